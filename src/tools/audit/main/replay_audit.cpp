@@ -1,0 +1,87 @@
+// The replay audit of a hero's challenge ranking (see AuditOptions.cpp's
+// usage text). A worker (--worker) replays one log and prints its verdict.
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "engine/log/Log.h"
+#include "tools/audit/AuditOptions.h"
+#include "tools/audit/FolderSource.h"
+#include "tools/audit/ReplayAudit.h"
+#include "tools/audit/ReplayCheck.h"
+#include "tools/audit/SendMail.h"
+
+#ifndef PROJECT_DATA_DIR
+#define PROJECT_DATA_DIR "data"
+#endif
+
+namespace {
+
+std::filesystem::path HomeFolder() {
+  const char* home = std::getenv("HOME");
+  return home != nullptr ? std::filesystem::path(home) : std::filesystem::current_path();
+}
+
+int Worker(const AuditOptions& o) {
+  // Only the verdict goes to standard output; the replay's own lines are
+  // the worker's log.
+  engine::SetLogHandler([](engine::LogLevel, std::string_view) {});
+  const ReplayVerdict v = ReplayCheck::CheckFile(o.data_folder, o.worker_log);
+  std::printf("%s\n", v.ToLine().c_str());
+  return v.loaded && v.error.empty() ? 0 : 3;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  std::optional<AuditOptions> parsed = ParseAuditOptions(argc, argv, &error);
+  if (!parsed.has_value()) {
+    std::fprintf(stderr, "replay_audit: %s (see --help)\n", error.c_str());
+    return 2;
+  }
+  AuditOptions o = *parsed;
+  if (o.help) {
+    std::fputs(AuditUsage().c_str(), stdout);
+    return 0;
+  }
+  if (o.data_folder.empty()) o.data_folder = PROJECT_DATA_DIR;
+  if (o.worker) return Worker(o);
+  if (o.drop.empty()) o.drop = HomeFolder() / "replay_audit";
+  if (o.mail_dir.empty()) o.mail_dir = o.drop / "Mail";
+  std::error_code ec;
+  std::filesystem::create_directories(o.drop, ec);
+
+  ReplayAudit audit;
+  audit.workers.program = "/proc/self/exe";
+  audit.workers.data_folder = o.data_folder;
+  audit.workers.jobs = o.jobs;
+  audit.workers.time_limit = std::chrono::seconds(o.time_limit_seconds);
+  SendMail mail("", "");
+  mail.mail_folder = o.mail_dir;
+  mail.ca_file = o.ca_file;
+  if (!o.mail_providers.empty()) {
+    mail.providers = ReadMailProviders(o.mail_providers, &error);
+    if (mail.providers.empty()) std::fprintf(stderr, "replay_audit: %s\n", error.c_str());
+  }
+  const bool mails = std::filesystem::exists(o.mail_dir / "mailinfo.pw", ec);
+  if (mails) {
+    mail.SetRecipient();
+    audit.mail = &mail;
+  }
+
+  if (!o.logs.empty()) {
+    audit.list_file = ReplayAudit::ListFile(o.drop, o.server_name, o.season_year, o.season_seq);
+    for (AuditEntry& e : FolderSource::Entries(o.logs)) audit.AddEntry(std::move(e));
+  } else {
+    std::fprintf(stderr, "replay_audit: --game-server: %s\n", "the online ranking is not reachable from here");
+    return 2;
+  }
+  audit.LoadUserData();
+  std::printf("replay_audit: %zu rankers, list %s\n", audit.entries().size(), audit.list_file.string().c_str());
+  const AuditOutcome out = audit.Run();
+  std::printf("replay_audit: %d taken, %d checked before, %d checked, %d flagged, %d errored\n", out.taken,
+              out.skipped, out.checked, out.flagged, out.errored);
+  return out.errored > 0 ? 1 : 0;
+}
