@@ -55,6 +55,7 @@ class Dropdown : public Selectable, public IPointerClickHandler {
   const std::vector<GameObject*>& items() const { return items_; }
 
   void AddListener(std::function<void(int)> listener) { listeners_.push_back(std::move(listener)); }
+  void RemoveAllListeners() { listeners_.clear(); }
 
   Dropdown() = default;
   Dropdown(const Dropdown& other);
