@@ -4,16 +4,18 @@
 // switched off, in alternation within each iteration.
 //
 // BM_ReplayScreen3v3: counter "screen_share" = (frames with the screen -
-// frames without) over the frames with it, thread CPU time (target: at
-// most 0.05); "frames" per run.
+// frames without) over the frames with it, thread CPU time, the median of
+// the iterations' pairs (target: at most 0.05); "frames" per run.
 
 #include <benchmark/benchmark.h>
 
 #include "BenchSmoke.h"
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ThreadCpuClock.h"
 #include "app/headless/HeadlessReplay.h"
@@ -84,17 +86,23 @@ void BM_ReplayScreen3v3(benchmark::State& state) {
   }
   UIMatchPresentation presentation;
   MatchPresentation::Install(&presentation);
-  double with_screen = 0.0, without = 0.0, warm_up = 0.0;
+  double warm_up = 0.0;
   ReplayUnderScreen(true, warm_up);
   int32_t frames = 0;
+  // Each iteration's pair gives a share; the median stands against the
+  // odd iteration another process slowed.
+  std::vector<double> shares;
   for (auto _ : state) {
+    double with_screen = 0.0, without = 0.0;
     frames = ReplayUnderScreen(true, with_screen);
     ReplayUnderScreen(false, without);
+    shares.push_back(with_screen > 0.0 ? (with_screen - without) / with_screen : 0.0);
   }
   MatchPresentation::Install(nullptr);
-  state.counters["screen_share"] = with_screen > 0.0 ? (with_screen - without) / with_screen : 0.0;
+  std::sort(shares.begin(), shares.end());
+  state.counters["screen_share"] = shares.empty() ? 0.0 : shares[shares.size() / 2];
   state.counters["frames"] = frames;
 }
-BENCHMARK(BM_ReplayScreen3v3)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(5));
+BENCHMARK(BM_ReplayScreen3v3)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(11));
 
 }  // namespace
