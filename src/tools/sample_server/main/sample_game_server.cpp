@@ -3,7 +3,7 @@
 // tables of data/refdata) until it is stopped (SIGINT or SIGTERM).
 //
 //   sample_game_server --data DIR [--port N] [--ca-out FILE] [--consent gdpr|korean|none]
-//                      [--notices] [--rookie] [--season-end]
+//                      [--notices] [--rookie] [--season-end] [--new-player]
 //
 // --rookie: the sample player is still in the rookie league group, at the
 // cut-line of the first regular league (the battle page offers the move up).
@@ -44,6 +44,8 @@ struct Options {
   bool season_end = false;
   // The sample player has quests, castle quests and a login-reward chain.
   bool quests = false;
+  // The sample player has not played the tutorial yet.
+  bool new_player = false;
 };
 
 bool Parse(int argc, char** argv, Options& o, std::string& error) {
@@ -80,6 +82,8 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
       o.season_end = true;
     } else if (a == "--quests") {
       o.quests = true;
+    } else if (a == "--new-player") {
+      o.new_player = true;
     } else {
       error = "unknown option " + a;
       return false;
@@ -103,6 +107,7 @@ int main(int argc, char** argv) {
     server.answers().SetRookiePlayer(options.rookie);
     server.answers().SetSeasonEnd(options.season_end);
     server.answers().SetQuestSamples(options.quests);
+    server.answers().SetNewPlayer(options.new_player);
     if (options.notices) {
       // A returning player, who gets the day's login notices.
       server.answers().SetTutorialQuestsDone(true);
