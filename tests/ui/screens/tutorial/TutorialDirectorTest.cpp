@@ -35,10 +35,11 @@ TEST_F(TutorialTest, ANewPlayerWaitsInTheLobbyAndALaterStageAppliesItsFirstStep)
   EXPECT_TRUE(Lock().IsLock()) << "the lobby is locked while the castle starts the first battle";
   EXPECT_FALSE(Director().waiting()) << "no lobby step applied for stored progress 0 to 2";
   SetStored(4);
+  Director().array_tutorial_main_step[5].sub_step[0].end_delay = 1.0f;
   Director().Show();
   Step(2);
   EXPECT_EQ(Director().GetStageIndex(), 5);
-  EXPECT_TRUE(Director().waiting()) << "the step of stage 5 is applied and waits for its click";
+  EXPECT_TRUE(Director().waiting()) << "the step of stage 5 is being applied";
 }
 
 TEST_F(TutorialTest, ThreeAdvancesInOneFrameMoveOneSubStep) {

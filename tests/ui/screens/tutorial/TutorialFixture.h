@@ -10,7 +10,11 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/log/Log.h"
+#include "foundation/util/Util.h"
+#include "refdata/RefTablesFixture.h"
 #include "engine/scene/GameObject.h"
 #include "net/client/HttpClient.h"
 #include "net/constants/NetConst.h"
@@ -46,10 +50,26 @@ inline const char* kTestScript = R"({"main_steps": [
  {"main_step": 6, "sub_step": [{"ref_desc": "p6.0"}]},
  {"main_step": 7, "sub_step": [{"ref_desc": "end.0"}, {"ref_desc": "end.1"}]}]})";
 
+inline std::string ReadData(const std::string& path) { return uitest::ReadFile(std::string(PROJECT_DATA_DIR) + path); }
+
+// The interface strings with the sample server's own rows added, and the
+// reference strings (the tutorial's texts among them).
+inline std::vector<RefDataTableText> Strings() {
+  nlohmann::ordered_json table = nlohmann::ordered_json::parse(ReadData("/refdata/RefUIString.json"));
+  const nlohmann::ordered_json sample = nlohmann::ordered_json::parse(ReadData("/sample_server/refdata_rows.json"))["RefUIString"];
+  for (const auto& [code, text] : sample.items()) {
+    nlohmann::ordered_json row = {Util::MakeHashCode(code), "sample", text, text};
+    for (size_t i = row.size(); i < table["c"].size(); ++i) row.push_back("");
+    table["r"].push_back(row);
+  }
+  return {{"RefUIString", table.dump()}, {"RefString", ReadData("/refdata/RefString.json")}};
+}
+
 class TutorialTest : public uitest::PopupTest {
  protected:
   void SetUp() override {
     uitest::PopupTest::SetUp();
+    reftest::LoadFresh(Strings());
     quiet_ = std::make_unique<engine::LogCapture>();
     LocalPref::InitSingleton(*engine.CreateGameObject("LocalPref"));
     LocalPref::SetAccountHook([] { return LocalPrefAccount{true, "http://tutorial.test", 7001}; });
