@@ -24,6 +24,7 @@ using WidgetSamples::Rect;
 
 constexpr engine::Color kShade{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr engine::Color kHighlight{1.0f, 0.85f, 0.2f, 0.35f};
+constexpr engine::Color kFrame{1.0f, 0.9f, 0.2f, 1.0f};
 constexpr engine::Color kBox{0.12f, 0.14f, 0.22f, 0.95f};
 constexpr engine::Color kFocus{1.0f, 0.8f, 0.1f, 0.9f};
 constexpr engine::Color kButton{0.30f, 0.45f, 0.75f, 1.0f};
@@ -53,6 +54,13 @@ UITargetLock* BuildLock(engine::GameObject& ui_root, Vector2f screen) {
   engine::Image* center = Panel("Center", o, {0, 0}, {1, 1}, kHighlight);
   center->set_raycastTarget(false);
   lock->tr_center = &center->transform();
+  // Its frame, in units of the highlight's size.
+  const struct {
+    const char* name;
+    Vector2f at, size;
+  } edges[] = {{"Top", {0, 0.5f}, {1.1f, 0.1f}}, {"Bottom", {0, -0.5f}, {1.1f, 0.1f}},
+               {"Left", {-0.5f, 0}, {0.08f, 1.1f}}, {"Right", {0.5f, 0}, {0.08f, 1.1f}}};
+  for (const auto& e : edges) Panel(e.name, center->gameObject(), e.at, e.size, kFrame)->set_raycastTarget(false);
   engine::GameObject* pass = Rect("Pass", center->gameObject(), {0, 0}, {1, 1});
   lock->tr_rect = pass->GetComponent<engine::RectTransform>();
   engine::Image* second = Panel("Second", o, {0, 0}, {120, 120}, kHighlight);

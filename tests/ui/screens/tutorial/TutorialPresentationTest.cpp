@@ -125,12 +125,12 @@ TEST_F(TutorialPresentationTest, ThePointerSweepsAndStopsAtTheNextSubStep) {
 
 TEST_F(TutorialPresentationTest, Screenshots) {
   // The lock over a slot of the card hand, with a message.
-  engine::GameObject* hand_root = WidgetSamples::Rect("HandRoot", ui_root, {0, -760}, {1080, 400});
+  engine::GameObject* hand_root = WidgetSamples::Rect("HandRoot", ui_root, {0, 0}, {1080, 1920});
   UICardDeck* hand = UICardDeck::Build(*hand_root);
   hand_root->SetAsFirstSibling();
   Step();
   TutorialSubStep& s = Current();
-  s.tr_target = &hand->items[0]->transform();
+  s.tr_target = &hand->items[2]->transform();
   s.target_lock = true;
   s.step_type = TutorialSubStep::StepType::Message;
   s.message_type = M::NormalMessage_Button;
