@@ -148,6 +148,11 @@ void InstallTutorialHooks() {
     }
   };
   h.attribution_event = [](std::string_view token) { platform::Attribution::TrackEvent(std::string(token)); };
+#ifdef NDEBUG
+  h.development_build = [] { return false; };
+#else
+  h.development_build = [] { return true; };
+#endif
   h.root_host = []() -> engine::Component* { return MainControl::instance(); };
   h.retry_popup = [](std::function<void()> retry) {
     UIPopupRoot* popups = UIPopupRoot::instance();

@@ -30,6 +30,9 @@ struct TutorialHooks {
   std::function<void(std::string_view)> attribution_event;
   // The application root that hosts routines outliving a sub step.
   std::function<engine::Component*()> root_host;
+  // A development build: with the server entry's skip_tutorial flag, the
+  // tutorial's test buttons (skip, stage selection, instant win) show.
+  std::function<bool()> development_build;
   // A notice with one retry button (the final save failed).
   std::function<void(std::function<void()> retry)> retry_popup;
 
@@ -41,4 +44,5 @@ struct TutorialHooks {
     if (Get().run) Get().run(name);
   }
   static int Ask(std::string_view name, int absent = 0) { return Get().ask ? Get().ask(name, absent) : absent; }
+  static bool DevelopmentBuild() { return Get().development_build && Get().development_build(); }
 };

@@ -45,6 +45,9 @@ void Funnel(std::string_view name) {
   if (TutorialHooks::Get().funnel_event) TutorialHooks::Get().funnel_event(name);
 }
 
+// The test buttons: a development build on a server entry that allows them.
+bool TestButtonsAllowed() { return ServerConfig::current().skip_tutorial && TutorialHooks::DevelopmentBuild(); }
+
 void Attribution(std::string_view token) {
   if (TutorialHooks::Get().attribution_event) TutorialHooks::Get().attribution_event(token);
 }
@@ -180,7 +183,7 @@ void UITutorial_TEST::Show() {
     // Progress within the first battles is not kept.
     _complete_main_step_index = 0;
     SetStep(0, 0);
-    if (ServerConfig::current().skip_tutorial) {
+    if (TestButtonsAllowed()) {
       if (UITargetLock* lock = UITargetLock::instance(); lock != nullptr && lock->btn_skip != nullptr) {
         lock->btn_skip->gameObject()->SetActive(true);
       }
@@ -326,7 +329,7 @@ void UITutorial_TEST::UpdateTestButtons() {
 }
 
 void UITutorial_TEST::NextSubStep() {
-  if (ServerConfig::current().skip_tutorial) UpdateTestButtons();
+  if (TestButtonsAllowed()) UpdateTestButtons();
   if (!gameObject()->activeInHierarchy()) gameObject()->SetActive(true);
   StartCoroutine(AdvanceRoutine());
 }

@@ -3,6 +3,7 @@
 // by one however often it is asked in a frame, the final save and its
 // retry, a stage save retried until it is taken, the step order and the
 // once-per-account start event.
+#include "engine/ui/widgets/Button.h"
 #include "ui/screens/tutorial/TutorialFixture.h"
 
 namespace tutorialtest {
@@ -178,6 +179,71 @@ TEST_F(TutorialTest, AWonThirdBattleSavesItsStageAndMovesPastItsStep) {
   Director().OnMatchLost();
   EXPECT_EQ(Director().GetStageIndex(), 0);
   EXPECT_EQ(Director().cur_sub_step_index(), 4);
+}
+
+}  // namespace
+}  // namespace tutorialtest
+
+namespace tutorialtest {
+namespace {
+
+// A successful reply whose fields the director reads are of the wrong kind.
+std::shared_ptr<MsgPackMessage> MistypedSuccess() {
+  auto reply = std::make_shared<MsgPackMessage>();
+  reply->put(NetConst::Message_Result, MsgPackValue(int32_t{NetConst::Result_OK}));
+  reply->put(NetConst::Message_SyncData, MsgPackValue(int32_t{5}));
+  reply->put("tutorial", MsgPackValue(std::string("not a record")));
+  return reply;
+}
+
+TEST_F(TutorialTest, SaveRepliesWithFieldsMissingOrMistypedAreReadAsFarAsTheyGo) {
+  SetStored(6);
+  Director().Show();
+  Step(3);
+  Director().SetStep(7, 1);
+  answers->SetOverride(MessageID::TutorialStepSequence_Save, [](const MsgPackMessage&) { return MistypedSuccess(); });
+  Director().NextSubStep();
+  Step(3);
+  EXPECT_FALSE(Director().IsRemainTutorialStep()) << "the save was taken; its unreadable sync is logged";
+  // A reply without a result is no success.
+  SetStored(0);
+  Director().Show();
+  answers->SetOverride(MessageID::TutorialStepSequence_Save, [](const MsgPackMessage&) {
+    return std::make_shared<MsgPackMessage>();
+  });
+  Director().SelectStage(3);
+  Step(2);
+  EXPECT_EQ(Director().GetCompleteStepIndex(), 0) << "nothing changes";
+  answers->SetOverride(MessageID::TutorialStepSequence_Save, [](const MsgPackMessage&) { return MistypedSuccess(); });
+  Director().SelectStage(3);
+  Step(2);
+  EXPECT_EQ(Director().GetCompleteStepIndex(), 3);
+  EXPECT_EQ(UserDataManager::instance().tutorial()->step_seq, 0) << "the unreadable record is not applied";
+  EXPECT_EQ(Director().GetStageIndex(), 0);
+  EXPECT_EQ(Director().cur_sub_step_index(), 2);
+}
+
+TEST_F(TutorialTest, AQuestStartReplyWithoutItsFieldsStillLetsTheSecondGo) {
+  SetStored(0);
+  Director().Show();
+  answers->SetOverride(MessageID::Quest_Start, [](const MsgPackMessage&) { return MistypedSuccess(); });
+  Director().PrepareTutorialQuest();
+  Step(5);
+  EXPECT_EQ(Sent(MessageID::Quest_Start).size(), 2u);
+}
+
+TEST_F(TutorialTest, TheTestButtonsNeedTheServersFlagAndADevelopmentBuild) {
+  ServerConfig::current().skip_tutorial = true;
+  SetStored(0);
+  Director().Show();
+  EXPECT_FALSE(Lock().btn_skip->gameObject()->activeSelf()) << "not a development build";
+  TutorialHooks::Get().development_build = [] { return true; };
+  Director().Show();
+  EXPECT_TRUE(Lock().btn_skip->gameObject()->activeSelf());
+  Director().SetStep(2, 0);
+  Director().NextSubStep();
+  EXPECT_TRUE(Lock().tr_rematch->gameObject()->activeSelf()) << "a battle: the instant win";
+  EXPECT_FALSE(Lock().tr_select_root->gameObject()->activeSelf());
 }
 
 }  // namespace
