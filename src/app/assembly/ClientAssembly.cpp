@@ -102,6 +102,7 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   CardPackLobbyLink::Install();
   QuestLobbyLink::Install();
   TutorialLink::Install(*assembly->scene_.ui_root, package_data_path);
+  assembly->boot_->hooks.clear_tutorial_ui = [](MainControl&) { TutorialLink::ClearTutorialUI(); };
   MainControl::boot = assembly->boot_;
   Installed() = std::move(assembly);
   return *Installed();

@@ -7,17 +7,21 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/widgets/Button.h"
 #include "match/modes/tutorial/TutorialDirector.h"
+#include "match/services/MatchTutorialScreen.h"
 #include "platform/Attribution.h"
 #include "refdata/strings/StringManager.h"
 #include "ui/battle/BattleHudHooks.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/widgets/LobbyScreenHooks.h"
 #include "ui/framework/widgets/tutorial/UITutorialHandler.h"
+#include "ui/screens/collection/heroes/UINewUnitAppear.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/lobby/UIMenu_Button.h"
 #include "ui/screens/lobby/battle/MainBattle_BattleButton.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
+#include "ui/screens/match/search/UISearchOpponent.h"
+#include "ui/screens/stats/rankup/UIRankUp.h"
 #include "ui/screens/tutorial/TutorialHooks.h"
 #include "ui/screens/tutorial/TutorialSamples.h"
 #include "ui/screens/tutorial/UITargetLock.h"
@@ -45,6 +49,27 @@ class DirectorSeam : public TutorialDirector {
     if (UITutorial_TEST* d = Director()) d->ShowTooltipOption(on);
   }
 };
+
+// The match's input side reads the stage and the touch lock through its seam;
+// an aborted tutorial match goes back to the step it names.
+class MatchScreenSeam : public MatchTutorialScreen {
+ public:
+  int32_t GetStageIndex() const override { return Director() != nullptr ? Director()->GetStageIndex() : 0; }
+  bool HasTargetLock() const override {
+    const UITargetLock* lock = UITargetLock::instance();
+    return HasStepsLeft() && Shown(lock);
+  }
+  bool TouchInTarget() const override { return UITargetLock::RectangleContainsScreenPoint(); }
+  bool HasStepsLeft() const override { return Director() != nullptr && Director()->IsRemainTutorialStep(); }
+  void SetStep(int32_t step) override {
+    if (UITutorial_TEST* d = Director()) d->SetStep(step, 0);
+  }
+};
+
+MatchScreenSeam& ScreenSeam() {
+  static MatchScreenSeam seam;
+  return seam;
+}
 
 DirectorSeam& Seam() {
   static DirectorSeam seam;
@@ -127,6 +152,11 @@ void RunLobby(std::string_view name) {
     if (menu != nullptr) menu->Show();
   } else if (name == "UIMenu.SkipTutorial") {
     if (menu != nullptr && Director() != nullptr) Director()->StartCoroutine(menu->SkipTutorial());
+  } else if (name == "UIRankUp.PresentTutorial") {
+    if (UIRankUp* rank_up = UIRankUp::instance()) {
+      rank_up->PrePareTutorial();
+      rank_up->Check_N_Show(1, true);
+    }
   } else if (name.starts_with(timeline)) {
     if (battle != nullptr) battle->PlayTimeLine(std::stoi(std::string(name.substr(timeline.size()))));
   } else {
@@ -139,6 +169,8 @@ void InstallTutorialHooks() {
   h.run = RunLobby;
   h.ask = [](std::string_view name, int absent) {
     if (name == "UIMainBattle.Active") return Shown(UIMainBattle::instance()) ? 1 : 0;
+    if (name == "UIRankUp.Active") return Shown(UIRankUp::instance()) ? 1 : 0;
+    if (name == "UISearchOpponent.Active") return Shown(UISearchOpponent::instance()) ? 1 : 0;
     return LobbyHooks::Ask(name, absent);
   };
   h.find_target = FindLobbyTarget;
@@ -195,10 +227,32 @@ void Install(engine::GameObject& ui_root, const std::string& package_data_path) 
   InstallLobbyEntries();
   InstallTutorialHooks();
   TutorialDirector::Install(&Seam());
+  MatchTutorialScreen::Install(&ScreenSeam());
+  // A lost battle connection while the tutorial runs: back to the lobby's
+  // re-entry step.
+  UIPopupRoot::hooks().tutorial_running = [] { return Director() != nullptr && Director()->IsRemainTutorialStep(); };
+  UIPopupRoot::hooks().rewind_tutorial = [] {
+    if (UITutorial_TEST* d = Director()) {
+      d->SetStep(0, 2);
+      d->ClearTutorialUI();
+      d->UpdateCurrentStep();
+    }
+  };
+  UINewUnitAppear::hooks().tutorial_next_sub_step = [] {
+    if (UITutorial_TEST* d = Director()) d->NextSubStep();
+  };
+}
+
+void ClearTutorialUI() {
+  if (UITutorial_TEST* d = Director(); d != nullptr && d->IsRemainTutorialStep()) d->ClearTutorialUI();
 }
 
 void Uninstall() {
   TutorialDirector::Install(nullptr);
+  MatchTutorialScreen::Install(nullptr);
+  UIPopupRoot::hooks().tutorial_running = nullptr;
+  UIPopupRoot::hooks().rewind_tutorial = nullptr;
+  UINewUnitAppear::hooks().tutorial_next_sub_step = nullptr;
   TutorialHooks::Get() = {};
   TapjoyManager::tutorial = nullptr;
   LobbyScreenHooks::Get().tutorial_remains = nullptr;

@@ -16,5 +16,7 @@ namespace TutorialLink {
 
 void Install(engine::GameObject& ui_root, const std::string& package_data_path);
 void Uninstall();
+// The return to the start-up screens: the tutorial's interface cleared while it runs.
+void ClearTutorialUI();
 
 }  // namespace TutorialLink
