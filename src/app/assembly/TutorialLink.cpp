@@ -10,7 +10,10 @@
 #include "match/services/MatchTutorialScreen.h"
 #include "platform/Attribution.h"
 #include "refdata/strings/StringManager.h"
+#include "engine/log/Log.h"
+#include "engine/ui/text/Text.h"
 #include "ui/battle/BattleHudHooks.h"
+#include "ui/battle/boards/UIUnlockBoard.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/widgets/LobbyScreenHooks.h"
 #include "ui/framework/widgets/tutorial/UITutorialHandler.h"
@@ -121,7 +124,7 @@ void InstallLobbyEntries() {
 }
 
 // The lobby-side targets of the search.
-engine::Transform* FindLobbyTarget(TutorialSubStep::TargeType type, const TutorialSubStep&) {
+engine::Transform* FindLobbyTarget(TutorialSubStep::TargeType type, const TutorialSubStep& step) {
   using T = TutorialSubStep::TargeType;
   const UIMainBattle* battle = UIMainBattle::instance();
   const UIMenu* menu = UIMenu::instance();
@@ -135,6 +138,29 @@ engine::Transform* FindLobbyTarget(TutorialSubStep::TargeType type, const Tutori
         return &battle->mainbattle_battlebutton->btn_start->transform();
       }
       return nullptr;
+    case T::UnlockCard: {
+      UIUnlockBoard* board = UIUnlockBoard::instance();
+      UIUnlockBoard::CardItem* slot = board != nullptr ? board->FindItemSlot(step.str_id) : nullptr;
+      return slot != nullptr && slot->root != nullptr ? &slot->root->transform() : nullptr;
+    }
+    case T::UnlockCard_SelectFrame: {
+      const UIUnlockBoard* board = UIUnlockBoard::instance();
+      return board != nullptr && board->select_frame.btn_unlock != nullptr ? &board->select_frame.btn_unlock->transform() : nullptr;
+    }
+    case T::UnlockBoard_Close: {
+      const UIUnlockBoard* board = UIUnlockBoard::instance();
+      return board != nullptr && board->btn_close != nullptr ? &board->btn_close->transform() : nullptr;
+    }
+    case T::UnlockBoard_Tab: {
+      const UIUnlockBoard* board = UIUnlockBoard::instance();
+      if (board == nullptr) return nullptr;
+      if (step.str_id < 0 || step.str_id >= static_cast<int>(board->txt_tabs.size())) {
+        engine::LogError("sub_step.str_id >= btn_tabs.Length");
+        return nullptr;
+      }
+      engine::Text* tab = board->txt_tabs[static_cast<size_t>(step.str_id)];
+      return tab != nullptr && tab->transform().parent() != nullptr ? tab->transform().parent() : nullptr;
+    }
     case T::CastleButton_Bottom: return bottom(0);
     case T::MainBattleButton_Bottom: return bottom(3);
     default: return nullptr;
@@ -208,6 +234,11 @@ void InstallTutorialHooks() {
   screens.tutorial_target_clicked = [](engine::GameObject& target) {
     if (UITutorial_TEST* d = Director()) d->OnClickTargetButton(&target);
   };
+  UIUnlockBoard::tutorial_remains = [] { return Director() != nullptr && Director()->IsRemainTutorialStep(); };
+  UIUnlockBoard::tutorial_targets = [](const engine::GameObject& o) {
+    const TutorialSubStep* step = Director() != nullptr ? Director()->GetCurrentSubStep() : nullptr;
+    return step != nullptr && step->tr_target != nullptr && step->tr_target->gameObject() == &o;
+  };
   BattleHudHooks::tutorial_touch_passes = [](Vector2f screen) { return UITargetLock::RectangleContainsScreenPoint(screen); };
   BattleHudHooks::tutorial_full_lock = [] {
     const UITargetLock* lock = UITargetLock::instance();
@@ -257,7 +288,14 @@ void Uninstall() {
   TapjoyManager::tutorial = nullptr;
   LobbyScreenHooks::Get().tutorial_remains = nullptr;
   LobbyScreenHooks::Get().tutorial_target_clicked = nullptr;
+  UIUnlockBoard::tutorial_remains = [] { return Director() != nullptr && Director()->IsRemainTutorialStep(); };
+  UIUnlockBoard::tutorial_targets = [](const engine::GameObject& o) {
+    const TutorialSubStep* step = Director() != nullptr ? Director()->GetCurrentSubStep() : nullptr;
+    return step != nullptr && step->tr_target != nullptr && step->tr_target->gameObject() == &o;
+  };
   BattleHudHooks::tutorial_touch_passes = nullptr;
+  UIUnlockBoard::tutorial_remains = nullptr;
+  UIUnlockBoard::tutorial_targets = nullptr;
   BattleHudHooks::tutorial_full_lock = nullptr;
   BattleHudHooks::tutorial_catch_touches = nullptr;
 }
