@@ -4,6 +4,10 @@
 #include <string>
 
 #include "TutorialFixture.h"
+#include "support/ScreenDriver.h"
+#include "ui/framework/popup/PopupSamples.h"
+#include "ui/screens/tutorial/TutorialSamples.h"
+#include "ui/screens/tutorial/UITargetLock.h"
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/text/Text.h"
@@ -66,6 +70,22 @@ TEST(TutorialHooksTest, TheQuestWidgetCountsDeploysSinceItsSetUpAndStopsAtTheGoa
   b.Deploys(1);
   b.Frames(1);
   EXPECT_EQ(b.label->text(), "2/2") << "no count after the goal";
+}
+
+TEST(TutorialHooksTest, ScreenshotOfTheQuestWidgetAtOneOfTwo) {
+  TutorialBattle b(3, 3000);
+  b.PlayTo(5);
+  engine::GameObject* ui_root = PopupSamples::BuildUIRoot(b.match.engine().screen().width, b.match.engine().screen().height);
+  const TutorialSamples::Screens screens = TutorialSamples::Build(*ui_root, "");
+  UITutorial_QuestItem* quest = screens.director->quest_item;
+  screens.lock->InitSingleton();
+  screens.director->InitSingleton();
+  screens.director->gameObject()->SetActive(true);
+  quest->SetupQuest(kArcher, 2, {0, -300, 0});
+  b.player().AddSpawnUnitCount(kArcher);
+  for (int i = 0; i < 3; ++i) b.match.Step();
+  EXPECT_EQ(quest->txt_Progress->text(), "1/2");
+  screen_test::ScreenDriver(b.match.engine()).Screenshot("tutorial_quest_item_1_of_2");
 }
 
 TEST(TutorialHooksTest, TwoDeploysInOneFrameUpdateTheWidgetOnce) {
