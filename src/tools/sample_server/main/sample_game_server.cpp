@@ -9,6 +9,8 @@
 // cut-line of the first regular league (the battle page offers the move up).
 // --season-end: the league and challenge seasons end seconds after the
 // login, and the lobby presents both.
+// --new-player: the sample player has not played the tutorial: the lobby
+// starts it, and each saved step is what the next login reports.
 // It prints "listening on https://127.0.0.1:PORT" once it answers; --ca-out
 // writes the authority the client must trust (the client's --ca).
 #include <fmt/format.h>
