@@ -84,6 +84,9 @@ UITargetLock* BuildLock(engine::GameObject& ui_root, Vector2f screen) {
 
 Screens Build(engine::GameObject& ui_root, const std::string& script_path) {
   const Vector2f screen = SizeOf(ui_root);
+  // Over the screens built so far, under the popups and notices: a popup
+  // the tutorial opens (the rename, a retry) takes its taps.
+  const int place = PopupSamples::FirstOverlayIndex(ui_root);
   Screens screens;
   // The lock first: the director's boxes and effects draw over its shade.
   screens.lock = BuildLock(ui_root, screen);
@@ -134,6 +137,8 @@ Screens Build(engine::GameObject& ui_root, const std::string& script_path) {
       engine::LogError("{0}", load.error);
     }
   }
+  screens.lock->gameObject()->SetSiblingIndex(place);
+  o->SetSiblingIndex(place + 1);
   o->SetActive(false);
   screens.lock->gameObject()->SetActive(false);
   return screens;
