@@ -9,6 +9,8 @@
 #include "match/modes/tutorial/TutorialDirector.h"
 #include "match/services/MatchTutorialScreen.h"
 #include "platform/Attribution.h"
+#include "refdata/RefRows.h"
+#include "refdata/actors/RefActor.h"
 #include "refdata/strings/StringManager.h"
 #include "engine/log/Log.h"
 #include "engine/ui/text/Text.h"
@@ -29,6 +31,7 @@
 #include "ui/screens/tutorial/TutorialSamples.h"
 #include "ui/screens/tutorial/UITargetLock.h"
 #include "ui/screens/tutorial/UITutorial_TEST.h"
+#include "userdata/UserDataManager.h"
 
 namespace {
 
@@ -140,7 +143,13 @@ engine::Transform* FindLobbyTarget(TutorialSubStep::TargeType type, const Tutori
       return nullptr;
     case T::UnlockCard: {
       UIUnlockBoard* board = UIUnlockBoard::instance();
-      UIUnlockBoard::CardItem* slot = board != nullptr ? board->FindItemSlot(step.str_id) : nullptr;
+      if (board == nullptr || UserDataManager::instance().FindCard(step.str_id) == nullptr) return nullptr;
+      // str_type 0: the board turns to the card's tier first.
+      if (const RefActor* row = RefRows::Probe<RefActor>(step.str_id); step.str_type == 0 && row != nullptr &&
+                                                                        board->GetCurTab() != row->tier) {
+        board->SetupTabIndex(row->tier);
+      }
+      UIUnlockBoard::CardItem* slot = board->FindItemSlot(step.str_id);
       return slot != nullptr && slot->root != nullptr ? &slot->root->transform() : nullptr;
     }
     case T::UnlockCard_SelectFrame: {
