@@ -179,7 +179,10 @@ void UITutorial_TEST::SetTargetTutorialHandler(engine::GameObject* target_object
   }
   // Added on every search and never removed; the gate absorbs repeats.
   if (auto* button = target_object->GetComponent<engine::Button>()) {
-    button->AddListener([this, target_object] { OnClickTargetButton(target_object); });
+    // The director found anew: the button may outlive it.
+    button->AddListener([target_object] {
+      if (UITutorial_TEST* director = UITutorial_TEST::instance()) director->OnClickTargetButton(target_object);
+    });
   }
 }
 
@@ -191,7 +194,9 @@ void UITutorial_TEST::SetTutorialHandler_EventTrigger(engine::GameObject* target
     target_object->AddComponent<UITutorialHandler>();
   }
   if (auto* trigger = target_object->GetComponent<TutorialEventTrigger>()) {
-    trigger->AddPointerDownOnce(this, [this, target_object] { OnClickTargetButton(target_object); });
+    trigger->AddPointerDownOnce(this, [target_object] {
+      if (UITutorial_TEST* director = UITutorial_TEST::instance()) director->OnClickTargetButton(target_object);
+    });
   }
 }
 

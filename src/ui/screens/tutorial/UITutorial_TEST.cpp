@@ -364,8 +364,10 @@ engine::Routine UITutorial_TEST::AdvanceRoutine() {
 
 void UITutorial_TEST::SaveFinal() {
   TutorialSaves::Supersede();
-  HttpClient::instance().SaveTutorialStepSequence(
-      -1, [this](std::shared_ptr<MsgPackMessage> reply) { OnFinalSaved(reply); });
+  // The reply finds the director anew: it may be gone by then.
+  HttpClient::instance().SaveTutorialStepSequence(-1, [](std::shared_ptr<MsgPackMessage> reply) {
+    if (UITutorial_TEST* director = instance()) director->OnFinalSaved(reply);
+  });
 }
 
 void UITutorial_TEST::OnFinalSaved(const std::shared_ptr<MsgPackMessage>& reply) {
@@ -375,7 +377,9 @@ void UITutorial_TEST::OnFinalSaved(const std::shared_ptr<MsgPackMessage>& reply)
     engine::LogError("tutorial final save failed: {0}", ReplyText::ErrorMessage(reply));
     _final_save_pending = true;
     if (TutorialHooks::Get().retry_popup) {
-      TutorialHooks::Get().retry_popup([this] { SaveFinal(); });
+      TutorialHooks::Get().retry_popup([] {
+        if (UITutorial_TEST* director = instance()) director->SaveFinal();
+      });
     }
     StopAllCoroutines();
     return;
@@ -442,14 +446,15 @@ engine::Routine UITutorial_TEST::RankUpRoutine() {
 
 void UITutorial_TEST::SelectStage(int stage_index) {
   TutorialSaves::Supersede();
-  HttpClient::instance().SaveTutorialStepSequence(stage_index, [this, stage_index](std::shared_ptr<MsgPackMessage> reply) {
-    if (!ReplyText::Succeeded(reply)) return;
-    StopAllCoroutines();
+  HttpClient::instance().SaveTutorialStepSequence(stage_index, [stage_index](std::shared_ptr<MsgPackMessage> reply) {
+    UITutorial_TEST* director = instance();
+    if (director == nullptr || !ReplyText::Succeeded(reply)) return;
+    director->StopAllCoroutines();
     TutorialSaves::ApplyTutorialRecord(*reply);
-    _complete_main_step_index = stage_index;
-    production_manager.ClearEffect();
-    SetStep(0, 2);
-    StartApply();
+    director->_complete_main_step_index = stage_index;
+    director->production_manager.ClearEffect();
+    director->SetStep(0, 2);
+    director->StartApply();
   });
 }
 
