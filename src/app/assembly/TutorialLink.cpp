@@ -187,6 +187,10 @@ void RunLobby(std::string_view name) {
     if (menu != nullptr) menu->Show();
   } else if (name == "UIMenu.SkipTutorial") {
     if (menu != nullptr && Director() != nullptr) Director()->StartCoroutine(menu->SkipTutorial());
+  } else if (name == "UIMenu.Refresh") {
+    if (menu != nullptr) menu->Refresh();
+  } else if (name == "UIMainBattle.RefreshPage") {
+    if (battle != nullptr) battle->RefreshPage();
   } else if (name == "UIRankUp.PresentTutorial") {
     if (UIRankUp* rank_up = UIRankUp::instance()) {
       rank_up->PrePareTutorial();

@@ -12,6 +12,9 @@
 #include "net/client/HttpClient.h"
 #include "net/http/MsgPackMessage.h"
 #include "ui/battle/UIBattle.h"
+#include "ui/battle/carddeck/UICardDeck_Return.h"
+#include "ui/battle/overlays/UIActorStatusRoot.h"
+#include "ui/battle/status/UIPlayerStatus.h"
 #include "ui/battle/carddeck/UICardDeck.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
 #include "ui/battle/carddeck/UICardDeck_Upgrade.h"
@@ -77,18 +80,16 @@ UITutorial_TEST::BattleUiFlags UITutorial_TEST::BattleUiFlagsFor(int main_step, 
 
 void UITutorial_TEST::SetUpBattleUI() {
   const BattleUiFlags f = BattleUiFlagsFor(_cur_main_step_index, _cur_sub_step_index);
-  TutorialHooks::Run(f.mine ? "UIPlayerStatus.Show" : "UIPlayerStatus.Hide");
+  SetShown(UIPlayerStatus::instance(), f.mine);
   UICardDeck* hand = UICardDeck::instance();
   if (hand != nullptr) hand->ShowBuiltinRow(f.mine);
   SetShown(hand != nullptr ? hand->default_spell_item() : nullptr, f.seel);
-  TutorialHooks::Run(f.skill_return ? "UIBattle.ReturnButton.Show" : "UIBattle.ReturnButton.Hide");
+  SetShown(hand != nullptr ? hand->btn_return : nullptr, f.skill_return);
   if (hand != nullptr) SetShown(hand->upgrade, f.upgrade);
   TutorialHooks::Run(f.skill_return ? "UIMatchStatus.OpponentName.Show" : "UIMatchStatus.OpponentName.Hide");
 }
 
-void UITutorial_TEST::SetActiveActorStatusRoot(bool active) {
-  TutorialHooks::Run(active ? "UIActorStatusRoot.Show" : "UIActorStatusRoot.Hide");
-}
+void UITutorial_TEST::SetActiveActorStatusRoot(bool active) { SetShown(UIActorStatusRoot::instance(), active); }
 
 void UITutorial_TEST::ShowCardTooltip(int index) {
   UICardDeck* hand = UICardDeck::instance();

@@ -19,6 +19,8 @@
 #include "refdata/constants/AnimationIds.h"
 #include "refdata/constants/ConstKeys.h"
 #include "ui/battle/carddeck/UICardDeck.h"
+#include "ui/battle/overlays/UIActorStatusRoot.h"
+#include "ui/battle/status/UIPlayerStatus.h"
 #include "ui/battle/panels/UICardDeck_Item_Tooltip.h"
 #include "ui/framework/ReplyText.h"
 #include "ui/framework/sound/SoundControl.h"
@@ -227,7 +229,7 @@ void UITutorial_TEST::StartApply() {
 }
 
 void UITutorial_TEST::PrepareTutorialBattle() {
-  TutorialHooks::Run("UIPlayerStatus.Show");
+  if (UIPlayerStatus* status = UIPlayerStatus::instance()) status->gameObject()->SetActive(true);
   SetStep(_cur_main_step_index + 1, 0);
 }
 
@@ -402,7 +404,7 @@ void UITutorial_TEST::OnFinalSaved(const std::shared_ptr<MsgPackMessage>& reply)
   TutorialHooks::Run("UIMainBattle.RefreshPage");
   SetUpBattleUI();
   SetActiveSkillButton(true);
-  TutorialHooks::Run("UIActorStatusRoot.Show");
+  if (UIActorStatusRoot* bars = UIActorStatusRoot::instance()) bars->gameObject()->SetActive(true);
   ProduceBattleStatButton();
   StopAllCoroutines();
 }
