@@ -1,7 +1,6 @@
 #include "app/assembly/CastleLobbyLink.h"
 
 #include "engine/scene/GameObject.h"
-#include "match/online/MatchStarter.h"
 #include "ui/castle/Castle.h"
 #include "ui/framework/effects/UIScreenFade.h"
 #include "ui/screens/collection/deck/UIDeck.h"
@@ -10,6 +9,7 @@
 #include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "ui/screens/lobby/sidemenu/UISideMenu.h"
 #include "ui/screens/match/result/UIMatchOver.h"
+#include "ui/screens/match/search/SearchHooks.h"
 #include "ui/screens/match/search/UISearchOpponent.h"
 
 namespace {
@@ -65,15 +65,17 @@ void CoverShow(bool account) {
 // The tutorial's first battle; one start at a time (a second backdrop
 // while it is on its way starts nothing).
 void StartTutorialMatch() {
-  MatchStarter* starter = MatchStarter::instance();
-  if (starter == nullptr || starter->is_active()) return;
+  if (SearchHooks::StartActive()) return;
   // The tutorial goes on at its step 3.
   LobbyHooks::Run("UITutorial_TEST.SetStep.3");
   if (UISearchOpponent* search = UISearchOpponent::instance()) {
     search->set_tutorial_step(LobbyHooks::Ask("UITutorial_TEST.GetTutorialBattleIndex"));
     search->SetmatchType(kTutorialMatch);
   }
-  starter->StartMatch(kTutorialMatch, kTutorialMap, kTutorialHero, kTutorialBotHero, 0, 0, UIMatchOver::instance());
+  // Through the client's own start, as every other match: a client without
+  // a match server starts this one too.
+  SearchHooks::StartMatch({kTutorialMatch, kTutorialMap, kTutorialHero, kTutorialBotHero, 0, 0, nullptr},
+                          UIMatchOver::instance());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "app/assembly/HistoryLink.h"
 #include "app/assembly/QuestLobbyLink.h"
 #include "app/assembly/StatsLobbyLink.h"
+#include "app/assembly/TutorialLink.h"
 #include "app/assembly/SeasonLobbyLink.h"
 #include "app/bundles/AssetBundleManager.h"
 #include "foundation/jobs/AsyncJobManager.h"
@@ -100,6 +101,8 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   RewardFlyInLink::Install();
   CardPackLobbyLink::Install();
   QuestLobbyLink::Install();
+  TutorialLink::Install(*assembly->scene_.ui_root, package_data_path);
+  assembly->boot_->hooks.clear_tutorial_ui = [](MainControl&) { TutorialLink::ClearTutorialUI(); };
   MainControl::boot = assembly->boot_;
   Installed() = std::move(assembly);
   return *Installed();
@@ -134,6 +137,7 @@ void ClientAssembly::Uninstall() {
   RewardFlyInLink::Uninstall();
   CardPackLobbyLink::Uninstall();
   QuestLobbyLink::Uninstall();
+  TutorialLink::Uninstall();
   LobbyHooks::Clear();
   PurchaseHooks::Uninstall();
   HttpClient::SetHost(nullptr);

@@ -5,10 +5,13 @@
 #include "app/headless/HeadlessMatch.h"
 #include "app/headless/HeadlessMatchResult.h"
 #include "app/scripted/MatchScript.h"
+#include "app/scripted/TutorialDirectorScript.h"
+#include "app/scripted/TutorialStart.h"
 #include "engine/scene/GameObjectCache.h"
 #include "engine/scene/MainControl.h"
 #include "match/server/LocalMatchServer.h"
 #include "match/services/MatchResultScreens.h"
+#include "match/services/MatchTutorialScreen.h"
 #include "match/session/MatchManager.h"
 #include "ui/screens/match/result/UIMatchOver.h"
 #include "net/http/MsgPackMessage.h"
@@ -42,6 +45,9 @@ ClientMatch::ClientMatch(const std::filesystem::path& data_folder, const Request
   client_cache_ = GameObjectCache::IsValid() ? &GameObjectCache::instance() : nullptr;
   GameObjectCache::Install(nullptr);
   client_results_ = UIMatchOver::instance();
+  // A tutorial battle puts the scripted player's target frame in place of
+  // the tutorial screens' for its length.
+  client_tutorial_screen_ = &MatchTutorialScreen::current();
   MatchResultScreens::Install(nullptr);
   HeadlessMatchOptions options;
   options.data_folder = data_folder;
@@ -50,22 +56,34 @@ ClientMatch::ClientMatch(const std::filesystem::path& data_folder, const Request
   options.bot_id = request.bot_id;
   options.bot_difficulty = request.bot_difficulty;
   options.ai_graphs = true;
+  std::filesystem::path script = data_folder / "scripts" / "opening.txt";
   try {
-    match_ = std::make_unique<HeadlessMatch>(options, LoadMatchScript((data_folder / "scripts" / "opening.txt").string()));
+    if (request.tutorial_step >= 0) {
+      script = TutorialScriptPath(data_folder, request.tutorial_step);
+      const std::filesystem::path director = TutorialDirectorPath(data_folder, request.tutorial_step);
+      options.mode_hooks = TutorialModeHooks(request.tutorial_step, LoadTutorialDirector(director.string()));
+    }
+    match_ = std::make_unique<HeadlessMatch>(options, LoadMatchScript(script.string()));
+  } catch (const MatchScriptError& e) {
+    Restore();
+    throw HeadlessMatchError(script.string() + ": " + e.what());
   } catch (...) {
-    engine::MainControl::Install(client_root_);
-    GameObjectCache::Install(client_cache_);
-    MatchResultScreens::Install(client_results_);
-    MatchManager::InitSingleton();
+    Restore();
     throw;
   }
 }
 
 ClientMatch::~ClientMatch() {
   match_.reset();
+  Restore();
+}
+
+// The client's roots back, and a session of its own again.
+void ClientMatch::Restore() {
   engine::MainControl::Install(client_root_);
   GameObjectCache::Install(client_cache_);
   MatchResultScreens::Install(client_results_);
+  MatchTutorialScreen::Install(client_tutorial_screen_);
   MatchManager::InitSingleton();
 }
 

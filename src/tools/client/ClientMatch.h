@@ -18,6 +18,7 @@
 class GameObjectCache;
 class HeadlessMatch;
 class MatchResultScreens;
+class MatchTutorialScreen;
 class MsgPackMessage;
 namespace engine {
 class MainControl;
@@ -31,6 +32,9 @@ class ClientMatch {
     int32_t bot_difficulty = 1;
     uint32_t seed = 1;
     std::string opponent_name = "Computer";
+    // A tutorial battle's index (0..4): the tutorial session plays it with
+    // that battle's scripted player and director; -1: the training match.
+    int32_t tutorial_step = -1;
   };
   // The server's answer to the match request; fields it lacks (or of
   // another kind) keep their defaults.
@@ -52,8 +56,11 @@ class ClientMatch {
   std::string ResultText() const;
 
  private:
+  void Restore();
+
   engine::MainControl* client_root_ = nullptr;
   GameObjectCache* client_cache_ = nullptr;
   MatchResultScreens* client_results_ = nullptr;
+  MatchTutorialScreen* client_tutorial_screen_ = nullptr;
   std::unique_ptr<HeadlessMatch> match_;
 };

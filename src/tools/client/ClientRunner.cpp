@@ -45,6 +45,7 @@
 #include "ui/screens/match/intro/UIMatchStart.h"
 #include "ui/screens/match/result/UIMatchOver.h"
 #include "ui/screens/match/search/SearchHooks.h"
+#include "refdata/constants/Const.h"
 #include "refdata/strings/StringManager.h"
 #include "ui/framework/popup/UIPopup.h"
 #include "ui/framework/popup/UIPopupRoot.h"
@@ -113,6 +114,7 @@ class Run {
   void BackToLobby();
   void ShowResult(const std::optional<TcpMapPacket>& first, const std::optional<TcpMapPacket>& second,
                   int32_t client_id);
+  ClientMatch::Request BattleRequest() const;
   void PlayMatch(engine::Engine& client);
   // The --replay file watched once the lobby has settled; -1: none pending.
   void WatchReplay();
@@ -285,12 +287,22 @@ void Run::Pace(double& last, double frame_seconds) {
   last = Seconds();
 }
 
+// The server's match, a tutorial battle when the search started one.
+ClientMatch::Request Run::BattleRequest() const {
+  ClientMatch::Request request = start_->request();
+  const UISearchOpponent* search = UISearchOpponent::instance();
+  if (search != nullptr && search->match_type() == Const::MatchType_Tutorial) request.tutorial_step = search->tutorial_step();
+  return request;
+}
+
 void Run::PlayMatch(engine::Engine& client) {
   std::optional<TcpMapPacket> first;
   std::optional<TcpMapPacket> second;
   int32_t client_id = 0;
   try {
-    ClientMatch match(o_.data_folder, start_->request());
+    const ClientMatch::Request request = BattleRequest();
+    if (request.tutorial_step >= 0) fmt::print("battle: tutorial battle {}\n", request.tutorial_step);
+    ClientMatch match(o_.data_folder, request);
     HeadlessMatch& m = match.match();
     if (shot_ != nullptr && Field::instance() != nullptr && BattleView::Attach(m.engine(), *Field::instance())) {
       BattleScreen::Build(m.engine(), *Field::instance());

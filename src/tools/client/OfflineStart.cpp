@@ -77,6 +77,7 @@ OfflineStart::OfflineStart() {
   hooks.step = [this] { return step_; };
   hooks.match_start = [this] { return start_; };
   hooks.server = [] { return SearchHooks::Server{}; };
+  hooks.start_active = [this] { return listener_ != nullptr; };
 }
 
 OfflineStart::~OfflineStart() {
@@ -88,6 +89,7 @@ OfflineStart::~OfflineStart() {
   hooks.step = nullptr;
   hooks.match_start = nullptr;
   hooks.server = nullptr;
+  hooks.start_active = nullptr;
 }
 
 void OfflineStart::OnReply(const MsgPackMessage& reply) {

@@ -145,8 +145,22 @@ void SampleAnswers::SetQuestSamples(bool on) {
   quest_samples_ = on;
 }
 
+void SampleAnswers::SetNewPlayer(bool on) {
+  std::lock_guard<std::mutex> hold(mutex_);
+  new_player_ = on;
+  if (on) tutorial_step_seq_ = 0;
+}
+
+int32_t SampleAnswers::tutorial_step_seq() const {
+  std::lock_guard<std::mutex> hold(mutex_);
+  return tutorial_step_seq_;
+}
+
 std::shared_ptr<MsgPackMessage> SampleAnswers::LoginReply() const {
   nlohmann::ordered_json login = nlohmann::ordered_json::parse(Text(sample_ / "login.json"));
+  if (new_player_) {
+    for (auto& row : login["sync_data"]["/user"]["/tutorial"][""]["r"]) row[0] = tutorial_step_seq_;
+  }
   if (tutorial_quests_done_) {
     for (auto& row : login["sync_data"]["/user"]["/tutorial"][""]["r"]) row[1] = 99;
   }
@@ -198,6 +212,16 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& reque
     // Two card packs of two pages each, whatever gacha was bought.
     case MessageID::CardPackGacha_Buy:
       return FromFile("card_pack_gacha.json");
+    // A new player's tutorial progress: kept for the next login, synced back.
+    case MessageID::TutorialStepSequence_Save:
+      if (new_player_) {
+        tutorial_step_seq_ = static_cast<int32_t>(request.getLong("seq"));
+        nlohmann::ordered_json reply;
+        reply["sync_data"]["/user"]["/tutorial"][""] = {{"c", {"step_seq", "quest_complete"}},
+                                                        {"r", {{tutorial_step_seq_, 0}}}};
+        return ReplyJson::Pack(reply);
+      }
+      return ReplyJson::Pack(nlohmann::ordered_json::parse(R"({"sync_data":{}})"));
     case MessageID::TimeBasedContent_Refresh:
       if (season_end_) {
         // The client sends the content bits as an unsigned 32-bit number.

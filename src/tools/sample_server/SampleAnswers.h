@@ -63,6 +63,11 @@ class SampleAnswers {
   // The sample player logs in with quests, castle quests and a login-reward
   // chain (quests.json).
   void SetQuestSamples(bool on);
+  // The sample player is new: the tutorial starts at its beginning, and
+  // each saved step sequence is what the next login reports.
+  void SetNewPlayer(bool on);
+  // The step sequence the sample player's tutorial record holds now.
+  int32_t tutorial_step_seq() const;
 
   // A game call's reply (never null); the call is recorded first.
   std::shared_ptr<MsgPackMessage> Call(const MsgPackMessage& request);
@@ -98,6 +103,9 @@ class SampleAnswers {
   std::string consent_ = "gdpr";
   bool tutorial_quests_done_ = false;
   bool rookie_player_ = false;
+  bool new_player_ = false;
+  // Written by the tutorial's saves (answered under the lock).
+  mutable int32_t tutorial_step_seq_ = -1;
   bool season_end_ = false;
   bool quest_samples_ = false;
   std::vector<uint8_t> refdata_bundle_;

@@ -22,6 +22,7 @@
 #include "ui/battle/UIBattle.h"
 #include "ui/battle/UICardDrag.h"
 #include "ui/battle/UIZoom.h"
+#include "ui/battle/BattleHudHooks.h"
 #include "ui/battle/boards/UIUnlockBoard.h"
 #include "ui/battle/panels/UIBattleGameMenu.h"
 #include "ui/battle/status/UIMatchStatus.h"
@@ -59,8 +60,8 @@ bool UIBattle::InputGateOpen() const {
   return match != nullptr && match->start_game() && match->wait_sync_remain_frame() == 0 && _player_brain != nullptr;
 }
 
-// The tutorial's touch lock is not part of this client yet: it never applies.
-bool UIBattle::TutorialLockApplies() const { return false; }
+// The tutorial's touch lock applies while its blocker is up.
+bool UIBattle::TutorialLockApplies() const { return BattleHudHooks::tutorial_full_lock && BattleHudHooks::tutorial_full_lock(); }
 
 void UIBattle::HidePreview() {
   if (actor_preview != nullptr) actor_preview->Hide();
@@ -207,6 +208,10 @@ void UIBattle::ShowCardArea() {
 }
 
 void UIBattle::TouchDown() {
+  // The tutorial's lock: surfaces catch touches again, and a touch outside
+  // its highlights is ignored.
+  if (BattleHudHooks::tutorial_catch_touches) BattleHudHooks::tutorial_catch_touches(true);
+  if (!BattleHudHooks::TutorialTouchPasses(Input::cur_sc_pos())) return;
   _scroll_field = false;
   _down_sc_pos = Input::cur_sc_pos();
   _try_spawn_count = 1.0f;
@@ -291,6 +296,9 @@ void UIBattle::AimPendingSkill() {
 }
 
 void UIBattle::TouchDrag() {
+  if (TutorialLockApplies()) return;
+  // A drag begun in a highlight may go on over the blocker.
+  if (BattleHudHooks::tutorial_catch_touches) BattleHudHooks::tutorial_catch_touches(false);
   const bool over_ui = Input::TestHitUI(Input::cur_sc_pos(), nullptr);
   if (_down && !_down_card_item && PendingSkill() == nullptr) {
     if (_cur_card != nullptr && CanDrag_Card(_cur_card)) {
@@ -323,6 +331,8 @@ void UIBattle::TouchDrag() {
 }
 
 void UIBattle::RepeatDeploy() {
+  // The tutorial refuses a unit placed outside its highlights.
+  if (!BattleHudHooks::TutorialTouchPasses(Input::cur_sc_pos())) return;
   MatchCard& card = *_cur_card;
   RVO::Vector2 p = Input::getSnappedCurPos();
   IntVector2 cell = _domination->MakeCellPos(p);
@@ -344,6 +354,8 @@ void UIBattle::RepeatDeploy() {
 // ---- stage 4: touch-up ----
 
 void UIBattle::TouchUp() {
+  if (TutorialLockApplies()) return;
+  if (BattleHudHooks::tutorial_catch_touches) BattleHudHooks::tutorial_catch_touches(false);
   const bool near_down = Length(Input::cur_sc_pos() - _down_sc_pos) < _scroll_threshold;
   if (!_scroll_field && _cur_card != nullptr && !_down_card_item && !_down_hero_skill && _down && near_down) {
     _down_card_item = true;
@@ -357,6 +369,7 @@ void UIBattle::TouchUp() {
 
 void UIBattle::DeployOnTouchUp() {
   if (Input::TestHitUI(Input::cur_sc_pos(), nullptr)) return;
+  if (!BattleHudHooks::TutorialTouchPasses(Input::cur_sc_pos())) return;
   MatchCard& card = *_cur_card;
   const RefActor& row = *card.ref_card();
   RVO::Vector2 p = Input::getSnappedCurPos();

@@ -44,6 +44,7 @@ class MatchBrain_Tutorial_Player : public MatchBrain {
 
   // ---- the director's operations ----
   void StartCheckSpawnFunnel() { check_spawn_funnel_ = false; }
+  void set_refill_mana_active(bool active) { refill_mana_active_ = active; }
   // SetHalfHp on every building of the opponent's team.
   void HalveOpponentBuildings();
   void AddCureActorList(int32_t ref_id);

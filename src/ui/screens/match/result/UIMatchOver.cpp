@@ -7,7 +7,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
-#include "match/online/MatchStarter.h"
+#include "ui/screens/match/search/SearchHooks.h"
 #include "net/constants/NetConst.h"
 #include "net/tcp/TcpMapPacketUtil.h"
 #include "ui/framework/popup/UIPopupRoot.h"
@@ -224,27 +224,25 @@ void UIMatchOver::OnBtnRematch() {
   if (hooks().disconnect) hooks().disconnect();
   if (hooks().clear_match) hooks().clear_match();
   if (UISearchOpponent* search = UISearchOpponent::instance()) search->set_tutorial_step(battle);
-  if (MatchStarter* starter = MatchStarter::instance()) {
-    starter->StartMatch(kTutorial, kTutorialMap, kTutorialHero, kTutorialBotHero, 0, 0, this);
-  }
+  SearchHooks::StartMatch({kTutorial, kTutorialMap, kTutorialHero, kTutorialBotHero, 0, 0, nullptr}, this);
 }
 
 void UIMatchOver::MatchStarterCallback(int32_t result) {
-  MatchStarter* starter = MatchStarter::instance();
   if (result == 1) {
-    if (starter == nullptr || !starter->match_start()) return;
+    const std::optional<TcpMapPacket> start = SearchHooks::StartRecord();
+    if (!start.has_value()) return;
     UISearchOpponent* search = UISearchOpponent::instance();
     if (gameObject()->activeInHierarchy()) {
-      HandOverRematch(*starter->match_start());
+      HandOverRematch(*start);
     } else if (search != nullptr) {
-      search->RematchAnimation(*starter->match_start(), false);
+      search->RematchAnimation(*start, false);
     }
     return;
   }
   if (result == NetConst::ErrorCode::MATCH_USER_CANCEL || result == NetConst::ErrorCode::MATCH_USER_CANCEL_BY_APP_PAUSE) {
     return;
   }
-  const int32_t step = starter != nullptr ? starter->step() : 0;
+  const int32_t step = SearchHooks::StartStep();
   engine::LogError("match start fail : step:{0} result:{1}", step, result);
   std::string text;
   if (result == NetConst::ErrorCode::MATCH_NOT_STARTED) {

@@ -43,6 +43,8 @@ struct SearchHooks {
     int32_t port = 0;
   };
   std::function<Server()> server;
+  // A start of this program's client is on its way (empty: none).
+  std::function<bool()> start_active;
 
   // The lobby under the doors: its battle button's start, the lobby shown
   // (castle, account bar and main screen) or hidden, the battle page's
@@ -99,4 +101,13 @@ struct SearchHooks {
   std::function<void()> event_plate;
 
   static SearchHooks& Get();
+
+  // The start the client uses (the installed one, else the program's match
+  // starter, made when missing), its start record once it started, whether
+  // one is on its way and its step: every screen that starts a match goes
+  // through these, so a client without a match server starts them all.
+  static void StartMatch(const StartRequest& request, MatchStarterListener* listener);
+  static std::optional<TcpMapPacket> StartRecord();
+  static bool StartActive();
+  static int32_t StartStep();
 };

@@ -166,6 +166,7 @@ class UISearchOpponent : public UISingleton<UISearchOpponent>, public MatchStart
   int32_t match_type() const { return _match_type; }
   // The tutorial battle a retry from the result plays.
   void set_tutorial_step(int32_t step) { _tutorial_step = step; }
+  int32_t tutorial_step() const { return _tutorial_step; }
   int32_t field() const { return _field; }
   bool is_opening() const { return _is_opening; }
   // The screen carries a replay (its way back skips the shop notices).
