@@ -13,6 +13,7 @@
 #include "app/assembly/HistoryLink.h"
 #include "app/assembly/QuestLobbyLink.h"
 #include "app/assembly/CraftingLink.h"
+#include "app/assembly/AchievementLink.h"
 #include "app/assembly/StatsLobbyLink.h"
 #include "app/assembly/SeasonLobbyLink.h"
 #include "app/bundles/AssetBundleManager.h"
@@ -102,6 +103,7 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   CardPackLobbyLink::Install();
   QuestLobbyLink::Install();
   CraftingLink::Install();
+  AchievementLink::Install();
   MainControl::boot = assembly->boot_;
   Installed() = std::move(assembly);
   return *Installed();
@@ -137,6 +139,7 @@ void ClientAssembly::Uninstall() {
   CardPackLobbyLink::Uninstall();
   QuestLobbyLink::Uninstall();
   CraftingLink::Uninstall();
+  AchievementLink::Uninstall();
   LobbyHooks::Clear();
   PurchaseHooks::Uninstall();
   HttpClient::SetHost(nullptr);

@@ -6,12 +6,14 @@
 
 #include <filesystem>
 
+#include "engine/animation/Animator.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "refdata/strings/StringManager.h"
 #include "ui/framework/notice/UIInform.h"
 #include "ui/framework/notice/UIInform_Item.h"
 #include "ui/framework/popup/UIPopup.h"
+#include "ui/framework/popup/UIPopup_Button.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/screens/collection/deck/UIDeck_SlotRow_Item.h"
 #include "ui/screens/crafting/CraftingFixture.h"
