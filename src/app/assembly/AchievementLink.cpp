@@ -8,6 +8,7 @@
 #include "ui/screens/achievements/AchievementHooks.h"
 #include "ui/screens/achievements/GameServicesStandIn.h"
 #include "ui/screens/achievements/UIAchievement.h"
+#include "ui/screens/collection/deck/UIDeck_SlotRow_Item.h"
 #include "ui/screens/collection/result/UIUpgradeComplete.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/UIAccount.h"

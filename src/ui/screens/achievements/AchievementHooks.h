@@ -16,6 +16,7 @@ class GameObject;
 class Transform;
 }  // namespace engine
 struct CardItem;
+struct UserTrophy;
 
 struct AchievementHooks {
   using Action = std::function<void()>;
@@ -54,6 +55,8 @@ struct AchievementHooks {
   std::function<engine::Component*()> routine_host;
   // The client update offered for the new icons (true when offered).
   std::function<bool()> induce_update_new_icon;
+  // A claimable trophy's banner after a delay; the popup root's when unset.
+  std::function<void(std::shared_ptr<const UserTrophy> trophy, float delay)> trophy_banner;
   // Game services: signed in, and the report of an achievement at 100 %
   // whose answer (success or not) comes later.
   std::function<bool()> game_services_signed_in;

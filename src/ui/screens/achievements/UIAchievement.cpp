@@ -202,7 +202,12 @@ int UIAchievement::CheckComplete(bool show_noti, int wait_noti_count, int32_t tr
     ++count;
     const int32_t line = trophy->getKey();
     if (show_noti && std::find(list_confirm_achievement_.begin(), list_confirm_achievement_.end(), line) == list_confirm_achievement_.end()) {
-      if (UIPopupRoot* popups = UIPopupRoot::instance()) popups->SpawnNotiBanner(std::shared_ptr<const UserTrophy>(trophy), static_cast<float>(wait_noti_count) * kBannerGap);
+      const float delay = static_cast<float>(wait_noti_count) * kBannerGap;
+      if (h.trophy_banner) {
+        h.trophy_banner(trophy, delay);
+      } else if (UIPopupRoot* popups = UIPopupRoot::instance()) {
+        popups->SpawnNotiBanner(std::shared_ptr<const UserTrophy>(trophy), delay);
+      }
       list_confirm_achievement_.push_back(line);
       ++wait_noti_count;
     }

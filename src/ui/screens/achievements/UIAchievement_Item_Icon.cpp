@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/Animator.h"
+#include "engine/Engine.h"
 #include "engine/time/Time.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
