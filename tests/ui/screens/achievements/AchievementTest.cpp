@@ -31,6 +31,7 @@
 #include "ui/framework/PopupTestFixture.h"
 #include "ui/framework/anim/UIScreenLock.h"
 #include "ui/framework/notice/NoticeSamples.h"
+#include "ui/framework/notice/UIInform.h"
 #include "ui/framework/popup/PopupSamples.h"
 #include "ui/screens/achievements/AchievementHooks.h"
 #include "ui/screens/achievements/AchievementSamples.h"
