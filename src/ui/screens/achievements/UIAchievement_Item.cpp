@@ -22,6 +22,7 @@
 #include "refdata/strings/StringManager.h"
 #include "ui/framework/UIRandom.h"
 #include "ui/framework/notice/UIInform.h"
+#include "ui/framework/popup/PartLink.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 #include "ui/screens/achievements/AchievementHooks.h"
 #include "ui/screens/achievements/AchievementKit.h"
@@ -91,7 +92,31 @@ std::string UIAchievement_Item::TimeText(int32_t tenths) {
 
 bool UIAchievement_Item::claim_shown() const { return btn_get_reward != nullptr && btn_get_reward->gameObject()->activeSelf(); }
 
+void UIAchievement_Item::Link() {
+  engine::GameObject& self = *gameObject();
+  for (engine::GameObject** o : {&tr_check, &tr_complete, &tr_reward_base}) *o = PartLink::OwnObject(*o, self);
+  for (engine::Image** i : {&img_gauge, &img_type_icon, &img_reward_icon, &img_reward_icon2, &img_reward_base}) *i = PartLink::Own(*i, self);
+  for (engine::Text** t : {&txt_level, &txt_title, &txt_subtitle, &txt_progress, &txt_reward_count, &txt_reward_count2}) *t = PartLink::Own(*t, self);
+  btn_get_reward = PartLink::Own(btn_get_reward, self);
+  btn_go = PartLink::Own(btn_go, self);
+  animator = self.GetComponent<engine::Animator>();
+  engine::Ref<UIAchievement_Item> me(this);
+  if (btn_get_reward != nullptr) {
+    btn_get_reward->RemoveAllListeners();
+    btn_get_reward->AddListener([me] {
+      if (UIAchievement_Item* row = me.get()) row->OnBtnGetReward();
+    });
+  }
+  if (btn_go != nullptr) {
+    btn_go->RemoveAllListeners();
+    btn_go->AddListener([me] {
+      if (UIAchievement_Item* row = me.get()) row->OnBtnGo();
+    });
+  }
+}
+
 void UIAchievement_Item::Setup(std::shared_ptr<UserTrophy> trophy) {
+  Link();
   trophy_ = std::move(trophy);
   SetShown(btn_get_reward, false);
   SetShown(tr_check, false);
@@ -276,7 +301,7 @@ void UIAchievement_Item::OnBtnGetReward() {
     }
   });
   // The request itself has no time-out: the row gives up after a minute.
-  Host(this)->StartCoroutine(AchievementItemRoutines::Timeout(self, serial));
+  timeout_ = Host(this)->StartCoroutine(AchievementItemRoutines::Timeout(self, serial));
 }
 
 engine::Routine AchievementItemRoutines::Timeout(engine::Ref<UIAchievement_Item> ref, int serial) {
@@ -293,6 +318,7 @@ void UIAchievement_Item::ClaimFailed(const std::string& why) {
 
 void UIAchievement_Item::OnReply(const std::shared_ptr<MsgPackMessage>& reply, int serial) {
   const bool failed = reply == nullptr || reply->failed();
+  if (serial == claim_serial_) Host(this)->StopCoroutine(timeout_);
   if (serial != claim_serial_) {
     // A reply after the time-out: its grant is still merged, nothing flies.
     if (!failed && UserDataManager::is_instance_created()) {

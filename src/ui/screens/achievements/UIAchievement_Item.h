@@ -58,6 +58,9 @@ class UIAchievement_Item : public engine::Component {
   void OnBtnGetReward();
   void OnBtnGo();
   void OnEnable() override;
+  void Awake() override { Link(); }
+  // A copy of the template points at its own parts and its buttons call it.
+  void Link();
 
   const std::shared_ptr<UserTrophy>& trophy() const { return trophy_; }
   bool is_complete() const { return _is_complete; }
@@ -82,5 +85,6 @@ class UIAchievement_Item : public engine::Component {
   std::vector<int32_t> cards_before_;
   bool _is_complete = false;
   int claim_serial_ = 0;
+  engine::RoutineHandle timeout_;
   static inline int next_serial_ = 0;
 };

@@ -20,6 +20,7 @@
 #include "refdata/honor/RefHonorPlayerIconMission.h"
 #include "refdata/honor/RefHonorPlayerIconMissionBonus.h"
 #include "refdata/strings/StringManager.h"
+#include "ui/framework/popup/PartLink.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 #include "ui/framework/widgets/reward/UIRewardRoot.h"
 #include "ui/screens/achievements/AchievementHooks.h"
@@ -77,8 +78,24 @@ void UIAchievement_Item_Icon::ScrollCellIndex(int index) {
   Setup(list[static_cast<size_t>(index)]);
 }
 
+void UIAchievement_Item_Icon::Link() {
+  engine::GameObject& self = *gameObject();
+  for (engine::GameObject** o : {&tr_complete, &tr_gauge, &tr_noti, &tr_check, &tr_reveal}) *o = PartLink::OwnObject(*o, self);
+  for (engine::Image** i : {&img_honor_icon, &img_gauge, &img_new_reward}) *i = PartLink::Own(*i, self);
+  for (engine::Text** t : {&txt_title, &txt_desc, &txt_count, &txt_new_reward_count}) *t = PartLink::Own(*t, self);
+  btn_get_reward = PartLink::Own(btn_get_reward, self);
+  if (base_animator != nullptr) base_animator = self.GetComponent<engine::Animator>();
+  if (btn_get_reward == nullptr) return;
+  engine::Ref<UIAchievement_Item_Icon> me(this);
+  btn_get_reward->RemoveAllListeners();
+  btn_get_reward->AddListener([me] {
+    if (UIAchievement_Item_Icon* row = me.get()) row->OnBtnGetReward();
+  });
+}
+
 void UIAchievement_Item_Icon::Setup(std::shared_ptr<UserHonorPlayerIconMission> mission) {
   if (mission == nullptr) return;
+  Link();
   mission_ = std::move(mission);
   const UserHonorPlayerIconMission& m = *mission_;
   RefHonorPlayerIconMission* row = const_cast<RefHonorPlayerIconMission*>(m.ref_data());

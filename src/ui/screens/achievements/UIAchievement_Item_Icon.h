@@ -45,6 +45,9 @@ class UIAchievement_Item_Icon : public engine::Component {
   void OnBtnGetReward();
   void OnAnimationProcess(int index);
   void OnDisable() override;
+  void Awake() override { Link(); }
+  // A copy of the template points at its own parts and its button calls it.
+  void Link();
 
   int32_t state() const { return state_; }
   const std::shared_ptr<UserHonorPlayerIconMission>& mission() const { return mission_; }

@@ -68,6 +68,7 @@ class UISelectCardBuy : public UISingleton<UISelectCardBuy> {
 
   void InitSingleton() override;
   void InitUserData() override;
+  using UIBase::Show;
   void Show(int32_t ref_id);
   void Show(std::shared_ptr<const UserShopDailyCardSlot> daliy_slot);
   void OnBtnClose();

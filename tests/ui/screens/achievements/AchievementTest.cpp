@@ -87,7 +87,8 @@ class AchievementTest : public uitest::PopupTest {
     AsyncJobManager::InitSingleton();
     quiet_ = std::make_unique<engine::LogCapture>();
     json strings = json::parse(ReadData("/refdata/RefUIString.json"));
-    for (const auto& [code, text] : json::parse(ReadData("/sample_server/refdata_rows.json"))["RefUIString"].items()) {
+    const json sample = json::parse(ReadData("/sample_server/refdata_rows.json"))["RefUIString"];
+    for (const auto& [code, text] : sample.items()) {
       json row = {Util::MakeHashCode(code), "sample", text, text};
       for (size_t i = row.size(); i < strings["c"].size(); ++i) row.push_back("");
       strings["r"].push_back(row);
@@ -307,6 +308,10 @@ TEST_F(AchievementTest, RefusedOrSilentClaimGivesTheButtonBack) {
   for (int i = 0; i < 61 * 50; ++i) engine.Tick(0.02);
   EXPECT_TRUE(league->btn_get_reward->interactable());
   EXPECT_TRUE(Logged("time-out"));
+  // The late refusal changes nothing more.
+  RunUntil([&] { return game.answered() == 2; });
+  RunUntil([] { return false; }, std::chrono::milliseconds(300));
+  EXPECT_TRUE(league->btn_get_reward->interactable());
 }
 
 TEST_F(AchievementTest, IconMissionsListClaimableThenOwnedThenInProgress) {
@@ -339,15 +344,15 @@ TEST_F(AchievementTest, IconClaimSendsTheMissionAndHoldsOtherRowsDuringItsFlight
   Answer(MessageID::Honor_Icon_MissionComplete, {{"sync_data", {{"/user", {{"/honor", {{"/player", {{"/icon", {{"/mission", {{"", MissionRows({{1, 7, true}})}}}}}}}}}}}}}});
   UIAchievement_Item_Icon* first = screen->icon_rows()[0];
   UIAchievement_Item_Icon* second = screen->icon_rows()[1];
-  ASSERT_EQ(first->mission()->mission_id, 1);
+  ASSERT_EQ(first->state(), UIAchievement_Item_Icon::mission_state_complete);
+  ASSERT_EQ(second->state(), UIAchievement_Item_Icon::mission_state_complete);
   first->OnBtnGetReward();
-  Await(MessageID::Honor_Icon_MissionComplete, 1);
+  ASSERT_TRUE(RunUntil([&] { return UIAchievement_Item_Icon::static_product_wait(); }));
   const auto request = Sent(MessageID::Honor_Icon_MissionComplete)[0];
   const MsgPackValue* ids = request->get("list_mission_ref_id");
   ASSERT_NE(ids, nullptr);
-  EXPECT_TRUE(UIAchievement_Item_Icon::static_product_wait());
   second->OnBtnGetReward();
-  Frames(3);
+  Frames(2);
   EXPECT_EQ(Sent(MessageID::Honor_Icon_MissionComplete).size(), 1u) << "held while the flight runs";
   // The screen hides: the wait goes with it.
   screen->OnBtnClose();

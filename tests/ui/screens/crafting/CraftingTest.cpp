@@ -46,6 +46,7 @@ class CraftingPopupTest : public CraftingTest {
   void AwaitIdle() { ASSERT_TRUE(RunUntil([&] { return popup->move_end() && !popup->overlap_prevention(); })); }
   static std::string Ui(const char* code) { return StringManager::FindUIString(code); }
   void Yes() {
+    Settle();
     ui.Tap(*OpenPopups()[0]->button_list[1]->gameObject());
     Frames(2);
   }
@@ -117,7 +118,9 @@ TEST_F(CraftingPopupTest, CraftSendsTheButtonsCountAndCountsUpOverTheIcons) {
   ASSERT_TRUE(Sent(MessageID::CardMaking_Assemble).empty());
   ASSERT_EQ(OpenPopups().size(), 1u);
   Yes();
-  Await(MessageID::CardMaking_Assemble, 1);
+  ASSERT_TRUE(RunUntil([&] { return !popup->move_end(); }));
+  popup->OnBtnClose();
+  EXPECT_TRUE(popup->gameObject()->activeSelf()) << "closing waits for the animation";
   const auto request = Sent(MessageID::CardMaking_Assemble).at(0);
   EXPECT_EQ(request->getLong("ref_id"), 30);
   EXPECT_EQ(request->getLong("count"), 3);
@@ -126,9 +129,6 @@ TEST_F(CraftingPopupTest, CraftSendsTheButtonsCountAndCountsUpOverTheIcons) {
   EXPECT_TRUE(popup->is_once_move_count());
   EXPECT_EQ(popup->once_move_count(), 5);
   EXPECT_EQ(popup->after_making_card_count(), 3);
-  EXPECT_FALSE(popup->move_end());
-  popup->OnBtnClose();
-  EXPECT_TRUE(popup->gameObject()->activeSelf()) << "closing waits for the animation";
   AwaitIdle();
   EXPECT_EQ(popup->item_card->card_count, 3);
   EXPECT_EQ(popup->txt_piece_count->text(), "10") << "the synced essence";
@@ -289,6 +289,9 @@ TEST_F(CraftingPopupTest, DailyOfferIsPricedAfterTheDiscountAndBoughtBySlot) {
   ui.Tap(*popup->tr_btn_buy[0]);
   Await(MessageID::Shop_DailyCard_BuySpecial, 1);
   EXPECT_EQ(Sent(MessageID::Shop_DailyCard_BuySpecial).at(0)->getLong("slot_id"), 7);
+  // Card 1 was not held: the new-card screen comes first.
+  ASSERT_TRUE(RunUntil([&] { return new_card_screens == 1; }));
+  new_card_up = false;
   ASSERT_TRUE(RunUntil([&] { return !popup->gameObject()->activeSelf(); }));
   EXPECT_EQ(portrait_rebuilds, 1);
   EXPECT_EQ(Copies(1), 4);
