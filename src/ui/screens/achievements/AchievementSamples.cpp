@@ -65,9 +65,9 @@ UIAchievement_Item* TrophyRow(engine::GameObject* parent) {
   row->img_reward_base = Panel("RewardBack", row->tr_reward_base, {0, 0}, {150, 44.5f}, {0.12f, 0.12f, 0.16f, 1});
   row->img_reward_icon = Panel("RewardIcon", row->tr_reward_base, {-40, 0}, {44, 44}, kClaim);
   row->txt_reward_count = Label("RewardCount", row->tr_reward_base, {30, 0}, {90, 36}, 24, "");
-  row->btn_go = PopupSamples::BuildTapButton("Go", o, {390, 0}, {110, 80}, [row] { row->OnBtnGo(); }, "Go", kButton);
-  row->btn_get_reward = PopupSamples::BuildTapButton("Claim", o, {330, 0}, {220, 100}, [row] { row->OnBtnGetReward(); }, "", kClaim);
-  row->img_reward_icon2 = Panel("RewardIcon2", row->btn_get_reward->gameObject(), {-50, 0}, {44, 44}, kClaim);
+  row->btn_go = PopupSamples::BuildTapButton("Go", o, {405, 0}, {90, 80}, [row] { row->OnBtnGo(); }, "Go", kButton);
+  row->btn_get_reward = PopupSamples::BuildTapButton("Claim", o, {260, 0}, {190, 100}, [row] { row->OnBtnGetReward(); }, "", kClaim);
+  row->img_reward_icon2 = Panel("RewardIcon2", row->btn_get_reward->gameObject(), {-50, 0}, {44, 44}, {0.95f, 0.85f, 0.35f, 1});
   row->txt_reward_count2 = Label("RewardCount2", row->btn_get_reward->gameObject(), {30, 0}, {110, 40}, 26, "");
   row->tr_complete = Hidden(Label("Complete", o, {120, 45}, {160, 30}, 18, "Reached!")->gameObject());
   row->tr_check = Hidden(Panel("Check", o, {390, 0}, {50, 50}, kDone)->gameObject());

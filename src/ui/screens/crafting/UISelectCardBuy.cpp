@@ -201,6 +201,8 @@ void UISelectCardBuy::SetupSpecialOffers() {
   const float value_rate = SkillManager_Client::instance().getCurrentSkillLevel_ValueRate(kSkillOfferValue, true);
   buy_price_ = static_cast<int32_t>(UIDeck_SlotRow_Item::SpecialOfferPrice(ref_rarity_->special_sale_payment_amount, user_daily_slot_->amount, factor, value_rate));
   if (!txt_buy_price.empty()) SetText(txt_buy_price[0], N0(buy_price_));
+  // The batch buy has no price of its own here: it is not offered.
+  if (tr_btn_buy.size() > 1) SetShown(tr_btn_buy[1], false);
   payment_type_ = type;
 }
 

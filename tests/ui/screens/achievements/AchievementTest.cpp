@@ -361,3 +361,34 @@ TEST_F(AchievementTest, IconClaimSendsTheMissionAndHoldsOtherRowsDuringItsFlight
 
 }  // namespace
 }  // namespace achievetest
+
+namespace achievetest {
+namespace {
+
+TEST_F(AchievementTest, RepliesWithFieldsMissingOrMistypedClaimWithoutFlyingAnything) {
+  screen->Show();
+  Frames(2);
+  // A trophy reply without sync data: the row comes back, the tier stays.
+  Answer(MessageID::Trophy_Reward, json::object());
+  RowOf(3, 1000)->OnBtnGetReward();
+  Await(MessageID::Trophy_Reward, 1);
+  ASSERT_TRUE(RunUntil([&] { return !RowOf(3, 1000)->claim_in_flight(); }));
+  EXPECT_TRUE(RowOf(3, 1000)->claim_shown());
+  EXPECT_TRUE(RowOf(3, 1000)->btn_get_reward->interactable());
+  // An icon reply whose output is of the wrong kind, or a sync of the wrong kind.
+  SetMissions({{1, 7, false}, {2, 1, false}});
+  screen->OnTab(UIAchievement::kIcons);
+  Frames(2);
+  for (const json& reply : {json{{"sync_data", 5}, {"common_output", 7}}, json{{"common_output", {{"x", 1}}}}}) {
+    Answer(MessageID::Honor_Icon_MissionComplete, reply);
+    const size_t before = Sent(MessageID::Honor_Icon_MissionComplete).size();
+    UIAchievement_Item_Icon::ClearWait();
+    screen->icon_rows()[0]->OnBtnGetReward();
+    Await(MessageID::Honor_Icon_MissionComplete, before + 1);
+    ASSERT_TRUE(RunUntil([] { return !UIAchievement_Item_Icon::static_product_wait(); }));
+    EXPECT_FALSE(screen->list_icon_mission()[0]->complete);
+  }
+}
+
+}  // namespace
+}  // namespace achievetest
