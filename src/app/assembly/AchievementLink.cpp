@@ -75,6 +75,7 @@ void InstallServices() {
   h.menu_move_icon_count = [](int32_t count) {
     if (UIMenu* menu = UIMenu::instance()) menu->SetMoveIconCount(count);
   };
+  h.menu_moving_icons = []() -> int32_t { return UIMenu::instance() != nullptr ? UIMenu::instance()->move_icon_count() : 0; };
   h.menu_draw_above = [](int32_t order) {
     UIMenu* menu = UIMenu::instance();
     if (menu == nullptr || menu->canvas == nullptr) return;

@@ -204,7 +204,8 @@ engine::Routine IconItemRoutines::Flight(engine::Ref<UIAchievement_Item_Icon> re
   AchievementHooks& h = AchievementHooks::Get();
   const auto settled = [ref, &h] {
     UIAchievement_Item_Icon* r = ref.get();
-    return r == nullptr || (!r->flying_ && (!h.menu_moving_icons || h.menu_moving_icons() == 0));
+    // Held while the flight is moving and the menu still counts icons.
+    return r == nullptr || !r->flying_ || !h.menu_moving_icons || h.menu_moving_icons() == 0;
   };
   if (row != nullptr && fly != nullptr && mission != nullptr) {
     fly->SetupRewardInfo(rewards);
