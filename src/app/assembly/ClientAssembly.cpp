@@ -12,6 +12,8 @@
 #include "app/assembly/ReplayBrowserLink.h"
 #include "app/assembly/HistoryLink.h"
 #include "app/assembly/QuestLobbyLink.h"
+#include "app/assembly/CraftingLink.h"
+#include "app/assembly/AchievementLink.h"
 #include "app/assembly/StatsLobbyLink.h"
 #include "app/assembly/TutorialLink.h"
 #include "app/assembly/SeasonLobbyLink.h"
@@ -103,6 +105,8 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   QuestLobbyLink::Install();
   TutorialLink::Install(*assembly->scene_.ui_root, package_data_path);
   assembly->boot_->hooks.clear_tutorial_ui = [](MainControl&) { TutorialLink::ClearTutorialUI(); };
+  CraftingLink::Install();
+  AchievementLink::Install();
   MainControl::boot = assembly->boot_;
   Installed() = std::move(assembly);
   return *Installed();
@@ -138,6 +142,8 @@ void ClientAssembly::Uninstall() {
   CardPackLobbyLink::Uninstall();
   QuestLobbyLink::Uninstall();
   TutorialLink::Uninstall();
+  CraftingLink::Uninstall();
+  AchievementLink::Uninstall();
   LobbyHooks::Clear();
   PurchaseHooks::Uninstall();
   HttpClient::SetHost(nullptr);

@@ -18,6 +18,7 @@
 #include "tools/sample_server/SampleMail.h"
 #include "tools/sample_server/SampleRankings.h"
 #include "tools/sample_server/SampleReplays.h"
+#include "tools/sample_server/SampleTrophies.h"
 #include "tools/sample_server/SampleBattleLog.h"
 #include "tools/sample_server/SampleProfiles.h"
 #include "tools/sample_server/SampleShop.h"
@@ -84,6 +85,7 @@ SampleAnswers::SampleAnswers(std::filesystem::path data_folder)
   profiles_ = std::make_unique<SampleProfiles>(sample_ / "profiles.json");
   shop_ = std::make_unique<SampleShop>(data_, cards_->game_table());
   replays_ = std::make_unique<SampleReplays>(SampleReplays::ReadRevision(data_), SampleReplays::ReadStoredLog(sample_));
+  trophies_ = std::make_unique<SampleTrophies>(data_);
   battle_log_ = std::make_unique<SampleBattleLog>(SampleReplays::ReadRevision(data_),
                                                   SampleReplays::ReadRevision(data_, "match.replay_revision_varuvezi"));
 }
@@ -197,6 +199,7 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& reque
   if (std::shared_ptr<MsgPackMessage> shop = shop_->Answer(id, request)) return shop;
   if (std::shared_ptr<MsgPackMessage> log = battle_log_->Answer(id, request)) return log;
   if (std::shared_ptr<MsgPackMessage> replays = replays_->Answer(id, request)) return replays;
+  if (std::shared_ptr<MsgPackMessage> trophies = trophies_->Answer(id, request)) return trophies;
   switch (request.getLong(NetConst::Message_ID)) {
     case MessageID::CheckLicense:
       return FromFile("consent_" + consent_ + ".json");

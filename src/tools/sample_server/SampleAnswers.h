@@ -31,6 +31,7 @@ class SampleProfiles;
 class SampleReplays;
 class SampleBattleLog;
 class SampleShop;
+class SampleTrophies;
 
 class SampleAnswers {
  public:
@@ -124,5 +125,6 @@ class SampleAnswers {
   std::unique_ptr<SampleShop> shop_;
   // The stored replays offered for viewing.
   std::unique_ptr<SampleReplays> replays_;
+  std::unique_ptr<SampleTrophies> trophies_;
   std::unique_ptr<SampleBattleLog> battle_log_;
 };

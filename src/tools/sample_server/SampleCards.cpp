@@ -54,10 +54,13 @@ SampleCards::SampleCards(const std::filesystem::path& data_folder) {
   const size_t c_level = Column(castle, "level");
   const size_t c_exp = Column(castle, "exp");
   for (const json& row : castle.at("r")) castle_levels_[row[c_level].get<int32_t>()] = Number(row[c_exp]);
+  LoadMaking(data_folder, user);
 }
 
 std::shared_ptr<MsgPackMessage> SampleCards::Answer(int32_t message_id, const MsgPackMessage& request) {
   if (message_id == MessageID::Upgrade_Card) return LevelUp(request);
+  if (message_id == MessageID::CardMaking_Assemble) return Making(request, true);
+  if (message_id == MessageID::CardMaking_Disassemble) return Making(request, false);
   return nullptr;
 }
 

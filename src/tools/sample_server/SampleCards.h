@@ -35,6 +35,13 @@ class SampleCards {
     int64_t castle_exp = 0;
   };
   std::shared_ptr<MsgPackMessage> LevelUp(const MsgPackMessage& request);
+  // Crafting (essence into copies) and scrapping (copies into essence) by
+  // the rarity's making counts (SampleCrafting.cpp); refused when the
+  // essence or the copies fall short.
+  void LoadMaking(const std::filesystem::path& data_folder, const nlohmann::ordered_json& user);
+  std::shared_ptr<MsgPackMessage> Making(const MsgPackMessage& request, bool craft);
+  nlohmann::ordered_json essence_;                     // the login's essence table
+  std::map<int32_t, std::pair<int64_t, int64_t>> making_;  // rarity -> (essence per crafted, per scrapped copy)
 
   nlohmann::ordered_json cards_;  // the login's card table
   nlohmann::ordered_json game_;   // the login's game table

@@ -1,0 +1,30 @@
+#pragma once
+// The sample player's trophies and player-icon missions as their claims
+// change them: the rows start as the login gives them ("/user/trophy",
+// "/user/honor/player/icon/mission"); a trophy claim takes the line one
+// tier further, a mission claim marks the mission complete, and each reply
+// syncs the changed row. A line or mission the player lacks is refused.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+class MsgPackMessage;
+
+class SampleTrophies {
+ public:
+  static constexpr int32_t kRefused = 3;
+
+  explicit SampleTrophies(const std::filesystem::path& data_folder);
+  // The reply to a trophy or mission claim; none for any other message id.
+  std::shared_ptr<MsgPackMessage> Answer(int32_t message_id, const MsgPackMessage& request);
+
+ private:
+  std::shared_ptr<MsgPackMessage> ClaimTrophy(const MsgPackMessage& request);
+  std::shared_ptr<MsgPackMessage> ClaimMission(const MsgPackMessage& request);
+
+  nlohmann::ordered_json trophies_;
+  nlohmann::ordered_json missions_;
+};
