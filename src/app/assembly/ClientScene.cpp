@@ -29,6 +29,7 @@
 #include "ui/screens/history/HistorySamples.h"
 #include "ui/screens/stats/statistics/StatisticsSamples.h"
 #include "ui/screens/quests/QuestSamples.h"
+#include "ui/screens/events/EventSamples.h"
 #include "ui/screens/stats/ranking/RankingSamples.h"
 #include "ui/screens/stats/season/SeasonRecordSamples.h"
 #include "ui/screens/stats/season/SeasonSamples.h"
@@ -209,6 +210,7 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   // Flying reward icons pass over every screen.
   RewardSamples::BuildRewardRoot(*scene.ui_root);
   QuestSamples::Build(*scene.ui_root);
+  EventSamples::Build(*scene.ui_root);
   scene.sound_control = BuildSound(engine);
   scene.icons = BuildIcons(engine);
   return scene;
