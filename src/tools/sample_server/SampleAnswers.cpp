@@ -21,6 +21,7 @@
 #include "tools/sample_server/SampleBattleLog.h"
 #include "tools/sample_server/SampleProfiles.h"
 #include "tools/sample_server/SampleShop.h"
+#include "tools/sample_server/SampleRoulette.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ SampleAnswers::SampleAnswers(std::filesystem::path data_folder)
   mail_ = std::make_unique<SampleMail>();
   profiles_ = std::make_unique<SampleProfiles>(sample_ / "profiles.json");
   shop_ = std::make_unique<SampleShop>(data_, cards_->game_table());
+  roulette_ = std::make_unique<SampleRoulette>(sample_, cards_->game_table());
   replays_ = std::make_unique<SampleReplays>(SampleReplays::ReadRevision(data_), SampleReplays::ReadStoredLog(sample_));
   battle_log_ = std::make_unique<SampleBattleLog>(SampleReplays::ReadRevision(data_),
                                                   SampleReplays::ReadRevision(data_, "match.replay_revision_varuvezi"));
@@ -170,6 +172,7 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::LoginReply() const {
     for (const auto& [path, node] : quests.items()) login["sync_data"]["/user"][path] = node;
   }
   shop_->AddToLogin(login);
+  roulette_->AddToLogin(login);
   return ReplyJson::Pack(login);
 }
 
@@ -181,6 +184,7 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& reque
   if (std::shared_ptr<MsgPackMessage> ranks = SampleRankings().Answer(id, request)) return ranks;
   if (std::shared_ptr<MsgPackMessage> profile = profiles_->Answer(id, request)) return profile;
   if (std::shared_ptr<MsgPackMessage> shop = shop_->Answer(id, request)) return shop;
+  if (std::shared_ptr<MsgPackMessage> spin = roulette_->Answer(id, request)) return spin;
   if (std::shared_ptr<MsgPackMessage> log = battle_log_->Answer(id, request)) return log;
   if (std::shared_ptr<MsgPackMessage> replays = replays_->Answer(id, request)) return replays;
   switch (request.getLong(NetConst::Message_ID)) {

@@ -31,6 +31,7 @@ class SampleProfiles;
 class SampleReplays;
 class SampleBattleLog;
 class SampleShop;
+class SampleRoulette;
 
 class SampleAnswers {
  public:
@@ -117,4 +118,6 @@ class SampleAnswers {
   // The stored replays offered for viewing.
   std::unique_ptr<SampleReplays> replays_;
   std::unique_ptr<SampleBattleLog> battle_log_;
+  // The lucky spin, over the cards' wallet.
+  std::unique_ptr<SampleRoulette> roulette_;
 };

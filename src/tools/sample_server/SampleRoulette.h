@@ -1,0 +1,29 @@
+#pragma once
+// The sample server's lucky spin: the player's wheel of eight slots on a
+// rarity-3 board, added to the login, and the spins. Each spin counts a
+// free or a video spin, wins the next slot of a fixed round (gold 150, the
+// 25 keys, gold 300, the essence), and every fifth spin pays the bonus
+// (300 gold) and starts the gauge again; the day's spins run out after
+// ten. Gold goes into the login's game table shared with the other calls.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+class MsgPackMessage;
+
+class SampleRoulette {
+ public:
+  SampleRoulette(const std::filesystem::path& sample_folder, nlohmann::ordered_json& game_table);
+
+  void AddToLogin(nlohmann::ordered_json& login) const;
+  // The spin's reply, or null for another call.
+  std::shared_ptr<MsgPackMessage> Answer(int32_t message_id, const MsgPackMessage& request);
+
+ private:
+  nlohmann::ordered_json tables_;
+  nlohmann::ordered_json& game_;
+  int spins_ = 0;
+};
