@@ -79,7 +79,9 @@ UILuckySpin* BuildLuckySpin(engine::GameObject& ui_root) {
   s->exp_gauge = Panel("GaugeFill", s->tr_gauge_group, {0, 0}, {620, 36}, kGauge);
   s->ext_guage_yellow = Panel("GaugeYellow", s->tr_gauge_group, {0, 0}, {620, 36}, {1, 0.9f, 0.3f, 0.6f});
   s->text_gauge_value = Label("GaugeValue", s->tr_gauge_group, {0, 0}, {300, 34}, 24, "");
-  s->text_desc = Label("Desc", bonus, {60, -45}, {640, 36}, 24, "");
+  // The description sits 12 units higher while the gauge shows.
+  engine::GameObject* desc = Rect("DescHolder", bonus, {60, -62}, {640, 40});
+  s->text_desc = Label("Desc", desc, {0, 0}, {640, 36}, 24, "");
   // The wheel, its board and ribbon, the slots and the arrow.
   engine::GameObject* wheel = Rect("Wheel", panel, {0, 30}, {760, 760});
   s->img_board = Panel("Board", wheel, {0, 0}, {720, 720}, {0.22f, 0.2f, 0.35f, 1});

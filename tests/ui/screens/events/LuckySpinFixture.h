@@ -170,7 +170,8 @@ class LuckySpinTest : public uitest::PopupTest {
   }
   void Await(size_t n) {
     RunUntil([&] { return Sent().size() >= n && game.answered() == static_cast<int>(game.requests().size()); });
-    Frames(3);
+    // The reply reaches the screen a few frames after the server answered.
+    RunUntil([] { return false; }, std::chrono::milliseconds(200));
   }
   std::vector<std::shared_ptr<MsgPackMessage>> Sent() const {
     std::vector<std::shared_ptr<MsgPackMessage>> out;

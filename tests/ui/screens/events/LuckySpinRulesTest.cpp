@@ -78,18 +78,18 @@ TEST(LuckySpinRules, StopWindowDoesNotWrap) {
 }
 
 // The arrow at 50 frames a second from the start of the spin to its stop.
-struct Run {
+struct WheelRun {
   float seconds_to_limit = -1.0f;
   float seconds_to_stop = -1.0f;
   float stop_angle = 0.0f;
 };
-Run Spin(float last_angle, float confirm_at) {
+WheelRun Spin(float last_angle, float confirm_at) {
   Wheel w;
   const float dt = 0.02f;
   double now = 0.0;
   w.Start(720.0f, 2.0f, 200.0f, now);
   float angle = 0.0f;
-  Run r;
+  WheelRun r;
   for (int i = 0; i < 2000; ++i) {
     now += dt;
     if (!w.get_confirm && now >= confirm_at) w.Confirm(now);
@@ -106,14 +106,14 @@ Run Spin(float last_angle, float confirm_at) {
 }
 
 TEST(LuckySpinRules, SpeedFallsToLimitedThenCreepsOntoTheSlot) {
-  const Run r = Spin(355.0f, 0.5f);
+  const WheelRun r = Spin(355.0f, 0.5f);
   // Linear from 720 to 200 in the two seconds after stop.
   EXPECT_NEAR(r.seconds_to_limit, 2.5f, 0.1f);
   ASSERT_GT(r.seconds_to_stop, 0.0f);
   EXPECT_GE(r.stop_angle, 345.0f);
   EXPECT_LT(r.stop_angle, 360.0f);
   // Never stops before stop is pressed.
-  const Run late = Spin(180.0f, 6.0f);
+  const WheelRun late = Spin(180.0f, 6.0f);
   EXPECT_GT(late.seconds_to_stop, 6.0f);
 }
 

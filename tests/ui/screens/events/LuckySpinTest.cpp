@@ -24,7 +24,7 @@ TEST_F(LuckySpinTest, FreeSpinSendsFreeWithoutVideoAndStopsOnTheServersSlot) {
   EXPECT_FALSE(spin().tr_gauge_group->activeSelf());
   EXPECT_TRUE(spin().tr_turn_group[1]->activeSelf());
   const int64_t gold = Gold();
-  ui.Tap(ShownSpinButton().gameObject());
+  ui.Tap(*ShownSpinButton().gameObject());
   Await(1);
   ASSERT_EQ(Sent().size(), 1u);
   EXPECT_EQ(Sent()[0]->getLong("roulette_id"), 1);
@@ -66,7 +66,7 @@ TEST_F(LuckySpinTest, VideoSpinWatchedSkippedAndRefused) {
   EXPECT_FALSE(Grey(spin().btn_turn[0]));
   EXPECT_TRUE(std::filesystem::exists(ui.Screenshot("lucky_spin_video_gauge")));
   // Refused by the video service: the buttons and the close button come back.
-  ui.Tap(ShownSpinButton().gameObject());
+  ui.Tap(*ShownSpinButton().gameObject());
   ASSERT_EQ(videos, 1);
   video_cancel();
   EXPECT_FALSE(Grey(spin().btn_turn[0]));
@@ -74,7 +74,7 @@ TEST_F(LuckySpinTest, VideoSpinWatchedSkippedAndRefused) {
   EXPECT_TRUE(spin().btn_close->activeSelf());
   EXPECT_FALSE(UIScreenLock::IsShown());
   // Skipped: the video service turns the buttons back on; no request.
-  ui.Tap(ShownSpinButton().gameObject());
+  ui.Tap(*ShownSpinButton().gameObject());
   ASSERT_EQ(videos, 2);
   spin().BtnState(false);
   EXPECT_FALSE(Grey(spin().btn_turn[0]));
@@ -91,7 +91,7 @@ TEST_F(LuckySpinTest, SkipAdSpinsWithoutVideo) {
   SetCounts(1, 1, 1, 0);
   spin().set_skip_ad(true);
   Open();
-  ui.Tap(ShownSpinButton().gameObject());
+  ui.Tap(*ShownSpinButton().gameObject());
   Await(1);
   EXPECT_EQ(videos, 0);
   ASSERT_EQ(Sent().size(), 1u);
@@ -162,7 +162,7 @@ TEST_F(LuckySpinTest, NoRecordShowsADisabledWheelThatCloses) {
 TEST_F(LuckySpinTest, FailedReplyReleasesTheLockAndTheCloseButton) {
   Refuse();
   Open();
-  ui.Tap(ShownSpinButton().gameObject());
+  ui.Tap(*ShownSpinButton().gameObject());
   Await(1);
   EXPECT_FALSE(UIScreenLock::IsShown());
   EXPECT_FALSE(spin().view_product());
@@ -199,11 +199,13 @@ TEST_F(LuckySpinTest, MalformedRepliesLandSafely) {
     Answer(c.reply);
     Open();
     const size_t before = Sent().size();
-    ui.Tap(ShownSpinButton().gameObject());
+    ui.Tap(*ShownSpinButton().gameObject());
     Await(before + 1);
     EXPECT_EQ(spin().target_index(), c.target);
     EXPECT_EQ(spin().is_pre_reward(), c.bonus);
-    if (c.warning != nullptr) EXPECT_TRUE(Logged(c.warning));
+    if (c.warning != nullptr) {
+      EXPECT_TRUE(Logged(c.warning));
+    }
     SpinToEnd();
     EXPECT_TRUE(spin().btn_close->activeSelf());
   }
@@ -215,7 +217,7 @@ TEST_F(LuckySpinTest, GoldOfAnotherSlotMovesTheTarget) {
   const int64_t gold = Gold();
   Answer({{"reward_slot_id", 11}, {"sync_data", SpinSync(4, gold + 300)}});
   Open();
-  ui.Tap(ShownSpinButton().gameObject());
+  ui.Tap(*ShownSpinButton().gameObject());
   Await(1);
   EXPECT_EQ(spin().target_index(), 6);
   EXPECT_TRUE(Logged("ori_target : 0, check_target : 6"));
@@ -230,7 +232,7 @@ TEST_F(LuckySpinTest, KeysFlyByTheirFullAmountAndAFullGaugePaysTheBonus) {
   const int64_t gold = Gold();
   Answer({{"reward_slot_id", 13}, {"reward_bonus_seq", 1}, {"sync_data", SpinSync(0, gold + 300)}});
   Open();
-  ui.Tap(ShownSpinButton().gameObject());
+  ui.Tap(*ShownSpinButton().gameObject());
   Await(1);
   EXPECT_EQ(spin().reward_type(), 70);
   EXPECT_TRUE(spin().is_pre_reward());
@@ -255,7 +257,7 @@ TEST_F(LuckySpinTest, GaugeStartsAgainFromEmpty) {
   Open();
   spin().exp_gauge->set_fillAmount(0.9f);
   Answer({{"reward_slot_id", 13}, {"sync_data", SpinSync(1, -1)}});
-  ui.Tap(ShownSpinButton().gameObject());
+  ui.Tap(*ShownSpinButton().gameObject());
   Await(1);
   ASSERT_TRUE(RunUntil([&] { return spin().wheel().turn_arrow; }));
   ui.Tap(*spin().btn_stop->gameObject());
@@ -268,7 +270,7 @@ TEST_F(LuckySpinTest, GaugeStartsAgainFromEmpty) {
   EXPECT_LE(highest, 0.2f + 1e-4f);
   EXPECT_FLOAT_EQ(spin().exp_gauge->fillAmount(), 0.2f);
   Answer({{"reward_slot_id", 13}, {"sync_data", SpinSync(5, -1)}});
-  ui.Tap(ShownSpinButton().gameObject());
+  ui.Tap(*ShownSpinButton().gameObject());
   Await(2);
   SpinToEnd();
   EXPECT_EQ(spin().text_gauge_value->text(), StringManager::FindUIString("SHOP_WHEEL_FULL"));
@@ -276,7 +278,7 @@ TEST_F(LuckySpinTest, GaugeStartsAgainFromEmpty) {
 
 TEST_F(LuckySpinTest, ShopTabAgainDoesNotCloseMidSpin) {
   Open();
-  ui.Tap(ShownSpinButton().gameObject());
+  ui.Tap(*ShownSpinButton().gameObject());
   spin().OnbtnClose();  // what the shop tab does when pressed again
   Frames(20);
   EXPECT_TRUE(spin().gameObject()->activeSelf());
@@ -293,7 +295,7 @@ TEST_F(LuckySpinTest, VipSlotOpensTheMonthlyPopupOnlyWhenIdle) {
   spin().spin_item[5]->OnPointDown();
   EXPECT_EQ(opened, (std::vector<int32_t>{1}));
   spin().spin_item[0]->OnPointDown();  // gold: nothing
-  ui.Tap(ShownSpinButton().gameObject());
+  ui.Tap(*ShownSpinButton().gameObject());
   spin().spin_item[5]->OnPointDown();
   EXPECT_EQ(opened.size(), 1u);
   Await(1);
