@@ -11,9 +11,12 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "ui/framework/anim/TurnOnManager.h"
+#include "ui/framework/banner/UINotiBanner.h"
 #include "ui/screens/collection/deck/UIDeck_SlotRow_Item.h"
 #include "ui/screens/collection/result/UIUpgradeComplete.h"
 #include "ui/screens/events/EventHooks.h"
+#include "ui/screens/events/EventSamples.h"
+#include "ui/screens/events/banner/UIEvent_Banner_Item.h"
 #include "ui/screens/events/spin/UILuckySpin.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/UIAccount.h"
@@ -25,6 +28,7 @@
 #include "ui/screens/shop/page/UICashShop.h"
 #include "ui/screens/shop/popups/UIMonthlyAmount.h"
 #include "userdata/UserDataManager.h"
+#include "userdata/events/EventData.h"
 #include "userdata/events/RouletteAttendanceData.h"
 
 namespace {
@@ -151,6 +155,22 @@ void InstallServices() {
   h.show_stacked = [] { TurnOnManager::Show_UI(); };
 }
 
+// The banner's event view: a new attendance step, treasure tickets gained.
+// The treasure board's current event stands in as the valid one of the
+// player's events until the board itself holds it.
+void InstallBanner() {
+  UINotiBanner::ViewSetup& v = UINotiBanner::view_setup();
+  v.attendance_slot = [](engine::GameObject& view, const UserAttendanceSlot& slot) {
+    EventSamples::BannerItem(view)->SetupAttendance(&slot);
+  };
+  v.treasure = [](engine::GameObject& view, const EventTreasureClientData& data, int32_t amount) {
+    const auto current = UserDataManager::is_instance_created()
+                             ? UserDataManager::instance().event_manager().GetValidUserEventTreasure()
+                             : nullptr;
+    EventSamples::BannerItem(view)->SetupTreasureEvent(&data, amount, current.get());
+  };
+}
+
 }  // namespace
 
 namespace EventLobbyLink {
@@ -158,8 +178,13 @@ namespace EventLobbyLink {
 void Install() {
   InstallScreen();
   InstallServices();
+  InstallBanner();
 }
 
-void Uninstall() { EventHooks::Get() = {}; }
+void Uninstall() {
+  EventHooks::Get() = {};
+  UINotiBanner::view_setup().attendance_slot = {};
+  UINotiBanner::view_setup().treasure = {};
+}
 
 }  // namespace EventLobbyLink

@@ -13,6 +13,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "ui/framework/popup/PopupSamples.h"
 #include "ui/framework/widgets/WidgetSamples.h"
+#include "ui/screens/events/banner/UIEvent_Banner_Item.h"
 #include "ui/screens/events/spin/UILuckySpin.h"
 #include "ui/screens/events/spin/UILuckySpin_item.h"
 
@@ -134,6 +135,40 @@ UILuckySpin* BuildLuckySpin(engine::GameObject& ui_root) {
 }
 
 }  // namespace
+
+namespace {
+
+engine::GameObject* Child(engine::GameObject& o, const std::string& name) {
+  for (int i = 0; i < o.childCount(); ++i) {
+    if (o.GetChild(i)->name() == name) return o.GetChild(i);
+  }
+  return nullptr;
+}
+
+engine::Text* TextOf(engine::GameObject& view, const std::string& name, Vector2f at, Vector2f size, int px) {
+  engine::GameObject* o = Child(view, name);
+  if (o == nullptr) {
+    engine::Text* made = Label(name, &view, at, size, px, "");
+    made->set_alignment(engine::TextAnchor::MiddleLeft);
+    return made;
+  }
+  return o->GetComponent<engine::Text>();
+}
+
+}  // namespace
+
+UIEvent_Banner_Item* BannerItem(engine::GameObject& view) {
+  auto* item = view.GetComponent<UIEvent_Banner_Item>();
+  if (item == nullptr) item = view.AddComponent<UIEvent_Banner_Item>();
+  if (engine::GameObject* line = Child(view, "Line")) line->SetActive(false);
+  engine::GameObject* icon = Child(view, "Icon");
+  item->icon_reward = icon != nullptr ? icon->GetComponent<engine::Image>() : nullptr;
+  item->txt_title = TextOf(view, "Title", {60, 48}, {700, 44}, 32);
+  item->txt_body = TextOf(view, "Body", {60, 4}, {700, 40}, 24);
+  item->txt_body2 = TextOf(view, "Body2", {60, -40}, {700, 36}, 20);
+  item->txt_reward_amount = TextOf(view, "Amount", {-370, -55}, {120, 36}, 24);
+  return item;
+}
 
 Screens Build(engine::GameObject& ui_root) {
   const int first_new = ui_root.childCount();

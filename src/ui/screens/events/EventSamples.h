@@ -6,6 +6,7 @@
 namespace engine {
 class GameObject;
 }
+class UIEvent_Banner_Item;
 class UILuckySpin;
 
 namespace EventSamples {
@@ -16,5 +17,10 @@ struct Screens {
 
 // The screens go below the overlays of `ui_root`.
 Screens Build(engine::GameObject& ui_root);
+
+// The event item of a notification banner's event view (its icon kept, its
+// plain line hidden), made on first use; its parts are found again by name
+// on every call, so copies of a banner each fill their own.
+UIEvent_Banner_Item* BannerItem(engine::GameObject& view);
 
 }  // namespace EventSamples
