@@ -17,6 +17,8 @@
 #include "ui/screens/events/EventHooks.h"
 #include "ui/screens/events/EventSamples.h"
 #include "ui/screens/events/banner/UIEvent_Banner_Item.h"
+#include "ui/screens/events/shop/EventShopSlotView.h"
+#include "ui/screens/events/shop/UIEventShop.h"
 #include "ui/screens/events/spin/UILuckySpin.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/UIAccount.h"
@@ -26,6 +28,7 @@
 #include "ui/screens/lobby/UIMenu_Button.h"
 #include "ui/screens/quests/daily/UIDailyQuest.h"
 #include "ui/screens/shop/page/UICashShop.h"
+#include "ui/screens/shop/page/areas/ShopAreaWidgets.h"
 #include "ui/screens/shop/popups/UIMonthlyAmount.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/events/EventData.h"
@@ -155,6 +158,23 @@ void InstallServices() {
   h.show_stacked = [] { TurnOnManager::Show_UI(); };
 }
 
+// The event-coin shop: its screen for the lobby, and its entry on the cash
+// shop page. The treasure board's entry stays the page's stand-in until the
+// board is built.
+void InstallEventShop() {
+  LobbyHooks::SetScreen(
+      "UIEventShop", [] { return Shown(UIEventShop::instance()) ? 1 : 0; }, [] {},
+      [] {
+        if (UIEventShop* s = UIEventShop::instance(); Shown(s)) s->OnBtnClose();
+      });
+  UICashshop_EventShopSlot::on_setup = [](UICashshop_EventShopSlot& slot, bool plate) {
+    if (!plate) EventSamples::EventShopSlot(*slot.gameObject())->Setup();
+  };
+  EventShopSlotView::rebuild_page = [] { LobbyHooks::Run("UICashShop.Setup"); };
+  EventHooks& h = EventHooks::Get();
+  h.card_pack_reveal_shown = [] { return LobbyHooks::Shown("UIOpenCardPack"); };
+}
+
 // The banner's event view: a new attendance step, treasure tickets gained.
 // The treasure board's current event stands in as the valid one of the
 // player's events until the board itself holds it.
@@ -179,12 +199,15 @@ void Install() {
   InstallScreen();
   InstallServices();
   InstallBanner();
+  InstallEventShop();
 }
 
 void Uninstall() {
   EventHooks::Get() = {};
   UINotiBanner::view_setup().attendance_slot = {};
   UINotiBanner::view_setup().treasure = {};
+  UICashshop_EventShopSlot::on_setup = {};
+  EventShopSlotView::rebuild_page = {};
 }
 
 }  // namespace EventLobbyLink

@@ -84,7 +84,7 @@ SampleAnswers::SampleAnswers(std::filesystem::path data_folder)
   mail_ = std::make_unique<SampleMail>();
   profiles_ = std::make_unique<SampleProfiles>(sample_ / "profiles.json");
   shop_ = std::make_unique<SampleShop>(data_, cards_->game_table());
-  roulette_ = std::make_unique<SampleRoulette>(sample_, cards_->game_table());
+  roulette_ = std::make_unique<SampleRoulette>(data_, cards_->game_table());
   replays_ = std::make_unique<SampleReplays>(SampleReplays::ReadRevision(data_), SampleReplays::ReadStoredLog(sample_));
   battle_log_ = std::make_unique<SampleBattleLog>(SampleReplays::ReadRevision(data_),
                                                   SampleReplays::ReadRevision(data_, "match.replay_revision_varuvezi"));

@@ -31,20 +31,52 @@ size_t Col(const json& table, const std::string& name) {
 
 int64_t Whole(const json& v) { return v.is_string() ? std::stoll(v.get<std::string>()) : v.get<int64_t>(); }
 
+json Read(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) throw std::runtime_error("sample server: cannot read " + file.string());
+  return json::parse(in);
+}
+
 }  // namespace
 
-SampleRoulette::SampleRoulette(const std::filesystem::path& sample_folder, nlohmann::ordered_json& game_table)
-    : game_(game_table) {
-  std::ifstream in(sample_folder / "roulette.json");
-  if (!in) throw std::runtime_error("sample server: cannot read roulette.json");
-  tables_ = json::parse(in);
-}
+SampleRoulette::SampleRoulette(const std::filesystem::path& data_folder, nlohmann::ordered_json& game_table)
+    : tables_(Read(data_folder / "sample_server" / "roulette.json")),
+      event_tables_(Read(data_folder / "sample_server" / "event_shop.json")),
+      products_(Read(data_folder / "refdata" / "RefEventCoinShopProduct.json")),
+      game_(game_table) {}
 
 void SampleRoulette::AddToLogin(nlohmann::ordered_json& login) const {
   for (const auto& [path, node] : tables_.items()) login["sync_data"]["/user"][path] = node;
+  for (const auto& [path, node] : event_tables_.items()) login["sync_data"]["/user"][path] = node;
+}
+
+std::shared_ptr<MsgPackMessage> SampleRoulette::BuyEventProduct(const MsgPackMessage& request) {
+  constexpr int32_t kEventCoinShop = 4;
+  if (request.getLong("product_type") != kEventCoinShop) return nullptr;
+  const int64_t id = request.getLong("shop_item_id");
+  const json* product = nullptr;
+  for (const json& row : products_.at("r")) {
+    if (row.at(Col(products_, "id")).get<int64_t>() == id) product = &row;
+  }
+  if (product == nullptr) return ReplyJson::Refusal(kRefused, "unknown product");
+  json& coins = event_tables_["/event"]["/coin"][""];
+  json& coin = coins.at("r").at(0);
+  const size_t count_col = Col(coins, "count");
+  const int64_t price = product->at(Col(products_, "payment_amount")).get<int64_t>();
+  if (coin[count_col].get<int64_t>() < price) return ReplyJson::Refusal(kRefused, "not enough event coins");
+  coin[count_col] = coin[count_col].get<int64_t>() - price;
+  json user = {{"/event", {{"/coin", {{"", coins}}}}}};
+  if (product->at(Col(products_, "reward_type")).get<int>() == 10) {
+    json& game = game_.at("r").at(0);
+    const size_t gold_col = Col(game_, "gold");
+    game[gold_col] = std::to_string(Whole(game[gold_col]) + product->at(Col(products_, "reward_value")).get<int64_t>());
+    user["/game"] = {{"", game_}};
+  }
+  return ReplyJson::Pack(json{{"sync_data", {{"/user", user}}}});
 }
 
 std::shared_ptr<MsgPackMessage> SampleRoulette::Answer(int32_t message_id, const MsgPackMessage& request) {
+  if (message_id == MessageID::Shop_Buy) return BuyEventProduct(request);
   if (message_id != MessageID::RouletteConsume) return nullptr;
   json& table = tables_["/roulette"][""];
   json& row = table.at("r").at(0);

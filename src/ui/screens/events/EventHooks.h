@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -63,6 +64,12 @@ struct EventHooks {
   std::function<void(int32_t ref_id)> monthly_popup;
   // The screen stacked below this one comes back.
   Action show_stacked;
+  // The event shop: the card-pack reveal is up (the fly-in's end waits for
+  // it), the essence counts of the collection and the shop are redrawn,
+  // and the number of cards of a random pack (none when unknown).
+  std::function<bool()> card_pack_reveal_shown;
+  Action refresh_essence;
+  std::function<std::optional<int32_t>(int32_t pack_id)> pack_total_cards;
   // A named interface sound ("luckyspin_rotate").
   std::function<void(std::string_view name)> play_sound;
 

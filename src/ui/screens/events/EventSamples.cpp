@@ -6,6 +6,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RaycastTarget.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
@@ -14,6 +15,9 @@
 #include "ui/framework/popup/PopupSamples.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/screens/events/banner/UIEvent_Banner_Item.h"
+#include "ui/screens/events/shop/EventShopSlotView.h"
+#include "ui/screens/events/shop/UIEventShop.h"
+#include "ui/screens/events/shop/UIEventShopItem.h"
 #include "ui/screens/events/spin/UILuckySpin.h"
 #include "ui/screens/events/spin/UILuckySpin_item.h"
 
@@ -134,6 +138,60 @@ UILuckySpin* BuildLuckySpin(engine::GameObject& ui_root) {
   return s;
 }
 
+UIEventShopItem* ShopRow(engine::GameObject& parent) {
+  engine::GameObject* o = Rect("Product", &parent, {0, 0}, {860, 150});
+  o->AddComponent<engine::Image>()->set_color(kSlot);
+  auto* row = o->AddComponent<UIEventShopItem>();
+  row->tr_reward = Rect("GoldGroup", o, {-330, 0}, {150, 130});
+  Panel("GoldIcon", row->tr_reward, {0, 10}, {80, 80}, {0.95f, 0.8f, 0.2f, 1});
+  row->tr_cardpack = Rect("PackGroup", o, {-330, 0}, {150, 130});
+  row->icon_cardpack = Panel("PackIcon", row->tr_cardpack, {0, 10}, {90, 110}, {0.7f, 0.4f, 0.3f, 1});
+  row->icon_honor = Panel("HonorIcon", o, {-330, 0}, {90, 90}, {0.6f, 0.4f, 0.95f, 1});
+  row->txt_name_card = Label("Name", o, {-330, -55}, {160, 30}, 20, "");
+  row->txt_product_count = Label("Count", o, {-250, -40}, {120, 36}, 26, "");
+  row->txt_product = Label("Desc", o, {-20, 0}, {380, 120}, 24, "");
+  row->btn_buy = PopupSamples::BuildTapButton("Buy", o, {310, 0}, {200, 100}, [row] { row->OnBtnBuy(); }, "", kButton);
+  row->icon_coin = Panel("CoinIcon", row->btn_buy->gameObject(), {-60, 0}, {44, 44}, kIcon);
+  row->txt_price = Label("Price", row->btn_buy->gameObject(), {30, 0}, {110, 50}, 28, "");
+  engine::GameObject* fx = Hidden(Panel("BuyEffect", o, {0, 0}, {880, 160}, kEffect)->gameObject());
+  row->effect_ani = fx->AddComponent<engine::Animator>();
+  return row;
+}
+
+UIEventShop* BuildEventShop(engine::GameObject& ui_root) {
+  UIBlurredBackground* background = nullptr;
+  const Vector2f size{1000, 1400};
+  engine::GameObject* panel = PopupSamples::BuildBlurredLayer("EventShop", ui_root, size, kPanel, &background);
+  auto* s = panel->parent()->AddComponent<UIEventShop>();
+  s->animator_ui = panel->parent()->AddComponent<engine::Animator>();
+  const float top = size.y / 2;
+  s->icon_banner = Panel("Banner", panel, {0, top - 110}, {900, 160}, {0.45f, 0.25f, 0.5f, 1});
+  s->txt_shop_name = Label("Name", panel, {0, top - 70}, {700, 60}, 38, "");
+  s->txt_shop_desc = Label("Desc", panel, {0, top - 140}, {800, 40}, 22, "");
+  PopupSamples::BuildTapButton("Close", panel, {size.x / 2 - 60, top - 60}, {80, 70}, [s] { s->OnBtnClose(); }, "X", kButton);
+  s->icon_event_coin = Panel("CoinIcon", panel, {260, top - 230}, {50, 50}, kIcon);
+  s->txt_my_event_coin = Label("MyCoin", panel, {360, top - 230}, {160, 50}, 30, "");
+  // The framed list whose heights follow the row count (2 or fewer, 3, 4, 5+).
+  engine::GameObject* pivot = Rect("Pivot", panel, {0, -40}, {900, 900});
+  s->rt_pivot = pivot->GetComponent<engine::RectTransform>();
+  s->rt_inbase = Panel("InBase", pivot, {0, 0}, {900, 900}, {0.12f, 0.1f, 0.2f, 1})->gameObject()->GetComponent<engine::RectTransform>();
+  // The rows fill the scroll area from its top; its height follows theirs.
+  s->contents_root = Rect("Scroll", pivot, {0, 0}, {880, 880});
+  s->rt_scroll_rect = s->contents_root->GetComponent<engine::RectTransform>();
+  auto* column = s->contents_root->AddComponent<engine::VerticalLayoutGroup>();
+  column->spacing = 12;
+  column->childAlignment = engine::TextAnchor::UpperCenter;
+  column->childForceExpandHeight = false;
+  column->childForceExpandWidth = false;
+  column->padding.top = 10;
+  s->ref_pivot_height = {340, 500, 660, 820};
+  s->ref_scorll_rect_height = {320, 480, 640, 800};
+  s->ref_inbase_height = {340, 500, 660, 820};
+  s->item_source = [](engine::GameObject& parent) { return ShopRow(parent); };
+  s->txt_shop_desc_bottom = Label("DescBottom", panel, {0, -top + 60}, {800, 40}, 20, "");
+  return s;
+}
+
 }  // namespace
 
 namespace {
@@ -170,11 +228,26 @@ UIEvent_Banner_Item* BannerItem(engine::GameObject& view) {
   return item;
 }
 
+EventShopSlotView* EventShopSlot(engine::GameObject& slot) {
+  if (auto* view = slot.GetComponent<EventShopSlotView>()) return view;
+  auto* view = slot.AddComponent<EventShopSlotView>();
+  view->txt_shop_name = slot.GetComponent<engine::Text>();
+  if (slot.GetComponent<engine::RaycastTarget>() == nullptr) slot.AddComponent<engine::RaycastTarget>();
+  auto* button = slot.GetComponent<engine::Button>();
+  if (button == nullptr) button = slot.AddComponent<engine::Button>();
+  button->AddListener([view] { view->OnBtnEventShop(); });
+  return view;
+}
+
 Screens Build(engine::GameObject& ui_root) {
   const int first_new = ui_root.childCount();
   const int place = PopupSamples::FirstOverlayIndex(ui_root);
   Screens out;
   out.lucky_spin = BuildLuckySpin(ui_root);
+  out.event_shop = BuildEventShop(ui_root);
+  // Hidden until opened.
+  out.lucky_spin->gameObject()->SetActive(false);
+  out.event_shop->gameObject()->SetActive(false);
   const int built = ui_root.childCount() - first_new;
   for (int i = 0; i < built; ++i) ui_root.GetChild(first_new + i)->SetSiblingIndex(place + i);
   return out;

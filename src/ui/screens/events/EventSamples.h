@@ -6,6 +6,8 @@
 namespace engine {
 class GameObject;
 }
+class EventShopSlotView;
+class UIEventShop;
 class UIEvent_Banner_Item;
 class UILuckySpin;
 
@@ -13,6 +15,7 @@ namespace EventSamples {
 
 struct Screens {
   UILuckySpin* lucky_spin = nullptr;
+  UIEventShop* event_shop = nullptr;
 };
 
 // The screens go below the overlays of `ui_root`.
@@ -22,5 +25,9 @@ Screens Build(engine::GameObject& ui_root);
 // plain line hidden), made on first use; its parts are found again by name
 // on every call, so copies of a banner each fill their own.
 UIEvent_Banner_Item* BannerItem(engine::GameObject& view);
+
+// The event-coin shop's entry on the cash shop page's slot object (its text
+// kept for the name and time), made pressable on first use.
+EventShopSlotView* EventShopSlot(engine::GameObject& slot);
 
 }  // namespace EventSamples
