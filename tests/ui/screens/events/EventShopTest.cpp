@@ -170,8 +170,7 @@ TEST_F(EventShopTest, PageEntryShowsTheTimeAndOpensTheShop) {
   EventShopSlotView* view = EventSamples::EventShopSlot(*label->gameObject());
   view->Setup();
   EXPECT_TRUE(label->gameObject()->activeSelf());
-  const std::string limit1 = StringManager::FindUIString("EVENT_LIMIT_1");
-  EXPECT_NE(label->text().find(limit1.substr(0, limit1.find('{'))), std::string::npos) << label->text();
+  EXPECT_NE(label->text().find("Coins drop for "), std::string::npos) << label->text();
   EXPECT_TRUE(std::filesystem::exists(ui.Screenshot("event_shop_page_slot")));
   ui.Tap(*label->gameObject());
   Frames(3);
@@ -183,6 +182,7 @@ TEST_F(EventShopTest, PageEntryShowsTheTimeAndOpensTheShop) {
   Sync({{"/user", {{"/event", {{"/coin", {{"", {{"c", {"event_coin_ref_id", "count", "remain_begin_tick", "remain_end_tick", "remain_end_tick_drop"}},
                                                  {"r", {{1, 240, -1000, -1000, -2000}}}}}}}}}}}});
   view->RefreshSellEndTime();
+  EXPECT_NE(label->text().find("Shop open for "), std::string::npos) << label->text();
   EXPECT_EQ(rebuilds, 1);
   EventShopSlotView::rebuild_page = {};
   view->Setup();
