@@ -272,6 +272,10 @@ void UILuckySpin::PlayClip(const char* name) {
     Host()->StartCoroutine(ClipEvents({0, 2, 4}));
   } else if (clip == "bonus") {
     Host()->StartCoroutine(ClipEvents({9}));
+  } else if (clip == "full") {
+    Host()->StartCoroutine(ClipEvents({5}));  // the video button gives way to the free one
+  } else if (clip == "fullused") {
+    Host()->StartCoroutine(ClipEvents({6}));  // and back once the free spin is used
   } else if (clip == "close") {
     Host()->StartCoroutine(ClipEvents({3}));
   }

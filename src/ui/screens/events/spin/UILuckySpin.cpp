@@ -217,9 +217,11 @@ void UILuckySpin::Setup() {
     SetEffect(kFreeEffect2, true);
     for (engine::GameObject* g : tr_turn_group) SetShown(g, true);
     Trigger("full");
+    PlayClip("full");
   } else if (pre_payment_free_ && !free_gacha_) {
     for (engine::GameObject* g : tr_turn_group) SetShown(g, true);
     Trigger("fullused");
+    PlayClip("fullused");
   }
 }
 
