@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cmath>
 
 #include "engine/NameHash.h"
@@ -248,6 +249,10 @@ void UILuckySpin::BtnState(bool grayscale) {
 void UILuckySpin::RefreshTime() {
   if (!use_max() && !use_delay()) return;
   const auto remain = std::chrono::duration_cast<std::chrono::seconds>(user_roulette_->available_remain_time()).count();
+  // Redrawn when the whole second or the language changes, not every frame.
+  const int64_t key = remain * 16 + StringManager::cur_language_type();
+  if (key == drawn_remain_key_ && !drawn_desc_.empty()) return;
+  drawn_remain_key_ = key;
   const std::string time = StringManager::MakeTimeSpanString(StringManager::Duration::FromSeconds(std::max<int64_t>(remain, 0)));
   const std::string label = StringManager::FindUIString("SHOP_WHEEL_TIME");
   const bool korean = StringManager::cur_language_type() == StringManager::KO;
@@ -256,6 +261,7 @@ void UILuckySpin::RefreshTime() {
 
 void UILuckySpin::SetDesc(const std::string& text) {
   if (drawn_desc_ == text) return;
+  if (text.rfind("<size=13>", 0) != 0) drawn_remain_key_ = INT64_MIN;  // another line: the next cooldown redraws
   drawn_desc_ = text;
   SetText(text_desc, text);
 }

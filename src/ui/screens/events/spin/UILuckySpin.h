@@ -11,6 +11,7 @@
 // disabled: grey buttons, no gauge, a working close button.
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -196,4 +197,5 @@ class UILuckySpin : public UISingleton<UILuckySpin> {
   std::string ribbon_change_ani_;
   // The cooldown line is rewritten when its text changes.
   std::string drawn_desc_;
+  int64_t drawn_remain_key_ = INT64_MIN;
 };
