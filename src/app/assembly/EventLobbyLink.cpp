@@ -82,7 +82,7 @@ void InstallScreen() {
     if (UILuckySpin* s = Spin()) s->SucceededAdView();
   };
   ui.lucky_spin_btn_off = [] {
-    if (UILuckySpin* s = Spin()) s->BtnState(false);
+    if (UILuckySpin* s = Spin()) s->OnVideoSkipped();
   };
 }
 

@@ -76,10 +76,14 @@ TEST_F(LuckySpinTest, VideoSpinWatchedSkippedAndRefused) {
   // Skipped: the video service turns the buttons back on; no request.
   ui.Tap(*ShownSpinButton().gameObject());
   ASSERT_EQ(videos, 2);
-  spin().BtnState(false);
+  EXPECT_FALSE(spin().btn_close->activeSelf());
+  spin().OnVideoSkipped();
   EXPECT_FALSE(Grey(spin().btn_turn[0]));
+  EXPECT_TRUE(spin().btn_close->activeSelf());
   EXPECT_TRUE(Sent().empty());
-  // Watched: the spin goes out as a paid one.
+  // Another try, watched: the spin goes out as a paid one.
+  ui.Tap(*ShownSpinButton().gameObject());
+  ASSERT_EQ(videos, 3);
   video_watched();
   Await(1);
   ASSERT_EQ(Sent().size(), 1u);

@@ -94,6 +94,13 @@ void UILuckySpin::InitUserData() {
   prev_board_rarity_ = 1;
   skip_ad_ = RefCommonConfig::GetValue(GameConst::ConfigKey::ad_roulette_without_ads) == 1.0f;
   SetShown(tr_video_mark, !skip_ad_);
+  // The spin button's frame: with the video mark, or plain.
+  if (btn_turn[0] != nullptr && Others_IconsData_Manager::instance() != nullptr) {
+    if (auto* frame = btn_turn[0]->gameObject()->GetComponent<engine::Image>()) {
+      const auto sprite = Others_IconsData_Manager::instance()->GetBtnFrame(skip_ad_ ? 15 : 14);
+      if (sprite != nullptr) frame->set_sprite(sprite->name);
+    }
+  }
   if (skip_ad_ && text_turn_title != nullptr) {
     engine::Transform& tr = text_turn_title->transform();
     tr.SetLocalPosition({0.0f, tr.localPosition().y, tr.localPosition().z});
@@ -367,7 +374,8 @@ void UILuckySpin::HideNLockAni() {
 // ---- the spin ----
 
 void UILuckySpin::OnbtnTurn() {
-  if (user_roulette_ == nullptr || ref_roulette_ == nullptr || spinning_ || view_product_) return;
+  // A skipped video leaves `view_product_` set; the player may try again.
+  if (user_roulette_ == nullptr || ref_roulette_ == nullptr || spinning_) return;
   Lock(true);
   SetShown(btn_close, false);
   BtnState(true);
@@ -390,6 +398,13 @@ void UILuckySpin::OnbtnTurn() {
                        s->view_product_ = false;
                        SetShown(s->btn_close, true);
                      });
+}
+
+void UILuckySpin::OnVideoSkipped() {
+  Lock(false);
+  BtnState(false);
+  // A skipped video ends the spin attempt: the way out comes back too.
+  SetShown(btn_close, true);
 }
 
 void UILuckySpin::SucceededAdView() {

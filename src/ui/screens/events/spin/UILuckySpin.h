@@ -110,6 +110,8 @@ class UILuckySpin : public UISingleton<UILuckySpin> {
   // ---- the spin ----
   void OnbtnTurn();
   void SucceededAdView();
+  // The rewarded video was skipped: no spin, the buttons usable again.
+  void OnVideoSkipped();
   void OnbtnClose();
   void OnBtnGetConfirm();
   void OnAnimationProcess(int index);
