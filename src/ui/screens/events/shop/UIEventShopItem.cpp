@@ -196,6 +196,7 @@ void UIEventShopItem::OnBuyReply(const std::shared_ptr<MsgPackMessage>& reply) {
   if (EventHooks::Get().account_lock_save) EventHooks::Get().account_lock_save();
   if (EventHooks::Get().prepare_card_state) EventHooks::Get().prepare_card_state();
   UserDataManager::instance().PostProcess_Shop_Buy(*reply);
+  UserDataManager::instance().UpdateCardSummery();
   if (owner != nullptr) {
     owner->Setup();
     owner->PlaySellAnimation();
