@@ -4,7 +4,7 @@
 // free or a video spin, wins the next slot of a fixed round (gold 150, the
 // 25 keys, gold 300, the essence), and every fifth spin pays the bonus
 // (300 gold) and starts the gauge again; the day's spins run out after
-// ten. Gold goes into the login's game table shared with the other calls.
+// ten; its spins renew a day after each. Gold goes into the login's game table shared with the other calls.
 // It also runs the sample event coin (240 coins, drops for a week, the shop
 // for two): a purchase in the event-coin shop pays the product's price in
 // coins and grants its gold.
