@@ -116,6 +116,9 @@
 #include "replay/MatchManager_Replay.h"
 #include "ui/battle/replay/UIReplay.h"
 #include "ui/screens/quests/QuestScreensFixture.h"
+#include "refdata/events/RefEventCoin.h"
+#include "ui/screens/events/LuckySpinFixture.h"
+#include "ui/screens/events/shop/UIEventShop.h"
 #include "ui/screens/quests/bubbles/CastleQuestRow.h"
 
 namespace uitest {
@@ -1154,3 +1157,52 @@ TEST_F(QuestIdle, ThirtyBubblesOverWalkingUnitsAllocateNothingPerFrame) {
 
 }  // namespace
 }  // namespace questtest
+
+namespace spintest {
+namespace {
+
+// The lucky spin waiting out its cooldown redraws its time once a second;
+// the arrow turning and the event shop sitting still allocate nothing.
+class SpinIdle : public LuckySpinTest {
+ protected:
+  long Counted(int frames, const std::function<void(int)>& each = {}) {
+    g_counted_thread = std::this_thread::get_id();  // not the loopback server's threads
+    g_allocations = 0;
+    g_counting = true;
+    for (int i = 0; i < frames; ++i) {
+      if (each) each(i);
+      engine.Tick(0.02);
+    }
+    g_counting = false;
+    g_counted_thread = std::thread::id{};
+    return g_allocations.load();
+  }
+};
+
+TEST_F(SpinIdle, CooldownWheelTurningAndEventShopAllocateNothingPerFrame) {
+  // Used up for the day, 10 h to go: 40 frames inside one second.
+  SetCounts(1, 10, 3, 2, 36000LL * 1000 + 500);
+  spin().Show();
+  Frames(60);
+  EXPECT_EQ(Counted(20), 0) << "cooldown";
+  // The arrow turning before stop is pressed.
+  SetCounts(0, 0, 0, 1);
+  spin().Setup();
+  ui.Tap(*spin().btn_turn[1]->gameObject());
+  ASSERT_TRUE(RunUntil([&] { return spin().wheel().turn_arrow; }));
+  Frames(20);
+  EXPECT_EQ(Counted(100), 0) << "wheel turning";
+  ui.Tap(*spin().btn_stop->gameObject());
+  ASSERT_TRUE(RunUntil([&] { return !spin().view_product(); }));
+  spin().OnbtnClose();
+  Frames(60);
+  reftest::LoadFresh({UiStrings(), {"RefEventCoin", ReadData("/refdata/RefEventCoin.json")},
+                      {"RefEventCoinShopProduct", ReadData("/refdata/RefEventCoinShopProduct.json")}});
+  screens.event_shop->InitSingleton();
+  screens.event_shop->Show(RefRows::Probe<RefEventCoin>(1));
+  Frames(60);
+  EXPECT_EQ(Counted(150), 0) << "event shop";
+}
+
+}  // namespace
+}  // namespace spintest

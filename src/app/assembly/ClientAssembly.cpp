@@ -14,6 +14,7 @@
 #include "app/assembly/QuestLobbyLink.h"
 #include "app/assembly/CraftingLink.h"
 #include "app/assembly/AchievementLink.h"
+#include "app/assembly/EventLobbyLink.h"
 #include "app/assembly/StatsLobbyLink.h"
 #include "app/assembly/TutorialLink.h"
 #include "app/assembly/SeasonLobbyLink.h"
@@ -107,6 +108,7 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   assembly->boot_->hooks.clear_tutorial_ui = [](MainControl&) { TutorialLink::ClearTutorialUI(); };
   CraftingLink::Install();
   AchievementLink::Install();
+  EventLobbyLink::Install();
   MainControl::boot = assembly->boot_;
   Installed() = std::move(assembly);
   return *Installed();
@@ -144,6 +146,7 @@ void ClientAssembly::Uninstall() {
   TutorialLink::Uninstall();
   CraftingLink::Uninstall();
   AchievementLink::Uninstall();
+  EventLobbyLink::Uninstall();
   LobbyHooks::Clear();
   PurchaseHooks::Uninstall();
   HttpClient::SetHost(nullptr);

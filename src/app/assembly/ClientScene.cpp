@@ -31,6 +31,7 @@
 #include "ui/screens/quests/QuestSamples.h"
 #include "ui/screens/crafting/CraftingSamples.h"
 #include "ui/screens/achievements/AchievementSamples.h"
+#include "ui/screens/events/EventSamples.h"
 #include "ui/screens/stats/ranking/RankingSamples.h"
 #include "ui/screens/stats/season/SeasonRecordSamples.h"
 #include "ui/screens/stats/season/SeasonSamples.h"
@@ -213,6 +214,7 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   QuestSamples::Build(*scene.ui_root);
   CraftingSamples::Build(*scene.ui_root);
   AchievementSamples::Build(*scene.ui_root);
+  EventSamples::Build(*scene.ui_root);
   scene.sound_control = BuildSound(engine);
   scene.icons = BuildIcons(engine);
   return scene;

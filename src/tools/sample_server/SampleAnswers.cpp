@@ -22,6 +22,7 @@
 #include "tools/sample_server/SampleBattleLog.h"
 #include "tools/sample_server/SampleProfiles.h"
 #include "tools/sample_server/SampleShop.h"
+#include "tools/sample_server/SampleRoulette.h"
 
 namespace {
 
@@ -84,6 +85,7 @@ SampleAnswers::SampleAnswers(std::filesystem::path data_folder)
   mail_ = std::make_unique<SampleMail>();
   profiles_ = std::make_unique<SampleProfiles>(sample_ / "profiles.json");
   shop_ = std::make_unique<SampleShop>(data_, cards_->game_table());
+  roulette_ = std::make_unique<SampleRoulette>(data_, cards_->game_table());
   replays_ = std::make_unique<SampleReplays>(SampleReplays::ReadRevision(data_), SampleReplays::ReadStoredLog(sample_));
   trophies_ = std::make_unique<SampleTrophies>(data_);
   battle_log_ = std::make_unique<SampleBattleLog>(SampleReplays::ReadRevision(data_),
@@ -186,6 +188,7 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::LoginReply() const {
     for (const auto& [path, node] : quests.items()) login["sync_data"]["/user"][path] = node;
   }
   shop_->AddToLogin(login);
+  roulette_->AddToLogin(login);
   return ReplyJson::Pack(login);
 }
 
@@ -197,6 +200,7 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& reque
   if (std::shared_ptr<MsgPackMessage> ranks = SampleRankings().Answer(id, request)) return ranks;
   if (std::shared_ptr<MsgPackMessage> profile = profiles_->Answer(id, request)) return profile;
   if (std::shared_ptr<MsgPackMessage> shop = shop_->Answer(id, request)) return shop;
+  if (std::shared_ptr<MsgPackMessage> spin = roulette_->Answer(id, request)) return spin;
   if (std::shared_ptr<MsgPackMessage> log = battle_log_->Answer(id, request)) return log;
   if (std::shared_ptr<MsgPackMessage> replays = replays_->Answer(id, request)) return replays;
   if (std::shared_ptr<MsgPackMessage> trophies = trophies_->Answer(id, request)) return trophies;

@@ -32,6 +32,7 @@ class SampleReplays;
 class SampleBattleLog;
 class SampleShop;
 class SampleTrophies;
+class SampleRoulette;
 
 class SampleAnswers {
  public:
@@ -127,4 +128,6 @@ class SampleAnswers {
   std::unique_ptr<SampleReplays> replays_;
   std::unique_ptr<SampleTrophies> trophies_;
   std::unique_ptr<SampleBattleLog> battle_log_;
+  // The lucky spin, over the cards' wallet.
+  std::unique_ptr<SampleRoulette> roulette_;
 };

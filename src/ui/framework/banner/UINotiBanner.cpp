@@ -105,7 +105,8 @@ void UINotiBanner::Show(const RefAttendanceRewards* item, int32_t product_type) 
 }
 
 void UINotiBanner::Show(const UserAttendanceSlot& item) {
-  SetLine(ui_event_item2, "Attendance");
+  if (view_setup().attendance_slot && ui_event_item2 != nullptr) view_setup().attendance_slot(*ui_event_item2, item);
+  else SetLine(ui_event_item2, "Attendance");
   Present("attendance_slot", 0, &item, ui_event_item2, tr_eff_daily, true);
   PlayUISound(Const::UISound_UI_Confirmation_03);
 }
@@ -129,7 +130,8 @@ void UINotiBanner::Show(const RefHonorStoryMission& ref_stroy_mission, int sub_s
 }
 
 void UINotiBanner::Show(const EventTreasureClientData& event_data, int32_t reward_amount) {
-  SetLine(ui_event_item2, fmt::format("Event reward x{0}", reward_amount));
+  if (view_setup().treasure && ui_event_item2 != nullptr) view_setup().treasure(*ui_event_item2, event_data, reward_amount);
+  else SetLine(ui_event_item2, fmt::format("Event reward x{0}", reward_amount));
   Present("event_treasure", reward_amount, &event_data, ui_event_item2, nullptr, true);
 }
 

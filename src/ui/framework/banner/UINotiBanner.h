@@ -43,6 +43,9 @@ class UINotiBanner : public engine::Component {
     std::function<void(engine::GameObject& view, const UserQuest&)> quest;
     std::function<void(engine::GameObject& view, const RefHonorStoryMission&, int sub_seq)> story;
     std::function<void(engine::GameObject& view, const UserHonorPlayerIconMission&)> honor_icon;
+    // The event view: a new attendance step, treasure tickets gained.
+    std::function<void(engine::GameObject& view, const UserAttendanceSlot&)> attendance_slot;
+    std::function<void(engine::GameObject& view, const EventTreasureClientData&, int32_t amount)> treasure;
   };
   static ViewSetup& view_setup() {
     static ViewSetup v;

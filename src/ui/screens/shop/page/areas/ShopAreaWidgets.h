@@ -23,8 +23,17 @@ class RefPurchaseInfo;
 // The event coin shop's slot and the treasure board's plate.
 class UICashshop_EventShopSlot : public engine::Component {
  public:
-  void Setup() { ++setups; }
-  void Setup_EventPlate() { ++plate_setups; }
+  // The event screens' own set-up of the slot (false: the event-coin shop,
+  // true: the treasure board), installed by the client.
+  static inline std::function<void(UICashshop_EventShopSlot&, bool plate)> on_setup;
+  void Setup() {
+    ++setups;
+    if (on_setup) on_setup(*this, false);
+  }
+  void Setup_EventPlate() {
+    ++plate_setups;
+    if (on_setup) on_setup(*this, true);
+  }
   int setups = 0;
   int plate_setups = 0;
 };

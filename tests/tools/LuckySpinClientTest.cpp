@@ -1,0 +1,68 @@
+// The lucky spin and the event shop in the assembled client on the sample
+// server: the cash shop's entry opens the spin, a free spin is won and
+// presented, and the page's event-coin entry opens the event shop.
+
+#include "tools/LobbyFixture.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/widgets/Button.h"
+#include "net/http/MessageID.h"
+#include "ui/screens/events/shop/EventShopSlotView.h"
+#include "ui/screens/events/shop/UIEventShop.h"
+#include "ui/screens/events/spin/UILuckySpin.h"
+#include "ui/screens/lobby/UIMenu.h"
+#include "ui/screens/shop/page/UICashShop.h"
+#include "ui/screens/shop/page/areas/ShopAreaWidgets.h"
+#include "userdata/UserDataManager.h"
+#include "userdata/account/UserGameData.h"
+
+namespace clienttest {
+namespace {
+
+class LuckySpinClientTest : public LobbyClientTest {};
+
+TEST_F(LuckySpinClientTest, TheShopsEntryOpensTheSpinAndAFreeSpinPays) {
+  EnterLobby(10);
+  UIMenu::instance()->OnBtnMenu(1);
+  Frames(40);
+  UICashShop::instance()->OnBtnLuckySpin();
+  Frames(10);
+  UILuckySpin* spin = UILuckySpin::instance();
+  ASSERT_NE(spin, nullptr);
+  ASSERT_TRUE(spin->gameObject()->activeSelf());
+  ASSERT_NE(spin->user_roulette(), nullptr) << "the sample player has a wheel";
+  EXPECT_TRUE(spin->free_roulette());
+  const int64_t gold = UserDataManager::instance().game_data()->gold;
+  Driver().Tap(*spin->btn_turn[1]->gameObject());
+  ASSERT_GT(FramesUntil([&] { return spin->wheel().turn_arrow; }, 600, true), 0);
+  Driver().Tap(*spin->btn_stop->gameObject());
+  ASSERT_GT(FramesUntil([&] { return !spin->view_product(); }, 1500), 0);
+  EXPECT_EQ(Requests(MessageID::RouletteConsume), 1);
+  EXPECT_EQ(UserDataManager::instance().game_data()->gold, gold + 150);
+  // The free spin is used: the video button is left.
+  Frames(30);
+  EXPECT_FALSE(spin->tr_turn_group[1]->activeSelf());
+  EXPECT_TRUE(spin->tr_turn_group[0]->activeSelf());
+  Driver().Screenshot("lucky_spin_client");
+  spin->OnbtnClose();
+  ASSERT_GT(FramesUntil([&] { return !spin->gameObject()->activeSelf(); }, 200), 0);
+}
+
+TEST_F(LuckySpinClientTest, ThePagesEventEntryOpensTheEventShop) {
+  EnterLobby(10);
+  UIMenu::instance()->OnBtnMenu(1);
+  Frames(40);
+  UICashShop* shop = UICashShop::instance();
+  ASSERT_NE(shop->event_shop_slot, nullptr);
+  auto* entry = shop->event_shop_slot->gameObject()->GetComponent<EventShopSlotView>();
+  ASSERT_NE(entry, nullptr);
+  ASSERT_TRUE(entry->gameObject()->activeInHierarchy()) << "the sample event coin runs";
+  entry->OnBtnEventShop();
+  Frames(10);
+  ASSERT_NE(UIEventShop::instance(), nullptr);
+  EXPECT_TRUE(UIEventShop::instance()->gameObject()->activeSelf());
+  Driver().Screenshot("event_shop_client");
+}
+
+}  // namespace
+}  // namespace clienttest
