@@ -36,6 +36,7 @@
 #include "app/assembly/ShopLobbyLink.h"
 #include "app/assembly/RewardFlyInLink.h"
 #include "app/assembly/CardPackLobbyLink.h"
+#include "app/assembly/ModesLobbyLink.h"
 #include "ui/screens/startup/UIStartup.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/LobbyInstall.h"
@@ -100,6 +101,7 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   RewardFlyInLink::Install();
   CardPackLobbyLink::Install();
   QuestLobbyLink::Install();
+  ModesLobbyLink::Install();
   MainControl::boot = assembly->boot_;
   Installed() = std::move(assembly);
   return *Installed();
@@ -134,6 +136,7 @@ void ClientAssembly::Uninstall() {
   RewardFlyInLink::Uninstall();
   CardPackLobbyLink::Uninstall();
   QuestLobbyLink::Uninstall();
+  ModesLobbyLink::Uninstall();
   LobbyHooks::Clear();
   PurchaseHooks::Uninstall();
   HttpClient::SetHost(nullptr);

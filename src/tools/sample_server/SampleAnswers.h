@@ -30,6 +30,7 @@ class SampleMail;
 class SampleProfiles;
 class SampleReplays;
 class SampleBattleLog;
+class SampleChallenge;
 class SampleShop;
 
 class SampleAnswers {
@@ -63,6 +64,9 @@ class SampleAnswers {
   // The sample player logs in with quests, castle quests and a login-reward
   // chain (quests.json).
   void SetQuestSamples(bool on);
+  // The sample player has reached the league challenge mode opens at and
+  // has a challenge run to begin (SampleChallenge.h).
+  void SetChallengeSamples(bool on);
 
   // A game call's reply (never null); the call is recorded first.
   std::shared_ptr<MsgPackMessage> Call(const MsgPackMessage& request);
@@ -117,4 +121,6 @@ class SampleAnswers {
   // The stored replays offered for viewing.
   std::unique_ptr<SampleReplays> replays_;
   std::unique_ptr<SampleBattleLog> battle_log_;
+  // The challenge run, when switched on.
+  std::unique_ptr<SampleChallenge> challenge_;
 };

@@ -3,12 +3,14 @@
 // tables of data/refdata) until it is stopped (SIGINT or SIGTERM).
 //
 //   sample_game_server --data DIR [--port N] [--ca-out FILE] [--consent gdpr|korean|none]
-//                      [--notices] [--rookie] [--season-end]
+//                      [--notices] [--rookie] [--season-end] [--challenge]
 //
 // --rookie: the sample player is still in the rookie league group, at the
 // cut-line of the first regular league (the battle page offers the move up).
 // --season-end: the league and challenge seasons end seconds after the
 // login, and the lobby presents both.
+// --challenge: the sample player has reached the league challenge mode opens
+// at, with free entries and a deck draft to play.
 // It prints "listening on https://127.0.0.1:PORT" once it answers; --ca-out
 // writes the authority the client must trust (the client's --ca).
 #include <fmt/format.h>
@@ -44,6 +46,7 @@ struct Options {
   bool season_end = false;
   // The sample player has quests, castle quests and a login-reward chain.
   bool quests = false;
+  bool challenge = false;
 };
 
 bool Parse(int argc, char** argv, Options& o, std::string& error) {
@@ -80,6 +83,8 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
       o.season_end = true;
     } else if (a == "--quests") {
       o.quests = true;
+    } else if (a == "--challenge") {
+      o.challenge = true;
     } else {
       error = "unknown option " + a;
       return false;
@@ -103,6 +108,7 @@ int main(int argc, char** argv) {
     server.answers().SetRookiePlayer(options.rookie);
     server.answers().SetSeasonEnd(options.season_end);
     server.answers().SetQuestSamples(options.quests);
+    server.answers().SetChallengeSamples(options.challenge);
     if (options.notices) {
       // A returning player, who gets the day's login notices.
       server.answers().SetTutorialQuestsDone(true);
