@@ -60,10 +60,10 @@ UIChellengeModeRank_Slot* RankRow(const std::string& name, engine::GameObject* p
 
 void BuildEntryRows(UIChallengeModeInfo* screen, engine::GameObject* panel, float top, float width) {
   // The price row and the free-entry row share the place under the main button.
-  engine::GameObject* price = Rect("Price", panel, {0, top - 1210}, {300, 40});
+  engine::GameObject* price = Rect("Price", panel, {0, top - 1240}, {300, 40});
   screen->icon_payment = Panel("Currency", price, {-60, 0}, {36, 36}, {0.9f, 0.75f, 0.2f, 1});
   screen->txt_entrance_cost = Label("Cost", price, {30, 0}, {140, 40}, 28, "");
-  engine::GameObject* free = Rect("FreeRow", panel, {0, top - 1210}, {width, 40});
+  engine::GameObject* free = Rect("FreeRow", panel, {0, top - 1240}, {width, 40});
   screen->txt_free_entrace_count = Label("FreeCount", free, {0, 0}, {width, 40}, 26, "");
   screen->tr_amounts = {price, free};
   screen->btn_start = PopupSamples::BuildTapButton("Start", panel, {0, top - 1150}, {420, 120},
@@ -106,9 +106,9 @@ UIChallengeModeInfo* BuildInfo(engine::GameObject& ui_root) {
                                "Story", kButton);
   BuildEntryRows(screen, panel, top - 150, width);
   // The play-time gauge: the accumulated time over the board's place.
-  Label("PlayTimeTitle", panel, {-300, -top + 170}, {300, 30}, 22, "Play time");
-  screen->txt_accumulate_time = Label("PlayTime", panel, {-300, -top + 120}, {300, 50}, 30, "-");
-  screen->ui_reward_board = Panel("RewardBoard", panel, {150, -top + 130}, {600, 120}, {0.2f, 0.2f, 0.26f, 1})->gameObject();
+  Label("PlayTimeTitle", panel, {-300, -top + 250}, {300, 30}, 22, "Play time");
+  screen->txt_accumulate_time = Label("PlayTime", panel, {-100, -top + 250}, {200, 40}, 28, "-");
+  screen->ui_reward_board = Panel("RewardBoard", panel, {0, -top + 120}, {900, 180}, {0.2f, 0.2f, 0.26f, 1})->gameObject();
   return screen;
 }
 

@@ -98,7 +98,8 @@ void UIChallengeModeInfo::InitSingleton() {
 
 void UIChallengeModeInfo::InitUserData() {
   UISingleton<UIChallengeModeInfo>::InitUserData();
-  _current_boss = RefActor::GetActor(Const::ActorID_Challenge_Boss, false);
+  // The boss plays only in challenge mode: its row is the challenge table's.
+  _current_boss = RefActor::GetActor(Const::ActorID_Challenge_Boss, true);
 }
 
 void UIChallengeModeInfo::Show() {

@@ -181,9 +181,10 @@ void UIChellengeModeRank::Update() {
 void UIChellengeModeRank::OnMoveScroll() {
   const auto count = static_cast<int>(_rankers_info.list_rankers().size());
   if (count > kMaxRankers - 1 || count == 0 || _net_call || loopscroll == nullptr) return;
-  // The next page once the drag has ended at the list's end.
-  const float position = loopscroll->verticalNormalizedPosition();
-  if (position / static_cast<float>(count) >= 1.0f / static_cast<float>(count)) RefreshRankItem();
+  // The next page once the drag has ended at the list's end: nothing below
+  // the viewport (0 is the bottom).
+  const bool at_end = loopscroll->maxOffset().y <= 0.0f || loopscroll->verticalNormalizedPosition() <= 0.001f;
+  if (at_end) RefreshRankItem();
 }
 
 void UIChellengeModeRank::SetupCell(UIChellengeModeRank_Slot* slot, UIChellengeModeRank_Desc* desc, int idx) {
