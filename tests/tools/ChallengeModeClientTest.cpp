@@ -294,7 +294,7 @@ TEST_F(ChallengeModeClientTest, TheRankingPagesOnToAHundredAndARowUnfoldsIntoIts
   FramesUntil([&] { return !rank->net_call() && rank->rankers_info().list_rankers().size() == 45u; }, 300);
   UIChellengeModeRank_Slot* row = nullptr;
   for (UIChellengeModeRank_Slot* slot : rank->gameObject()->GetComponentsInChildren<UIChellengeModeRank_Slot>(false)) {
-    if (slot->user_ranker() != nullptr && row == nullptr) row = slot;
+    if (slot->user_ranker() != nullptr && slot->user_ranker()->rank == 40) row = slot;
   }
   ASSERT_NE(row, nullptr);
   Driver().Tap(*row->gameObject());

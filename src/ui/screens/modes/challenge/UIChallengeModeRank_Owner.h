@@ -11,6 +11,8 @@ class UIChallengeModeRank_Owner : public engine::Component {
   UIChellengeModeRank_Slot* slot_item = nullptr;
   UIChellengeModeRank_Desc* desc_item = nullptr;
 
+  // A copy of the cell template owns its own row and description.
+  void Awake() override;
   // Called by the recycling list for the row it shows at `idx`.
   void ScrollCellIndex(int idx);
 };

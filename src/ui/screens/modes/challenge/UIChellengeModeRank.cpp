@@ -19,6 +19,7 @@
 #include "refdata/strings/StringManager.h"
 #include "social/replays/ChallengeBestMatchManager.h"
 #include "ui/framework/anim/PopupAnimation.h"
+#include "ui/framework/popup/PartLink.h"
 #include "ui/framework/anim/TurnOnManager.h"
 #include "ui/framework/anim/UIBlurredBackground.h"
 #include "ui/framework/sound/SoundControl.h"
@@ -48,6 +49,12 @@ void Sound(int32_t id) {
 void UIChellengeModeRank::RankerInfo::Setup(float update_time, const std::vector<std::shared_ptr<Ranker>>& rankers) {
   next_update_itme = update_time;
   _list_rankers.insert(_list_rankers.end(), rankers.begin(), rankers.end());
+}
+
+void UIChallengeModeRank_Owner::Awake() {
+  engine::GameObject& self = *gameObject();
+  slot_item = PartLink::Own(slot_item, self);
+  desc_item = PartLink::Own(desc_item, self);
 }
 
 void UIChallengeModeRank_Owner::ScrollCellIndex(int idx) {

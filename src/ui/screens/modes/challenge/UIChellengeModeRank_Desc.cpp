@@ -11,6 +11,7 @@
 #include "replay/UserMatchLogManager.h"
 #include "social/replays/ChallengeBestMatchManager.h"
 #include "ui/framework/anim/UIScreenLock.h"
+#include "ui/framework/popup/PartLink.h"
 #include "ui/framework/notice/UIInform.h"
 #include "ui/framework/sound/SoundControl.h"
 #include "ui/framework/widgets/panels/UIArcodianEffect.h"
@@ -29,6 +30,24 @@ void Loading(bool on) {
 bool Replayable(const std::shared_ptr<UserMatchLog4>& log) { return log != nullptr && log->canReplay(); }
 
 }  // namespace
+
+void UIChellengeModeRank_Desc::Awake() {
+  engine::GameObject& self = *gameObject();
+  for (engine::Image*& icon : icon_unit) icon = PartLink::Own(icon, self);
+  ae = PartLink::Own(ae, self);
+  for (engine::GameObject*& group : tr_btn_root) group = PartLink::OwnObject(group, self);
+  btn_play = PartLink::Own(btn_play, self);
+  for (engine::Button* button : self.GetComponentsInChildren<engine::Button>(true)) {
+    const std::string& name = button->gameObject()->name();
+    if (name != "Play" && name != "Profile") continue;
+    button->RemoveAllListeners();
+    if (name == "Play") {
+      button->AddListener([this] { OnBtnPlay(); });
+    } else {
+      button->AddListener([this] { OnBtnProfile(); });
+    }
+  }
+}
 
 bool UIChellengeModeRank_Desc::Setup(std::shared_ptr<ChallengeModeBestMatch> best_match, std::shared_ptr<const Ranker> ranker) {
   _best_match = std::move(best_match);
@@ -71,6 +90,8 @@ void UIChellengeModeRank_Desc::SetMatchLog() {
 
 void UIChellengeModeRank_Desc::Show() {
   gameObject()->SetActive(true);
+  // Drawn over the rows below it while it is open.
+  if (engine::Transform* cell = transform().parent()) cell->SetAsLastSibling();
   if (ae != nullptr) ae->Expand(false);
 }
 

@@ -26,6 +26,8 @@ class UIChellengeModeRank_Desc : public engine::Component {
   std::array<engine::GameObject*, 2> tr_btn_root{};
   engine::Button* btn_play = nullptr;
 
+  // A copy of the template owns its parts, its buttons act on it.
+  void Awake() override;
   bool Setup(std::shared_ptr<ChallengeModeBestMatch> best_match, std::shared_ptr<const Ranker> ranker);
   void Show();
   void Hide();

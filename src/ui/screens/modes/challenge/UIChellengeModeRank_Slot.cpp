@@ -4,8 +4,18 @@
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "refdata/strings/RefCountryName.h"
+#include "ui/framework/popup/PartLink.h"
 #include "ui/screens/modes/challenge/ChallengeTimes.h"
 #include "userdata/league/RankingRecords.h"
+
+void UIChellengeModeRank_Slot::Awake() {
+  engine::GameObject& self = *gameObject();
+  txt_rank = PartLink::Own(txt_rank, self);
+  txt_name = PartLink::Own(txt_name, self);
+  txt_cc = PartLink::Own(txt_cc, self);
+  txt_clear_time = PartLink::Own(txt_clear_time, self);
+  btn_desc_open = PartLink::Own(btn_desc_open, self);
+}
 
 void UIChellengeModeRank_Slot::Setup(std::shared_ptr<const Ranker> ranker, int frame_text_size) {
   _user_ranker = std::move(ranker);

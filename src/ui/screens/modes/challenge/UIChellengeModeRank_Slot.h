@@ -24,6 +24,7 @@ class UIChellengeModeRank_Slot : public engine::Component {
   // Its description when the row itself is the list cell.
   UIChellengeModeRank_Desc* challenge_desc = nullptr;
 
+  void Awake() override;
   void Setup(std::shared_ptr<const Ranker> ranker, int frame_text_size);
   // Replaces every click listener of the description button.
   void SetupClickEvent(std::function<void()> action);
