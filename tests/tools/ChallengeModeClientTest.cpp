@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../../bench/CountingAllocator.h"
+
 #include <memory>
 #include <string>
 
@@ -70,8 +72,34 @@ class ChallengeModeClientTest : public LobbyClientTest {
   void Sync(const json& user) { LobbyReply::ApplySyncData(*ReplyJson::Pack({{"sync_data", {{"/user", user}}}}), "test"); }
   static std::string Text(const engine::Text* text) { return text != nullptr ? text->text() : std::string(); }
 
+  // Heap allocations of the client's own thread over `frames` frames.
+  long CountedFrames(int frames) {
+    g_counted_thread = std::this_thread::get_id();  // not the loopback server's threads
+    g_allocations = 0;
+    g_counting = true;
+    Frames(frames);
+    g_counting = false;
+    g_counted_thread = std::thread::id{};
+    return g_allocations.load();
+  }
+
   UIGameMode* hub = nullptr;
 };
+
+TEST_F(ChallengeModeClientTest, IdleFramesOfTheHubTheChallengeScreenAndTheDraftAllocateNothing) {
+  EnterHub();
+  FramesUntil([&] { return hub->chellenge_item->gameObject()->activeSelf(); }, 300);
+  Frames(60);
+  EXPECT_EQ(CountedFrames(60), 0) << "the hub, its countdown ticking";
+  UIChallengeModeInfo* info = OpenChallenge();
+  Frames(60);
+  EXPECT_EQ(CountedFrames(60), 0) << "the challenge screen";
+  info->OnBtnMatchStart();
+  UISelectCardDeck* draft = UISelectCardDeck::instance();
+  FramesUntil([&] { return draft->gameObject()->activeSelf() && draft->cur_step() == 1; }, 300);
+  Frames(60);
+  EXPECT_EQ(CountedFrames(60), 0) << "the draft waiting for a pick";
+}
 
 TEST_F(ChallengeModeClientTest, TheHubShowsPracticeFreeEntriesAndTheCardOnceTheScoreIsIn) {
   EnterHub();

@@ -25,4 +25,10 @@ std::string AccumulateTime(int32_t tenths) {
          "</size>";
 }
 
+int64_t SpanKey(int64_t seconds) {
+  if (seconds >= 86400) return 3'000'000'000LL + seconds / 3600;
+  if (seconds >= 3600) return 2'000'000'000LL + seconds / 60;
+  return seconds;
+}
+
 }  // namespace ChallengeTimes

@@ -12,4 +12,9 @@ std::string BestTime(int32_t tenths, int font_size);
 // The season's accumulated play time: "-" below 1, else m:ss<size=14>.t</size>.
 std::string AccumulateTime(int32_t tenths);
 
+// A number that changes exactly when the time-span text of `seconds` left
+// changes (days and hours, hours and minutes, minutes and seconds), so a
+// countdown is formatted again only then.
+int64_t SpanKey(int64_t seconds);
+
 }  // namespace ChallengeTimes

@@ -151,6 +151,7 @@ void UIChallengeModeInfo::Setup() {
     txt_free_entrace_count->set_text(
         StringManager::FormatUIString("MODE_CHALLENGE_FREE", {std::to_string(free), std::to_string(grant)}));
   }
+  _shown_remain_key = -1;
   RefreshRemainTime();
   if (btn_start != nullptr) btn_start->gameObject()->SetActive(false);
   engine::Ref<UIChallengeModeInfo> self(this);
@@ -167,6 +168,10 @@ void UIChallengeModeInfo::RefreshRemainTime() {
   if (txt_season_remain_time == nullptr || !UserDataManager::is_instance_created()) return;
   const auto left = UserDataManager::instance().RemainNextSeasonTime(UserDataManager::kChallenge);
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left).count();
+  // Formatted again only when what it shows changes: idle frames stay off the heap.
+  const int64_t key = ChallengeTimes::SpanKey(seconds);
+  if (key == _shown_remain_key) return;
+  _shown_remain_key = key;
   txt_season_remain_time->set_text(StringManager::FormatUIString(
       "LEAGUE_SEASON_REMAIN", {StringManager::MakeTimeSpanString(StringManager::Duration::FromSeconds(seconds))}));
 }

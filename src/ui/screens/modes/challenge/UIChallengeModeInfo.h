@@ -122,6 +122,7 @@ class UIChallengeModeInfo : public UISingleton<UIChallengeModeInfo> {
   int _this_season_hero_id = -1;
   std::shared_ptr<UserChallengeModeScore> _this_season_hero_score;
   float _next_update_time = 0.0f;
+  int64_t _shown_remain_key = -1;
   float _next_rank_update_time = 0.0f;
   // The wait before resending a failed top-ranking request.
   float _rank_retry_wait = kFirstRetrySeconds;

@@ -18,6 +18,7 @@
 #include "ui/framework/sound/SoundControl.h"
 #include "ui/framework/text/QTextMeshPro.h"
 #include "ui/screens/modes/ModesHooks.h"
+#include "ui/screens/modes/challenge/ChallengeTimes.h"
 #include "ui/screens/modes/challenge/UIChallengeModeInfo.h"
 #include "ui/screens/modes/hub/UIChellenge_Item.h"
 #include "userdata/UserDataManager.h"
@@ -106,6 +107,7 @@ void UIGameMode::Setup() {
   const bool all_taken =
       UserDataManager::is_instance_created() && UserDataManager::instance().single_mode_data_manager().IsGetAll_AccReward();
   if (tr_bubble_free != nullptr) tr_bubble_free->SetActive(!all_taken);
+  _shown_remain_key = -1;
   RefreshRemainTime();
   if (UIChallengeModeInfo* challenge = UIChallengeModeInfo::instance(); challenge != nullptr && challenge->user_score_update()) {
     challenge->UserScoreUpdate();
@@ -120,6 +122,10 @@ void UIGameMode::RefreshRemainTime() {
   if (txt_chellenge_remain_time == nullptr || !UserDataManager::is_instance_created()) return;
   const auto left = UserDataManager::instance().RemainNextSeasonTime(UserDataManager::kChallenge);
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left).count();
+  // Formatted again only when what it shows changes: idle frames stay off the heap.
+  const int64_t key = ChallengeTimes::SpanKey(seconds);
+  if (key == _shown_remain_key) return;
+  _shown_remain_key = key;
   txt_chellenge_remain_time->set_text(StringManager::FormatUIString(
       "LEAGUE_SEASON_REMAIN", {StringManager::MakeTimeSpanString(StringManager::Duration::FromSeconds(seconds))}));
 }

@@ -70,6 +70,7 @@ class UIGameMode : public UISingleton<UIGameMode> {
   int _clear_count = 0;
   int _all_star_count = 0;
   float _next_update_time = 0.0f;
+  int64_t _shown_remain_key = -1;
   int _challenge_need_league = 3;
   int _prev_total_league = 3;
   bool _challenge_noti = false;
