@@ -128,6 +128,20 @@ TEST_F(ChallengeModeClientTest, TheHubShowsPracticeFreeEntriesAndTheCardOnceTheS
   }
 }
 
+TEST_F(ChallengeModeClientTest, WithoutTheSeasonHerosScoreNoRankingIsAskedAndTheCardStaysHidden) {
+  // Only another hero's row, the season hero's missing (mistyped rows: ChallengeRepliesTest).
+  const json other = {{"c", {"hero_ref_id", "cur_season_highest_score"}}, {"r", {{SampleChallenge::kOtherHero, 900}}}};
+  server->answers().SetOverride(MessageID::ChallengeMode_ScoreList, [other](const MsgPackMessage&) {
+    return ReplyJson::Pack({{"sync_data", {{"/user", {{"/challengemode", {{"/score", {{"", other}}}}}}}}}});
+  });
+  EnterHub();
+  FramesUntil([&] { return Requests(MessageID::ChallengeMode_ScoreList) >= 1; }, 200);
+  Frames(40);
+  EXPECT_EQ(Requests(MessageID::RankingPoint), 0);
+  EXPECT_TRUE(UIChallengeModeInfo::instance()->user_score_update()) << "asked again at the next look";
+  EXPECT_FALSE(hub->chellenge_item->gameObject()->activeSelf());
+}
+
 TEST_F(ChallengeModeClientTest, BelowTheNeededLeagueTheEntryWarnsUntilARankUpOpensIt) {
   EnterHub(false);
   ASSERT_EQ(hub->challenge_need_league(), 3);
