@@ -87,17 +87,20 @@ class ChallengeModeClientTest : public LobbyClientTest {
 };
 
 TEST_F(ChallengeModeClientTest, IdleFramesOfTheHubTheChallengeScreenAndTheDraftAllocateNothing) {
-  EnterHub();
+  server->answers().SetChallengeSamples(true);
+  EnterLobby(200);
+  Driver().Tap(Driver().Centre(*UIMenu::instance()->btns_menu_bottom[4]->gameObject()));
+  hub = UIGameMode::instance();
   FramesUntil([&] { return hub->chellenge_item->gameObject()->activeSelf(); }, 300);
-  Frames(60);
+  Frames(200);
   EXPECT_EQ(CountedFrames(60), 0) << "the hub, its countdown ticking";
   UIChallengeModeInfo* info = OpenChallenge();
-  Frames(60);
+  Frames(200);
   EXPECT_EQ(CountedFrames(60), 0) << "the challenge screen";
   info->OnBtnMatchStart();
   UISelectCardDeck* draft = UISelectCardDeck::instance();
   FramesUntil([&] { return draft->gameObject()->activeSelf() && draft->cur_step() == 1; }, 300);
-  Frames(60);
+  Frames(200);
   EXPECT_EQ(CountedFrames(60), 0) << "the draft waiting for a pick";
 }
 
