@@ -102,6 +102,18 @@ TEST_F(ChallengeModeClientTest, IdleFramesOfTheHubTheChallengeScreenAndTheDraftA
   FramesUntil([&] { return draft->gameObject()->activeSelf() && draft->cur_step() == 1; }, 300);
   Frames(200);
   EXPECT_EQ(CountedFrames(60), 0) << "the draft waiting for a pick";
+  draft->OnBtnClose();
+  Frames(20);
+  info->OnBtnRankDetail();
+  UIChellengeModeRank* rank = UIChellengeModeRank::instance();
+  FramesUntil([&] { return rank->gameObject()->activeSelf() && !rank->rankers_info().list_rankers().empty(); }, 300);
+  Frames(200);
+  EXPECT_EQ(CountedFrames(60), 0) << "the ranking list";
+  rank->OnBtnClose();
+  Frames(20);
+  info->OnBtnStory();
+  Frames(200);
+  EXPECT_EQ(CountedFrames(60), 0) << "the story page";
 }
 
 TEST_F(ChallengeModeClientTest, TheHubShowsPracticeFreeEntriesAndTheCardOnceTheScoreIsIn) {
@@ -200,12 +212,12 @@ TEST_F(ChallengeModeClientTest, AFailedTopRankingIsAskedAgainAfterAGrowingWaitNo
   info->set_user_score_update(true);
   info->UserScoreUpdate();
   FramesUntil([&] { return Requests(MessageID::RankingPoint) == before + 1 && !info->user_score_update(); }, 200);
-  // 20 frames a second: nothing in the next half second, one within the next.
+  // 60 frames a second: nothing in the next sixth of a second, one within the second after.
   Frames(10);
   EXPECT_EQ(Requests(MessageID::RankingPoint), before + 1) << "not resent on the next frame";
-  FramesUntil([&] { return Requests(MessageID::RankingPoint) == before + 2; }, 60);
+  FramesUntil([&] { return Requests(MessageID::RankingPoint) == before + 2; }, 90);
   const int second = Requests(MessageID::RankingPoint);
-  Frames(30);
+  Frames(60);
   EXPECT_EQ(Requests(MessageID::RankingPoint), second) << "the wait doubled";
 }
 
@@ -350,6 +362,29 @@ TEST_F(ChallengeModeClientTest, TheRankingPagesOnToAHundredAndARowUnfoldsIntoIts
   Driver().Tap(*row->gameObject());
   Frames(5);
   EXPECT_EQ(rank->current_slot(), nullptr) << "the second press folds it";
+}
+
+TEST_F(ChallengeModeClientTest, AFailedRankingPageReloadsAfterAGrowingWaitAndTheCacheLivesThirtySeconds) {
+  EnterHub();
+  UIChallengeModeInfo* info = OpenChallenge();
+  info->OnBtnRankDetail();
+  UIChellengeModeRank* rank = UIChellengeModeRank::instance();
+  FramesUntil([&] { return !rank->net_call() && rank->rankers_info().list_rankers().size() == 20u; }, 300);
+  const int first = Requests(MessageID::RankingPoint);
+  Frames(60 * 25);
+  EXPECT_EQ(Requests(MessageID::RankingPoint), first) << "kept for 30 s";
+  FramesUntil([&] { return Requests(MessageID::RankingPoint) == first + 1; }, 60 * 10);
+  EXPECT_EQ(LastRequest(MessageID::RankingPoint)->getLong("start"), 0) << "reloaded from rank 1";
+  FramesUntil([&] { return !rank->net_call(); }, 100);
+  server->answers().SetOverride(MessageID::RankingPoint,
+                                [](const MsgPackMessage&) { return ReplyJson::Refusal(NetConst::ErrorCode::INVALID_PARAM); });
+  rank->AllRefreshTime();
+  FramesUntil([&] { return Requests(MessageID::RankingPoint) == first + 2 && !rank->net_call(); }, 100);
+  Frames(10);
+  EXPECT_EQ(Requests(MessageID::RankingPoint), first + 2) << "not asked again on the next frame";
+  FramesUntil([&] { return Requests(MessageID::RankingPoint) == first + 3 && !rank->net_call(); }, 90);
+  Frames(60);
+  EXPECT_EQ(Requests(MessageID::RankingPoint), first + 3) << "the wait doubled";
 }
 
 TEST_F(ChallengeModeClientTest, TheStoryButtonOpensTheChallengePageAndCyclesTheFontSize) {
