@@ -106,8 +106,8 @@ UIChallengeModeInfo* BuildInfo(engine::GameObject& ui_root) {
                                "Story", kButton);
   BuildEntryRows(screen, panel, top - 150, width);
   // The play-time gauge: the accumulated time over the board's place.
-  Label("PlayTimeTitle", panel, {-300, -top + 250}, {300, 30}, 22, "Play time");
-  screen->txt_accumulate_time = Label("PlayTime", panel, {-100, -top + 250}, {200, 40}, 28, "-");
+  Label("PlayTimeTitle", panel, {-300, -top + 300}, {300, 30}, 22, "Play time");
+  screen->txt_accumulate_time = Label("PlayTime", panel, {-100, -top + 300}, {200, 40}, 28, "-");
   screen->ui_reward_board = Panel("RewardBoard", panel, {0, -top + 120}, {900, 180}, {0.2f, 0.2f, 0.26f, 1})->gameObject();
   return screen;
 }
