@@ -240,7 +240,8 @@ void UIGameMode::PushTurnOn() {
   if (!gameObject()->activeSelf()) {
     for (const char* screen : kSubScreens) {
       if (std::string_view(screen) == "UIChallengeModeInfo") {
-        if (UIChallengeModeInfo* challenge = UIChallengeModeInfo::instance()) challenge->UIBase::PushTurnOn();
+        UIChallengeModeInfo* challenge = UIChallengeModeInfo::instance();
+        if (challenge != nullptr && challenge->gameObject()->activeSelf()) challenge->PushTurnOn();
       } else if (const auto& push = ModesHooks::Get().push_screen) {
         push(screen);
       }
