@@ -293,6 +293,29 @@ TEST_F(ChallengeModeClientTest, TheDraftPicksTheHeroThenSixCardsAndStartsTheMatc
             UIChallengeModeInfo::Selection_Completed);
 }
 
+TEST_F(ChallengeModeClientTest, ASeasonChangeReportedByAPickRestartsTheDraftAfterThePopup) {
+  EnterHub();
+  UIChallengeModeInfo* info = OpenChallenge();
+  info->OnBtnMatchStart();
+  UISelectCardDeck* draft = UISelectCardDeck::instance();
+  FramesUntil([&] { return draft->gameObject()->activeSelf() && draft->cur_step() == 1 &&
+                           draft->select_state == UISelectCardDeck::State::idle && draft->animator()->normalizedTime() >= 1.0f; },
+              300);
+  server->answers().SetOverride(MessageID::ChallengeMode_Selection, [](const MsgPackMessage&) {
+    return ReplyJson::Refusal(NetConst::ErrorCode::CHALLENGE_SEASON_CHANGED);
+  });
+  const int refreshes = Requests(MessageID::TimeBasedContent_Refresh);
+  Driver().Tap(*draft->selectable_cards[0]->gameObject());
+  FramesUntil([&] { return TopPopup() != nullptr; }, 200);
+  EXPECT_EQ(Requests(MessageID::TimeBasedContent_Refresh), refreshes + 1);
+  EXPECT_EQ(PopupText(), StringManager::FindUIString("ERROR_SEASON_CHANGED"));
+  server->answers().ClearOverrides();
+  TapPopupButton(StringManager::FindUIString("POPUP_COMMON_BUTTON_OK"));
+  FramesUntil([&] { return draft->select_state == UISelectCardDeck::State::idle &&
+                           draft->selectable_cards[0]->gameObject()->activeSelf(); }, 300);
+  EXPECT_EQ(draft->cur_step(), 1) << "restarted from the server's slots: the hero kept";
+}
+
 TEST_F(ChallengeModeClientTest, AFailedHeroPickEndsTheOpeningSoALaterOneShowsOnce) {
   EnterHub();
   UIChallengeModeInfo* info = OpenChallenge();

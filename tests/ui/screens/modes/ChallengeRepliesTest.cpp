@@ -14,6 +14,7 @@
 #include "userdata/ClientRecordTypes.h"
 #include "userdata/league/RankingRecords.h"
 #include "userdata/modes/ChallengeModeData.h"
+#include "userdata/sync/SyncData.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ class ChallengeRepliesTest : public ::testing::Test {
   void SetUp() override {
     MsgPackMessage::RegisterTypes();
     ClientRecordTypes::Register();
+    SyncData::Init();
   }
   engine::LogCapture log;
 };
@@ -55,7 +57,7 @@ TEST_F(ChallengeRepliesTest, ARankingPageReadsMissingFieldsAsDefaultsAndABadRank
   EXPECT_EQ((*page.rows)[1]->point, 613);
   EXPECT_EQ((*page.rows)[1]->user_id, 0) << "a missing column reads its default";
   EXPECT_EQ(page.rank, 12);
-  for (const json& rank : {json("12"), json(1.5), json(nullptr)}) {
+  for (const json& rank : {json("12"), json(1.5), json::array({12})}) {
     EXPECT_EQ(ChallengeReplies::Ranking(*ReplyJson::Pack({{"ranking", table}, {"rank", rank}})).rank, -1) << rank.dump();
   }
   EXPECT_EQ(ChallengeReplies::Ranking(*ReplyJson::Pack({{"ranking", table}})).rank, -1);
