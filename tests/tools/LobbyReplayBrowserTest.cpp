@@ -1,5 +1,5 @@
-// The assembled client on the sample server: the game-modes tab opens the
-// stored-replays browser with the recommended matches of the sample server,
+// The assembled client on the sample server: the game-modes page's replays
+// entry opens the stored-replays browser with the recommended matches of the sample server,
 // and closing it leaves the lobby; Play on a row fetches the server's
 // stored log, which replays to its end.
 
@@ -25,12 +25,19 @@
 namespace clienttest {
 namespace {
 
-class LobbyReplayBrowserTest : public LobbyClientTest {};
+class LobbyReplayBrowserTest : public LobbyClientTest {
+ protected:
+  // The game-modes tab, then its replays entry.
+  void OpenBrowser() {
+    Driver().Tap(Driver().Centre(*UIMenu::instance()->btns_menu_bottom[4]->gameObject()));
+    FramesUntil([&] { return Driver().IsActive("UIGameMode/Replays"); }, 200);
+    Driver().Tap(Driver().Get("UIGameMode/Replays"));
+  }
+};
 
 TEST_F(LobbyReplayBrowserTest, TheGameModesTabOpensTheReplaysBrowserWithTheServersMatches) {
   EnterLobby(10);
-  engine::GameObject* tab = UIMenu::instance()->btns_menu_bottom[4]->gameObject();
-  Driver().Tap(Driver().Centre(*tab));
+  OpenBrowser();
   UIBestReplay* browser = UIBestReplay::instance();
   ASSERT_NE(browser, nullptr);
   FramesUntil([&] { return browser->gameObject()->activeSelf() && !browser->list_match_log().empty(); }, 300);
@@ -43,7 +50,7 @@ TEST_F(LobbyReplayBrowserTest, TheGameModesTabOpensTheReplaysBrowserWithTheServe
 
 TEST_F(LobbyReplayBrowserTest, PlayOnARowReplaysTheStoredLogTheServerSends) {
   EnterLobby(10);
-  Driver().Tap(Driver().Centre(*UIMenu::instance()->btns_menu_bottom[4]->gameObject()));
+  OpenBrowser();
   UIBestReplay* browser = UIBestReplay::instance();
   FramesUntil([&] { return browser->gameObject()->activeSelf() && !browser->list_match_log().empty(); }, 300);
   std::shared_ptr<UserMatchLog4> chosen;

@@ -40,6 +40,7 @@
 #include "app/assembly/ShopLobbyLink.h"
 #include "app/assembly/RewardFlyInLink.h"
 #include "app/assembly/CardPackLobbyLink.h"
+#include "app/assembly/ModesLobbyLink.h"
 #include "ui/screens/startup/UIStartup.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/LobbyInstall.h"
@@ -109,6 +110,7 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   CraftingLink::Install();
   AchievementLink::Install();
   EventLobbyLink::Install();
+  ModesLobbyLink::Install();
   MainControl::boot = assembly->boot_;
   Installed() = std::move(assembly);
   return *Installed();
@@ -147,6 +149,7 @@ void ClientAssembly::Uninstall() {
   CraftingLink::Uninstall();
   AchievementLink::Uninstall();
   EventLobbyLink::Uninstall();
+  ModesLobbyLink::Uninstall();
   LobbyHooks::Clear();
   PurchaseHooks::Uninstall();
   HttpClient::SetHost(nullptr);

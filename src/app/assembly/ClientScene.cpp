@@ -36,6 +36,11 @@
 #include "ui/screens/stats/season/SeasonRecordSamples.h"
 #include "ui/screens/stats/season/SeasonSamples.h"
 #include "ui/screens/modes/challenge/ChallengeSeasonSamples.h"
+#include "ui/screens/modes/challenge/ChallengeModeSamples.h"
+#include "ui/screens/modes/challenge/UIChallengeModeInfo.h"
+#include "ui/screens/modes/hub/GameModeSamples.h"
+#include "ui/screens/modes/story/StorySamples.h"
+#include "ui/screens/stats/gauge/GaugeSamples.h"
 #include "ui/screens/social/profile/UIProfile_Hero_Item.h"
 #include "ui/screens/social/profile/UIProfile_UnitRow.h"
 #include "ui/screens/collection/CollectionSamples.h"
@@ -189,6 +194,12 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
       {seasons.record_base, seasons.record},
       [](engine::GameObject& parent) { return ProfileSamples::BuildHeroItem(&parent)->gameObject(); },
       [](engine::GameObject& parent) { return ProfileSamples::BuildUnitItem(&parent)->gameObject(); });
+  // The game-mode page, the challenge screens (their season rewards over
+  // them) and the story page.
+  GameModeSamples::Build(*scene.lobby.page_root);
+  const ChallengeModeSamples::Screens challenge = ChallengeModeSamples::Build(*scene.ui_root);
+  if (challenge.info->ui_reward_board != nullptr) GaugeSamples::BuildGauge(*challenge.info->ui_reward_board);
+  StorySamples::BuildStoryPage(*scene.ui_root);
   ChallengeSeasonSamples::BuildSeasonInfo(*scene.ui_root);
   SocialSamples::BuildNoticeList(*scene.ui_root);
   SocialSamples::BuildLoginNotice(*scene.ui_root);

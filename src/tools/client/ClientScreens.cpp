@@ -38,6 +38,11 @@
 #include "ui/screens/social/notice/UILoginNotice.h"
 #include "ui/screens/social/notice/UINotice.h"
 #include "ui/screens/modes/challenge/UIChellengeModeSeason_Info.h"
+#include "ui/screens/modes/challenge/UIChallengeModeInfo.h"
+#include "ui/screens/modes/challenge/UIChellengeModeRank.h"
+#include "ui/screens/modes/challenge/UISelectCardDeck.h"
+#include "ui/screens/modes/hub/UIGameMode.h"
+#include "ui/screens/modes/story/UIStoryPage.h"
 #include "ui/screens/stats/season/UISeasonEnd.h"
 #include "ui/screens/stats/season/UISeasonEndChallenge.h"
 #include "ui/screens/stats/season/UISeasonRecord_Base.h"
@@ -131,6 +136,11 @@ std::vector<std::string> ClientScreens::Shown() {
   }
   room(UISeasonRecord_Base::instance(), "season_record");
   room(UIChellengeModeSeason_Info::instance(), "challenge_season_rewards");
+  room(UIGameMode::instance(), "game_modes");
+  room(UIChallengeModeInfo::instance(), "challenge");
+  room(UISelectCardDeck::instance(), "challenge_draft");
+  room(UIChellengeModeRank::instance(), "challenge_ranking");
+  room(UIStoryPage::instance(), "story_page");
   room(UINotice::instance(), "notices");
   room(UILoginNotice::instance(), "login_notice");
   // The living castle, once someone has walked in.

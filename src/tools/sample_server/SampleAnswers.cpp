@@ -14,6 +14,7 @@
 #include "refdata/RefDataPacker.h"
 #include "tools/sample_server/ReplyJson.h"
 #include "tools/sample_server/SampleCards.h"
+#include "tools/sample_server/SampleChallenge.h"
 #include "tools/sample_server/SampleGuilds.h"
 #include "tools/sample_server/SampleMail.h"
 #include "tools/sample_server/SampleRankings.h"
@@ -144,6 +145,11 @@ void SampleAnswers::SetSeasonEnd(bool ended) {
 // The sample login as chosen: every tutorial quest counted complete for a
 // returning player; league 1 of the rookie group with no points (the first
 // regular league's cut-line) for a rookie; the shop record as the shop has it.
+void SampleAnswers::SetChallengeSamples(bool on) {
+  std::lock_guard<std::mutex> hold(mutex_);
+  challenge_ = on ? std::make_unique<SampleChallenge>() : nullptr;
+}
+
 void SampleAnswers::SetQuestSamples(bool on) {
   std::lock_guard<std::mutex> hold(mutex_);
   quest_samples_ = on;
@@ -189,11 +195,15 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::LoginReply() const {
   }
   shop_->AddToLogin(login);
   roulette_->AddToLogin(login);
+  if (challenge_) challenge_->AddToLogin(login);
   return ReplyJson::Pack(login);
 }
 
 std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& request) const {
   const auto id = static_cast<int32_t>(request.getLong(NetConst::Message_ID));
+  if (challenge_) {
+    if (std::shared_ptr<MsgPackMessage> run = challenge_->Answer(id, request)) return run;
+  }
   if (std::shared_ptr<MsgPackMessage> guild = guilds_->Answer(id, request)) return guild;
   if (std::shared_ptr<MsgPackMessage> mail = mail_->Answer(id, request)) return mail;
   if (std::shared_ptr<MsgPackMessage> cards = cards_->Answer(id, request)) return cards;

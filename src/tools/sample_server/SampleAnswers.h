@@ -30,6 +30,7 @@ class SampleMail;
 class SampleProfiles;
 class SampleReplays;
 class SampleBattleLog;
+class SampleChallenge;
 class SampleShop;
 class SampleTrophies;
 class SampleRoulette;
@@ -70,6 +71,9 @@ class SampleAnswers {
   void SetNewPlayer(bool on);
   // The step sequence the sample player's tutorial record holds now.
   int32_t tutorial_step_seq() const;
+  // The sample player has reached the league challenge mode opens at and
+  // has a challenge run to begin (SampleChallenge.h).
+  void SetChallengeSamples(bool on);
 
   // A game call's reply (never null); the call is recorded first.
   std::shared_ptr<MsgPackMessage> Call(const MsgPackMessage& request);
@@ -130,4 +134,6 @@ class SampleAnswers {
   std::unique_ptr<SampleBattleLog> battle_log_;
   // The lucky spin, over the cards' wallet.
   std::unique_ptr<SampleRoulette> roulette_;
+  // The challenge run, when switched on.
+  std::unique_ptr<SampleChallenge> challenge_;
 };

@@ -4,6 +4,7 @@
 //
 //   sample_game_server --data DIR [--port N] [--ca-out FILE] [--consent gdpr|korean|none]
 //                      [--notices] [--rookie] [--season-end] [--new-player]
+//                      [--challenge]
 //
 // --rookie: the sample player is still in the rookie league group, at the
 // cut-line of the first regular league (the battle page offers the move up).
@@ -11,6 +12,8 @@
 // login, and the lobby presents both.
 // --new-player: the sample player has not played the tutorial: the lobby
 // starts it, and each saved step is what the next login reports.
+// --challenge: the sample player has reached the league challenge mode opens
+// at, with free entries and a deck draft to play.
 // It prints "listening on https://127.0.0.1:PORT" once it answers; --ca-out
 // writes the authority the client must trust (the client's --ca).
 #include <fmt/format.h>
@@ -48,6 +51,7 @@ struct Options {
   bool quests = false;
   // The sample player has not played the tutorial yet.
   bool new_player = false;
+  bool challenge = false;
 };
 
 bool Parse(int argc, char** argv, Options& o, std::string& error) {
@@ -86,6 +90,8 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
       o.quests = true;
     } else if (a == "--new-player") {
       o.new_player = true;
+    } else if (a == "--challenge") {
+      o.challenge = true;
     } else {
       error = "unknown option " + a;
       return false;
@@ -110,6 +116,7 @@ int main(int argc, char** argv) {
     server.answers().SetSeasonEnd(options.season_end);
     server.answers().SetQuestSamples(options.quests);
     server.answers().SetNewPlayer(options.new_player);
+    server.answers().SetChallengeSamples(options.challenge);
     if (options.notices) {
       // A returning player, who gets the day's login notices.
       server.answers().SetTutorialQuestsDone(true);

@@ -1,0 +1,60 @@
+#pragma once
+// What the game-mode screens ask of screens of other features (the lobby's
+// menu and badges, the replay browser, practice and bot training, the
+// search screen, the social-login service). Every entry may be empty: the
+// call then does nothing, or answers as noted.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <memory>
+#include <vector>
+
+namespace engine {
+class GameObject;
+}
+class MsgPackMessage;
+class RefChallengeModeAccTimeReward;
+struct UserMatchLog4;
+
+struct ModesHooks {
+  // Shows, pushes onto the turn-on stack, or answers whether it shows, a
+  // screen of another feature by its scene name ("UIBestReplay",
+  // "UIPracticeModeInfo", "UIBotTrainingMatch", ...). Not shown when empty.
+  std::function<void(std::string_view screen)> show_screen;
+  std::function<void(std::string_view screen)> push_screen;
+  std::function<bool(std::string_view screen)> screen_shown;
+  // The bottom menu switched to a tab (0 the castle).
+  std::function<void(int tab)> open_menu_tab;
+  // The bottom menu's selected tab; -1 when unknown.
+  std::function<int()> selected_menu_tab;
+  // The game-mode tab's badges read again.
+  std::function<void()> refresh_menu_badges;
+  // The challenge match (type 8) started through the search screen.
+  std::function<void()> start_challenge_match;
+  // The social-login service's spending event, when the player is signed in there.
+  std::function<void(const std::string& event, int32_t value, const std::string& parameter)> log_app_event;
+
+  // The play-time gauge board under `board`: set up with the season's rows;
+  // asked to animate its fill to `play_time` (false: it cannot, the caller
+  // rebuilds it at once).
+  std::function<void(engine::GameObject& board, const std::vector<const RefChallengeModeAccTimeReward*>& rows)>
+      reward_board_setup;
+  std::function<bool(engine::GameObject& board, int32_t play_time)> reward_board_fill;
+  // The fly-in of a claimed reward, before the reply's sync data is applied.
+  std::function<void(const MsgPackMessage& reply)> present_reward;
+
+  // The icon of the skin a hero wears; empty for none.
+  std::function<std::string(int32_t hero_id)> equipped_skin_icon;
+
+  // A ranker's best run replayed (the castle hidden first), and a ranker's
+  // profile opened (the player's own when `mine`).
+  std::function<void(const std::shared_ptr<UserMatchLog4>& log)> start_replay;
+  std::function<void(int32_t user_id, const std::string& name, int32_t point, bool mine)> open_profile;
+
+  static ModesHooks& Get() {
+    static ModesHooks hooks;
+    return hooks;
+  }
+};
