@@ -12,6 +12,7 @@
 #include "app/assembly/ReplayBrowserLink.h"
 #include "app/assembly/HistoryLink.h"
 #include "app/assembly/QuestLobbyLink.h"
+#include "app/assembly/MilestoneLobbyLink.h"
 #include "app/assembly/StatsLobbyLink.h"
 #include "app/assembly/SeasonLobbyLink.h"
 #include "app/bundles/AssetBundleManager.h"
@@ -100,6 +101,7 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   RewardFlyInLink::Install();
   CardPackLobbyLink::Install();
   QuestLobbyLink::Install();
+  MilestoneLobbyLink::Install();
   MainControl::boot = assembly->boot_;
   Installed() = std::move(assembly);
   return *Installed();
@@ -134,6 +136,7 @@ void ClientAssembly::Uninstall() {
   RewardFlyInLink::Uninstall();
   CardPackLobbyLink::Uninstall();
   QuestLobbyLink::Uninstall();
+  MilestoneLobbyLink::Uninstall();
   LobbyHooks::Clear();
   PurchaseHooks::Uninstall();
   HttpClient::SetHost(nullptr);
