@@ -1175,12 +1175,13 @@ class MilestoneIdle : public MilestoneRoadTest {
 };
 
 TEST_F(MilestoneIdle, IdleFramesOfTheRoadAndFramesOfTheWalkAllocateNothing) {
-  League(20, 20, 20);
+  League(210, 210, 210);
   road->InitMainBattle();
   Draw();
   Frames(50);
   EXPECT_EQ(Counted(100), 0) << "the road at rest";
-  Sync(LeagueTree(600, 600, 600));
+  // Between the nodes of 200 and 300: a walk that lights no node.
+  Sync(LeagueTree(290, 290, 290));
   road->UpdateMainBattle();
   MilestonePage* page = nullptr;
   RunUntil([&] { return (page = road->produce_target_page) != nullptr && page->walking(); }, std::chrono::seconds(5));

@@ -80,7 +80,10 @@ void MilestonePage::Awake() {
   for (auto*& p : img_black_lines) part(p);
   part(milestone_source);
   for (auto*& o : icon_tiles) object(o);
-  for (auto*& n : _list_milestone_item) part(n);
+  for (auto*& n : _list_milestone_item) {
+    part(n);
+    if (n != nullptr) n->BindParts();
+  }
   part(rt_user_position);
   object(rt_league_point);
   part(txt_leauge_point);

@@ -53,7 +53,9 @@ bool Claimed(int32_t point) {
 }
 }  // namespace
 
-void MilestoneRewardItem::Awake() {
+void MilestoneRewardItem::Awake() { BindParts(); }
+
+void MilestoneRewardItem::BindParts() {
   engine::GameObject& self = *gameObject();
   rt_root = gameObject();
   tr_reward = engine::FindInTree(self, "Reward");
@@ -236,6 +238,7 @@ void MilestoneRewardItem::PlayMilestoneAnim(int call) {
     anim_milestone->Play(c.state, 0, 0.0f);
   }
   last_state_ = c.state;
+  ++play_counts_[static_cast<size_t>(call)];
   Effect(tr_effect_arrival, c.arrival);
   Effect(tr_effect_outline, c.outline);
   Effect(tr_effect_planes, c.planes);

@@ -64,6 +64,9 @@ class MilestoneRewardItem : public engine::Component {
   engine::Button* btn_rankup = nullptr;
 
   void Awake() override;
+  // Points the node's parts at its own tree (a copied node still points at
+  // the original's); the page calls it before a hidden node first awakes.
+  void BindParts();
 
   void UpdateMilestoneItem(MainBattle_Milestone* owner, const RefMilestoneByLeague* row, const RefLeague* league);
   virtual void CheckState();
@@ -84,6 +87,8 @@ class MilestoneRewardItem : public engine::Component {
   bool league_shown() const;
   // The last animation state played, for the road's samples.
   const std::string& last_state() const { return last_state_; }
+  // How often each animation call played since the node was made.
+  const std::array<int, 5>& play_counts() const { return play_counts_; }
 
  private:
   void UpdateMilestone();
@@ -101,4 +106,5 @@ class MilestoneRewardItem : public engine::Component {
   const RefMilestoneByLeague* _cur_ref_milestone = nullptr;
   int _cur_reward_count = 0;
   std::string last_state_;
+  std::array<int, 5> play_counts_{};
 };

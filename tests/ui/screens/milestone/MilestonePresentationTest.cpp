@@ -40,9 +40,10 @@ TEST_F(MilestonePresentationTest, RisingPointsWalkTheMarkerAndLightTheNodeReache
   EXPECT_TRUE(std::filesystem::exists(ui.Screenshot("milestone_road_walk")));
   RunUntil([&] { return !road->is_product && !page_product; }, std::chrono::seconds(20));
   EXPECT_FALSE(UIScreenLock::IsShown());
-  EXPECT_EQ(NodeAt(50)->last_state(), "MileStone_Reward_Achive");
+  EXPECT_EQ(NodeAt(50)->play_counts()[0], 1) << "reached";
   // 100 is a league's cut-line: its node plays the league arrival.
-  EXPECT_EQ(NodeAt(100)->last_state(), "MileStone_League_Arrive");
+  EXPECT_EQ(NodeAt(100)->play_counts()[3], 1);
+  EXPECT_EQ(NodeAt(150)->play_counts()[0] + NodeAt(150)->play_counts()[3], 0) << "not reached";
   EXPECT_FALSE(MilestoneManager_Client::instance().dic_future_milestone_reward().contains(100)) << "lit once";
   EXPECT_EQ(road->user_league_point(), 100);
   EXPECT_NE(std::find(calls.begin(), calls.end(), "rank_up_check"), calls.end());
@@ -65,7 +66,8 @@ TEST_F(MilestonePresentationTest, PointsPastTheLastNodeReachTheChampionArea) {
   RunUntil([&] { return page->walking(); }, std::chrono::seconds(5));
   // The walk, then 1 s and the champion's 4 s.
   RunUntil([&] { return !road->is_product; }, std::chrono::seconds(20));
-  EXPECT_EQ(NodeAt(1200) != nullptr ? NodeAt(1200)->last_state() : "", "MileStone_Reward_Achive");
+  ASSERT_NE(NodeAt(1200), nullptr);
+  EXPECT_EQ(NodeAt(1200)->play_counts()[0], 1);
   EXPECT_TRUE(Active(page->tr_champion_league));
 }
 
@@ -133,6 +135,8 @@ TEST_F(MilestonePresentationTest, OnAMirroredPatternHalfWayIsThePolylinesMidpoin
 
 TEST_F(MilestonePresentationTest, ReactivationLightsOnlyTheFinishedSeasonsResetNodes) {
   // The finished season reached 600 and 1000 (reset by season) and 500.
+  // The road scrolls to the marker first (the button low in the view).
+  MilestoneHooks::Get().battle_button_height = [] { return 0.0f; };
   League(300, 300, 1100);
   MilestoneManager_Client::instance().OnSaveComplteMilestoneInfoWhenChangeSeason(
       {1100, 1100, std::nullopt, [](int32_t) { return false; }});

@@ -22,6 +22,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MainControl.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/widgets/Button.h"
 #include "foundation/jobs/AsyncJobManager.h"
 #include "foundation/util/Util.h"
 #include "net/client/HttpClient.h"
@@ -164,6 +166,8 @@ class MilestoneRoadTest : public uitest::PopupTest {
     h.rank_up_check = [this](int32_t) { calls.push_back("rank_up_check"); };
     h.tutorial_remaining = [this] { return tutorial; };
     h.tutorial_stage = [] { return 3; };
+    // The 3v3 button's level above the viewport's bottom.
+    h.battle_button_height = [] { return 500.0f; };
   }
 
   void Login() {

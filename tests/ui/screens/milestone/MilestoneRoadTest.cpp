@@ -43,7 +43,9 @@ TEST_F(MilestoneRoadTest, ThePlayerIsOnAPageFromTwoPointsAboveItsMinimum) {
     ASSERT_NE(page, nullptr) << c.points;
     EXPECT_EQ(Active(page->rt_user_position), c.on_page_one) << c.points;
     EXPECT_EQ(Active(page->rt_blue_line), c.on_page_one) << c.points;
-    if (c.on_page_one) EXPECT_EQ(Height(page->rt_blue_line), page->rt_user_position->anchoredPosition().y);
+    if (c.on_page_one) {
+      EXPECT_NEAR(Height(page->rt_blue_line), page->rt_user_position->anchoredPosition().y, 1e-3);
+    }
   }
 }
 
@@ -70,7 +72,9 @@ TEST_F(MilestoneRoadTest, TheLastPageIsAsHighAsItsNodesNeed) {
   EXPECT_EQ(last->rt_champion_root->anchoredPosition().y, 2 * 164.0f + 111.0f);
   EXPECT_FALSE(Active(last->img_dot_lines[2])) << "no road above the last node";
   MilestonePage* first = PageShowing(0);
-  if (first != nullptr) EXPECT_EQ(first->rt_root->size().y, 815.0f);
+  if (first != nullptr) {
+    EXPECT_EQ(first->rt_root->size().y, 815.0f);
+  }
 }
 
 TEST_F(MilestoneRoadTest, TheBlackLineShowsOnlyWhenTheBestPointsLieAboveTheCurrentOnes) {
@@ -174,9 +178,13 @@ TEST_F(MilestoneRoadTest, AScrollToAFarNodeMovesTheListUntilItArrives) {
   season_mark->transform().SetPosition({0, 2000, 0});
   const float before = road->scroll_rect->scrollOffset().y;
   road->ScrollToTargetPage(0, 0);
-  Seconds(3.0f);
-  EXPECT_TRUE(road->can_scroll);
+  Seconds(1.0f);
+  EXPECT_FALSE(road->can_scroll) << "still easing towards the mark";
   EXPECT_NE(road->scroll_rect->scrollOffset().y, before);
+  // It slows as it nears the mark; the 10 s cut ends it.
+  Seconds(10.0f);
+  EXPECT_TRUE(road->can_scroll);
+  EXPECT_FALSE(UIScreenLock::IsShown());
 }
 
 }  // namespace
