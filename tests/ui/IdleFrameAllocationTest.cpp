@@ -1186,8 +1186,9 @@ TEST_F(MilestoneIdle, IdleFramesOfTheRoadAndFramesOfTheWalkAllocateNothing) {
   MilestonePage* page = nullptr;
   RunUntil([&] { return (page = road->produce_target_page) != nullptr && page->walking(); }, std::chrono::seconds(5));
   ASSERT_NE(page, nullptr);
-  // Past the 2 s wait: the marker moves every frame.
-  Seconds(2.1f);
+  // Past the 2 s wait and the first frames that warm the counting label:
+  // the marker moves every frame.
+  Seconds(2.2f);
   const float before = page->rt_user_position->anchoredPosition().y;
   EXPECT_EQ(Counted(10), 0) << "walking";
   EXPECT_GT(page->rt_user_position->anchoredPosition().y, before);
