@@ -156,10 +156,11 @@ MilestonePage* Page(engine::GameObject* parent) {
     page->line_sources[static_cast<size_t>(p)].img_blue_line = "milestone_blue_" + std::to_string(p);
   }
   engine::GameObject* dots = Bottom(Rect("DotLine", content, {0, 0}, size), {0, 0}, 0.0f);
-  engine::GameObject* blues = Bottom(Rect("BlueLine", content, {0, 0}, {size.x, 0}), {0, 0}, 0.0f);
-  blues->AddComponent<engine::RectMask2D>();
+  // The best points' black line under the blue progress line.
   engine::GameObject* blacks = Bottom(Rect("BlackLine", content, {0, 0}, {size.x, 0}), {0, 0}, 0.0f);
   blacks->AddComponent<engine::RectMask2D>();
+  engine::GameObject* blues = Bottom(Rect("BlueLine", content, {0, 0}, {size.x, 0}), {0, 0}, 0.0f);
+  blues->AddComponent<engine::RectMask2D>();
   page->rt_dot_line = dots;
   page->rt_blue_line = RectOf(blues);
   page->rt_black_line = RectOf(blacks);
