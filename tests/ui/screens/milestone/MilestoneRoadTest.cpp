@@ -187,5 +187,15 @@ TEST_F(MilestoneRoadTest, AScrollToAFarNodeMovesTheListUntilItArrives) {
   EXPECT_FALSE(UIScreenLock::IsShown());
 }
 
+TEST_F(MilestoneRoadTest, APageThatIsNeverBuiltEndsTheSearchAndTheScroll) {
+  Draw();
+  // No page 7: the list stops without building it.
+  road->ScrollToTargetPage(7, 0);
+  EXPECT_FALSE(road->can_scroll);
+  Frames(3);
+  EXPECT_TRUE(road->can_scroll);
+  EXPECT_FALSE(UIScreenLock::IsShown());
+}
+
 }  // namespace
 }  // namespace milestonetest
