@@ -1206,3 +1206,45 @@ TEST_F(SpinIdle, CooldownWheelTurningAndEventShopAllocateNothingPerFrame) {
 
 }  // namespace
 }  // namespace spintest
+
+// The milestone road at rest, and each frame of the marker's walk.
+#include "ui/screens/milestone/MilestoneRoadFixture.h"
+
+namespace milestonetest {
+namespace {
+
+class MilestoneIdle : public MilestoneRoadTest {
+ protected:
+  long Counted(int frames) {
+    g_counted_thread = std::this_thread::get_id();
+    g_allocations = 0;
+    g_counting = true;
+    for (int i = 0; i < frames; ++i) engine.Tick(0.02);
+    g_counting = false;
+    g_counted_thread = std::thread::id{};
+    return g_allocations.load();
+  }
+};
+
+TEST_F(MilestoneIdle, IdleFramesOfTheRoadAndFramesOfTheWalkAllocateNothing) {
+  League(210, 210, 210);
+  road->InitMainBattle();
+  Draw();
+  Frames(50);
+  EXPECT_EQ(Counted(100), 0) << "the road at rest";
+  // Between the nodes of 200 and 300: a walk that lights no node.
+  Sync(LeagueTree(290, 290, 290));
+  road->UpdateMainBattle();
+  MilestonePage* page = nullptr;
+  RunUntil([&] { return (page = road->produce_target_page) != nullptr && page->walking(); }, std::chrono::seconds(5));
+  ASSERT_NE(page, nullptr);
+  // Past the 2 s wait and the first frames that warm the counting label:
+  // the marker moves every frame.
+  Seconds(2.2f);
+  const float before = page->rt_user_position->anchoredPosition().y;
+  EXPECT_EQ(Counted(10), 0) << "walking";
+  EXPECT_GT(page->rt_user_position->anchoredPosition().y, before);
+}
+
+}  // namespace
+}  // namespace milestonetest

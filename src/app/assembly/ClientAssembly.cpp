@@ -15,6 +15,7 @@
 #include "app/assembly/CraftingLink.h"
 #include "app/assembly/AchievementLink.h"
 #include "app/assembly/EventLobbyLink.h"
+#include "app/assembly/MilestoneLobbyLink.h"
 #include "app/assembly/StatsLobbyLink.h"
 #include "app/assembly/TutorialLink.h"
 #include "app/assembly/SeasonLobbyLink.h"
@@ -111,6 +112,7 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   AchievementLink::Install();
   EventLobbyLink::Install();
   ModesLobbyLink::Install();
+  MilestoneLobbyLink::Install();
   MainControl::boot = assembly->boot_;
   Installed() = std::move(assembly);
   return *Installed();
@@ -150,6 +152,7 @@ void ClientAssembly::Uninstall() {
   AchievementLink::Uninstall();
   EventLobbyLink::Uninstall();
   ModesLobbyLink::Uninstall();
+  MilestoneLobbyLink::Uninstall();
   LobbyHooks::Clear();
   PurchaseHooks::Uninstall();
   HttpClient::SetHost(nullptr);

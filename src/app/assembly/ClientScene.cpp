@@ -32,6 +32,8 @@
 #include "ui/screens/crafting/CraftingSamples.h"
 #include "ui/screens/achievements/AchievementSamples.h"
 #include "ui/screens/events/EventSamples.h"
+#include "app/assembly/MilestoneLobbyLink.h"
+#include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "ui/screens/stats/ranking/RankingSamples.h"
 #include "ui/screens/stats/season/SeasonRecordSamples.h"
 #include "ui/screens/stats/season/SeasonSamples.h"
@@ -162,7 +164,7 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   SelectPopupSamples::BuildSelectPopup(*scene.ui_root)->gameObject()->SetActive(false);
   StartupSamples::BuildStartupScreens(*scene.ui_root);
   scene.lobby = LobbySamples::BuildLobbyScreens(*scene.ui_root);
-  BattlePageSamples::Build(*scene.lobby.page_root);
+  UIMainBattle* battle_page = BattlePageSamples::Build(*scene.lobby.page_root);
   scene.lobby.battle_tab = BattleTabSamples::Build(*scene.lobby.page_root);
   // The page's daily card portraits are the collection's widgets, made through the shop's hooks.
   ShopLobbyLink::InstallDailyPortraits();
@@ -220,6 +222,7 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   ResultSamples::Build(*scene.ui_root);
   SearchSamples::Build(*scene.ui_root);
   CardPackSamples::BuildOpenCardPack(*scene.ui_root);
+  MilestoneLobbyLink::Build(*battle_page, *scene.ui_root);
   // Flying reward icons pass over every screen.
   RewardSamples::BuildRewardRoot(*scene.ui_root);
   QuestSamples::Build(*scene.ui_root);

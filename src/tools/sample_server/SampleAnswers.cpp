@@ -251,6 +251,14 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& reque
       }
       // A refreshed content's next change a day away.
       return FromFile("time_based.json");
+    // A milestone claim: the milestone's record completed (its point is its slot).
+    case MessageID::CompleteMilestoneByLeague: {
+      const int64_t point = request.getLong("league_point");
+      nlohmann::ordered_json reply = nlohmann::ordered_json::parse(R"({"sync_data":{"/user":{"/milestone":{"/league":{"":
+          {"c":["slot_id","league_point","complete"],"r":[]}}}}}})");
+      reply["sync_data"]["/user"]["/milestone"]["/league"][""]["r"].push_back({point + 1, point, true});
+      return ReplyJson::Pack(reply);
+    }
     default:
       // Every other call of the sample player succeeds with nothing to sync.
       return ReplyJson::Pack(nlohmann::ordered_json::parse(R"({"sync_data":{}})"));

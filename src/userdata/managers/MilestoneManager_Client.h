@@ -63,6 +63,10 @@ class MilestoneManager_Client {
   const std::map<int32_t, const RefMilestoneByLeague*>& dic_future_milestone_reward() const {
     return _dic_future_milestone_reward;
   }
+  // The road's walk lights a node once: it leaves the not-yet-reached set.
+  void RemoveFutureMilestoneReward(int32_t league_point) { _dic_future_milestone_reward.erase(league_point); }
+  // The season-reactivation presentation has played the finished season.
+  void ClearPrevSeasonCompleteMilestone() { _dic_prev_season_complete_milestone.clear(); }
   const tsl::ordered_map<int32_t, const RefLeague*>& dic_ref_league() const { return _dic_ref_league; }
   const std::map<int32_t, bool>& dic_prev_season_complete_milestone() const { return _dic_prev_season_complete_milestone; }
   const std::map<int32_t, bool>& dic_can_get_milestone() const { return _dic_can_get_milestone; }

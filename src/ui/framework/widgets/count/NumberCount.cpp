@@ -64,6 +64,10 @@ void NumberCount::FormatValue(double value) {
   _digits.clear();
   if (_to_string_format == "N0" && std::abs(value) < kDirectLimit) {
     AppendGrouped(_digits, std::llround(value));
+  } else if (_to_string_format == "####" && std::abs(value) < kDirectLimit && std::llround(value) != 0) {
+    // Plain digits (the milestone road's points label); a zero is left to
+    // the general formatter, which writes "####" of 0 as nothing.
+    AppendInteger(_digits, std::llround(value));
   } else {
     _digits = NumberFormat::Format(value, _to_string_format);
   }

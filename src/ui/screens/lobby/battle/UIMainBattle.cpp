@@ -71,6 +71,7 @@ void UIMainBattle::FillEarlyAccessHeroes() {
 
 void UIMainBattle::InitPanels() {
   for (MainBattleBase* panel : mainbattle_bases) panel->InitMainBattle();
+  if (milestone.init) milestone.init();
 }
 
 void UIMainBattle::UpdateMainBattle() {

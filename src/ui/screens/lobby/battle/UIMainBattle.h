@@ -53,11 +53,13 @@ class UIMainBattle : public UISingleton<UIMainBattle> {
   // coming back redraws it.
   bool init_main_battle = true;
 
-  // The milestone road, built with its own feature: its redraw, its data
+  // The milestone road, built with its own feature: its start for the
+  // account, its redraw, its data
   // cleared at an account reset, its page refresh, the tutorial's score
   // presentation, the season-change replay and the scroll to a page that
   // holds a league point. Each may be empty.
   struct MilestoneRoad {
+    std::function<void()> init;
     std::function<void()> update;
     std::function<void()> clear_data;
     std::function<void()> refresh_page;
