@@ -8,7 +8,7 @@
 #include "refdata/shop/RefPurchaseInfo.h"
 #include "refdata/shop/RefScheduledPackage.h"
 #include "ui/framework/widgets/buttons/QButton.h"
-#include "ui/screens/shop/popups/PackageDetailCell.h"
+#include "ui/screens/shop/packages/cells/UICashShop_SpecialProduct.h"
 #include "userdata/shop/PackageDataManager.h"
 
 namespace shoptest {
@@ -24,7 +24,7 @@ class ShopPackageDetailTest : public ShopPopupsTest {
   const RefScheduledPackage& Package(int32_t id) { return *RefRows::Probe<RefScheduledPackage>(id); }
   std::vector<int32_t> CellRewards() const {
     std::vector<int32_t> v;
-    for (const PackageDetailCell* cell : detail->cells()) v.push_back(cell->reward_value);
+    for (const UICashShop_SpecialProduct* cell : detail->cells()) v.push_back(cell->CashshopByResult().reward_value());
     return v;
   }
   size_t Pluses() const { return detail->list_product_item().size() - detail->cells().size(); }

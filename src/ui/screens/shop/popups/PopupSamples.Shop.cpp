@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RaycastTarget.h"
 #include "engine/ui/graphics/Image.h"
@@ -15,7 +16,7 @@
 #include "ui/screens/shop/page/UICashShop_Item.h"
 #include "ui/screens/shop/packages/PackageSamples.h"
 #include "ui/screens/shop/packages/UICashShop_SpecialPackageSlot.h"
-#include "ui/screens/shop/popups/PackageDetailCell.h"
+#include "ui/screens/shop/packages/cells/UICashShop_SpecialProduct.h"
 #include "ui/screens/shop/popups/UICashShopMultipackBuy.h"
 #include "ui/screens/shop/popups/UICashShop_Vip_Banner.h"
 #include "ui/screens/shop/popups/UIMonthlyAmount.h"
@@ -54,18 +55,6 @@ engine::GameObject* Row(const std::string& name, engine::GameObject* parent, Vec
   return o;
 }
 
-PackageDetailCell* Cell(const std::string& name, engine::GameObject* parent, Vector2f size) {
-  engine::GameObject* o = Panel(name, parent, {0, 0}, size, kCell)->gameObject();
-  auto* cell = o->AddComponent<PackageDetailCell>();
-  cell->icon_product = Panel("Icon", o, {0, 30}, {size.x * 0.6f, size.x * 0.6f}, {0.9f, 0.8f, 0.3f, 1});
-  cell->icon_reward = Panel("RewardIcon", o, {0, 30}, {50, 50}, kRuby);
-  cell->icon_reward->gameObject()->SetActive(false);
-  cell->txt_name = Label("Name", o, {0, -size.y / 2 + 70}, {size.x - 10, 40}, 24);
-  cell->txt_amount = Label("Amount", o, {0, -size.y / 2 + 30}, {size.x - 10, 40}, 28);
-  o->SetActive(false);
-  return cell;
-}
-
 UISaleItem* Badge(engine::GameObject* parent, Vector2f at) {
   engine::GameObject* o = Panel("SaleBadge", parent, at, {150, 60}, {0.85f, 0.25f, 0.25f, 1})->gameObject();
   auto* badge = o->AddComponent<UISaleItem>();
@@ -92,6 +81,8 @@ UIPackageList* BuildPackageList(engine::GameObject& ui_root) {
   layout->spacing = 12;
   layout->childForceExpandHeight = false;
   list->tr_content_root = &column->transform();
+  list->rt_root = column->GetComponent<engine::RectTransform>();
+  list->rt_pivot = panel->GetComponent<engine::RectTransform>();
   list->layout_spacing = -layout->spacing;
   for (const char* name : {"PackageSlot", "MultiSlot"}) {
     UICashShop_SpecialPackageSlot* slot = PackageSamples::BuildSlot(name, column);
@@ -112,9 +103,9 @@ UICashShopMultipackBuy* BuildPackageDetail(engine::GameObject& ui_root) {
   popup->sale_badge = Badge(panel, {-380, 430});
   engine::GameObject* cells = Row("Contents", panel, {0, 100}, {960, 400}, 8);
   popup->contents_root = &cells->transform();
-  popup->product_source1 = Cell("Product1", cells, {260, 380});
-  popup->product_source2 = Cell("Product2", cells, {200, 380});
-  popup->product_source3 = Cell("Product3", cells, {260, 380});
+  popup->product_source1 = PackageSamples::BuildProductCell("Product1", cells, {260, 380});
+  popup->product_source2 = PackageSamples::BuildProductCell("Product2", cells, {200, 380});
+  popup->product_source3 = PackageSamples::BuildProductCell("Product3", cells, {260, 380});
   engine::GameObject* plus = Label("Plus", cells, {0, 0}, {40, 380}, 60, "+")->gameObject();
   plus->SetActive(false);
   popup->tr_plus = &plus->transform();

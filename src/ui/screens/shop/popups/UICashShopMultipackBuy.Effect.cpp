@@ -14,7 +14,7 @@
 #include "ui/framework/widgets/fly/UIMoveToObj.h"
 #include "ui/screens/shop/ShopHooks.h"
 #include "ui/screens/shop/page/UICashShop.h"
-#include "ui/screens/shop/popups/PackageDetailCell.h"
+#include "ui/screens/shop/packages/cells/UICashShop_SpecialProduct.h"
 #include "ui/screens/shop/popups/UICashShopMultipackBuy.h"
 #include "ui/screens/shop/popups/UIPackageList.h"
 
@@ -85,14 +85,14 @@ engine::Routine UICashShopMultipackBuy::ShowPackageItemObtainEffect(UIPopup* ui_
   _reward_info = std::move(reward_info);
   _flights.clear();
   bool card_pack = false;
-  const std::vector<PackageDetailCell*> cells = _cells;
-  for (PackageDetailCell* cell : cells) {
+  const std::vector<UICashShop_SpecialProduct*> cells = _cells;
+  for (UICashShop_SpecialProduct* cell : cells) {
     if (!self) co_return;
-    const int32_t type = cell->reward_type;
+    const int32_t type = cell->CashshopByResult().reward_type();
     if (type == kCardPack) {
       card_pack = true;
     } else {
-      const int n = FlightIconCount(type, cell->reward_value);
+      const int n = FlightIconCount(type, cell->CashshopByResult().reward_value());
       _flights.push_back({type, n});
       UICashShop* shop = UICashShop::instance();
       const ShopHooks& hooks = ShopHooks::Get();

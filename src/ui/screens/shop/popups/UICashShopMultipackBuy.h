@@ -20,7 +20,7 @@ namespace engine {
 class Text;
 class Transform;
 }  // namespace engine
-class PackageDetailCell;
+class UICashShop_SpecialProduct;
 class QButton;
 class RefPurchaseInfo;
 class RefScheduledPackage;
@@ -46,9 +46,9 @@ class UICashShopMultipackBuy : public UISingleton<UICashShopMultipackBuy> {
   engine::Text* txt_sell_end_time = nullptr;
   engine::Text* txt_sell_info_desc = nullptr;
   engine::Text* txt_package_desc = nullptr;
-  PackageDetailCell* product_source1 = nullptr;
-  PackageDetailCell* product_source2 = nullptr;
-  PackageDetailCell* product_source3 = nullptr;
+  UICashShop_SpecialProduct* product_source1 = nullptr;
+  UICashShop_SpecialProduct* product_source2 = nullptr;
+  UICashShop_SpecialProduct* product_source3 = nullptr;
   engine::Transform* tr_plus = nullptr;
   engine::Transform* contents_root = nullptr;
   QButton* btn_buy = nullptr;
@@ -81,9 +81,9 @@ class UICashShopMultipackBuy : public UISingleton<UICashShopMultipackBuy> {
 
   // ---- read by tests ----
   const std::vector<engine::Transform*>& list_product_item() const { return _list_product_item; }
-  const std::vector<PackageDetailCell*>& cells() const { return _cells; }
+  const std::vector<UICashShop_SpecialProduct*>& cells() const { return _cells; }
   const RefPurchaseInfo* ref_purchase() const { return _ref_purchase; }
-  PackageDetailCell* cell_source() const { return _cell_source; }
+  UICashShop_SpecialProduct* cell_source() const { return _cell_source; }
   bool buttons_enabled() const;
   const std::vector<std::pair<int32_t, int>>& flights() const { return _flights; }
   const std::shared_ptr<RewardDataSetForClient>& reward_info() const { return _reward_info; }
@@ -97,7 +97,7 @@ class UICashShopMultipackBuy : public UISingleton<UICashShopMultipackBuy> {
   void RemoveAllProduct();
   void RefreshSellEndTime();
   void SetPurchase(const RefPurchaseInfo* info);
-  PackageDetailCell* AddCell(PackageDetailCell* source, bool plus_before);
+  UICashShop_SpecialProduct* AddCell(UICashShop_SpecialProduct* source, bool plus_before);
   void SetLimitLine(int limit, int count);
   void EnableButtons(bool on);
   const RefShop& CarrierRow(int32_t id, int32_t ref_id);
@@ -114,8 +114,8 @@ class UICashShopMultipackBuy : public UISingleton<UICashShopMultipackBuy> {
   std::shared_ptr<UserScheduledPackageGroup> _user_scheduled_package;
   std::vector<const RefScheduledPackageProduct*> _list_product;
   std::vector<engine::Transform*> _list_product_item;
-  std::vector<PackageDetailCell*> _cells;
-  PackageDetailCell* _cell_source = nullptr;
+  std::vector<UICashShop_SpecialProduct*> _cells;
+  UICashShop_SpecialProduct* _cell_source = nullptr;
   const RefPurchaseInfo* _ref_purchase = nullptr;
   float _next_refresh_time = 0.0f;
   // Carrier rows made for the packages shown, kept for purchases still in
