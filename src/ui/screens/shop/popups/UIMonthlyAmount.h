@@ -70,6 +70,13 @@ class UIMonthlyAmount : public UISingleton<UIMonthlyAmount> {
   const VIPRewardInfo& reward_info() const { return _reward_info; }
   const VIPRewardInfo::Reward& direct_reward() const { return _direct; }
   bool buttons_enabled() const;
+  // The reward that flies: the immediate one, or the rubies of a skin the
+  // player owns (then the account bar is frozen to count them in).
+  struct MoveReward {
+    VIPRewardInfo::Reward reward;
+    bool frozen = false;
+  };
+  static MoveReward FlyingReward(const VIPRewardInfo::Reward& direct);
 
  private:
   void SetupRewardInfo();
