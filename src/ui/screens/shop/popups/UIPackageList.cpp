@@ -90,6 +90,7 @@ void UIPackageList::InitUserData() {
   gameObject()->SetActive(false);
   if (package_source != nullptr) package_source->gameObject()->SetActive(false);
   if (multy_package_source != nullptr) multy_package_source->gameObject()->SetActive(false);
+  FitNarrowScreen();
   RemoveItem(ShowType::Crown_Package);
   SetupUserSeasonPackage();
   SetupUserCrwonPackage();
@@ -269,6 +270,29 @@ void UIPackageList::SetupSeasonPackage() {
   Set(txt_remain_time, RemainText(ShopSeasonSeconds()));
   Set(txt_title, StringManager::FindUIString("SHOP_SPECIALMONTH_TITLE"));
   Set(txt_package_desc, StringManager::FindUIString("SHOP_SPECIALMONTH_DESC"));
+}
+
+void UIPackageList::FitNarrowScreen() {
+  const auto& screen = engine().screen();
+  if (screen.height <= 0 || static_cast<float>(screen.width) / static_cast<float>(screen.height) >= kNarrowAspect) return;
+  if (rt_pivot != nullptr) rt_pivot->SetSize({rt_pivot->size().x, kNarrowPivotHeight});
+  if (rt_root != nullptr) rt_root->SetSize({rt_root->size().x, kNarrowRootHeight});
+}
+
+void UIPackageList::SetupSeasonDummyPackage() {
+  std::vector<UICashShop_Item*>& list = _dic_package[ShowType::Season_Package];
+  size_t i = 0;
+  for (auto& [id, package] : _dic_season_package) {
+    if (i >= list.size()) break;
+    static_cast<UICashShop_SpecialPackageSlot*>(list[i++])->Setup(&package, true);
+  }
+}
+
+UICashShop_Item* UIPackageList::GetDummySlot(int32_t product_id) {
+  for (UICashShop_Item* slot : GetItemList()) {
+    if (slot != nullptr && slot->ShopData() != nullptr && slot->ShopData()->id == product_id) return slot;
+  }
+  return nullptr;
 }
 
 // ---- purchases ----

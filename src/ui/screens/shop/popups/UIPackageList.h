@@ -18,6 +18,7 @@
 
 namespace engine {
 class Image;
+class RectTransform;
 class Text;
 class Transform;
 }  // namespace engine
@@ -45,6 +46,12 @@ class UIPackageList : public UISingleton<UIPackageList> {
   UICashShop_SpecialPackageSlot* package_source = nullptr;
   UICashShop_SpecialPackageSlot* multy_package_source = nullptr;
   engine::Transform* tr_content_root = nullptr;
+  engine::RectTransform* rt_root = nullptr;   // the body
+  engine::RectTransform* rt_pivot = nullptr;  // the frame
+  // Screens narrower than this share of their height get a shorter popup.
+  static constexpr float kNarrowAspect = 0.56f;
+  static constexpr float kNarrowPivotHeight = 950.0f;
+  static constexpr float kNarrowRootHeight = 810.0f;
 
   // ---- life cycle ----
   void InitSingleton() override;
@@ -61,6 +68,10 @@ class UIPackageList : public UISingleton<UIPackageList> {
   const std::map<int32_t, SeasonPackage>& dic_season_package() const { return _dic_season_package; }
   SeasonPackage* GetSeasonPackage(int32_t group_id);
   bool CheckGroupPackage(int32_t product_id) const;
+  // Every season slot made so far set up again as a display-only copy.
+  void SetupSeasonDummyPackage();
+  // The slot of the current list selling shop row `product_id`, or none.
+  UICashShop_Item* GetDummySlot(int32_t product_id);
 
   // ---- the crown list ----
   void SetupUserCrwonPackage();
@@ -91,6 +102,7 @@ class UIPackageList : public UISingleton<UIPackageList> {
   void InActiveItem();
   UICashShop_SpecialPackageSlot* MakeSlot(UICashShop_SpecialPackageSlot* source, float height);
   void RefreshRemainTime();
+  void FitNarrowScreen();
   int64_t RemainSeconds() const;
   engine::Routine _PackageBuyMove();
   engine::Routine _WaitActivate();
