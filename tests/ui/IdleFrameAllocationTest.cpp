@@ -1206,6 +1206,7 @@ TEST_F(PopupsIdle, IdleFramesOfTheCarouselTheCrownListAndTwoVipBannersAllocateNo
   Sync("/user/buff", {"slot_id", "buff_id", "expire_remain_time_tick"}, {{1, 1, 20LL * 24 * 3600 * 1000}});
   UserDataManager::instance().league()->total_season_max_league_ref_id = 10;
   ShopHooks::Get().lobby_shown = [](std::string_view screen) { return screen == "UIMain"; };
+  ShopHooks::Get().store_price = [](const std::string& key) { return "$" + key; };
 
   OpenShop();
   ASSERT_FALSE(shop->list_vip_banner().empty());

@@ -110,7 +110,8 @@ TEST_F(ShopNewCardsTest, SevenNewCardsMakeRowsOfFiveAndTwoAndAShownCardIsNotShow
 // A portrait's tap: a card at its maximum level or a sold-out slot gives a
 // warning toast and no buy; another opens the card-buy popup for its slot.
 TEST_F(ShopNewCardsTest, APortraitTapWarnsAtTheMaximumLevelOrWhenSoldOutElseOpensTheBuy) {
-  auto card = std::make_shared<CardItem>(100, 1);
+  const auto maxed = std::make_shared<CardItem>(100, 99);
+  std::shared_ptr<CardItem> card;
   auto slot = std::make_shared<UserShopDailyCardSlot>();
   slot->slot_id = 7;
   ShopHooks& hooks = ShopHooks::Get();
@@ -121,25 +122,22 @@ TEST_F(ShopNewCardsTest, APortraitTapWarnsAtTheMaximumLevelOrWhenSoldOutElseOpen
   OpenShop();
   engine::Component& portrait = *shop;
   struct Case {
-    int32_t level;
+    bool max_level;
     bool sold_out;
     const char* toast;
-    size_t opened;
   };
-  for (const Case c : {Case{99, false, "GOBLINSHOP_SPEEACH_MAX_LIMIT_ERROR", 0}, Case{99, true, "GOBLINSHOP_SPEEACH_MAX_LIMIT_ERROR", 0},
-                       Case{1, true, "GOBLINSHOP_SOLDOUT", 0}, Case{1, false, nullptr, 1}}) {
+  for (const Case c : {Case{true, false, "GOBLINSHOP_SPEEACH_MAX_LIMIT_ERROR"}, Case{true, true, "GOBLINSHOP_SPEEACH_MAX_LIMIT_ERROR"},
+                       Case{false, true, "GOBLINSHOP_SOLDOUT"}, Case{false, false, nullptr}}) {
     UIInform::instance()->RemoveAllActivateItem();
-    opened.clear();
-    card->level = c.level;
+    card = c.max_level ? maxed : nullptr;
     slot->sold_out = c.sold_out;
     shop->OnBtnSpecial(portrait);
-    EXPECT_EQ(UIInform::instance()->registered_count(), c.toast != nullptr ? 1u : 0u) << c.level << c.sold_out;
+    EXPECT_EQ(UIInform::instance()->registered_count(), c.toast != nullptr ? 1u : 0u) << c.max_level << c.sold_out;
     if (c.toast != nullptr) {
       EXPECT_NE(UIInform::instance()->Find(StringManager::FindUIString(c.toast)), nullptr) << c.toast;
     }
-    EXPECT_EQ(opened.size(), c.opened);
   }
-  EXPECT_EQ(opened, (std::vector<int32_t>{7}));
+  EXPECT_EQ(opened, (std::vector<int32_t>{7})) << "only the last case opens the buy";
 }
 
 }  // namespace

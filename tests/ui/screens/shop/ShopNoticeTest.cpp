@@ -7,12 +7,14 @@
 
 #include <ctime>
 
+#include "ui/framework/widgets/card/UICard.h"
 #include "ui/screens/shop/level/ShopLevelSamples.h"
 #include "ui/screens/shop/level/UIShopLevel.h"
 #include "ui/screens/shop/notice/PagedScroller.h"
 #include "ui/screens/shop/notice/ShopNoticeSamples.h"
 #include "ui/screens/shop/notice/UIShopNotice.h"
 #include "ui/screens/shop/page/UICashShop_SpecialPackageSlot.h"
+#include "userdata/cards/CardItem.h"
 
 namespace shoptest {
 namespace {

@@ -6,6 +6,8 @@
 #include "ui/screens/shop/ShopPopupsFixture.h"
 
 #include "refdata/shop/RefPurchaseInfo.h"
+#include "ui/framework/widgets/reward/RewardSamples.h"
+#include "ui/framework/widgets/reward/UIRewardRoot.h"
 #include "refdata/shop/RefScheduledPackage.h"
 #include "ui/framework/widgets/buttons/QButton.h"
 #include "ui/screens/shop/packages/cells/UICashShop_SpecialProduct.h"
@@ -113,6 +115,13 @@ TEST_F(ShopPackageDetailTest, AFreeSeasonProductIsClaimedWithoutTheStore) {
   EXPECT_EQ(Last(MessageID::SeasonPackageFree)->getLong("product_id"), 101);
   EXPECT_EQ(Sent(MessageID::CheckSession), 0u);
   EXPECT_EQ(Sent(MessageID::Shop_CheckPrePurchase), 0u);
+  // A refused claim gives the buttons back instead of leaving the popup stuck.
+  detail->Show(SeasonProduct());
+  game.SetReply(MessageID::SeasonPackageFree, Reply({{"result", 0}, {"msg", "sold out"}}));
+  ui.Tap("UICashShopMultipackBuy/Panel/Buy");
+  EXPECT_FALSE(detail->buttons_enabled());
+  Await(MessageID::SeasonPackageFree, 2);
+  EXPECT_TRUE(detail->buttons_enabled());
 }
 
 TEST_F(ShopPackageDetailTest, EveryAnswerThatEndsABuyGivesTheButtonsBack) {
@@ -189,15 +198,22 @@ TEST(ShopPackageDetailFlights, IconsAndPausesFollowTheRewardKind) {
 }
 
 TEST_F(ShopPackageDetailTest, TheObtainEffectFliesEachCellAndWaitsAfterGoldBeforeTheCardPack) {
+  UIRewardRoot* root = RewardSamples::BuildRewardRoot(*ui_root);
+  root->InitSingleton();
   OpenShop();
   detail->Show(Package(2));  // ruby, gold, card pack, key
   ShopHooks::Get().routine_host = [this]() -> engine::Component* { return shop; };
   const double start = engine.time().time();
   detail->ShowProduct(nullptr, nullptr);
-  RunUntil([&] { return Runs("UIRewardRoot.ShowCardPack") > 0; }, std::chrono::seconds(8));
+  RunUntil([&] { return root->current_info() != nullptr; }, std::chrono::seconds(8));
   EXPECT_GE(engine.time().time() - start, 1.5 + 2.5 + 1.5 - 0.1) << "ruby, gold and key cells paused";
   EXPECT_EQ(detail->flights(), (std::vector<std::pair<int32_t, int>>{{30, 20}, {10, 20}, {70, 20}}));
   EXPECT_FALSE(detail->gameObject()->activeSelf());
+  // The card pack goes to the reward presentation from its cell.
+  ASSERT_NE(root->current_info(), nullptr);
+  EXPECT_EQ(root->current_info()->reward_type, 91);
+  EXPECT_EQ(root->current_info()->reward_ref_id, 2);
+  EXPECT_EQ(root->current_info()->reward_amount, 1);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "ui/screens/shop/page/UICashShop_Item.h"
 #include "ui/screens/shop/packages/PackageSamples.h"
 #include "ui/screens/shop/packages/UICashShop_SpecialPackageSlot.h"
+#include "ui/framework/widgets/card/UICard.h"
 #include "ui/screens/shop/packages/cells/UICashShop_SpecialProduct.h"
 #include "ui/screens/shop/popups/UICashShopMultipackBuy.h"
 #include "ui/screens/shop/popups/UICashShop_Vip_Banner.h"
@@ -109,6 +110,14 @@ UICashShopMultipackBuy* BuildPackageDetail(engine::GameObject& ui_root) {
   engine::GameObject* plus = Label("Plus", cells, {0, 0}, {40, 380}, 60, "+")->gameObject();
   plus->SetActive(false);
   popup->tr_plus = &plus->transform();
+  // The face a card reward flies as, placed over its cell's card entry.
+  engine::GameObject* face = Panel("RewardCard", panel, {0, 0}, {120, 160}, {0.35f, 0.35f, 0.42f, 1})->gameObject();
+  popup->reward_card = face->AddComponent<UICard>();
+  popup->reward_card->icon = Panel("Icon", face, {0, 12}, {104, 104}, {0.6f, 0.5f, 0.35f, 1});
+  popup->reward_card->rarity_ribbon = Panel("Ribbon", face, {0, -50}, {120, 10}, {0.8f, 0.7f, 0.3f, 1});
+  popup->reward_card->txt_name = Label("Name", face, {0, -66}, {120, 22}, 16);
+  popup->reward_card->txt_level = Label("Level", face, {0, 66}, {120, 22}, 16);
+  face->SetActive(false);
   popup->txt_sell_end_time = Label("SellEndTime", panel, {0, -150}, {900, 50}, 28);
   popup->txt_sell_info_desc = Label("LimitLine", panel, {0, -210}, {900, 50}, 28);
   popup->btn_buy = Button("Buy", panel, {160, -360}, {320, 120}, [popup] { popup->OnBtnBuy(); }, "");

@@ -25,6 +25,7 @@
 #include "ui/framework/widgets/card/UISaleItem.h"
 #include "ui/screens/shop/ShopHooks.h"
 #include "ui/screens/shop/page/UICashShop_Item.h"
+#include "ui/framework/widgets/card/UICard.h"
 #include "ui/screens/shop/packages/cells/UICashShop_SpecialProduct.h"
 #include "ui/screens/shop/popups/UIPackageList.h"
 #include "userdata/UserDataManager.h"
@@ -265,6 +266,7 @@ void UICashShopMultipackBuy::RemoveAllProduct() {
   _list_product_item.clear();
   _cells.clear();
   _cell_source = nullptr;
+  if (reward_card != nullptr) reward_card->gameObject()->SetActive(false);
 }
 
 void UICashShopMultipackBuy::RefreshSellEndTime() {

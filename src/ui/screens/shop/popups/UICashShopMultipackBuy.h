@@ -15,12 +15,15 @@
 
 #include "engine/scene/Routine.h"
 #include "ui/framework/UISingleton.h"
+#include "ui/framework/widgets/fly/UIMoveToObj.h"
+#include "ui/screens/shop/packages/cells/UICashShop_SpecialProduct.h"
 
 namespace engine {
+class Image;
 class Text;
 class Transform;
 }  // namespace engine
-class UICashShop_SpecialProduct;
+class UICard;
 class QButton;
 class RefPurchaseInfo;
 class RefScheduledPackage;
@@ -51,6 +54,7 @@ class UICashShopMultipackBuy : public UISingleton<UICashShopMultipackBuy> {
   UICashShop_SpecialProduct* product_source3 = nullptr;
   engine::Transform* tr_plus = nullptr;
   engine::Transform* contents_root = nullptr;
+  UICard* reward_card = nullptr;  // the face a card reward flies as
   QButton* btn_buy = nullptr;
   QButton* btn_close = nullptr;
   UISaleItem* sale_badge = nullptr;
@@ -73,6 +77,8 @@ class UICashShopMultipackBuy : public UISingleton<UICashShopMultipackBuy> {
   // ---- after a purchase ----
   engine::Routine ShowPackageItemObtainEffect(UIPopup* ui_popup, std::shared_ptr<RewardDataSetForClient> reward_info);
   void ShowProduct(UIPopup* ui_popup, std::shared_ptr<RewardDataSetForClient> reward_info);
+  // The icon flight of one cell.
+  engine::Routine ShowObtainEffect(UICashShop_SpecialProduct* ui_product);
   void EndEvent();
   // Icons a flight of reward type `type` and value `value` sends (0: none).
   static int FlightIconCount(int32_t type, int32_t value);
@@ -106,6 +112,14 @@ class UICashShopMultipackBuy : public UISingleton<UICashShopMultipackBuy> {
   void PreCheck(const RefPurchaseInfo& info);
   void HandOffToStore(const RefPurchaseInfo& info);
   engine::Routine _EndEvent(bool season);
+  // The flight's template, destination and receiver by the reward's type;
+  // false when the type flies nothing.
+  bool AimFlight(UICashShop_SpecialProduct& cell, const UICashShop_SpecialProduct::UICashShop_Buy_Result& result,
+                 UIMoveToObj::MovetoParam& param, int n);
+  static engine::Image* RewardEntryImage(UICashShop_SpecialProduct& cell, int32_t type);
+  void PlaceRewardCard(int32_t card_id);
+  static void DressCopy(UIMoveToObj& copy, const UIMoveToObj::MovetoParam& param,
+                        const UICashShop_SpecialProduct::UICashShop_Buy_Result& result);
 
   const RefScheduledPackage* _ref_scheduled_pack = nullptr;
   std::shared_ptr<UserCircularShop> _user_circular_shop;

@@ -395,16 +395,17 @@ engine::Routine UIPackageList::_WaitActivate() {
   self->SetupCrownPackage();
 }
 
-void UIPackageList::CallFreeSeasonPackage(int32_t product_id, FreeClaimCallback callback) {
+void UIPackageList::CallFreeSeasonPackage(int32_t product_id, FreeClaimCallback callback, std::function<void()> on_failed) {
   Lock(true);
   Loading(true);
-  HttpClient::instance().SeasonPackageFree(product_id, [product_id, callback = std::move(callback)](
+  HttpClient::instance().SeasonPackageFree(product_id, [product_id, callback = std::move(callback), on_failed = std::move(on_failed)](
                                                            std::shared_ptr<MsgPackMessage> reply) {
     ShopHooks::Run("UICashShop_SpecialPackageSlot.ReleaseBuyDown");
     Loading(false);
     const ShopPurchaseReply read = ShopPurchaseReply::Read(reply);
     if (!read.succeeded) {
       Lock(false);
+      if (on_failed) on_failed();
       const int64_t code = reply != nullptr ? reply->getLong("result") : 0;
       engine::LogError("free season package failed! code : {0} msg : {1}", code, read.error_message);
       return;

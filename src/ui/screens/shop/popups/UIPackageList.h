@@ -79,7 +79,9 @@ class UIPackageList : public UISingleton<UIPackageList> {
   void SetupSeasonPackage();
 
   // ---- purchases ----
-  void CallFreeSeasonPackage(int32_t product_id, FreeClaimCallback callback);
+  // `on_failed` runs when the server refuses the claim (the caller's
+  // buttons come back).
+  void CallFreeSeasonPackage(int32_t product_id, FreeClaimCallback callback, std::function<void()> on_failed = {});
   UICashShop_Item* buy_package_product() const { return _buy_package_product.get(); }
   void set_buy_package_product(UICashShop_Item* item);
   void PackageBuyMove();
