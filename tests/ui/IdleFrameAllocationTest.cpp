@@ -1200,7 +1200,7 @@ TEST_F(PopupsIdle, IdleFramesOfTheCarouselTheCrownListAndTwoVipBannersAllocateNo
        {{3, 0, 0, 0, 3600000, 0}, {4, 0, 0, 0, 3600000, 0}});
   Sync("/user/purchase/beginner_package", {"status", "step_sequence", "package_end_remain_tick"}, {{1, 1, 3600000}});
   Sync("/user/shop/crownpackage", {"status", "step_seq", "package_end_remain_tick", "package_product_ref_id"},
-       {{1, 1, 3600 * 1000, json::array({3110, 3120, 3130})}});
+       {{1, 1, 2LL * 86400 * 1000 + 3600 * 1000, json::array({3110, 3120, 3130})}});  // shown in days and hours
   Sync("/user/attendance", {"attend_id", "attend_step", "attend_cnt", "status", "seed", "max_step", "next_attend_remain_tick", "is_updated"},
        {{5, 3, 0, 0, 0, 30, 3600 * 1000, false}});
   Sync("/user/buff", {"slot_id", "buff_id", "expire_remain_time_tick"}, {{1, 1, 20LL * 24 * 3600 * 1000}});
@@ -1215,8 +1215,37 @@ TEST_F(PopupsIdle, IdleFramesOfTheCarouselTheCrownListAndTwoVipBannersAllocateNo
   for (UICashShop_Vip_Banner* banner : banners) {
     banner->gameObject()->SetActive(true);
     banner->Setup(*banners.front()->ref_purchase_info());
+    // Bought: the activation plays, then the running view counts down.
     banner->RefreshState();
+    banner->BuyProductMonthly();
+    banner->OnAnimationProcess(2);
+    banner->OnAnimationProcess(0);
+    ASSERT_EQ(banner->package_state(), 3);
   }
+  for (int i = 0; i < 200; ++i) engine.Tick(0.02);  // the show animations are over
+  const auto writes = [&banners] {
+    int n = 0;
+    for (const UICashShop_Vip_Banner* banner : banners) n += banner->time_writes;
+    return n;
+  };
+  // Frames over three seconds that allocated without a banner writing its time.
+  const auto idle = [&] {
+    int allocating_frames = 0;
+    for (int i = 0; i < 150; ++i) {
+      // The banners count down on the wall clock: the frames take real time.
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      const int seen = writes();
+      const long allocated = Frame();
+      if (writes() != seen) continue;  // a second turned: the time was formatted
+      allocating_frames += allocated != 0 ? 1 : 0;
+    }
+    return allocating_frames;
+  };
+  const int before = writes();
+  EXPECT_EQ(idle(), 0) << "the page with two banners: frames that write nothing allocate nothing";
+  EXPECT_GE(writes() - before, 2 * 2) << "each banner's time is refreshed every second";
+  EXPECT_LE(writes() - before, 2 * 4) << "once a second, not per frame";
+  // The crown list over the page, and the carousel over both.
   list->InitUserData();
   list->Show(UIPackageList::ShowType::Crown_Package);
   UIShopNotice* notice = ShopNoticeSamples::BuildShopNotice(*ui_root);
@@ -1227,24 +1256,9 @@ TEST_F(PopupsIdle, IdleFramesOfTheCarouselTheCrownListAndTwoVipBannersAllocateNo
   ASSERT_TRUE(notice->gameObject()->activeSelf());
   ASSERT_EQ(notice->page_count(), 2);
   ASSERT_TRUE(list->gameObject()->activeSelf());
-  for (int i = 0; i < 200; ++i) engine.Tick(0.02);  // the show animations are over
 
-  const auto writes = [&banners] {
-    int n = 0;
-    for (const UICashShop_Vip_Banner* banner : banners) n += banner->time_writes;
-    return n;
-  };
-  const int before = writes();
-  int allocating_frames = 0;
-  for (int i = 0; i < 150; ++i) {  // three seconds
-    const int seen = writes();
-    const long allocated = Frame();
-    if (writes() != seen) continue;  // a second turned: the time was formatted
-    allocating_frames += allocated != 0 ? 1 : 0;
-  }
-  EXPECT_EQ(allocating_frames, 0) << "frames that write nothing allocate nothing";
-  EXPECT_GE(writes() - before, 2 * 2) << "each banner's time is refreshed every second";
-  EXPECT_LE(writes() - before, 2 * 4) << "once a second, not per frame";
+  for (int i = 0; i < 200; ++i) engine.Tick(0.02);
+  EXPECT_EQ(idle(), 0) << "the crown list and the carousel";
 }
 
 }  // namespace

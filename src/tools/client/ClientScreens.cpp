@@ -37,6 +37,8 @@
 #include "ui/castle/Castle.h"
 #include "ui/screens/social/notice/UILoginNotice.h"
 #include "ui/screens/social/notice/UINotice.h"
+#include "ui/screens/shop/notice/UIShopNotice.h"
+#include "ui/screens/shop/page/UICashShop.h"
 #include "ui/screens/modes/challenge/UIChellengeModeSeason_Info.h"
 #include "ui/screens/stats/season/UISeasonEnd.h"
 #include "ui/screens/stats/season/UISeasonEndChallenge.h"
@@ -133,6 +135,8 @@ std::vector<std::string> ClientScreens::Shown() {
   room(UIChellengeModeSeason_Info::instance(), "challenge_season_rewards");
   room(UINotice::instance(), "notices");
   room(UILoginNotice::instance(), "login_notice");
+  room(UICashShop::instance(), "cash_shop");
+  room(UIShopNotice::instance(), "shop_notice");
   // The living castle, once someone has walked in.
   if (Castle* castle = Castle::instance(); castle != nullptr && Active(castle->gameObject()) && !castle->crowd().members().empty()) {
     shown.push_back("castle");

@@ -62,6 +62,8 @@ TEST_F(ShopNewCardsTest, TheAnnouncedBlockShowsItsCardsOnceWithTheRateAndEndAndT
   // Title 50 + portraits 200 + column padding 10; the block: padding 10,
   // title 44, end 36, one row of 170.
   EXPECT_FLOAT_EQ(AreaHeight(), 260.0f + 10 + 44 + 36 + 170);
+  Frames(60);
+  shop->SetScroll(0.0f);  // the area sits at the page's foot
   Frames(5);
   ui.Screenshot("shop_daily_cards_new_card_block");
 
@@ -92,6 +94,9 @@ TEST_F(ShopNewCardsTest, SevenNewCardsMakeRowsOfFiveAndTwoAndAShownCardIsNotShow
   EXPECT_EQ(shop->list_new_card_parent_root()[1]->childCount(), 2);
   EXPECT_EQ(shop->txt_discount_value->text(), "30");
   EXPECT_FLOAT_EQ(AreaHeight(), 260.0f + 10 + 44 + 36 + 2 * 170);
+  Frames(60);
+  shop->SetScroll(0.0f);
+  Frames(5);
   ui.Screenshot("shop_daily_cards_two_rows");
 
   // Two of them again and one new card: only the new one is shown.

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RaycastTarget.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "ui/framework/popup/PopupSamples.h"
@@ -39,9 +40,9 @@ void BuildNewCardStrip(UIShopNotice& notice, engine::GameObject* panel) {
   engine::GameObject* strip = WidgetSamples::Panel("NewCards", panel, {0, -170}, {940, 120}, {0.22f, 0.26f, 0.20f, 1})->gameObject();
   notice.tr_new_card_root = strip;
   WidgetSamples::Label("Caption", strip, {-330, 30}, {260, 40}, 24, "New cards on sale");
-  notice.txt_discount_rate = WidgetSamples::Label("Rate", strip, {-400, -20}, {80, 40}, 28, "");
-  WidgetSamples::Label("Percent", strip, {-350, -20}, {40, 40}, 28, "%");
-  notice.txt_new_card_remain_time = WidgetSamples::Label("RemainTime", strip, {-290, -20}, {200, 36}, 20, "");
+  notice.txt_discount_rate = WidgetSamples::Label("Rate", strip, {-420, -20}, {60, 40}, 28, "");
+  WidgetSamples::Label("Percent", strip, {-380, -20}, {30, 40}, 28, "%");
+  notice.txt_new_card_remain_time = WidgetSamples::Label("RemainTime", strip, {-235, -20}, {190, 36}, 20, "");
   engine::GameObject* row = WidgetSamples::Rect("Cards", strip, {170, 0}, {560, 110});
   auto* layout = row->AddComponent<engine::HorizontalLayoutGroup>();
   layout->spacing = 10;
@@ -75,6 +76,7 @@ UIShopNotice* BuildShopNotice(engine::GameObject& ui_root) {
   layout->childForceExpandHeight = false;
   notice->tr_content_root = &row->transform();
   viewport->AddComponent<engine::RaycastTarget>();  // a swipe between the slots turns the page too
+  viewport->AddComponent<engine::RectMask2D>();     // one page in sight
   auto* scroller = viewport->AddComponent<PagedScroller>();
   scroller->content = &row->transform();
   scroller->page_width = kPage;

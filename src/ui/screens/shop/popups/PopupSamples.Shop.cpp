@@ -107,6 +107,12 @@ UICashShopMultipackBuy* BuildPackageDetail(engine::GameObject& ui_root) {
   popup->product_source1 = PackageSamples::BuildProductCell("Product1", cells, {260, 380});
   popup->product_source2 = PackageSamples::BuildProductCell("Product2", cells, {200, 380});
   popup->product_source3 = PackageSamples::BuildProductCell("Product3", cells, {260, 380});
+  // The popup is the detail itself: its cells have no detail button.
+  for (UICashShop_SpecialProduct* cell : {popup->product_source1, popup->product_source2, popup->product_source3}) {
+    if (cell->btn_detail == nullptr) continue;
+    cell->btn_detail->gameObject()->SetActive(false);
+    cell->btn_detail = nullptr;
+  }
   engine::GameObject* plus = Label("Plus", cells, {0, 0}, {40, 380}, 60, "+")->gameObject();
   plus->SetActive(false);
   popup->tr_plus = &plus->transform();

@@ -160,6 +160,7 @@ void UIPackageList::Show(ShowType show_type) {
     if (_user_crown_package == nullptr) return;
   }
   _next_update_time = engine().time().time();
+  _remain_time.Forget();  // the set-up wrote the time itself
   UISingleton<UIPackageList>::Show();
 }
 
@@ -181,7 +182,7 @@ void UIPackageList::Update() {
     OnBtnClose();
     return;
   }
-  Set(txt_remain_time, RemainText(remain));
+  _remain_time.Show(txt_remain_time, "BATTLE_REPLAY_REMAIN_TIME", remain);
 }
 
 int64_t UIPackageList::RemainSeconds() const {

@@ -14,6 +14,7 @@
 
 #include "engine/scene/Routine.h"
 #include "ui/framework/UISingleton.h"
+#include "ui/screens/shop/page/areas/RemainTimeText.h"
 #include "ui/screens/shop/popups/SeasonPackage.h"
 
 namespace engine {
@@ -120,4 +121,6 @@ class UIPackageList : public UISingleton<UIPackageList> {
   std::vector<const RefShop*> _list_crown_package;
   std::map<int32_t, SeasonPackage> _dic_season_package;
   int _rebuilds = 0;
+  // The once-a-second time, redrawn only when what it shows changes.
+  RemainTimeText _remain_time;
 };
