@@ -1183,6 +1183,9 @@ class PopupsIdle : public ShopPopupsTest {
 };
 
 TEST_F(PopupsIdle, IdleFramesOfTheCarouselTheCrownListAndTwoVipBannersAllocateNothing) {
+  // Every offer ends days away: their times show days and hours and stay
+  // still; only the banners' time shows seconds.
+  constexpr int64_t kTwoDays = 2LL * 86400 * 1000 + 3600 * 1000;
   reftest::LoadTables(
       {{"RefClientConfig", json{{"c", {"name", "id", "n_value", "s_value"}},
                                 {"r", {{"show_condition_shop_login_popup", Util::MakeHashCode("show_condition_shop_login_popup"), 1.0, ""}}}}
@@ -1197,8 +1200,8 @@ TEST_F(PopupsIdle, IdleFramesOfTheCarouselTheCrownListAndTwoVipBannersAllocateNo
                    .dump()}});
   Sync("/user/league/package",
        {"league_ref_id", "purchase_count", "remain_first_begin_tick", "remain_begin_tick", "remain_end_tick", "remain_cool_tick"},
-       {{3, 0, 0, 0, 3600000, 0}, {4, 0, 0, 0, 3600000, 0}});
-  Sync("/user/purchase/beginner_package", {"status", "step_sequence", "package_end_remain_tick"}, {{1, 1, 3600000}});
+       {{3, 0, 0, 0, kTwoDays, 0}, {4, 0, 0, 0, kTwoDays, 0}});
+  Sync("/user/purchase/beginner_package", {"status", "step_sequence", "package_end_remain_tick"}, {{1, 1, kTwoDays}});
   Sync("/user/shop/crownpackage", {"status", "step_seq", "package_end_remain_tick", "package_product_ref_id"},
        {{1, 1, 2LL * 86400 * 1000 + 3600 * 1000, json::array({3110, 3120, 3130})}});  // shown in days and hours
   Sync("/user/attendance", {"attend_id", "attend_step", "attend_cnt", "status", "seed", "max_step", "next_attend_remain_tick", "is_updated"},

@@ -112,6 +112,45 @@ TEST_F(ShopNewCardsTest, SevenNewCardsMakeRowsOfFiveAndTwoAndAShownCardIsNotShow
   EXPECT_FALSE(shop->tr_goblin_shop_new->activeSelf());
 }
 
+// Discount rows with parts missing or of the wrong type make no card of
+// the block (and never a card id 0); the daily slots the same in the area.
+TEST_F(ShopNewCardsTest, RecordsWithPartsMissingOrMistypedShowNothingBroken) {
+  OpenShop();  // the login's two cards are shown once
+  const auto shop_record = [this](const json& columns, const json& row) {
+    const json list = {{"c", columns}, {"r", {row}}};
+    const json tree = {{"/user", {{"/shop", {{"", {{"c", {"shop_level", "list_common_discount_info"}}, {"r", {{1, list}}}}}}}}}};
+    UserDataManager::instance().SyncData(logintest::PackNode(tree).get());
+    level->CheckUpdateUserShop();
+    shop->show_new_card(true);
+    shop->Setup();
+  };
+  struct Case {
+    const char* name;
+    json columns, row;
+  };
+  const std::vector<Case> cases = {
+      {"no card", {"discount_id", "cash_discount_rate", "discount_end_remain_tick"}, {11, 0.3, 172800000}},
+      {"no end", {"discount_id", "discount_target", "cash_discount_rate"}, {11, 104, 0.3}},
+      {"card as a word", {"discount_id", "discount_target", "cash_discount_rate", "discount_end_remain_tick"}, {11, "goblin", 0.3, 172800000}},
+      {"end as text", {"discount_id", "discount_target", "cash_discount_rate", "discount_end_remain_tick"}, {11, 104, 0.3, "soon"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    shop_record(c.columns, c.row);
+    for (const UICard* card : shop->list_new_card()) EXPECT_NE(card->card()->ref_id, 0);
+    EXPECT_FALSE(BlockShown());
+  }
+  // Daily slots with a mistyped rarity and a missing card still set the area up.
+  UserDataManager::instance().daily_card_shop_manager().Reset();
+  json slots = {{"c", {"slot_id", "rarity"}}, {"r", {{1, "high"}, {2, 2}}}};
+  json tree;
+  tree["/user"]["/shop"]["/dailycard"]["/slot"][""] = slots;
+  UserDataManager::instance().SyncData(logintest::PackNode(tree).get());
+  shop->SetupGoblinShopPortrait();
+  EXPECT_EQ(shop->rt_goblinshop_btn->activeSelf(),
+            !UserDataManager::instance().daily_card_shop_manager().ShopDailyCardSlot().empty());
+}
+
 // A portrait's tap: a card at its maximum level or a sold-out slot gives a
 // warning toast and no buy; another opens the card-buy popup for its slot.
 TEST_F(ShopNewCardsTest, APortraitTapWarnsAtTheMaximumLevelOrWhenSoldOutElseOpensTheBuy) {
