@@ -6,6 +6,8 @@
 #include "ui/screens/shop/ShopPopupsFixture.h"
 
 #include "refdata/shop/RefPurchaseInfo.h"
+#include "ui/framework/widgets/WidgetSamples.h"
+#include "ui/framework/widgets/reward/RewardRootHooks.h"
 #include "ui/framework/widgets/reward/RewardSamples.h"
 #include "ui/framework/widgets/reward/UIRewardRoot.h"
 #include "refdata/shop/RefScheduledPackage.h"
@@ -203,6 +205,12 @@ TEST_F(ShopPackageDetailTest, TheObtainEffectFliesEachCellAndWaitsAfterGoldBefor
   OpenShop();
   detail->Show(Package(2));  // ruby, gold, card pack, key
   ShopHooks::Get().routine_host = [this]() -> engine::Component* { return shop; };
+  // The key's icons go to the bottom menu, which is told how many come.
+  const RewardRootHooks saved = RewardRootHooks::Get();
+  engine::GameObject* menu_tab = WidgetSamples::Rect("MenuTab", ui_root, {0, -800}, {100, 100});
+  std::vector<int32_t> menu_counts;
+  RewardRootHooks::Get().menu_target = [menu_tab] { return RewardRootHooks::Target{&menu_tab->transform(), menu_tab}; };
+  RewardRootHooks::Get().menu_move_icon_count = [&menu_counts](int32_t n) { menu_counts.push_back(n); };
   const double start = engine.time().time();
   detail->ShowProduct(nullptr, nullptr);
   RunUntil([&] { return root->current_info() != nullptr; }, std::chrono::seconds(8));
@@ -214,6 +222,10 @@ TEST_F(ShopPackageDetailTest, TheObtainEffectFliesEachCellAndWaitsAfterGoldBefor
   EXPECT_EQ(root->current_info()->reward_type, 91);
   EXPECT_EQ(root->current_info()->reward_ref_id, 2);
   EXPECT_EQ(root->current_info()->reward_amount, 1);
+  EXPECT_EQ(menu_counts, (std::vector<int32_t>{20})) << "the key of 50 sends 20 icons to the menu";
+  EXPECT_EQ(shop->move_param.dest_tr, &menu_tab->transform());
+  EXPECT_EQ(count_ups, (std::vector<std::pair<int32_t, int32_t>>{{30, 20}, {10, 20}})) << "rubies and gold count up in 20 steps";
+  RewardRootHooks::Get() = saved;
 }
 
 }  // namespace
