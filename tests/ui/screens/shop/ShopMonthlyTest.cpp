@@ -10,6 +10,7 @@
 #include "ui/framework/widgets/reward/UIRewardRoot.h"
 #include "userdata/managers/SkinManager_Client.h"
 
+#include "refdata/shop/RefPurchaseInfo.h"
 #include "refdata/shop/RefVIPPackage.h"
 #include "userdata/league/LeagueData.h"
 #include "ui/screens/shop/page/areas/ShopAreaWidgets.h"
@@ -185,6 +186,27 @@ TEST_F(ShopMonthlyTest, OpenedFromTheBannerThePopupShowsRewardsBuffsAndBuys) {
   ui.Tap(panel + "Buy");
   Frames(3);
   EXPECT_EQ(Sent(MessageID::CheckSession), 1u);
+}
+
+// A package whose own shop row is gone by the time the server allows the
+// buy: the store still gets a carrier with a row naming the product.
+TEST_F(ShopMonthlyTest, ABuyWithoutThePackagesShopRowHandsTheStoreAPlainRow) {
+  UICashShop_Vip_Banner* banner = Banner();
+  ASSERT_NE(banner, nullptr);
+  ASSERT_TRUE(monthly->Show(banner));
+  ASSERT_NE(monthly->shop_item, nullptr);
+  monthly->shop_item->Setup(nullptr);
+  reftest::LoadTables({{"RefShop", json{{"c", kShopColumns}, {"r", json::array()}}.dump()}});
+  int started = 0;
+  ShopHooks::Get().start_store_purchase = [&started](const std::string&, int) { return ++started, 0; };
+  ui.Tap("UIMonthlyAmount/Panel/Buy");
+  Await(MessageID::Shop_CheckPrePurchase, 1);
+  ASSERT_EQ(started, 1);
+  const RefShop* row = monthly->shop_item->ShopData();
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->id, banner->ref_purchase_info()->product_ref_id);
+  EXPECT_EQ(row->ref_id, banner->ref_purchase_info()->product_ref_id);
+  EXPECT_EQ(row->type, 30);
 }
 
 TEST_F(ShopMonthlyTest, APieceWithoutAnImmediateRewardClaimedFromMailNotifiesAndCloses) {

@@ -234,7 +234,17 @@ void UIMonthlyAmount::OnPreCheck(const std::shared_ptr<MsgPackMessage>& reply) {
   } else if (const std::optional<int64_t> check = ReadCheckResult(*reply); check == 0 && _ref_purchase_info != nullptr) {
     const RefPurchaseInfo& info = *_ref_purchase_info;
     if (shop_item != nullptr && shop_item->ShopData() == nullptr) {
-      shop_item->Setup(RefRows::Probe<RefShop>(info.product_ref_id), GameConst::Purchase::ProductType::VIP_Package);
+      const RefShop* row = RefRows::Probe<RefShop>(info.product_ref_id);
+      if (row == nullptr) {
+        // Without the package's own row the carrier gets a plain one, so
+        // the completion still finds what was bought.
+        _carrier_row = std::make_shared<RefShop>();
+        _carrier_row->id = info.product_ref_id;
+        _carrier_row->ref_id = info.product_ref_id;
+        _carrier_row->type = 30;
+        row = _carrier_row.get();
+      }
+      shop_item->Setup(row, GameConst::Purchase::ProductType::VIP_Package);
     }
     const ShopHooks& hooks = ShopHooks::Get();
     const int slot = UICashShop::RegisterCarrier(shop_item);

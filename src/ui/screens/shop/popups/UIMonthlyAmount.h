@@ -20,6 +20,7 @@ class Text;
 class MsgPackMessage;
 class QButton;
 class RefPurchaseInfo;
+class RefShop;
 class UIBlurredBackground;
 class UICashShop_Item;
 class UICashShop_Vip_Banner;
@@ -90,4 +91,5 @@ class UIMonthlyAmount : public UISingleton<UIMonthlyAmount> {
   const RefPurchaseInfo* _ref_purchase_info = nullptr;
   engine::Ref<UICashShop_Vip_Banner> _vip_banner_item;
   int32_t _mail_slot = 0;
+  std::shared_ptr<RefShop> _carrier_row;  // the carrier's row when the package has none
 };
