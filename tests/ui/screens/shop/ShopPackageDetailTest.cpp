@@ -7,6 +7,8 @@
 
 #include "refdata/shop/RefPurchaseInfo.h"
 #include "ui/framework/widgets/WidgetSamples.h"
+#include "ui/framework/widgets/card/UICard.h"
+#include "userdata/cards/CardItem.h"
 #include "ui/framework/widgets/reward/RewardRootHooks.h"
 #include "ui/framework/widgets/reward/RewardSamples.h"
 #include "ui/framework/widgets/reward/UIRewardRoot.h"
@@ -225,6 +227,36 @@ TEST_F(ShopPackageDetailTest, TheObtainEffectFliesEachCellAndWaitsAfterGoldBefor
   EXPECT_EQ(menu_counts, (std::vector<int32_t>{20})) << "the key of 50 sends 20 icons to the menu";
   EXPECT_EQ(shop->move_param.dest_tr, &menu_tab->transform());
   EXPECT_EQ(count_ups, (std::vector<std::pair<int32_t, int32_t>>{{30, 20}, {10, 20}})) << "rubies and gold count up in 20 steps";
+  RewardRootHooks::Get() = saved;
+}
+
+// A card reward flies as the popup's card face, set up with the card and
+// placed over its cell, one icon to the bottom menu.
+TEST_F(ShopPackageDetailTest, ACardRewardFliesAsTheCardFaceToTheBottomMenu) {
+  reftest::LoadTables({{"RefActor", ReadData("/refdata/RefActor.json")}});
+  OpenShop();
+  auto shop_entry = std::make_shared<UserCircularShop>();
+  shop_entry->remain_exhibition_tick = 3'600'000;
+  shop_entry->OnApplied();
+  auto item = std::make_shared<CommonShopItemInfo>();
+  item->reward_type = {90};
+  item->reward_amount = {3};
+  item->reward_id = {100};
+  detail->Show(shop_entry, item);
+  const RewardRootHooks saved = RewardRootHooks::Get();
+  engine::GameObject* menu_tab = WidgetSamples::Rect("MenuTab", ui_root, {0, -800}, {100, 100});
+  menu_tab->transform().SetLocalScale({1.3f, 1.3f, 1});
+  std::vector<int32_t> menu_counts;
+  RewardRootHooks::Get().menu_target = [menu_tab] { return RewardRootHooks::Target{&menu_tab->transform(), menu_tab}; };
+  RewardRootHooks::Get().menu_move_icon_count = [&menu_counts](int32_t n) { menu_counts.push_back(n); };
+  ShopHooks::Get().routine_host = [this]() -> engine::Component* { return shop; };
+  detail->ShowProduct(nullptr, nullptr);
+  RunUntil([&] { return !detail->gameObject()->activeSelf(); }, std::chrono::seconds(3));
+  ASSERT_NE(detail->reward_card->card(), nullptr);
+  EXPECT_EQ(detail->reward_card->card()->ref_id, 100);
+  EXPECT_EQ(menu_counts, (std::vector<int32_t>{1}));
+  EXPECT_FLOAT_EQ(menu_tab->transform().localScale().x, 1.0f) << "the menu tab's scale is reset for the arrival";
+  EXPECT_EQ(detail->flights(), (std::vector<std::pair<int32_t, int>>{{90, 1}}));
   RewardRootHooks::Get() = saved;
 }
 
