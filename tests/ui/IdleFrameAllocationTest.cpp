@@ -1248,3 +1248,115 @@ TEST_F(MilestoneIdle, IdleFramesOfTheRoadAndFramesOfTheWalkAllocateNothing) {
 
 }  // namespace
 }  // namespace milestonetest
+
+// ---- the shop's popups ----
+#include "ui/screens/shop/ShopPopupsFixture.h"
+#include "ui/screens/shop/notice/ShopNoticeSamples.h"
+#include "ui/screens/shop/notice/UIShopNotice.h"
+#include "ui/screens/shop/popups/UICashShop_Vip_Banner.h"
+
+namespace shoptest {
+namespace {
+
+// The notice carousel with two pages, the crown list and two monthly VIP
+// banners in their running view sit still. The banners' time shows
+// seconds, so it is written (and formatted) once a second: only the frames
+// that write it may allocate, every other frame touches no heap.
+class PopupsIdle : public ShopPopupsTest {
+ protected:
+  // Allocations of one frame.
+  long Frame() {
+    g_counted_thread = std::this_thread::get_id();  // not the loopback server's threads
+    g_allocations = 0;
+    g_counting = true;
+    engine.Tick(0.02);
+    g_counting = false;
+    g_counted_thread = std::thread::id{};
+    return g_allocations.load();
+  }
+};
+
+TEST_F(PopupsIdle, IdleFramesOfTheCarouselTheCrownListAndTwoVipBannersAllocateNothing) {
+  // Every offer ends days away: their times show days and hours and stay
+  // still; only the banners' time shows seconds.
+  constexpr int64_t kTwoDays = 2LL * 86400 * 1000 + 3600 * 1000;
+  reftest::LoadTables(
+      {{"RefClientConfig", json{{"c", {"name", "id", "n_value", "s_value"}},
+                                {"r", {{"show_condition_shop_login_popup", Util::MakeHashCode("show_condition_shop_login_popup"), 1.0, ""}}}}
+                               .dump()},
+       {"RefLeaguePackage", R"({"c":["league_ref_id","discount_rate","str_param1","period_min","purchase_limit","cooltime_min"],"r":[
+        [3,"","",60,1,60],[4,"","",60,1,60]]})"},
+       {"RefShop", json{{"c", {"id", "parent_id", "name", "type", "ref_id", "amount", "price_type", "price", "icon", "str_param1",
+                               "str_param2", "param1", "param2"}},
+                        {"r", {{1, 0, "vip", 20, 0, 1, 30, 0, "", "", "+10", 0, 2}, {2, 1, "now", 30, 0, 300, 0, 0, "", "", "", 0, 0},
+                               {3, 1, "daily", 110, 5, 1, 0, 0, "", "", "", 0, 0}, {4, 1, "gold", 140, 1, 1, 0, 0, "", "", "", 0, 0},
+                               {220, 0, "beginner", 8, 0, 1, 0, 0, "", "", "", 0, 0}}}}
+                   .dump()}});
+  Sync("/user/league/package",
+       {"league_ref_id", "purchase_count", "remain_first_begin_tick", "remain_begin_tick", "remain_end_tick", "remain_cool_tick"},
+       {{3, 0, 0, 0, kTwoDays, 0}, {4, 0, 0, 0, kTwoDays, 0}});
+  Sync("/user/purchase/beginner_package", {"status", "step_sequence", "package_end_remain_tick"}, {{1, 1, kTwoDays}});
+  Sync("/user/shop/crownpackage", {"status", "step_seq", "package_end_remain_tick", "package_product_ref_id"},
+       {{1, 1, 2LL * 86400 * 1000 + 3600 * 1000, json::array({3110, 3120, 3130})}});  // shown in days and hours
+  Sync("/user/attendance", {"attend_id", "attend_step", "attend_cnt", "status", "seed", "max_step", "next_attend_remain_tick", "is_updated"},
+       {{5, 3, 0, 0, 0, 30, 3600 * 1000, false}});
+  Sync("/user/buff", {"slot_id", "buff_id", "expire_remain_time_tick"}, {{1, 1, 20LL * 24 * 3600 * 1000}});
+  UserDataManager::instance().league()->total_season_max_league_ref_id = 10;
+  ShopHooks::Get().lobby_shown = [](std::string_view screen) { return screen == "UIMain"; };
+  ShopHooks::Get().store_price = [](const std::string& key) { return "$" + key; };
+
+  OpenShop();
+  ASSERT_FALSE(shop->list_vip_banner().empty());
+  std::vector<UICashShop_Vip_Banner*> banners{shop->list_vip_banner().front()};
+  banners.push_back(GameObjectCache::Make(*shop->vip_banner_source, shop->contents_root_package, 1));
+  for (UICashShop_Vip_Banner* banner : banners) {
+    banner->gameObject()->SetActive(true);
+    banner->Setup(*banners.front()->ref_purchase_info());
+    // Bought: the activation plays, then the running view counts down.
+    banner->RefreshState();
+    banner->BuyProductMonthly();
+    banner->OnAnimationProcess(2);
+    banner->OnAnimationProcess(0);
+    ASSERT_EQ(banner->package_state(), 3);
+  }
+  for (int i = 0; i < 200; ++i) engine.Tick(0.02);  // the show animations are over
+  const auto writes = [&banners] {
+    int n = 0;
+    for (const UICashShop_Vip_Banner* banner : banners) n += banner->time_writes;
+    return n;
+  };
+  // Frames over three seconds that allocated without a banner writing its time.
+  const auto idle = [&] {
+    int allocating_frames = 0;
+    for (int i = 0; i < 150; ++i) {
+      // The banners count down on the wall clock: the frames take real time.
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      const int seen = writes();
+      const long allocated = Frame();
+      if (writes() != seen) continue;  // a second turned: the time was formatted
+      allocating_frames += allocated != 0 ? 1 : 0;
+    }
+    return allocating_frames;
+  };
+  const int before = writes();
+  EXPECT_EQ(idle(), 0) << "the page with two banners: frames that write nothing allocate nothing";
+  EXPECT_GE(writes() - before, 2 * 2) << "each banner's time is refreshed every second";
+  EXPECT_LE(writes() - before, 2 * 4) << "once a second, not per frame";
+  // The crown list over the page, and the carousel over both.
+  list->InitUserData();
+  list->Show(UIPackageList::ShowType::Crown_Package);
+  UIShopNotice* notice = ShopNoticeSamples::BuildShopNotice(*ui_root);
+  notice->InitSingleton();
+  notice->InitUserData();
+  notice->Check_N_Show(true, false);
+  RunUntil([&] { return notice->gameObject()->activeSelf(); }, std::chrono::seconds(5));
+  ASSERT_TRUE(notice->gameObject()->activeSelf());
+  ASSERT_EQ(notice->page_count(), 2);
+  ASSERT_TRUE(list->gameObject()->activeSelf());
+
+  for (int i = 0; i < 200; ++i) engine.Tick(0.02);
+  EXPECT_EQ(idle(), 0) << "the crown list and the carousel";
+}
+
+}  // namespace
+}  // namespace shoptest

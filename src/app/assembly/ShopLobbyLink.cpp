@@ -99,6 +99,7 @@ void LinkShopLevel() {
   });
   ShopHooks& hooks = ShopHooks::Get();
   hooks.announce_new_cards = [] {
+    if (UICashShop* page = UICashShop::instance()) page->show_new_card(true);
     if (UIMenu_Button_Shop* badge = UIMenu_Button_Shop::instance()) {
       badge->set_package_noti_active(true);
       badge->set_noti_active_compulsion(true);

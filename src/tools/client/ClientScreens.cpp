@@ -37,6 +37,8 @@
 #include "ui/castle/Castle.h"
 #include "ui/screens/social/notice/UILoginNotice.h"
 #include "ui/screens/social/notice/UINotice.h"
+#include "ui/screens/shop/notice/UIShopNotice.h"
+#include "ui/screens/shop/page/UICashShop.h"
 #include "ui/screens/modes/challenge/UIChellengeModeSeason_Info.h"
 #include "ui/screens/modes/challenge/UIChallengeModeInfo.h"
 #include "ui/screens/modes/challenge/UIChellengeModeRank.h"
@@ -143,6 +145,8 @@ std::vector<std::string> ClientScreens::Shown() {
   room(UIStoryPage::instance(), "story_page");
   room(UINotice::instance(), "notices");
   room(UILoginNotice::instance(), "login_notice");
+  room(UICashShop::instance(), "cash_shop");
+  room(UIShopNotice::instance(), "shop_notice");
   // The living castle, once someone has walked in.
   if (Castle* castle = Castle::instance(); castle != nullptr && Active(castle->gameObject()) && !castle->crowd().members().empty()) {
     shown.push_back("castle");

@@ -7,12 +7,15 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RaycastTarget.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/framework/widgets/buttons/QButton.h"
+#include "ui/framework/widgets/card/UICard.h"
 #include "ui/framework/widgets/card/UISaleItem.h"
 #include "ui/screens/shop/ShopHooks.h"
 #include "ui/screens/shop/ShopSamples.h"
@@ -99,26 +102,78 @@ void BuildVipBanner(UICashShop& shop) {
   shop.vip_banner_source = banner;
 }
 
-// The daily card offers: three portraits, the renewal time and the sale badge.
+// The new cards on discount: the title with the rate, a row template of
+// five card faces and the discount's end.
+void BuildNewCards(UICashShop& shop, engine::GameObject* column) {
+  engine::GameObject* block = WidgetSamples::Panel("NewCards", column, {0, 0}, {kWidth, 100}, {0.22f, 0.26f, 0.20f, 1})->gameObject();
+  auto* layout = block->AddComponent<engine::VerticalLayoutGroup>();
+  layout->padding = {0, 0, 5, 5};
+  layout->childAlignment = engine::TextAnchor::UpperCenter;
+  layout->childForceExpandHeight = false;
+  shop.tr_new_card_root = &block->transform();
+  engine::GameObject* title = WidgetSamples::Rect("Title", block, {0, 0}, {kWidth, 44});
+  shop.rt_new_card_title_root = title->GetComponent<engine::RectTransform>();
+  WidgetSamples::Label("Caption", title, {-200, 0}, {400, 40}, 24, "New cards on sale");
+  shop.txt_discount_value = WidgetSamples::Label("Rate", title, {150, 0}, {100, 40}, 26, "");
+  WidgetSamples::Label("Percent", title, {220, 0}, {60, 40}, 26, "%");
+  engine::GameObject* row = WidgetSamples::Rect("Row", block, {0, 0}, {kWidth, 170});
+  auto* row_layout = row->AddComponent<engine::HorizontalLayoutGroup>();
+  row_layout->spacing = 20;
+  row_layout->childAlignment = engine::TextAnchor::MiddleCenter;
+  row_layout->childForceExpandWidth = false;
+  shop.tr_new_card_parent = &row->transform();
+  engine::GameObject* face = WidgetSamples::Panel("NewCard", block, {0, 0}, {120, 160}, {0.35f, 0.35f, 0.42f, 1})->gameObject();
+  auto* card = face->AddComponent<UICard>();
+  card->icon = WidgetSamples::Panel("Icon", face, {0, 12}, {104, 104}, {0.6f, 0.5f, 0.35f, 1});
+  card->rarity_ribbon = WidgetSamples::Panel("Ribbon", face, {0, -50}, {120, 10}, {0.8f, 0.7f, 0.3f, 1});
+  card->txt_name = WidgetSamples::Label("Name", face, {0, -66}, {120, 22}, 16, "");
+  shop.new_card_source = card;
+  shop.txt_new_card_discount_endtime = WidgetSamples::Label("EndTime", block, {0, 0}, {kWidth, 36}, 22, "");
+  block->SetActive(false);
+}
+
+// The daily card offers: the title with the renewal time and the sale
+// badge, three portraits, and under them the block of new cards on
+// discount (a row template of five faces and the discount's end). The
+// column lays its parts out from the area's top; the page sizes the area.
 void BuildDailyCards(UICashShop& shop, engine::GameObject* content) {
   engine::GameObject* area = Area("DailyCards", content, 260, kArea);
   shop.rt_goblinshop_btn = area;
-  shop.txt_special_offers_remain_time = WidgetSamples::Label("RemainTime", area, {300, 105}, {360, 40}, 24, "");
-  engine::GameObject* badge = WidgetSamples::Panel("SaleBadge", area, {-400, 105}, {150, 40}, {0.85f, 0.25f, 0.25f, 1})->gameObject();
+  engine::GameObject* column = WidgetSamples::Rect("Column", area, {0, 0}, {kWidth, 260});
+  auto* column_rect = column->GetComponent<engine::RectTransform>();
+  column_rect->SetAnchorMin({0.5f, 1});
+  column_rect->SetAnchorMax({0.5f, 1});
+  column_rect->SetPivot({0.5f, 1});
+  column_rect->SetAnchoredPosition({0, 0});
+  auto* layout = column->AddComponent<engine::VerticalLayoutGroup>();
+  layout->padding = {0, 0, 5, 5};
+  layout->childAlignment = engine::TextAnchor::UpperCenter;
+  layout->childForceExpandHeight = false;
+  shop.rt_goblinshop = column_rect;
+
+  engine::GameObject* title = WidgetSamples::Rect("Title", column, {0, 0}, {kWidth, 50});
+  shop.rt_goblin_shop_title_root = title->GetComponent<engine::RectTransform>();
+  WidgetSamples::Label("Caption", title, {-80, 0}, {300, 40}, 26, "Daily cards");
+  shop.txt_special_offers_remain_time = WidgetSamples::Label("RemainTime", title, {300, 0}, {360, 40}, 24, "");
+  engine::GameObject* badge = WidgetSamples::Panel("SaleBadge", title, {-400, 0}, {150, 40}, {0.85f, 0.25f, 0.25f, 1})->gameObject();
   shop.special_offers_sale = badge->AddComponent<UISaleItem>();
   shop.special_offers_sale->txt_sale = WidgetSamples::Label("Text", badge, {0, 0}, {150, 40}, 22, "");
+  shop.tr_goblin_shop_new = WidgetSamples::Label("New", title, {100, 0}, {80, 36}, 22, "NEW")->gameObject();
+
+  engine::GameObject* basic = WidgetSamples::Rect("Portraits", column, {0, 0}, {kWidth, 200});
+  shop.rt_goblin_shop_basic_root = basic->GetComponent<engine::RectTransform>();
   for (int i = 0; i < 3; ++i) {
     engine::GameObject* o =
-        WidgetSamples::Panel("Portrait" + std::to_string(i), area, {-300.0f + 300.0f * static_cast<float>(i), -20},
-                             {200, 200}, {0.35f, 0.32f, 0.28f, 1})->gameObject();
+        WidgetSamples::Panel("Portrait" + std::to_string(i), basic, {-300.0f + 300.0f * static_cast<float>(i), 0},
+                             {200, 190}, {0.35f, 0.32f, 0.28f, 1})->gameObject();
     o->AddComponent<engine::RaycastTarget>();
     o->AddComponent<engine::Button>();
     // The portrait itself is the card collection's widget, made by its hook.
     const ShopHooks& hooks = ShopHooks::Get();
     shop.arr_special_offers_card.push_back(hooks.daily_portrait_add ? hooks.daily_portrait_add(*o) : nullptr);
   }
+  BuildNewCards(shop, column);
 }
-
 }  // namespace
 
 void BuildAreas(UICashShop& shop, engine::GameObject& content) {

@@ -367,9 +367,35 @@ TEST_F(ShopAreasTest, ThePageShowsAndTakesAwayTheBlurredCastle) {
 }
 
 TEST_F(ShopAreasTest, TheDailyCardAreaHidesItsPortraitsWithoutSlotsAndRatesItsBadgeByPayment) {
-  OpenShop();
+  // The portraits set up, in order, with their slot's rarity (0: none).
+  std::vector<int32_t> setups;
+  ShopHooks::Get().daily_portrait_setup = [&setups](engine::Component&, std::shared_ptr<const UserShopDailyCardSlot> slot,
+                                                    std::function<void(engine::Component&)>) {
+    setups.push_back(slot != nullptr ? slot->rarity : 0);
+  };
+  for (engine::Component*& portrait : shop->arr_special_offers_card) {
+    if (portrait == nullptr) portrait = shop;  // a stand-in component: the hook only counts
+  }
   ASSERT_EQ(shop->arr_special_offers_card.size(), 3u) << "the page carries its portraits";
+  OpenShop();  // the sample player's offers: rarities 3, 1, 2
+  EXPECT_TRUE(shop->rt_goblinshop_btn->activeSelf());
+  EXPECT_EQ(setups, (std::vector<int32_t>{1, 2, 3})) << "lowest rarity first";
+  // Two offers for three portraits: the last one is set up empty.
+  const auto slots = [](const json& rows) {
+    UserDataManager::instance().daily_card_shop_manager().Reset();
+    Sync({{"/user", {{"/shop", {{"/dailycard", {{"", {{"c", {"remain_next_event_tick"}}, {"r", {{3600000}}}}},
+                                                {"/slot", {{"", {{"c", {"slot_id", "rarity", "card_ref_id", "amount", "sold_out"}},
+                                                                 {"r", rows}}}}}}}}}}}});
+  };
+  slots({{1, 2, 104, 4, false}, {2, 1, 100, 10, false}});
+  setups.clear();
+  shop->SetupGoblinShopPortrait();
+  EXPECT_EQ(setups, (std::vector<int32_t>{1, 2, 0}));
+  slots(json::array());
+  setups.clear();
+  shop->SetupGoblinShopPortrait();
   EXPECT_FALSE(shop->rt_goblinshop_btn->activeSelf()) << "no daily slot: no portraits";
+  EXPECT_TRUE(setups.empty());
   EXPECT_NE(shop->txt_special_offers_remain_time->text(), "") << "the renewal time is still written";
   struct Case {
     int32_t payment, special, always;

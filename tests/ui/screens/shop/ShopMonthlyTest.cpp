@@ -6,6 +6,11 @@
 
 #include "ui/screens/shop/ShopPopupsFixture.h"
 
+#include "ui/framework/widgets/reward/RewardSamples.h"
+#include "ui/framework/widgets/reward/UIRewardRoot.h"
+#include "userdata/managers/SkinManager_Client.h"
+
+#include "refdata/shop/RefPurchaseInfo.h"
 #include "refdata/shop/RefVIPPackage.h"
 #include "userdata/league/LeagueData.h"
 #include "ui/screens/shop/page/areas/ShopAreaWidgets.h"
@@ -183,6 +188,27 @@ TEST_F(ShopMonthlyTest, OpenedFromTheBannerThePopupShowsRewardsBuffsAndBuys) {
   EXPECT_EQ(Sent(MessageID::CheckSession), 1u);
 }
 
+// A package whose own shop row is gone by the time the server allows the
+// buy: the store still gets a carrier with a row naming the product.
+TEST_F(ShopMonthlyTest, ABuyWithoutThePackagesShopRowHandsTheStoreAPlainRow) {
+  UICashShop_Vip_Banner* banner = Banner();
+  ASSERT_NE(banner, nullptr);
+  ASSERT_TRUE(monthly->Show(banner));
+  ASSERT_NE(monthly->shop_item, nullptr);
+  monthly->shop_item->Setup(nullptr);
+  reftest::LoadTables({{"RefShop", json{{"c", kShopColumns}, {"r", json::array()}}.dump()}});
+  int started = 0;
+  ShopHooks::Get().start_store_purchase = [&started](const std::string&, int) { return ++started, 0; };
+  ui.Tap("UIMonthlyAmount/Panel/Buy");
+  Await(MessageID::Shop_CheckPrePurchase, 1);
+  ASSERT_EQ(started, 1);
+  const RefShop* row = monthly->shop_item->ShopData();
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->id, banner->ref_purchase_info()->product_ref_id);
+  EXPECT_EQ(row->ref_id, banner->ref_purchase_info()->product_ref_id);
+  EXPECT_EQ(row->type, 30);
+}
+
 TEST_F(ShopMonthlyTest, APieceWithoutAnImmediateRewardClaimedFromMailNotifiesAndCloses) {
   ASSERT_TRUE(monthly->Show(1, 44));
   EXPECT_EQ(monthly->direct_reward().type, -1);
@@ -204,6 +230,59 @@ TEST_F(ShopMonthlyTest, APieceWithoutAnImmediateRewardClaimedFromMailNotifiesAnd
   ASSERT_TRUE(monthly->Show(2, 0));
   ui.Tap("UIMonthlyAmount/Panel/Buy");
   EXPECT_FALSE(monthly->gameObject()->activeSelf());
+}
+
+// A piece with an immediate reward: the claim's reward flies from the
+// immediate reward's row under the screen lock, then the popup closes,
+// names the piece and gives the lock back.
+TEST_F(ShopMonthlyTest, APieceWithAnImmediateRewardFliesItThenNotifiesAndCloses) {
+  UIRewardRoot* root = RewardSamples::BuildRewardRoot(*ui_root);
+  root->InitSingleton();
+  ASSERT_TRUE(monthly->Show(2, 45));
+  ASSERT_EQ(monthly->direct_reward().type, 30);
+  const json reward = {{"c", {"reward_data_set"}}, {"r", {{nullptr}}}};
+  game.SetReply(MessageID::Mail_Claim, Reply({{"sync_data", json::object()}, {"common_output", reward.dump()}}));
+  ui.Tap("UIMonthlyAmount/Panel/Buy");
+  RunUntil([&] { return root->current_info() != nullptr; }, std::chrono::seconds(5));
+  ASSERT_NE(root->current_info(), nullptr);
+  EXPECT_EQ(root->current_info()->reward_type, 30);
+  EXPECT_EQ(root->current_info()->reward_amount, 40);
+  EXPECT_TRUE(UIScreenLock::IsShown());
+  EXPECT_TRUE(monthly->tr_img_ruby_ore->activeSelf()) << "the presentation's start shows the effect";
+  RunUntil([&] { return !monthly->gameObject()->activeSelf(); }, std::chrono::seconds(10));
+  EXPECT_FALSE(monthly->gameObject()->activeSelf());
+  EXPECT_FALSE(UIScreenLock::IsShown());
+  EXPECT_NE(UIInform::instance()->Find(StringManager::Format(
+                StringManager::FindUIString("SHOP_MONTH_USE_MESSAGE"), {StringManager::GetVIPPieceItemTitle(2)})),
+            nullptr);
+}
+
+// What flies: the immediate reward, or a skin the player already owns as
+// its price in rubies (with the account bar frozen to count them in).
+TEST_F(ShopMonthlyTest, AnOwnedSkinFliesAsItsRubyPriceAndOtherRewardsAsTheyAre) {
+  reftest::LoadTables({
+      {"RefActor", R"({"c":["id","type","rarity","unlock_league_ref_id","portrait_main","actor_data","icon"],"r":[
+        [1101,3,5,2,"p_knight","a_knight","i_knight"]]})"},
+      {"RefSkin", R"({"c":["skin_id","target_actor","promotion_type","param1","param2","param3"],"r":[
+        [110101,1101,0,"a_knight_red","p_knight_red","i_knight_red"],[110102,1101,0,"a_knight_blue","p_knight_blue","i_knight_blue"]]})"},
+      {"RefSkinPromotion", R"({"c":["skin_id","ingame_payment_type","ingame_payment_amount","ingame_discount_rate"],"r":[
+        [110101,30,1000,0.3],[110102,30,1000,0.3]]})"},
+  });
+  Sync(json::parse(R"({"/user": {"/skin": {"/skin": {"": {"c": ["slot_id","skin_id"], "r": [[1,110101]]}}}}})"));
+  SkinManager_Client::instance().InitSkinInfoData();
+  struct Case {
+    VIPRewardInfo::Reward direct;
+    int32_t type, ref_id, amount;
+    bool frozen;
+  };
+  for (const Case& c : {Case{{130, 110101, 1}, 30, 0, 700, true}, Case{{130, 110102, 1}, 130, 110102, 1, false},
+                        Case{{30, 0, 40}, 30, 0, 40, false}}) {
+    const UIMonthlyAmount::MoveReward fly = UIMonthlyAmount::FlyingReward(c.direct);
+    EXPECT_EQ(fly.reward.type, c.type) << c.direct.ref_id;
+    EXPECT_EQ(fly.reward.ref_id, c.ref_id) << c.direct.ref_id;
+    EXPECT_EQ(fly.reward.amount, c.amount) << c.direct.ref_id;
+    EXPECT_EQ(fly.frozen, c.frozen) << c.direct.ref_id;
+  }
 }
 
 TEST(ShopDailyCards, TheSaleBadgeRateFollowsThePaymentType) {

@@ -7,10 +7,14 @@
 
 #include <ctime>
 
+#include "ui/framework/widgets/card/UICard.h"
+#include "ui/screens/shop/level/ShopLevelSamples.h"
+#include "ui/screens/shop/level/UIShopLevel.h"
 #include "ui/screens/shop/notice/PagedScroller.h"
 #include "ui/screens/shop/notice/ShopNoticeSamples.h"
 #include "ui/screens/shop/notice/UIShopNotice.h"
 #include "ui/screens/shop/page/UICashShop_SpecialPackageSlot.h"
+#include "userdata/cards/CardItem.h"
 
 namespace shoptest {
 namespace {
@@ -151,6 +155,54 @@ TEST_F(ShopNoticeTest, TheCheckAtOneMinuteToMidnightKeepsItClosedUntilMidnight) 
   EXPECT_FALSE(notice->CheckShow());
   notice->Check_N_Show(true, false);
   EXPECT_FALSE(Wait(std::chrono::seconds(2)));
+}
+
+// A swipe past a fifth of a page turns the carousel and its dots, a
+// shorter one springs back; the strip under it announces the cards newly
+// on discount once, with the rate and time left, and leads to the shop.
+TEST_F(ShopNoticeTest, ASwipeTurnsThePagesAndTheStripAnnouncesTheNewCardsOnce) {
+  reftest::LoadTables({{"RefActor", ReadData("/refdata/RefActor.json")}});
+  UIShopLevel* level = ShopLevelSamples::BuildShopLevel(*ui_root);
+  level->InitSingleton();
+  level->InitUserData();  // the sample's discounts: two cards end last
+  reftest::LoadTables({{"RefShop", json{{"c", {"id", "parent_id", "name", "type", "ref_id", "amount", "price_type", "price",
+                                               "icon", "str_param1", "str_param2", "param1", "param2"}},
+                                        {"r", {{220, 0, "beginner", 8, 0, 1, 0, 0, "", "", "", 0, 0}}}}
+                                           .dump()}});
+  Beginner(1);
+  Leagues();
+  notice->Check_N_Show(true, false);
+  ASSERT_TRUE(Wait(std::chrono::seconds(5)));
+  Frames(3);
+  ASSERT_EQ(notice->points().size(), 2u);
+  const std::string viewport = "UIShopNotice/Panel/Viewport";
+  ui.DragBy(viewport, {-100, 0});
+  EXPECT_EQ(notice->scrollsnap_item->current_page(), 0) << "too short a swipe springs back";
+  ui.DragBy(viewport, {-400, 0});
+  EXPECT_EQ(notice->scrollsnap_item->current_page(), 1);
+  EXPECT_TRUE(notice->points()[1]->selected());
+  ui.DragBy(viewport, {-400, 0});
+  EXPECT_EQ(notice->scrollsnap_item->current_page(), 1) << "no page past the last";
+  ui.DragBy(viewport, {400, 0});
+  EXPECT_EQ(notice->scrollsnap_item->current_page(), 0);
+  EXPECT_TRUE(notice->points()[0]->selected());
+
+  ASSERT_TRUE(notice->tr_new_card_root->activeSelf());
+  std::vector<int> ids;
+  for (const UICard* card : notice->list_new_card()) ids.push_back(card->card()->ref_id);
+  EXPECT_EQ(ids, (std::vector<int>{31, 302}));
+  EXPECT_EQ(notice->txt_discount_rate->text(), "20");
+  EXPECT_EQ(notice->txt_new_card_remain_time->text().rfind(StringManager::FindUIString("BATTLE_REPLAY_REMAIN_TIME") + " ", 0), 0u);
+  ui.Screenshot("shop_notice_new_card_strip");
+  ui.Tap("UIShopNotice/Panel/NewCards/Go");
+  Frames(2);
+  EXPECT_FALSE(notice->gameObject()->activeSelf());
+  EXPECT_EQ(menu_moves, (std::vector<int>{1}));
+  // The next check announces no card twice.
+  notice->Check_N_Show(true, false);
+  ASSERT_TRUE(Wait(std::chrono::seconds(5)));
+  EXPECT_TRUE(notice->list_new_card().empty());
+  EXPECT_FALSE(notice->tr_new_card_root->activeSelf());
 }
 
 }  // namespace

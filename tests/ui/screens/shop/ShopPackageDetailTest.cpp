@@ -6,9 +6,15 @@
 #include "ui/screens/shop/ShopPopupsFixture.h"
 
 #include "refdata/shop/RefPurchaseInfo.h"
+#include "ui/framework/widgets/WidgetSamples.h"
+#include "ui/framework/widgets/card/UICard.h"
+#include "userdata/cards/CardItem.h"
+#include "ui/framework/widgets/reward/RewardRootHooks.h"
+#include "ui/framework/widgets/reward/RewardSamples.h"
+#include "ui/framework/widgets/reward/UIRewardRoot.h"
 #include "refdata/shop/RefScheduledPackage.h"
 #include "ui/framework/widgets/buttons/QButton.h"
-#include "ui/screens/shop/popups/PackageDetailCell.h"
+#include "ui/screens/shop/packages/cells/UICashShop_SpecialProduct.h"
 #include "userdata/shop/PackageDataManager.h"
 
 namespace shoptest {
@@ -24,7 +30,7 @@ class ShopPackageDetailTest : public ShopPopupsTest {
   const RefScheduledPackage& Package(int32_t id) { return *RefRows::Probe<RefScheduledPackage>(id); }
   std::vector<int32_t> CellRewards() const {
     std::vector<int32_t> v;
-    for (const PackageDetailCell* cell : detail->cells()) v.push_back(cell->reward_value);
+    for (const UICashShop_SpecialProduct* cell : detail->cells()) v.push_back(cell->CashshopByResult().reward_value());
     return v;
   }
   size_t Pluses() const { return detail->list_product_item().size() - detail->cells().size(); }
@@ -113,6 +119,13 @@ TEST_F(ShopPackageDetailTest, AFreeSeasonProductIsClaimedWithoutTheStore) {
   EXPECT_EQ(Last(MessageID::SeasonPackageFree)->getLong("product_id"), 101);
   EXPECT_EQ(Sent(MessageID::CheckSession), 0u);
   EXPECT_EQ(Sent(MessageID::Shop_CheckPrePurchase), 0u);
+  // A refused claim gives the buttons back instead of leaving the popup stuck.
+  detail->Show(SeasonProduct());
+  game.SetReply(MessageID::SeasonPackageFree, Reply({{"result", 0}, {"msg", "sold out"}}));
+  ui.Tap("UICashShopMultipackBuy/Panel/Buy");
+  EXPECT_FALSE(detail->buttons_enabled());
+  Await(MessageID::SeasonPackageFree, 2);
+  EXPECT_TRUE(detail->buttons_enabled());
 }
 
 TEST_F(ShopPackageDetailTest, EveryAnswerThatEndsABuyGivesTheButtonsBack) {
@@ -189,15 +202,62 @@ TEST(ShopPackageDetailFlights, IconsAndPausesFollowTheRewardKind) {
 }
 
 TEST_F(ShopPackageDetailTest, TheObtainEffectFliesEachCellAndWaitsAfterGoldBeforeTheCardPack) {
+  UIRewardRoot* root = RewardSamples::BuildRewardRoot(*ui_root);
+  root->InitSingleton();
   OpenShop();
   detail->Show(Package(2));  // ruby, gold, card pack, key
   ShopHooks::Get().routine_host = [this]() -> engine::Component* { return shop; };
+  // The key's icons go to the bottom menu, which is told how many come.
+  const RewardRootHooks saved = RewardRootHooks::Get();
+  engine::GameObject* menu_tab = WidgetSamples::Rect("MenuTab", ui_root, {0, -800}, {100, 100});
+  std::vector<int32_t> menu_counts;
+  RewardRootHooks::Get().menu_target = [menu_tab] { return RewardRootHooks::Target{&menu_tab->transform(), menu_tab}; };
+  RewardRootHooks::Get().menu_move_icon_count = [&menu_counts](int32_t n) { menu_counts.push_back(n); };
   const double start = engine.time().time();
   detail->ShowProduct(nullptr, nullptr);
-  RunUntil([&] { return Runs("UIRewardRoot.ShowCardPack") > 0; }, std::chrono::seconds(8));
+  RunUntil([&] { return root->current_info() != nullptr; }, std::chrono::seconds(8));
   EXPECT_GE(engine.time().time() - start, 1.5 + 2.5 + 1.5 - 0.1) << "ruby, gold and key cells paused";
   EXPECT_EQ(detail->flights(), (std::vector<std::pair<int32_t, int>>{{30, 20}, {10, 20}, {70, 20}}));
   EXPECT_FALSE(detail->gameObject()->activeSelf());
+  // The card pack goes to the reward presentation from its cell.
+  ASSERT_NE(root->current_info(), nullptr);
+  EXPECT_EQ(root->current_info()->reward_type, 91);
+  EXPECT_EQ(root->current_info()->reward_ref_id, 2);
+  EXPECT_EQ(root->current_info()->reward_amount, 1);
+  EXPECT_EQ(menu_counts, (std::vector<int32_t>{20})) << "the key of 50 sends 20 icons to the menu";
+  EXPECT_EQ(shop->move_param.dest_tr, &menu_tab->transform());
+  EXPECT_EQ(count_ups, (std::vector<std::pair<int32_t, int32_t>>{{30, 20}, {10, 20}})) << "rubies and gold count up in 20 steps";
+  RewardRootHooks::Get() = saved;
+}
+
+// A card reward flies as the popup's card face, set up with the card and
+// placed over its cell, one icon to the bottom menu.
+TEST_F(ShopPackageDetailTest, ACardRewardFliesAsTheCardFaceToTheBottomMenu) {
+  reftest::LoadTables({{"RefActor", ReadData("/refdata/RefActor.json")}});
+  OpenShop();
+  auto shop_entry = std::make_shared<UserCircularShop>();
+  shop_entry->remain_exhibition_tick = 3'600'000;
+  shop_entry->OnApplied();
+  auto item = std::make_shared<CommonShopItemInfo>();
+  item->reward_type = {90};
+  item->reward_amount = {3};
+  item->reward_id = {100};
+  detail->Show(shop_entry, item);
+  const RewardRootHooks saved = RewardRootHooks::Get();
+  engine::GameObject* menu_tab = WidgetSamples::Rect("MenuTab", ui_root, {0, -800}, {100, 100});
+  menu_tab->transform().SetLocalScale({1.3f, 1.3f, 1});
+  std::vector<int32_t> menu_counts;
+  RewardRootHooks::Get().menu_target = [menu_tab] { return RewardRootHooks::Target{&menu_tab->transform(), menu_tab}; };
+  RewardRootHooks::Get().menu_move_icon_count = [&menu_counts](int32_t n) { menu_counts.push_back(n); };
+  ShopHooks::Get().routine_host = [this]() -> engine::Component* { return shop; };
+  detail->ShowProduct(nullptr, nullptr);
+  RunUntil([&] { return !detail->gameObject()->activeSelf(); }, std::chrono::seconds(3));
+  ASSERT_NE(detail->reward_card->card(), nullptr);
+  EXPECT_EQ(detail->reward_card->card()->ref_id, 100);
+  EXPECT_EQ(menu_counts, (std::vector<int32_t>{1}));
+  EXPECT_FLOAT_EQ(menu_tab->transform().localScale().x, 1.0f) << "the menu tab's scale is reset for the arrival";
+  EXPECT_EQ(detail->flights(), (std::vector<std::pair<int32_t, int>>{{90, 1}}));
+  RewardRootHooks::Get() = saved;
 }
 
 }  // namespace

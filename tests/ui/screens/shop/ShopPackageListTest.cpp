@@ -5,6 +5,8 @@
 
 #include "ui/screens/shop/ShopPopupsFixture.h"
 
+#include "engine/ui/RectTransform.h"
+
 #include "engine/animation/Animator.h"
 #include "ui/screens/shop/page/UICashShop_SpecialPackageSlot.h"
 
@@ -141,6 +143,21 @@ TEST_F(ShopPackageListTest, AFreeClaimAppliesItsSyncAndReleasesTheLockWhateverIt
   }
   EXPECT_EQ(Str(*Last(MessageID::SeasonPackageFree), "product_id"), "");  // sent as a number
   EXPECT_EQ(Last(MessageID::SeasonPackageFree)->getLong("product_id"), 201);
+}
+
+// On a screen narrower than 0.56 of its height the popup is shorter; a
+// wider one keeps the scene's heights.
+TEST_F(ShopPackageListTest, ANarrowScreenGetsTheShortFrameAndBody) {
+  const float pivot = list->rt_pivot->size().y;
+  const float body = list->rt_root->size().y;
+  engine.screen() = {1080, 1920};  // 0.5625
+  list->InitUserData();
+  EXPECT_FLOAT_EQ(list->rt_pivot->size().y, pivot);
+  EXPECT_FLOAT_EQ(list->rt_root->size().y, body);
+  engine.screen() = {1080, 2340};
+  list->InitUserData();
+  EXPECT_FLOAT_EQ(list->rt_pivot->size().y, UIPackageList::kNarrowPivotHeight);
+  EXPECT_FLOAT_EQ(list->rt_root->size().y, UIPackageList::kNarrowRootHeight);
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ class ShopDiscounts {
   const Entry& ui_use_info() const { return ui_use_info_; }
   const Entry& renew_check_info() const { return renew_check_info_; }
   size_t new_card_count() const { return new_card_.size(); }
+  const std::map<int32_t, Entry>& dic_new_card_discount() const { return new_card_; }
 
  private:
   static float Rate(const CommonDiscountInfo& entry, int32_t payment_type);

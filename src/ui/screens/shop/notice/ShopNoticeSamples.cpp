@@ -5,10 +5,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RaycastTarget.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "ui/framework/popup/PopupSamples.h"
 #include "ui/framework/widgets/WidgetSamples.h"
+#include "ui/framework/widgets/card/UICard.h"
 #include "ui/screens/shop/notice/PagedScroller.h"
 #include "ui/screens/shop/notice/UIShopNotice.h"
 #include "ui/screens/shop/packages/PackageSamples.h"
@@ -32,6 +34,31 @@ void Tap(const std::string& name, engine::GameObject* parent, Vector2f at, Vecto
   PopupSamples::BuildTapButton(name, parent, at, size, std::move(action), text, kButton);
 }
 
+// The strip of cards newly on discount under the carousel: its caption,
+// rate and time left, a row of small card faces, and its button to the shop.
+void BuildNewCardStrip(UIShopNotice& notice, engine::GameObject* panel) {
+  engine::GameObject* strip = WidgetSamples::Panel("NewCards", panel, {0, -170}, {940, 120}, {0.22f, 0.26f, 0.20f, 1})->gameObject();
+  notice.tr_new_card_root = strip;
+  WidgetSamples::Label("Caption", strip, {-330, 30}, {260, 40}, 24, "New cards on sale");
+  notice.txt_discount_rate = WidgetSamples::Label("Rate", strip, {-420, -20}, {60, 40}, 28, "");
+  WidgetSamples::Label("Percent", strip, {-380, -20}, {30, 40}, 28, "%");
+  notice.txt_new_card_remain_time = WidgetSamples::Label("RemainTime", strip, {-235, -20}, {190, 36}, 20, "");
+  engine::GameObject* row = WidgetSamples::Rect("Cards", strip, {170, 0}, {560, 110});
+  auto* layout = row->AddComponent<engine::HorizontalLayoutGroup>();
+  layout->spacing = 10;
+  layout->childAlignment = engine::TextAnchor::MiddleLeft;
+  layout->childForceExpandWidth = false;
+  notice.tr_vertical_source = &row->transform();
+  engine::GameObject* face = WidgetSamples::Panel("Card", strip, {0, 0}, {76, 100}, {0.35f, 0.35f, 0.42f, 1})->gameObject();
+  auto* card = face->AddComponent<UICard>();
+  card->icon = WidgetSamples::Panel("Icon", face, {0, 8}, {64, 64}, {0.6f, 0.5f, 0.35f, 1});
+  card->rarity_ribbon = WidgetSamples::Panel("Ribbon", face, {0, -32}, {76, 8}, {0.8f, 0.7f, 0.3f, 1});
+  card->txt_name = WidgetSamples::Label("Name", face, {0, -43}, {76, 16}, 12, "");
+  notice.card_source = card;
+  UIShopNotice* target = &notice;
+  Tap("Go", strip, {410, 0}, {100, 80}, [target] { target->OnBtnNewCard(); }, "Shop");
+}
+
 }  // namespace
 
 UIShopNotice* BuildShopNotice(engine::GameObject& ui_root) {
@@ -48,6 +75,8 @@ UIShopNotice* BuildShopNotice(engine::GameObject& ui_root) {
   layout->childForceExpandWidth = false;
   layout->childForceExpandHeight = false;
   notice->tr_content_root = &row->transform();
+  viewport->AddComponent<engine::RaycastTarget>();  // a swipe between the slots turns the page too
+  viewport->AddComponent<engine::RectMask2D>();     // one page in sight
   auto* scroller = viewport->AddComponent<PagedScroller>();
   scroller->content = &row->transform();
   scroller->page_width = kPage;
@@ -71,6 +100,7 @@ UIShopNotice* BuildShopNotice(engine::GameObject& ui_root) {
   Tap("NoLook", notice->tr_check_root, {-200, 0}, {70, 70}, [notice] { notice->OnBtnNoLook(); }, "");
   notice->tr_check = WidgetSamples::Label("Check", notice->tr_check_root, {-200, 0}, {70, 70}, 40, "v")->gameObject();
   WidgetSamples::Label("Label", notice->tr_check_root, {60, 0}, {420, 60}, 28, "Not again today");
+  BuildNewCardStrip(*notice, panel);
   root->SetActive(false);
   return notice;
 }

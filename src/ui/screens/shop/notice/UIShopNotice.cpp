@@ -21,6 +21,7 @@
 #include "ui/framework/anim/UIBlurredBackground.h"
 #include "ui/framework/popup/PartLink.h"
 #include "ui/screens/shop/ShopHooks.h"
+#include "ui/framework/widgets/card/UICard.h"
 #include "ui/screens/shop/notice/PagedScroller.h"
 #include "ui/screens/shop/page/UICashShop.h"
 #include "ui/screens/shop/page/UICashShop_SpecialPackageSlot.h"
@@ -80,6 +81,9 @@ void UIShopNotice::InitUserData() {
     if (source != nullptr) source->gameObject()->SetActive(false);
   }
   if (tr_check != nullptr) tr_check->SetActive(false);
+  if (tr_new_card_root != nullptr) tr_new_card_root->SetActive(false);
+  if (card_source != nullptr) card_source->gameObject()->SetActive(false);
+  _list_show_card_id.clear();
   if (scrollsnap_item != nullptr) scrollsnap_item->on_page_changed = [this](int page) { OnBtnArrow(page); };
   _confirm_product_id.clear();
   _complete_purchase = false;
@@ -164,6 +168,7 @@ void UIShopNotice::Check_N_Show(bool login, bool force) {
   if (tr_btns_root != nullptr) tr_btns_root->SetActive(login);
   if (tr_point_icon_root != nullptr) tr_point_icon_root->SetActive(login);
   if (tr_check_root != nullptr) tr_check_root->SetActive(login);
+  if (tr_new_card_root != nullptr) tr_new_card_root->SetActive(false);
   _find_new_item = false;
   _check_purchase_key.clear();
   _pass_keys.clear();
@@ -276,6 +281,8 @@ void UIShopNotice::BuildLogin() {
     _list_point.push_back(point);
   }
   if (tr_btns_root != nullptr) tr_btns_root->SetActive(_count != 1);
+  // The carousel's pages come with the strip of cards newly on discount.
+  SetupNewCard();
   StartShowing();
 }
 
@@ -376,6 +383,7 @@ engine::Routine UIShopNotice::_ShowItem(int generation) {
     while (!stale()) {
       if (hooks.store_price && hooks.store_price(_check_purchase_key) != "-null-") {
         _complete_purchase = true;
+        _list_show_card_id.clear();
         // The rebuild shows what this pass found: its keys are taken back first.
         for (int32_t key : _pass_keys) std::erase(_confirm_product_id, key);
         Check_N_Show(_is_login_state, false);
@@ -400,6 +408,7 @@ void UIShopNotice::Show() {
   _current_index = 0;
   if (scrollsnap_item != nullptr) scrollsnap_item->ChangePage(0);
   RefreshPoint();
+  ScrollNewCardsToStart();
 }
 
 void UIShopNotice::OnBtnClose() {

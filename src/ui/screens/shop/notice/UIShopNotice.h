@@ -16,9 +16,11 @@
 namespace engine {
 class GameObject;
 class Image;
+class Text;
 class Transform;
 }  // namespace engine
 class PagedScroller;
+class UICard;
 class UIBlurredBackground;
 class UICashShop_SpecialPackageSlot;
 
@@ -53,6 +55,12 @@ class UIShopNotice : public UISingleton<UIShopNotice> {
   engine::GameObject* tr_check_root = nullptr;
   ShopNoticePoint* point_item_source = nullptr;
   engine::GameObject* tr_check = nullptr;
+  // The strip of cards newly on discount (UIShopNotice.NewCards.cpp).
+  engine::GameObject* tr_new_card_root = nullptr;
+  UICard* card_source = nullptr;
+  engine::Transform* tr_vertical_source = nullptr;
+  engine::Text* txt_new_card_remain_time = nullptr;
+  engine::Text* txt_discount_rate = nullptr;
 
   void InitSingleton() override;
   void InitUserData() override;
@@ -66,6 +74,10 @@ class UIShopNotice : public UISingleton<UIShopNotice> {
   void OnBtnSelectPoint(ShopNoticePoint& point);
   // True when the login-mode popup may open now.
   bool CheckShow() const;
+  void SetupNewCard();
+  void RemoveUnlockDiscoutItem();
+  // The strip's button: the shop page instead of the notice.
+  void OnBtnNewCard();
   // The next calendar day at 00:00 local time.
   static Util::DateTime NextLocalMidnight(Util::DateTime now);
 
@@ -77,6 +89,7 @@ class UIShopNotice : public UISingleton<UIShopNotice> {
   const std::vector<int32_t>& confirm_product_id() const { return _confirm_product_id; }
   const std::string& check_purchase_key() const { return _check_purchase_key; }
   int page_count() const { return _count; }
+  const std::vector<UICard*>& list_new_card() const { return _list_new_card; }
 
  private:
   void RemoveItemList();
@@ -93,11 +106,14 @@ class UIShopNotice : public UISingleton<UIShopNotice> {
   UICashShop_SpecialPackageSlot* MakeCrown(bool& found);
   UICashShop_SpecialPackageSlot* MakeSeason(int32_t group_id);
   void StartShowing();
+  void ScrollNewCardsToStart();
   engine::Routine _ShowItem(int generation);
 
   std::vector<ShopNoticePoint*> _list_point;
   std::vector<UICashShop_SpecialPackageSlot*> _list_slot;
   std::vector<int32_t> _confirm_product_id;
+  std::vector<UICard*> _list_new_card;
+  std::vector<int> _list_show_card_id;  // cards the strip announced; emptied at login and when prices arrive
   std::vector<int32_t> _pass_keys;  // keys the current build recorded
   bool _is_login_state = false;
   bool _find_new_item = false;

@@ -121,6 +121,10 @@ UICashShop_SpecialProduct* BuildCell(const std::string& name, engine::GameObject
 
 }  // namespace
 
+UICashShop_SpecialProduct* BuildProductCell(const std::string& name, engine::GameObject* parent, Vector2f size) {
+  return BuildCell(name, parent, size, true);
+}
+
 UICashShop_SpecialPackageSlot* BuildSlot(const char* name, engine::GameObject* parent) {
   engine::GameObject* o = Panel(name, parent, {0, 0}, {kSlotWidth, kSlotHeight}, kSlot)->gameObject();
   auto* slot = o->AddComponent<UICashShop_SpecialPackageSlot>();

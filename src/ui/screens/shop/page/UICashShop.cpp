@@ -59,6 +59,7 @@ void UICashShop::InitSingleton() {
   const bool regional = ShopHooks::Get().regional_edition && ShopHooks::Get().regional_edition();
   if (tr_roullet_cm != nullptr) tr_roullet_cm->SetActive(!regional);
   if (tr_roullet_interval != nullptr) tr_roullet_interval->SetActive(regional);
+  ReadGoblinShopPadding();
 }
 
 void UICashShop::InitUserData() {
@@ -129,6 +130,8 @@ void UICashShop::Setup() {
   SetupRoulletRemainTime();
   if (card_making_material != nullptr) card_making_material->set_text(StringManager::FindUIString("GOBLINSHOP_MAKING_MATERIAL"));
   SetupSkinBanner();
+  // The new-card block follows the shop level's discounts, read above.
+  SetupUnlockCardDiscount();
   if (!_data_loaded) {
     MakeRubyProduct();
     MakeGoldProduct();
@@ -214,6 +217,7 @@ void UICashShop::Update() {
     SetupRoulletRemainTime();
   }
   RefreshDailyCardTime();
+  if (tr_new_card_root != nullptr && tr_new_card_root->gameObject()->activeSelf()) RefreshNewCardEndTime();
 }
 
 void UICashShop::SetScroll(float f) {

@@ -28,6 +28,7 @@
 namespace engine {
 class Animator;
 class GameObject;
+class RectTransform;
 class ScrollRect;
 class Text;
 class Transform;
@@ -42,6 +43,7 @@ class UICashShop_Vip_Banner;
 class UICashshop_EventShopSlot;
 class RefPurchaseInfo;
 class UISaleItem;
+class UICard;
 struct ShopPurchaseReply;
 
 class UICashShop : public UISingleton<UICashShop> {
@@ -156,12 +158,31 @@ class UICashShop : public UISingleton<UICashShop> {
   engine::Text* txt_special_offers_remain_time = nullptr;
   engine::GameObject* rt_goblinshop_btn = nullptr;
   engine::Text* card_making_material = nullptr;
+  // The area's column (a vertical layout) and its parts, for its height.
+  engine::RectTransform* rt_goblinshop = nullptr;
+  engine::RectTransform* rt_goblin_shop_basic_root = nullptr;
+  engine::RectTransform* rt_goblin_shop_title_root = nullptr;
+  // The block of cards newly sold at a discount (UICashShop.NewCards.cpp):
+  // rows of five card faces under their title, with the discount's end.
+  engine::Transform* tr_new_card_root = nullptr;
+  engine::GameObject* tr_goblin_shop_new = nullptr;
+  engine::Transform* tr_new_card_parent = nullptr;
+  UICard* new_card_source = nullptr;
+  engine::Text* txt_new_card_discount_endtime = nullptr;
+  engine::Text* txt_discount_value = nullptr;
+  engine::RectTransform* rt_new_card_title_root = nullptr;
   void SetupGoblinShopPortrait();
   void OnBtnSpecial(engine::Component& item);
   void OnBtnNewGoblinShop();
   void RefreshDailyCardTime();
   void show_new_card(bool show) { _show_new_card = show; }
   bool show_new_card() const { return _show_new_card; }
+  void SetupUnlockCardDiscount();
+  void RemoveUnlockDiscoutItem();
+  void SetupNewCardSize();
+  void RefreshNewCardEndTime();
+  const std::vector<UICard*>& list_new_card() const { return _list_new_card; }
+  const std::vector<engine::Transform*>& list_new_card_parent_root() const { return _list_new_card_parent_root; }
   // The daily cards' sale badge in percent, from rarity 1's prices.
   static float DailySaleRate(int32_t payment_type, int32_t special_amount, int32_t always_amount);
 
@@ -231,4 +252,13 @@ class UICashShop : public UISingleton<UICashShop> {
   RemainTimeText _crown_time;
   RemainTimeText _daily_card_time;
   bool _show_new_card = false;
+  // The new-card block.
+  void ReadGoblinShopPadding();
+  engine::Transform* NewCardRow(size_t row);
+  float _goblinshop_root_padding = 0.0f;
+  float _goblinshop_root_new_card_padding = 0.0f;
+  std::vector<UICard*> _list_new_card;
+  std::vector<engine::Transform*> _list_new_card_parent_root;
+  std::vector<int> _list_show_card_id;  // never cleared: a card is announced once a run
+  RemainTimeText _new_card_time;
 };

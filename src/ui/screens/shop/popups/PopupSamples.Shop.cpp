@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RaycastTarget.h"
 #include "engine/ui/graphics/Image.h"
@@ -15,7 +16,8 @@
 #include "ui/screens/shop/page/UICashShop_Item.h"
 #include "ui/screens/shop/packages/PackageSamples.h"
 #include "ui/screens/shop/packages/UICashShop_SpecialPackageSlot.h"
-#include "ui/screens/shop/popups/PackageDetailCell.h"
+#include "ui/framework/widgets/card/UICard.h"
+#include "ui/screens/shop/packages/cells/UICashShop_SpecialProduct.h"
 #include "ui/screens/shop/popups/UICashShopMultipackBuy.h"
 #include "ui/screens/shop/popups/UICashShop_Vip_Banner.h"
 #include "ui/screens/shop/popups/UIMonthlyAmount.h"
@@ -54,18 +56,6 @@ engine::GameObject* Row(const std::string& name, engine::GameObject* parent, Vec
   return o;
 }
 
-PackageDetailCell* Cell(const std::string& name, engine::GameObject* parent, Vector2f size) {
-  engine::GameObject* o = Panel(name, parent, {0, 0}, size, kCell)->gameObject();
-  auto* cell = o->AddComponent<PackageDetailCell>();
-  cell->icon_product = Panel("Icon", o, {0, 30}, {size.x * 0.6f, size.x * 0.6f}, {0.9f, 0.8f, 0.3f, 1});
-  cell->icon_reward = Panel("RewardIcon", o, {0, 30}, {50, 50}, kRuby);
-  cell->icon_reward->gameObject()->SetActive(false);
-  cell->txt_name = Label("Name", o, {0, -size.y / 2 + 70}, {size.x - 10, 40}, 24);
-  cell->txt_amount = Label("Amount", o, {0, -size.y / 2 + 30}, {size.x - 10, 40}, 28);
-  o->SetActive(false);
-  return cell;
-}
-
 UISaleItem* Badge(engine::GameObject* parent, Vector2f at) {
   engine::GameObject* o = Panel("SaleBadge", parent, at, {150, 60}, {0.85f, 0.25f, 0.25f, 1})->gameObject();
   auto* badge = o->AddComponent<UISaleItem>();
@@ -92,6 +82,8 @@ UIPackageList* BuildPackageList(engine::GameObject& ui_root) {
   layout->spacing = 12;
   layout->childForceExpandHeight = false;
   list->tr_content_root = &column->transform();
+  list->rt_root = column->GetComponent<engine::RectTransform>();
+  list->rt_pivot = panel->GetComponent<engine::RectTransform>();
   list->layout_spacing = -layout->spacing;
   for (const char* name : {"PackageSlot", "MultiSlot"}) {
     UICashShop_SpecialPackageSlot* slot = PackageSamples::BuildSlot(name, column);
@@ -112,12 +104,26 @@ UICashShopMultipackBuy* BuildPackageDetail(engine::GameObject& ui_root) {
   popup->sale_badge = Badge(panel, {-380, 430});
   engine::GameObject* cells = Row("Contents", panel, {0, 100}, {960, 400}, 8);
   popup->contents_root = &cells->transform();
-  popup->product_source1 = Cell("Product1", cells, {260, 380});
-  popup->product_source2 = Cell("Product2", cells, {200, 380});
-  popup->product_source3 = Cell("Product3", cells, {260, 380});
+  popup->product_source1 = PackageSamples::BuildProductCell("Product1", cells, {260, 380});
+  popup->product_source2 = PackageSamples::BuildProductCell("Product2", cells, {200, 380});
+  popup->product_source3 = PackageSamples::BuildProductCell("Product3", cells, {260, 380});
+  // The popup is the detail itself: its cells have no detail button.
+  for (UICashShop_SpecialProduct* cell : {popup->product_source1, popup->product_source2, popup->product_source3}) {
+    if (cell->btn_detail == nullptr) continue;
+    cell->btn_detail->gameObject()->SetActive(false);
+    cell->btn_detail = nullptr;
+  }
   engine::GameObject* plus = Label("Plus", cells, {0, 0}, {40, 380}, 60, "+")->gameObject();
   plus->SetActive(false);
   popup->tr_plus = &plus->transform();
+  // The face a card reward flies as, placed over its cell's card entry.
+  engine::GameObject* face = Panel("RewardCard", panel, {0, 0}, {120, 160}, {0.35f, 0.35f, 0.42f, 1})->gameObject();
+  popup->reward_card = face->AddComponent<UICard>();
+  popup->reward_card->icon = Panel("Icon", face, {0, 12}, {104, 104}, {0.6f, 0.5f, 0.35f, 1});
+  popup->reward_card->rarity_ribbon = Panel("Ribbon", face, {0, -50}, {120, 10}, {0.8f, 0.7f, 0.3f, 1});
+  popup->reward_card->txt_name = Label("Name", face, {0, -66}, {120, 22}, 16);
+  popup->reward_card->txt_level = Label("Level", face, {0, 66}, {120, 22}, 16);
+  face->SetActive(false);
   popup->txt_sell_end_time = Label("SellEndTime", panel, {0, -150}, {900, 50}, 28);
   popup->txt_sell_info_desc = Label("LimitLine", panel, {0, -210}, {900, 50}, 28);
   popup->btn_buy = Button("Buy", panel, {160, -360}, {320, 120}, [popup] { popup->OnBtnBuy(); }, "");

@@ -66,9 +66,14 @@ void UICashShopMultipackBuy::OnBtnBuy() {
     if (row != nullptr && row->price_type == 0) {
       if (UIPackageList* list = UIPackageList::instance()) {
         engine::Ref<UICashShopMultipackBuy> self(this);
-        list->CallFreeSeasonPackage(row->id, [self](UIPopup* popup, std::shared_ptr<RewardDataSetForClient> reward) {
-          if (self) self->ShowProduct(popup, std::move(reward));
-        });
+        list->CallFreeSeasonPackage(
+            row->id,
+            [self](UIPopup* popup, std::shared_ptr<RewardDataSetForClient> reward) {
+              if (self) self->ShowProduct(popup, std::move(reward));
+            },
+            [self] {
+              if (self) self->EnableButtons(true);  // a refused claim leaves the popup usable
+            });
       }
       return;
     }

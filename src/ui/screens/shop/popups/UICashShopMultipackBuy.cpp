@@ -25,7 +25,8 @@
 #include "ui/framework/widgets/card/UISaleItem.h"
 #include "ui/screens/shop/ShopHooks.h"
 #include "ui/screens/shop/page/UICashShop_Item.h"
-#include "ui/screens/shop/popups/PackageDetailCell.h"
+#include "ui/framework/widgets/card/UICard.h"
+#include "ui/screens/shop/packages/cells/UICashShop_SpecialProduct.h"
 #include "ui/screens/shop/popups/UIPackageList.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/UserGameData.h"
@@ -123,7 +124,7 @@ const RefShop& UICashShopMultipackBuy::CarrierRow(int32_t id, int32_t ref_id) {
 
 void UICashShopMultipackBuy::Setup() {
   RemoveAllProduct();
-  for (PackageDetailCell* source : {product_source1, product_source2, product_source3}) {
+  for (UICashShop_SpecialProduct* source : {product_source1, product_source2, product_source3}) {
     if (source != nullptr) source->gameObject()->SetActive(false);
   }
   if (tr_plus != nullptr) tr_plus->gameObject()->SetActive(false);
@@ -202,9 +203,9 @@ void UICashShopMultipackBuy::SetupScheduledPack() {
   });
   std::stable_sort(_list_product.begin(), _list_product.end(),
                    [](const auto* a, const auto* b) { return a->id < b->id; });
-  PackageDetailCell* source = _list_product.size() <= 3 ? product_source1 : product_source2;
+  UICashShop_SpecialProduct* source = _list_product.size() <= 3 ? product_source1 : product_source2;
   for (size_t i = 0; i < _list_product.size(); ++i) {
-    if (PackageDetailCell* cell = AddCell(source, i > 0)) cell->Setup(*_list_product[i]);
+    if (UICashShop_SpecialProduct* cell = AddCell(source, i > 0)) cell->Setup(_list_product[i], _ref_scheduled_pack);
   }
   for (const auto& [key, group] : UserDataManager::instance().package_data_manager().ScheduledPackageMap()) {
     if (group != nullptr && group->package_group_ref_id == pack.group_ref_id) {
@@ -223,7 +224,7 @@ void UICashShopMultipackBuy::SetupCommonShopInfo() {
   }
   SetPurchase(info);
   for (size_t i = 0; i < item.reward_type.size(); ++i) {
-    if (PackageDetailCell* cell = AddCell(product_source1, i > 0)) cell->Setup(item, i);
+    if (UICashShop_SpecialProduct* cell = AddCell(product_source1, i > 0)) cell->Setup(_selected_iteminfo, static_cast<int>(i));
   }
   RefreshSellEndTime();
 }
@@ -234,14 +235,14 @@ void UICashShopMultipackBuy::SetupSeasonPackage() {
   if (row != nullptr && row->sub_item_list.has_value()) {
     for (size_t i = 0; i < row->sub_item_list->size(); ++i) {
       const RefShop* sub = (*row->sub_item_list)[i];
-      PackageDetailCell* cell = AddCell(product_source3, i > 0);
-      if (cell != nullptr && sub != nullptr) cell->Setup(*sub);
+      UICashShop_SpecialProduct* cell = AddCell(product_source3, i > 0);
+      if (cell != nullptr && sub != nullptr) cell->Setup(nullptr, sub);
     }
   }
   RefreshSellEndTime();
 }
 
-PackageDetailCell* UICashShopMultipackBuy::AddCell(PackageDetailCell* source, bool plus_before) {
+UICashShop_SpecialProduct* UICashShopMultipackBuy::AddCell(UICashShop_SpecialProduct* source, bool plus_before) {
   if (source == nullptr || contents_root == nullptr) return nullptr;
   if (plus_before && tr_plus != nullptr) {
     engine::Transform* plus = GameObjectCache::Make(*tr_plus, kPoolType);
@@ -249,7 +250,7 @@ PackageDetailCell* UICashShopMultipackBuy::AddCell(PackageDetailCell* source, bo
     plus->gameObject()->SetActive(true);
     _list_product_item.push_back(plus);
   }
-  PackageDetailCell* cell = GameObjectCache::Make(*source, contents_root, kPoolType);
+  UICashShop_SpecialProduct* cell = GameObjectCache::Make(*source, contents_root, kPoolType);
   cell->gameObject()->SetActive(true);
   _list_product_item.push_back(&cell->transform());
   _cells.push_back(cell);
@@ -265,6 +266,7 @@ void UICashShopMultipackBuy::RemoveAllProduct() {
   _list_product_item.clear();
   _cells.clear();
   _cell_source = nullptr;
+  if (reward_card != nullptr) reward_card->gameObject()->SetActive(false);
 }
 
 void UICashShopMultipackBuy::RefreshSellEndTime() {

@@ -15,12 +15,15 @@
 
 #include "engine/scene/Routine.h"
 #include "ui/framework/UISingleton.h"
+#include "ui/framework/widgets/fly/UIMoveToObj.h"
+#include "ui/screens/shop/packages/cells/UICashShop_SpecialProduct.h"
 
 namespace engine {
+class Image;
 class Text;
 class Transform;
 }  // namespace engine
-class PackageDetailCell;
+class UICard;
 class QButton;
 class RefPurchaseInfo;
 class RefScheduledPackage;
@@ -46,11 +49,12 @@ class UICashShopMultipackBuy : public UISingleton<UICashShopMultipackBuy> {
   engine::Text* txt_sell_end_time = nullptr;
   engine::Text* txt_sell_info_desc = nullptr;
   engine::Text* txt_package_desc = nullptr;
-  PackageDetailCell* product_source1 = nullptr;
-  PackageDetailCell* product_source2 = nullptr;
-  PackageDetailCell* product_source3 = nullptr;
+  UICashShop_SpecialProduct* product_source1 = nullptr;
+  UICashShop_SpecialProduct* product_source2 = nullptr;
+  UICashShop_SpecialProduct* product_source3 = nullptr;
   engine::Transform* tr_plus = nullptr;
   engine::Transform* contents_root = nullptr;
+  UICard* reward_card = nullptr;  // the face a card reward flies as
   QButton* btn_buy = nullptr;
   QButton* btn_close = nullptr;
   UISaleItem* sale_badge = nullptr;
@@ -73,6 +77,8 @@ class UICashShopMultipackBuy : public UISingleton<UICashShopMultipackBuy> {
   // ---- after a purchase ----
   engine::Routine ShowPackageItemObtainEffect(UIPopup* ui_popup, std::shared_ptr<RewardDataSetForClient> reward_info);
   void ShowProduct(UIPopup* ui_popup, std::shared_ptr<RewardDataSetForClient> reward_info);
+  // The icon flight of one cell.
+  engine::Routine ShowObtainEffect(UICashShop_SpecialProduct* ui_product);
   void EndEvent();
   // Icons a flight of reward type `type` and value `value` sends (0: none).
   static int FlightIconCount(int32_t type, int32_t value);
@@ -81,9 +87,9 @@ class UICashShopMultipackBuy : public UISingleton<UICashShopMultipackBuy> {
 
   // ---- read by tests ----
   const std::vector<engine::Transform*>& list_product_item() const { return _list_product_item; }
-  const std::vector<PackageDetailCell*>& cells() const { return _cells; }
+  const std::vector<UICashShop_SpecialProduct*>& cells() const { return _cells; }
   const RefPurchaseInfo* ref_purchase() const { return _ref_purchase; }
-  PackageDetailCell* cell_source() const { return _cell_source; }
+  UICashShop_SpecialProduct* cell_source() const { return _cell_source; }
   bool buttons_enabled() const;
   const std::vector<std::pair<int32_t, int>>& flights() const { return _flights; }
   const std::shared_ptr<RewardDataSetForClient>& reward_info() const { return _reward_info; }
@@ -97,7 +103,7 @@ class UICashShopMultipackBuy : public UISingleton<UICashShopMultipackBuy> {
   void RemoveAllProduct();
   void RefreshSellEndTime();
   void SetPurchase(const RefPurchaseInfo* info);
-  PackageDetailCell* AddCell(PackageDetailCell* source, bool plus_before);
+  UICashShop_SpecialProduct* AddCell(UICashShop_SpecialProduct* source, bool plus_before);
   void SetLimitLine(int limit, int count);
   void EnableButtons(bool on);
   const RefShop& CarrierRow(int32_t id, int32_t ref_id);
@@ -106,6 +112,14 @@ class UICashShopMultipackBuy : public UISingleton<UICashShopMultipackBuy> {
   void PreCheck(const RefPurchaseInfo& info);
   void HandOffToStore(const RefPurchaseInfo& info);
   engine::Routine _EndEvent(bool season);
+  // The flight's template, destination and receiver by the reward's type;
+  // false when the type flies nothing.
+  bool AimFlight(UICashShop_SpecialProduct& cell, const UICashShop_SpecialProduct::UICashShop_Buy_Result& result,
+                 UIMoveToObj::MovetoParam& param, int n);
+  static engine::Image* RewardEntryImage(UICashShop_SpecialProduct& cell, int32_t type);
+  void PlaceRewardCard(int32_t card_id);
+  static void DressCopy(UIMoveToObj& copy, const UIMoveToObj::MovetoParam& param,
+                        const UICashShop_SpecialProduct::UICashShop_Buy_Result& result);
 
   const RefScheduledPackage* _ref_scheduled_pack = nullptr;
   std::shared_ptr<UserCircularShop> _user_circular_shop;
@@ -114,8 +128,8 @@ class UICashShopMultipackBuy : public UISingleton<UICashShopMultipackBuy> {
   std::shared_ptr<UserScheduledPackageGroup> _user_scheduled_package;
   std::vector<const RefScheduledPackageProduct*> _list_product;
   std::vector<engine::Transform*> _list_product_item;
-  std::vector<PackageDetailCell*> _cells;
-  PackageDetailCell* _cell_source = nullptr;
+  std::vector<UICashShop_SpecialProduct*> _cells;
+  UICashShop_SpecialProduct* _cell_source = nullptr;
   const RefPurchaseInfo* _ref_purchase = nullptr;
   float _next_refresh_time = 0.0f;
   // Carrier rows made for the packages shown, kept for purchases still in

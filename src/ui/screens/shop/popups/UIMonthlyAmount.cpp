@@ -24,6 +24,7 @@
 #include "ui/framework/sound/SoundControl.h"
 #include "ui/framework/widgets/buttons/QButton.h"
 #include "ui/framework/widgets/card/UISaleItem.h"
+#include "ui/framework/widgets/reward/UIRewardRoot.h"
 #include "ui/screens/shop/ShopHooks.h"
 #include "ui/screens/shop/page/UICashShop.h"
 #include "ui/screens/shop/page/UICashShop_Item.h"
@@ -31,6 +32,8 @@
 #include "userdata/LocalPref.h"
 #include "userdata/RewardRecords.h"
 #include "userdata/UserDataManager.h"
+#include "userdata/managers/SkinInfo.h"
+#include "userdata/managers/SkinManager_Client.h"
 #include "userdata/shop/ShopPurchaseReply.h"
 
 namespace {
@@ -231,7 +234,17 @@ void UIMonthlyAmount::OnPreCheck(const std::shared_ptr<MsgPackMessage>& reply) {
   } else if (const std::optional<int64_t> check = ReadCheckResult(*reply); check == 0 && _ref_purchase_info != nullptr) {
     const RefPurchaseInfo& info = *_ref_purchase_info;
     if (shop_item != nullptr && shop_item->ShopData() == nullptr) {
-      shop_item->Setup(RefRows::Probe<RefShop>(info.product_ref_id), GameConst::Purchase::ProductType::VIP_Package);
+      const RefShop* row = RefRows::Probe<RefShop>(info.product_ref_id);
+      if (row == nullptr) {
+        // Without the package's own row the carrier gets a plain one, so
+        // the completion still finds what was bought.
+        _carrier_row = std::make_shared<RefShop>();
+        _carrier_row->id = info.product_ref_id;
+        _carrier_row->ref_id = info.product_ref_id;
+        _carrier_row->type = 30;
+        row = _carrier_row.get();
+      }
+      shop_item->Setup(row, GameConst::Purchase::ProductType::VIP_Package);
     }
     const ShopHooks& hooks = ShopHooks::Get();
     const int slot = UICashShop::RegisterCarrier(shop_item);
@@ -268,11 +281,29 @@ void UIMonthlyAmount::UsePieceItem(const std::shared_ptr<MsgPackMessage>& reply)
 
 void UIMonthlyAmount::GetReward(std::shared_ptr<RewardDataSetForClient> result) {
   Lock(true);
-  EnableEffect(true);
-  // The reward presentation plays the flight and ends in CompleteBuyCallback.
-  if (ShopHooks::Shown("UIRewardRoot")) return;
-  (void)result;
-  CompleteBuyCallback();
+  UIRewardRoot* root = UIRewardRoot::instance();
+  if (root == nullptr) {  // no presentation in this scene: end at once
+    CompleteBuyCallback();
+    return;
+  }
+  const engine::Ref<UIMonthlyAmount> self(this);
+  root->SetupRewardInfo(std::move(result));
+  root->SetupAction([self] { if (self) self->CompleteBuyCallback(); }, [self] { if (self) self->EnableEffect(true); });
+  const MoveReward fly = FlyingReward(_direct);
+  const ShopHooks& hooks = ShopHooks::Get();
+  if (fly.frozen && hooks.account_lock_save) hooks.account_lock_save();
+  const engine::Transform* from = tr_direct_root != nullptr ? &tr_direct_root->transform() : &transform();
+  root->Show(std::make_shared<UIRewardRoot::MoveInfo>(fly.reward.type, fly.reward.ref_id, fly.reward.amount, from, false), 0.0f, 1.0f);
+}
+
+UIMonthlyAmount::MoveReward UIMonthlyAmount::FlyingReward(const VIPRewardInfo::Reward& direct) {
+  constexpr int32_t kSkin = 130;
+  constexpr int32_t kRuby = 30;
+  if (direct.type != kSkin || !SkinManager_Client::CheckPossession(direct.ref_id)) return {direct, false};
+  // A skin the player owns comes as its price in rubies.
+  const SkinInfo* skin = SkinManager_Client::instance().GetSkinInfoToID(direct.ref_id);
+  const int32_t rubies = skin != nullptr ? static_cast<int32_t>(skin->discount_payment_amount()) : 0;
+  return {{kRuby, 0, rubies}, true};
 }
 
 void UIMonthlyAmount::CompleteBuyCallback() {

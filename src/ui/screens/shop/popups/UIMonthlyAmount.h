@@ -20,6 +20,7 @@ class Text;
 class MsgPackMessage;
 class QButton;
 class RefPurchaseInfo;
+class RefShop;
 class UIBlurredBackground;
 class UICashShop_Item;
 class UICashShop_Vip_Banner;
@@ -70,6 +71,13 @@ class UIMonthlyAmount : public UISingleton<UIMonthlyAmount> {
   const VIPRewardInfo& reward_info() const { return _reward_info; }
   const VIPRewardInfo::Reward& direct_reward() const { return _direct; }
   bool buttons_enabled() const;
+  // The reward that flies: the immediate one, or the rubies of a skin the
+  // player owns (then the account bar is frozen to count them in).
+  struct MoveReward {
+    VIPRewardInfo::Reward reward;
+    bool frozen = false;
+  };
+  static MoveReward FlyingReward(const VIPRewardInfo::Reward& direct);
 
  private:
   void SetupRewardInfo();
@@ -83,4 +91,5 @@ class UIMonthlyAmount : public UISingleton<UIMonthlyAmount> {
   const RefPurchaseInfo* _ref_purchase_info = nullptr;
   engine::Ref<UICashShop_Vip_Banner> _vip_banner_item;
   int32_t _mail_slot = 0;
+  std::shared_ptr<RefShop> _carrier_row;  // the carrier's row when the package has none
 };

@@ -90,6 +90,7 @@ void UIPackageList::InitUserData() {
   gameObject()->SetActive(false);
   if (package_source != nullptr) package_source->gameObject()->SetActive(false);
   if (multy_package_source != nullptr) multy_package_source->gameObject()->SetActive(false);
+  FitNarrowScreen();
   RemoveItem(ShowType::Crown_Package);
   SetupUserSeasonPackage();
   SetupUserCrwonPackage();
@@ -159,6 +160,7 @@ void UIPackageList::Show(ShowType show_type) {
     if (_user_crown_package == nullptr) return;
   }
   _next_update_time = engine().time().time();
+  _remain_time.Forget();  // the set-up wrote the time itself
   UISingleton<UIPackageList>::Show();
 }
 
@@ -180,7 +182,7 @@ void UIPackageList::Update() {
     OnBtnClose();
     return;
   }
-  Set(txt_remain_time, RemainText(remain));
+  _remain_time.Show(txt_remain_time, "BATTLE_REPLAY_REMAIN_TIME", remain);
 }
 
 int64_t UIPackageList::RemainSeconds() const {
@@ -269,6 +271,29 @@ void UIPackageList::SetupSeasonPackage() {
   Set(txt_remain_time, RemainText(ShopSeasonSeconds()));
   Set(txt_title, StringManager::FindUIString("SHOP_SPECIALMONTH_TITLE"));
   Set(txt_package_desc, StringManager::FindUIString("SHOP_SPECIALMONTH_DESC"));
+}
+
+void UIPackageList::FitNarrowScreen() {
+  const auto& screen = engine().screen();
+  if (screen.height <= 0 || static_cast<float>(screen.width) / static_cast<float>(screen.height) >= kNarrowAspect) return;
+  if (rt_pivot != nullptr) rt_pivot->SetSize({rt_pivot->size().x, kNarrowPivotHeight});
+  if (rt_root != nullptr) rt_root->SetSize({rt_root->size().x, kNarrowRootHeight});
+}
+
+void UIPackageList::SetupSeasonDummyPackage() {
+  std::vector<UICashShop_Item*>& list = _dic_package[ShowType::Season_Package];
+  size_t i = 0;
+  for (auto& [id, package] : _dic_season_package) {
+    if (i >= list.size()) break;
+    static_cast<UICashShop_SpecialPackageSlot*>(list[i++])->Setup(&package, true);
+  }
+}
+
+UICashShop_Item* UIPackageList::GetDummySlot(int32_t product_id) {
+  for (UICashShop_Item* slot : GetItemList()) {
+    if (slot != nullptr && slot->ShopData() != nullptr && slot->ShopData()->id == product_id) return slot;
+  }
+  return nullptr;
 }
 
 // ---- purchases ----
@@ -371,16 +396,17 @@ engine::Routine UIPackageList::_WaitActivate() {
   self->SetupCrownPackage();
 }
 
-void UIPackageList::CallFreeSeasonPackage(int32_t product_id, FreeClaimCallback callback) {
+void UIPackageList::CallFreeSeasonPackage(int32_t product_id, FreeClaimCallback callback, std::function<void()> on_failed) {
   Lock(true);
   Loading(true);
-  HttpClient::instance().SeasonPackageFree(product_id, [product_id, callback = std::move(callback)](
+  HttpClient::instance().SeasonPackageFree(product_id, [product_id, callback = std::move(callback), on_failed = std::move(on_failed)](
                                                            std::shared_ptr<MsgPackMessage> reply) {
     ShopHooks::Run("UICashShop_SpecialPackageSlot.ReleaseBuyDown");
     Loading(false);
     const ShopPurchaseReply read = ShopPurchaseReply::Read(reply);
     if (!read.succeeded) {
       Lock(false);
+      if (on_failed) on_failed();
       const int64_t code = reply != nullptr ? reply->getLong("result") : 0;
       engine::LogError("free season package failed! code : {0} msg : {1}", code, read.error_message);
       return;

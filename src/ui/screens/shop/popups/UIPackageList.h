@@ -14,10 +14,12 @@
 
 #include "engine/scene/Routine.h"
 #include "ui/framework/UISingleton.h"
+#include "ui/screens/shop/page/areas/RemainTimeText.h"
 #include "ui/screens/shop/popups/SeasonPackage.h"
 
 namespace engine {
 class Image;
+class RectTransform;
 class Text;
 class Transform;
 }  // namespace engine
@@ -45,6 +47,12 @@ class UIPackageList : public UISingleton<UIPackageList> {
   UICashShop_SpecialPackageSlot* package_source = nullptr;
   UICashShop_SpecialPackageSlot* multy_package_source = nullptr;
   engine::Transform* tr_content_root = nullptr;
+  engine::RectTransform* rt_root = nullptr;   // the body
+  engine::RectTransform* rt_pivot = nullptr;  // the frame
+  // Screens narrower than this share of their height get a shorter popup.
+  static constexpr float kNarrowAspect = 0.56f;
+  static constexpr float kNarrowPivotHeight = 950.0f;
+  static constexpr float kNarrowRootHeight = 810.0f;
 
   // ---- life cycle ----
   void InitSingleton() override;
@@ -61,6 +69,10 @@ class UIPackageList : public UISingleton<UIPackageList> {
   const std::map<int32_t, SeasonPackage>& dic_season_package() const { return _dic_season_package; }
   SeasonPackage* GetSeasonPackage(int32_t group_id);
   bool CheckGroupPackage(int32_t product_id) const;
+  // Every season slot made so far set up again as a display-only copy.
+  void SetupSeasonDummyPackage();
+  // The slot of the current list selling shop row `product_id`, or none.
+  UICashShop_Item* GetDummySlot(int32_t product_id);
 
   // ---- the crown list ----
   void SetupUserCrwonPackage();
@@ -68,7 +80,9 @@ class UIPackageList : public UISingleton<UIPackageList> {
   void SetupSeasonPackage();
 
   // ---- purchases ----
-  void CallFreeSeasonPackage(int32_t product_id, FreeClaimCallback callback);
+  // `on_failed` runs when the server refuses the claim (the caller's
+  // buttons come back).
+  void CallFreeSeasonPackage(int32_t product_id, FreeClaimCallback callback, std::function<void()> on_failed = {});
   UICashShop_Item* buy_package_product() const { return _buy_package_product.get(); }
   void set_buy_package_product(UICashShop_Item* item);
   void PackageBuyMove();
@@ -91,6 +105,7 @@ class UIPackageList : public UISingleton<UIPackageList> {
   void InActiveItem();
   UICashShop_SpecialPackageSlot* MakeSlot(UICashShop_SpecialPackageSlot* source, float height);
   void RefreshRemainTime();
+  void FitNarrowScreen();
   int64_t RemainSeconds() const;
   engine::Routine _PackageBuyMove();
   engine::Routine _WaitActivate();
@@ -106,4 +121,6 @@ class UIPackageList : public UISingleton<UIPackageList> {
   std::vector<const RefShop*> _list_crown_package;
   std::map<int32_t, SeasonPackage> _dic_season_package;
   int _rebuilds = 0;
+  // The once-a-second time, redrawn only when what it shows changes.
+  RemainTimeText _remain_time;
 };
