@@ -108,6 +108,8 @@ void UICardPackInfo::SetUp(int32_t pack_id, int32_t league_ref_id, int32_t level
   const RefCardPack* pack = RefRows::Probe<RefCardPack>(pack_id);
   if (pack == nullptr) return;
   gameObject()->SetActive(true);
+  // Over whichever screen opened it.
+  transform().SetAsLastSibling();
   bool found = true;
   int32_t league = league_ref_id;
   if (pack->use_result2()) {
