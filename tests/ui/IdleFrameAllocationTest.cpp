@@ -106,6 +106,9 @@
 #include "ui/framework/widgets/reward/UIRewardRoot.h"
 #include "ui/screens/cardpacks/CardPackSamples.h"
 #include "ui/screens/cardpacks/UIOpenCardPack.h"
+#include "ui/screens/cardpacks/reward/UIWinnerCardpack.h"
+#include "ui/screens/cardpacks/reward/WinnerPackSamples.h"
+#include "ui/screens/cardpacks/tooltip/UICardPackInfo.h"
 #include "userdata/RewardRecords.h"
 #include "ui/screens/history/HistoryFixture.h"
 #include "app/headless/HeadlessReplay.h"
@@ -989,6 +992,25 @@ TEST_F(PopupTest, AnIdleCardPackRevealAllocatesNothingAndItsItemsGoBackToThePool
   screen->StartReveal(reward, false);
   for (int i = 0; i < 200 && screen->ListCardPack().size() < 3; ++i) engine.Tick(0.02);
   EXPECT_EQ(GameObjectCache::CloneCount(), clones) << "the second reveal reuses the first one's items";
+}
+
+// The winner card-pack screen with its key row and the pack tooltip over a
+// slot sit still without touching the heap.
+TEST_F(PopupTest, AnIdleWinnerCardPackScreenAllocatesNothing) {
+  UIWinnerCardpack* screen = WinnerPackSamples::Build(*ui_root);
+  screen->InitSingleton();
+  UICardPackInfo* info = CardPackSamples::BuildCardPackInfo(*ui_root);
+  info->InitSingleton();
+  screen->Show();
+  info->SnapTooltip(&screen->reward_slot[0]->transform());
+  info->gameObject()->SetActive(true);
+  Frames(30);
+  g_allocations = 0;
+  g_counting = true;
+  engine.Tick(0.02);
+  engine.Tick(0.02);
+  g_counting = false;
+  EXPECT_EQ(g_allocations.load(), 0);
 }
 
 }  // namespace

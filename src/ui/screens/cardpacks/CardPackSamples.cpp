@@ -15,6 +15,7 @@
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/framework/widgets/card/UICard.h"
 #include "ui/framework/widgets/count/NumberCount.h"
+#include "ui/screens/cardpacks/UICardPackSlot.h"
 #include "ui/screens/cardpacks/UICardPack_Item.h"
 #include "ui/screens/cardpacks/UIOpenCardPack.h"
 #include "ui/screens/cardpacks/UIOpenCardPack_Item.h"
@@ -94,7 +95,9 @@ UIOpenCardPack::PosSet BuildLayout(engine::GameObject* parent, int n) {
     const int col = i % 5;
     const float x = (static_cast<float>(col) - static_cast<float>(in_row - 1) / 2.0f) * 190.0f;
     const float y = (static_cast<float>(rows - 1) / 2.0f - static_cast<float>(row)) * 270.0f;
-    set.tr_pos.push_back(&Rect("Slot" + std::to_string(i), set.tr_pos_root, {x, y}, kItem)->transform());
+    engine::GameObject* slot = Rect("Slot" + std::to_string(i), set.tr_pos_root, {x, y}, kItem);
+    slot->AddComponent<UICardPackSlot>();
+    set.tr_pos.push_back(&slot->transform());
   }
   set.tr_pos_root->SetActive(false);
   return set;
@@ -168,6 +171,7 @@ void BuildPurchasePage(UIOpenCardPack& screen, engine::GameObject* root, Vector2
   screen.txt_package = Label("Name", page, {0, 640}, {800, 60}, 40, "");
   screen.txt_league = Label("League", page, {0, 590}, {600, 36}, 24, "");
   screen.icon_cost2 = Panel("PackCost", page, {300, 640}, {40, 40}, {0.9f, 0.2f, 0.3f, 1});
+  screen.txt_price = Label("PackPrice", page, {370, 640}, {100, 40}, 26, "");
   BuildFixedBoard(screen, page);
   BuildLuckyBoard(screen, page);
   BuildButtons(screen, page);

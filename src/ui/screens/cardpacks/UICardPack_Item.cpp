@@ -23,6 +23,7 @@
 #include "ui/framework/widgets/card/UICard.h"
 #include "ui/framework/widgets/count/NumberCount.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
+#include "ui/screens/cardpacks/UICardPackSlot.h"
 #include "ui/screens/cardpacks/CardPackHooks.h"
 #include "ui/screens/cardpacks/UIOpenCardPack.h"
 #include "userdata/UserDataManager.h"
@@ -199,6 +200,13 @@ void UICardPack_Item::Setup(std::shared_ptr<CardItem> card, uint8_t card_type, i
 void UICardPack_Item::OnBtnClick() {
   if (LockNewCard || CardPackHooks::Ask(CardPackHooks::Get().new_card_shown)) return;
   if (_flip_state != kFaceDown) return;
+  // A slot still sliding in only snaps into place.
+  engine::Transform* slot = transform().parent();
+  if (auto* show = slot != nullptr ? slot->gameObject()->GetComponent<UICardPackSlot>() : nullptr;
+      show != nullptr && show->DistanceToEnd() > 1.0f) {
+    show->SnapToEnd();
+    return;
+  }
   if (button != nullptr) button->set_interactable(false);
   FlipCard();
 }

@@ -232,7 +232,7 @@ void UIOpenCardPack::SetDisable_Button() {
   }
   // Texts carry no material here: the grey text look is their tint.
   const engine::Color tint = is_button_disable ? engine::Color{0.55f, 0.55f, 0.55f, 1} : engine::Color{1, 1, 1, 1};
-  for (engine::Text* text : {txt_one_buy_price, txt_multi_pack_price, txt_one_pack_buy, txt_multi_pack_buy, txt_package}) {
+  for (engine::Text* text : {txt_price, txt_one_buy_price, txt_multi_pack_price, txt_one_pack_buy, txt_multi_pack_buy}) {
     if (text != nullptr) text->set_color(tint);
   }
   if (!is_button_disable) {

@@ -31,6 +31,7 @@
 #include "ui/screens/cardpacks/CardPackHooks.h"
 #include "ui/screens/cardpacks/UICardPack_Item.h"
 #include "ui/screens/cardpacks/UIOpenCardPack.h"
+#include "ui/screens/cardpacks/UICardPackSlot.h"
 #include "userdata/RewardRecords.h"
 #include "userdata/LocalPref.h"
 #include "userdata/UserDataManager.h"
@@ -145,6 +146,7 @@ UICardPack_Item* UIOpenCardPack::MakeItem(int layout, int slot) {
   item->transform().SetLocalScale({1, 1, 1});
   item->gameObject()->SetActive(true);
   item->owner = this;
+  if (auto* show = parent->gameObject()->GetComponent<UICardPackSlot>()) show->Play();
   list_card_item.push_back(item);
   return item;
 }

@@ -72,6 +72,8 @@ class UIOpenCardPack : public UISingleton<UIOpenCardPack> {
   // ---- the purchase page ----
   engine::Text* txt_package = nullptr;
   engine::Text* txt_league = nullptr;
+  // The page's own price by the pack name (the scene's; Show leaves it as it is).
+  engine::Text* txt_price = nullptr;
   engine::Text* txt_one_buy_price = nullptr;
   engine::Text* txt_multi_pack_price = nullptr;
   engine::Text* txt_one_pack_buy = nullptr;

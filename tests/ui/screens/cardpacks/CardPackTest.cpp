@@ -19,6 +19,7 @@
 #include "ui/screens/cardpacks/CardPackTexts.h"
 #include "ui/framework/widgets/card/UICard.h"
 #include "ui/screens/cardpacks/ExtensionCardPackResult.h"
+#include "ui/screens/cardpacks/UICardPackSlot.h"
 #include "ui/screens/cardpacks/UICardPack_Item.h"
 #include "ui/screens/cardpacks/UIOpenCardPack.h"
 #include "ui/screens/cardpacks/shop/CardPackBannerTiles.h"
@@ -178,18 +179,19 @@ TEST_F(CardPackTest, ALuckyPackShowsRangesAndItsMultiPrice) {
   Open(kLuckyGacha, 30);
   EXPECT_TRUE(screen->tr_info_board[1]->activeSelf());
   EXPECT_TRUE(screen->btn_buy_multi->gameObject()->activeSelf());
-  std::vector<std::string> rows;
+  // The rows as they read on the board, top to bottom.
+  std::vector<std::pair<float, std::string>> placed;
   engine::GameObject& root = *screen->tr_item_content_root->gameObject();
   for (int i = 0; i < root.childCount(); ++i) {
     engine::GameObject* child = root.GetChild(i);
     if (!child->activeSelf()) continue;
-    rows.push_back(ui.TextOf(*child->GetChild(1)) + " " + ui.TextOf(*child->GetChild(2)));
+    placed.emplace_back(-child->transform().localPosition().y, ui.TextOf(*child->GetChild(1)) + " " + ui.TextOf(*child->GetChild(2)));
   }
-  EXPECT_EQ(rows.size(), 4u);
-  std::vector<std::string> expected = {"Gold 50~100", StringManager::GetRarity(1) + " x3",
-                                       StringManager::GetRarity(2) + " x2~5", StringManager::GetRarity(5) + " x1~3"};
-  std::sort(rows.begin(), rows.end());
-  std::sort(expected.begin(), expected.end());
+  std::sort(placed.begin(), placed.end());
+  std::vector<std::string> rows;
+  for (const auto& [y, text] : placed) rows.push_back(text);
+  const std::vector<std::string> expected = {"Gold 50~100", StringManager::GetRarity(1) + " x3",
+                                             StringManager::GetRarity(2) + " x2~5", StringManager::GetRarity(5) + " x1~3"};
   EXPECT_EQ(rows, expected);
   EXPECT_EQ(screen->txt_multi_pack_price->text(), "300");
   EXPECT_EQ(screen->txt_multi_pack_buy->text(), "Buy 10 +1");
@@ -201,6 +203,12 @@ TEST_F(CardPackTest, ARequirementShortGreysTheButtonsAndBuyingShowsTheCauseInste
   EXPECT_TRUE(screen->is_button_disable);
   EXPECT_EQ(screen->iamge_buttons[0]->materialName(), "Material_Grayscale_Bright");
   EXPECT_EQ(screen->button_disable_cause, "Castle level 99 needed");  // the castle is named first
+  // Every price and caption greys, the page's own price too; the pack's name does not.
+  for (const engine::Text* text : {screen->txt_price, screen->txt_one_buy_price, screen->txt_multi_pack_price,
+                                   screen->txt_one_pack_buy, screen->txt_multi_pack_buy}) {
+    EXPECT_LT(text->color().r, 1.0f) << text->gameObject()->name();
+  }
+  EXPECT_EQ(screen->txt_package->color().r, 1.0f);
   ui.Screenshot("card_pack_fixed_page_greyed");
   ui.Tap("UIOpenCardPack/PurchasePage/BuyButton");
   Answered();
@@ -257,6 +265,24 @@ TEST_F(CardPackTest, APurchaseSendsOneRequestAndRevealsEachPackAndPageOfTheReply
   }
   EXPECT_FALSE(screen->shown()) << "the touch that flies the last page closes the screen";
   EXPECT_FALSE(screen->backbtn_lock);
+}
+
+TEST_F(CardPackTest, TouchingAnItemWhoseSlotStillSlidesInOnlySnapsTheSlot) {
+  Open(kRubyGacha, 60);
+  Reveal();
+  UntilLaid(4);
+  UICardPack_Item* item = screen->ListCardPack()[1];
+  auto* slot = item->transform().parent()->gameObject()->GetComponent<UICardPackSlot>();
+  ASSERT_NE(slot, nullptr);
+  EXPECT_LE(slot->DistanceToEnd(), 1.0f) << "laid items have slid into place";
+  slot->Play();  // as when the item was just laid
+  Frames(1);
+  ASSERT_GT(slot->DistanceToEnd(), 1.0f);
+  item->OnBtnClick();
+  EXPECT_EQ(item->FlipState(), UICardPack_Item::kFaceDown);
+  EXPECT_FLOAT_EQ(slot->DistanceToEnd(), 0.0f);
+  item->OnBtnClick();
+  EXPECT_NE(item->FlipState(), UICardPack_Item::kFaceDown);
 }
 
 TEST_F(CardPackTest, TheSecondCopyOfANewCardInOneRevealIsNotNew) {
