@@ -5,6 +5,7 @@
 #include "engine/NameHash.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCache.h"
 #include "engine/scene/Messages.h"
 #include "engine/Engine.h"
 #include "engine/time/Time.h"
@@ -34,6 +35,8 @@ namespace {
 
 constexpr int32_t kLegend = 4;
 constexpr int32_t kHero = 5;
+// The pool type of the rarity effects behind turned items.
+constexpr int kEffectCacheType = 4;
 
 void Sound(int32_t id) {
   if (SoundControl* sound = SoundControl::instance()) sound->PlayUISound(id, 1);
@@ -244,6 +247,7 @@ void UICardPack_Item::OnAnimationProcess(int index) {
     SetShown(tr_face[0], false);
     SetShown(tr_face[1], true);
     RemoveEffect();
+    AddEffect();
     if (_is_exchange_gold) {
       SetShown(pivot_max_gold, true);
       if (txt_max_gold != nullptr) {
@@ -291,4 +295,22 @@ void UICardPack_Item::CountingEnd() {
   txt_get_count->set_text(text);
 }
 
-void UICardPack_Item::RemoveEffect() {}
+void UICardPack_Item::RemoveEffect() {
+  if (engine::Transform* effect = tr_effect_.get()) GameObjectCache::Delete(effect);
+  tr_effect_ = nullptr;
+}
+
+// Behind the face: the event coin's effect, gold's, or the card's rarity's.
+void UICardPack_Item::AddEffect() {
+  if (owner == nullptr) return;
+  const size_t index = _card_type == kEventCoin ? 6 : _card_type == kGold ? 1 : static_cast<size_t>(std::max(Rarity(), 0));
+  engine::GameObject* source = index < owner->eff_rarity.size() ? owner->eff_rarity[index] : nullptr;
+  if (source == nullptr) return;
+  engine::Transform* copy = GameObjectCache::Make(source->transform(), kEffectCacheType);
+  if (copy == nullptr) return;
+  copy->SetParent(&transform(), false);
+  copy->SetLocalPosition({0, 0, 0});
+  copy->SetAsFirstSibling();
+  copy->gameObject()->SetActive(true);
+  tr_effect_ = copy;
+}

@@ -102,6 +102,7 @@ engine::Routine UIOpenCardPack::Reveal(engine::Ref<engine::Component> self, std:
       img_package->transform().SetParent(purchase && img_fade != nullptr ? &img_fade->transform() : &transform(), true);
       img_package->gameObject()->SetActive(true);
     }
+    HideOpenEffect();
     ready_open_effect = false;
     Trigger(purchase ? "open" : "open_quest");
     const auto& pages = pack->array_reward_data_set;
@@ -155,13 +156,14 @@ engine::Routine UIOpenCardPack::Layout(engine::Ref<engine::Component> self, cons
                                        bool first, bool /*own_cards*/) {
   SetShown(txt_touch != nullptr ? txt_touch->gameObject() : nullptr, false);
   const Vector3f pack_at = img_package != nullptr ? img_package->transform().position() : Vector3f{};
-  (void)pack_at;
   while (!ready_open_effect) co_await engine::NextFrame{};
   if (Screen(self) == nullptr) co_return;
   SetShown(img_package != nullptr ? img_package->gameObject() : nullptr, false);
   remain_open_count = 0;
   if (first) {
     if (SoundControl* sound = SoundControl::instance()) sound->PlayUISound(Const::UISound_Cardpack_Open2, 1);
+    // The pack bursts where it stood.
+    ShowOpenEffect(pack_at);
   }
   if (img_package != nullptr && tr_middle_root != nullptr) {
     img_package->transform().SetParent(tr_middle_root, true);
