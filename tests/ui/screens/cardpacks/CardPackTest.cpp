@@ -267,6 +267,39 @@ TEST_F(CardPackTest, APurchaseSendsOneRequestAndRevealsEachPackAndPageOfTheReply
   EXPECT_FALSE(screen->backbtn_lock);
 }
 
+TEST_F(CardPackTest, EachGachaLightsItsGlowsAndOpensWithItsBurst) {
+  auto lit = [&] {
+    std::vector<int> on;
+    for (size_t i = 0; i < screen->eff_card_pack.size(); ++i) {
+      if (screen->eff_card_pack[i]->activeSelf()) on.push_back(static_cast<int>(i));
+    }
+    return on;
+  };
+  Open(kRubyGacha, 60);
+  EXPECT_EQ(lit(), (std::vector<int>{2, 3}));
+  ASSERT_NE(screen->open_effect(), nullptr);
+  EXPECT_FALSE(screen->open_effect()->gameObject()->activeSelf()) << "the burst waits for the pack to open";
+  EXPECT_EQ(screen->open_effect()->parent(), &screen->img_fade->transform());
+  EXPECT_TRUE(screen->tr_btn_effect->activeSelf());
+  screen->OnClose();
+  Open(kLuckyGacha, 30);
+  EXPECT_EQ(lit(), (std::vector<int>{0, 1}));
+  screen->OnClose();
+  Open(kKeyGacha, 5);
+  EXPECT_TRUE(lit().empty());
+  // The purchase: the pack bursts, and each turned item shows its rarity's effect.
+  screen->OnClose();
+  Open(kRubyGacha, 60);
+  Reveal();
+  UntilLaid(4);
+  EXPECT_TRUE(screen->open_effect()->gameObject()->activeSelf());
+  UICardPack_Item* gold = screen->ListCardPack()[0];
+  gold->OnBtnClick();
+  Frames(30);
+  ASSERT_NE(gold->effect(), nullptr);
+  EXPECT_NE(gold->effect()->gameObject()->name().find(screen->eff_rarity[1]->name()), std::string::npos);
+}
+
 TEST_F(CardPackTest, TouchingAnItemWhoseSlotStillSlidesInOnlySnapsTheSlot) {
   Open(kRubyGacha, 60);
   Reveal();
