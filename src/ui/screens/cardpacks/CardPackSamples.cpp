@@ -16,6 +16,7 @@
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/framework/widgets/card/UICard.h"
 #include "ui/framework/widgets/count/NumberCount.h"
+#include "ui/screens/cardpacks/OpenCardPackEventSlot.h"
 #include "ui/screens/cardpacks/UICardPackSlot.h"
 #include "ui/screens/cardpacks/UICardPack_Item.h"
 #include "ui/screens/cardpacks/UIOpenCardPack.h"
@@ -218,6 +219,14 @@ void BuildRevealPage(UIOpenCardPack& screen, engine::GameObject* root, Vector2f 
   screen.icon_event_coin = Panel("Icon", screen.tr_event_coin, {-140, 0}, {50, 50}, {0.9f, 0.8f, 0.3f, 1});
   screen.txt_event_coin_count = Label("Count", screen.tr_event_coin, {-40, 0}, {140, 50}, 26, "");
   screen.txt_event_coin_desc = Label("Desc", screen.tr_event_coin, {0, -44}, {400, 36}, 20, "");
+  // The event shop's shortcut beside the coin.
+  engine::Button* shop = Tap("EventShop", screen.tr_event_coin, {300, 0}, {180, 70}, {0.5f, 0.3f, 0.6f, 1});
+  auto* shortcut = shop->gameObject()->AddComponent<OpenCardPackEventSlot>();
+  shortcut->img_banner = shop->gameObject()->GetComponent<engine::Image>();
+  shortcut->img_coin = Panel("Coin", shop->gameObject(), {-60, 0}, {44, 44}, {1, 0.85f, 0.3f, 1});
+  shortcut->txt_event_shop_name = Label("Name", shop->gameObject(), {20, 0}, {120, 60}, 18, "");
+  shop->AddListener([shortcut] { shortcut->OnBtnEventShop(); });
+  screen.event_shop_shortcuts_btn = shortcut;
   page->SetActive(false);
 }
 

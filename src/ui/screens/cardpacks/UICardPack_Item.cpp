@@ -24,6 +24,7 @@
 #include "ui/framework/widgets/card/UICard.h"
 #include "ui/framework/widgets/count/NumberCount.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
+#include "ui/screens/cardpacks/OpenCardPackEventSlot.h"
 #include "ui/screens/cardpacks/UICardPackSlot.h"
 #include "ui/screens/cardpacks/CardPackHooks.h"
 #include "ui/screens/cardpacks/UIOpenCardPack.h"
@@ -180,6 +181,7 @@ void UICardPack_Item::Setup(std::shared_ptr<CardItem> card, uint8_t card_type, i
           const auto sprite = IconData::GetSprite(coin->card_icon);
           card_item->icon->set_sprite(sprite != nullptr ? sprite->name : coin->card_icon);
         }
+        if (owner != nullptr && owner->event_shop_shortcuts_btn != nullptr) owner->event_shop_shortcuts_btn->SetUp();
       }
       SetShown(card_item->txt_level != nullptr ? card_item->txt_level->gameObject() : nullptr, false);
       SetShown(card_item->icon_attack_type != nullptr ? card_item->icon_attack_type->gameObject() : nullptr, false);

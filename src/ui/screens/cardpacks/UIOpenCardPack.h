@@ -33,6 +33,7 @@ class Transform;
 class MsgPackMessage;
 class RefCardPackGacha;
 class RefCardPackResult;
+class OpenCardPackEventSlot;
 class UICardPack_Item;
 class UIOpenCardPack_Item;
 struct CardItem;
@@ -110,6 +111,7 @@ class UIOpenCardPack : public UISingleton<UIOpenCardPack> {
   engine::Image* icon_event_coin = nullptr;
   engine::Text* txt_event_coin_count = nullptr;
   engine::Text* txt_event_coin_desc = nullptr;
+  OpenCardPackEventSlot* event_shop_shortcuts_btn = nullptr;
   // Six pack glows, four pack-burst templates (made from the pool under
   // img_fade) and the effects behind turned items (index 6 for event coins).
   std::array<engine::GameObject*, 6> eff_card_pack{};

@@ -19,6 +19,8 @@
 #include "ui/screens/cardpacks/CardPackTexts.h"
 #include "ui/framework/widgets/card/UICard.h"
 #include "ui/screens/cardpacks/ExtensionCardPackResult.h"
+#include "refdata/events/RefEventCoin.h"
+#include "ui/screens/cardpacks/OpenCardPackEventSlot.h"
 #include "ui/screens/cardpacks/UICardPackSlot.h"
 #include "ui/screens/cardpacks/UICardPack_Item.h"
 #include "ui/screens/cardpacks/UIOpenCardPack.h"
@@ -466,12 +468,21 @@ TEST_F(CardPackTest, AnEventCoinItemShowsTheCoinOnlyWhileItsEventRuns) {
     EXPECT_EQ(item.card_item->txt_name->text(), running ? StringManager::GetEventCoinName(1) : "");
     EXPECT_EQ(item.card_item->icon->sprite().empty(), !running);
     EXPECT_EQ(screen->RefOpenCount(), 1);
+    // The event shop's shortcut names the running event's coin, none out of it.
+    const RefEventCoin* shop_coin = screen->event_shop_shortcuts_btn->ref_event_coin();
+    EXPECT_EQ(shop_coin != nullptr, running);
     TouchScreen();
     Frames(90);
     TouchScreen();
     EXPECT_FALSE(screen->shown());
     Frames(2);
   }
+  // Pressed with no lobby around: the event shop of that coin at once.
+  std::vector<int32_t> shops;
+  CardPackHooks::Get().event_shop_show = [&shops](int32_t id) { shops.push_back(id); };
+  screen->event_shop_shortcuts_btn->OnBtnEventShop();
+  EXPECT_EQ(shops, (std::vector<int32_t>{1}));
+  CardPackHooks::Get().event_shop_show = {};
 }
 
 // Under the winner screen every pack whose last page is flown counts
