@@ -109,6 +109,7 @@
 #include "ui/screens/cardpacks/reward/UIWinnerCardpack.h"
 #include "ui/screens/cardpacks/reward/WinnerPackSamples.h"
 #include "ui/screens/cardpacks/tooltip/UICardPackInfo.h"
+#include "ui/screens/match/battlepage/UIMatchReward_Item.h"
 #include "userdata/RewardRecords.h"
 #include "ui/screens/history/HistoryFixture.h"
 #include "app/headless/HeadlessReplay.h"
@@ -973,7 +974,6 @@ TEST_F(PopupTest, AnIdleCardPackRevealAllocatesNothingAndItsItemsGoBackToThePool
   for (int i = 0; i < 200 && screen->ListCardPack().size() < 3; ++i) engine.Tick(0.02);
   ASSERT_EQ(screen->ListCardPack().size(), 3u);
   Frames(100);
-  const size_t clones = GameObjectCache::CloneCount();
   g_allocations = 0;
   g_counting = true;
   engine.Tick(0.02);
@@ -984,6 +984,8 @@ TEST_F(PopupTest, AnIdleCardPackRevealAllocatesNothingAndItsItemsGoBackToThePool
   screen->OnBtnAll();
   for (int i = 0; i < 300 && screen->RefOpenCount() > 0; ++i) engine.Tick(0.02);
   Frames(100);
+  // The items and the effects behind them, all made by now.
+  const size_t clones = GameObjectCache::CloneCount();
   const size_t made = screen->ListCardPack().size();
   screen->Hide();
   Frames(2);
@@ -991,7 +993,10 @@ TEST_F(PopupTest, AnIdleCardPackRevealAllocatesNothingAndItsItemsGoBackToThePool
   EXPECT_TRUE(screen->ListCardPack().empty());
   screen->StartReveal(reward, false);
   for (int i = 0; i < 200 && screen->ListCardPack().size() < 3; ++i) engine.Tick(0.02);
-  EXPECT_EQ(GameObjectCache::CloneCount(), clones) << "the second reveal reuses the first one's items";
+  screen->OnBtnAll();
+  for (int i = 0; i < 300 && screen->RefOpenCount() > 0; ++i) engine.Tick(0.02);
+  Frames(100);
+  EXPECT_EQ(GameObjectCache::CloneCount(), clones) << "the second reveal reuses the first one's items and effects";
 }
 
 // The winner card-pack screen with its key row and the pack tooltip over a

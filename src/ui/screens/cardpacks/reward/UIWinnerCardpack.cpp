@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "engine/ui/widgets/OwnPart.h"
 #include "fmt/format.h"
 #include "refdata/config/RefCommonConfig.h"
 #include "refdata/constants/AnimationIds.h"
@@ -135,6 +136,15 @@ UIWinnerCardPack_KeyItem* UIWinnerCardpack::KeyItemAt(size_t index) {
     engine::GameObject* copy =
         engine::GameObject::Instantiate(*item_key_source->gameObject(), parent != nullptr ? parent->gameObject() : nullptr);
     auto* item = copy->GetComponent<UIWinnerCardPack_KeyItem>();
+    // The copy's own parts, not the template's.
+    item->icon_key = engine::OwnPart(item->icon_key, *copy);
+    item->txt_reduce_time = engine::OwnPart(item->txt_reduce_time, *copy);
+    if (auto* own = copy->GetComponent<engine::Animator>()) {
+      item->ani_key = own;
+    } else {
+      item->ani_key = engine::OwnPart(item->ani_key, *copy);
+    }
+    item->tr_get_effect = item->tr_get_effect != nullptr ? engine::FindInTree(*copy, item->tr_get_effect->name()) : nullptr;
     item->clr_progress_key = clr_progress_key;
     list_key_item_.push_back(item);
   }

@@ -17,5 +17,7 @@ class UICardPackInfo_Item : public engine::Component {
   engine::Text* text_card_rarity = nullptr;
   engine::Image* icon_card = nullptr;
 
+  // A copy takes its own texts and icon, not its template's.
+  void Awake() override;
   void Setup(const std::string& card_count, const std::string& card_rarity, const std::string& card_icon);
 };
