@@ -14,11 +14,13 @@
 #include "net/http/MessageID.h"
 #include "tools/sample_server/ReplyJson.h"
 #include "ui/framework/popup/UIPopup.h"
+#include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/popup/UIPopup_Button.h"
 #include "ui/screens/cardpacks/UIOpenCardPack.h"
 #include "ui/screens/cardpacks/reward/UIWinnerCardpack.h"
 #include "ui/screens/cardpacks/tooltip/UICardPackInfo.h"
 #include "ui/screens/lobby/LobbyReply.h"
+#include "ui/screens/lobby/battle/MainBattle_UserInfo.h"
 #include "ui/screens/lobby/battle/UIWinnerCardPack_KeyItem.h"
 #include "ui/screens/match/battlepage/UIMatchReward_Item.h"
 #include "userdata/UserDataManager.h"
@@ -58,13 +60,19 @@ class WinnerCardPackTest : public LobbyClientTest {
     LobbyReply::ApplySyncData(*ReplyJson::Pack({{"sync_data", {{"/user", user}}}}), "test");
   }
   static json Slots() { return json::array({{1, 1, 91, 1, 70, 3}, {2, 1, 91, 1, 70, 0}, {3, 0, 0, 0, 0, 0}}); }
+  // From the battle page's player panel, as the player opens it.
   void Open() {
-    Driver().Tap("UIMainBattle/UserInfo/WinnerPacks");
-    Frames(3);
-    if (!screen->gameObject()->activeSelf()) {
-      LobbyHooks::Show("UIWinnerCardpack");  // the battle page's panel may sit elsewhere in this layout
-      Frames(3);
+    if (screen->gameObject()->activeSelf()) {
+      screen->RefreshInfo();
+      return;
     }
+    engine::GameObject* root = UIPopupRoot::instance()->gameObject()->transform().parent()->gameObject();
+    MainBattle_UserInfo* panel = root->GetComponentInChildren<MainBattle_UserInfo>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->btn_winner_pack, nullptr);
+    ASSERT_TRUE(panel->btn_winner_pack->gameObject()->activeInHierarchy());
+    Driver().Tap(Driver().Centre(*panel->btn_winner_pack->gameObject()));
+    Frames(3);
     ASSERT_TRUE(screen->gameObject()->activeSelf());
   }
   std::vector<bool> KeysShown() const {

@@ -41,6 +41,8 @@
 namespace {
 
 constexpr int kItemCacheType = 2;
+// How long a pack's burst shows.
+constexpr float kBurstSeconds = 0.6f;
 constexpr int kSwaps = 20;
 constexpr int kTouchHintMax = 9;
 constexpr float kPoll = 0.1f;
@@ -152,6 +154,11 @@ UICardPack_Item* UIOpenCardPack::MakeItem(int layout, int slot) {
   return item;
 }
 
+engine::Routine UIOpenCardPack::HideBurstLater(engine::Ref<engine::Component> self) {
+  co_await engine::WaitForSeconds{kBurstSeconds};
+  if (Screen(self) != nullptr) HideOpenEffect();
+}
+
 engine::Routine UIOpenCardPack::Layout(engine::Ref<engine::Component> self, const RewardDataSetForClient* page,
                                        bool first, bool /*own_cards*/) {
   SetShown(txt_touch != nullptr ? txt_touch->gameObject() : nullptr, false);
@@ -162,8 +169,10 @@ engine::Routine UIOpenCardPack::Layout(engine::Ref<engine::Component> self, cons
   remain_open_count = 0;
   if (first) {
     if (SoundControl* sound = SoundControl::instance()) sound->PlayUISound(Const::UISound_Cardpack_Open2, 1);
-    // The pack bursts where it stood.
+    // The pack bursts where it stood; its glows go with it.
     ShowOpenEffect(pack_at);
+    SetGlows({});
+    StartCoroutine(HideBurstLater(self));
   }
   if (img_package != nullptr && tr_middle_root != nullptr) {
     img_package->transform().SetParent(tr_middle_root, true);

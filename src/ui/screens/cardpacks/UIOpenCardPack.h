@@ -212,6 +212,7 @@ class UIOpenCardPack : public UISingleton<UIOpenCardPack> {
   void ScaleGlowsOnNarrowScreens();
   void ShowOpenEffect(const Vector3f& at);
   void HideOpenEffect();
+  engine::Routine HideBurstLater(engine::Ref<engine::Component> self);
   void Trigger(const char* name);
   void ShowPage(int page);
   void ShowFixedRow(int index, const std::string& sprite, const std::string& amount, const std::string& rarity);

@@ -294,7 +294,8 @@ TEST_F(CardPackTest, EachGachaLightsItsGlowsAndOpensWithItsBurst) {
   Open(kRubyGacha, 60);
   Reveal();
   UntilLaid(4);
-  EXPECT_TRUE(screen->open_effect()->gameObject()->activeSelf());
+  EXPECT_FALSE(screen->open_effect()->gameObject()->activeSelf()) << "the burst is over once the items lie";
+  EXPECT_TRUE(lit().empty()) << "the glows went with the pack";
   UICardPack_Item* gold = screen->ListCardPack()[0];
   gold->OnBtnClick();
   Frames(30);
