@@ -11,6 +11,7 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "engine/ui/widgets/Button.h"
 #include "net/http/MessageID.h"
 #include "tools/sample_server/ReplyJson.h"
 #include "ui/framework/popup/UIPopup.h"
@@ -189,31 +190,34 @@ TEST_F(WinnerCardPackTest, AVideoShortensTheRefillOneRequestAtATime) {
   EXPECT_EQ(screen->KeyItem(2)->txt_reduce_time->text(), "+60m");
 }
 
-TEST_F(WinnerCardPackTest, AnOpenedSlotFliesItsKeysIntoTheRevealFromTheRightmostKey) {
+// Keys held, the slot's price, and the icons the keys leave from in order.
+struct FlyCase {
+  int64_t keys;
+  int price;
+  std::vector<int> sources;
+};
+
+class WinnerKeyFlightTest : public WinnerCardPackTest, public testing::WithParamInterface<FlyCase> {};
+
+TEST_P(WinnerKeyFlightTest, AnOpenedSlotFliesItsKeysIntoTheRevealFromTheRightmostKey) {
+  const FlyCase& c = GetParam();
   Enter();
-  struct Case {
-    int64_t keys;
-    int price;
-    std::vector<int> sources;
-  };
-  for (const Case& c : {Case{4, 3, {3, 2, 1}}, Case{7, 3, {4, 4, 4}}, Case{2, 0, {1}}}) {
-    Sync(c.keys, 5, 60 * kMinute, json::array({{1, 1, 91, 1, 70, c.price}, {2, 0, 0, 0, 0, 0}, {3, 0, 0, 0, 0, 0}}));
-    Open();
-    const int before = Requests(MessageID::Match_Reward_Get);
-    Driver().Tap(Driver().Centre(*screen->reward_slot[0]->img_btn_frame->gameObject()));
-    FramesUntil([&] { return screen->flown_key_sources().size() == c.sources.size(); }, 600, true);
-    EXPECT_EQ(Requests(MessageID::Match_Reward_Get), before + 1);
-    EXPECT_EQ(screen->flown_key_sources(), c.sources) << c.keys << " keys, price " << c.price;
-    EXPECT_TRUE(screen->update_lock) << "the timer waits for the last key";
-    UIOpenCardPack* reveal = UIOpenCardPack::instance();
-    ASSERT_TRUE(reveal->gameObject()->activeSelf());
-    if (c.keys == 4) Driver().Screenshot("winner_pack_keys_flying");
-    FramesUntil([&] { return !screen->update_lock; }, 600, true);
-    EXPECT_FALSE(screen->update_lock) << "the reveal hands the timer back after the last key";
-    reveal->Hide();
-    Frames(5);
-  }
+  Sync(c.keys, 5, 60 * kMinute, json::array({{1, 1, 91, 1, 70, c.price}, {2, 0, 0, 0, 0, 0}, {3, 0, 0, 0, 0, 0}}));
+  Open();
+  Driver().Tap(Driver().Centre(*screen->reward_slot[0]->img_btn_frame->gameObject()));
+  FramesUntil([&] { return screen->flown_key_sources().size() == c.sources.size(); }, 600, true);
+  EXPECT_EQ(Requests(MessageID::Match_Reward_Get), 1);
+  EXPECT_EQ(screen->flown_key_sources(), c.sources) << c.keys << " keys, price " << c.price;
+  EXPECT_TRUE(screen->update_lock) << "the timer waits for the last key";
+  UIOpenCardPack* reveal = UIOpenCardPack::instance();
+  ASSERT_TRUE(reveal->gameObject()->activeSelf());
+  if (c.keys == 4) Driver().Screenshot("winner_pack_keys_flying");
+  FramesUntil([&] { return !screen->update_lock; }, 600, true);
+  EXPECT_FALSE(screen->update_lock) << "the reveal hands the timer back after the last key";
 }
+
+INSTANTIATE_TEST_SUITE_P(KeysAndPrices, WinnerKeyFlightTest,
+                         testing::Values(FlyCase{4, 3, {3, 2, 1}}, FlyCase{7, 3, {4, 4, 4}}, FlyCase{2, 0, {1}}));
 
 TEST_F(WinnerCardPackTest, ASlotIconOpensThePackTooltipAndTheNextTouchClosesIt) {
   Enter();

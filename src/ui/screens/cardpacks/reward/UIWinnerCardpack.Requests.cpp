@@ -136,6 +136,8 @@ void UIWinnerCardpack::OnBtnBuyKey() {
   const auto& game = UserDataManager::instance().game_data();
   UIPopupRoot* popups = UIPopupRoot::instance();
   if (popups == nullptr) return;
+  // Over this screen, which the scene builds after the popups.
+  popups->transform().SetAsLastSibling();
   if (game == nullptr || game->Cash() < price) {
     popups->SpawnNotEnoughRuby({});
     return;

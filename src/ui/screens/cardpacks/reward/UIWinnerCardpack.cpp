@@ -53,13 +53,14 @@ float Now() {
   engine::Engine* engine = engine::Engine::Current();
   return engine != nullptr ? engine->time().time() : 0.0f;
 }
-bool TouchBegan() {
+// A touch lifted this frame: buttons have answered it by the time screens update.
+bool TouchEnded() {
   engine::Engine* engine = engine::Engine::Current();
   if (engine == nullptr) return false;
   for (const engine::Touch& touch : engine->input().touches()) {
-    if (touch.phase == engine::TouchPhase::Began) return true;
+    if (touch.phase == engine::TouchPhase::Ended) return true;
   }
-  return engine->input().GetMouseButtonDown(0);
+  return engine->input().GetMouseButtonUp(0);
 }
 bool Shown(const engine::Component* c) { return c != nullptr && c->gameObject()->activeInHierarchy(); }
 void PlayUISound(int32_t id) {
@@ -101,6 +102,8 @@ void UIWinnerCardpack::Show() {
   CheckUnpackKeyBuff();
   RefreshInfo();
   RefreshNextChargeTime();
+  // What the lobby's key check shows each second, already on the first frame.
+  ShowBuyKeyInfo(Keys() < KeyMax());
   UIBase::Show();
 }
 
@@ -280,8 +283,9 @@ void UIWinnerCardpack::OnBtnPieceTooltip() {
 
 void UIWinnerCardpack::Update() {
   if (next_update_event_buff != 0 && Now() >= next_update_event_buff) RefreshBuffTime();
-  if (Shown(UIOpenCardPack::instance()) || !TouchBegan()) return;
+  if (Shown(UIOpenCardPack::instance()) || !TouchEnded()) return;
   // The touch that opened a tooltip only arms the check; the next one closes.
+  // Buttons here answer a touch when it lifts, so the check runs then too.
   if (touch_check) {
     if (!LobbyHooks::Shown("UIMatchCardPackInfo")) {
       if (UICardPackInfo* info = UICardPackInfo::instance(); info != nullptr && info->gameObject()->activeSelf()) info->OnClose();

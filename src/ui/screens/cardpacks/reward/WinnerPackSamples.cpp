@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RaycastTarget.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
@@ -39,6 +40,9 @@ engine::Button* Tap(const std::string& name, engine::GameObject* parent, Vector2
 // animations.
 UIWinnerCardPack_KeyItem* BuildKey(engine::GameObject* parent) {
   engine::GameObject* o = Rect("Key", parent, {0, 0}, kKey);
+  auto* size = o->AddComponent<engine::LayoutElement>();
+  size->set_preferredWidth(kKey.x);
+  size->set_preferredHeight(kKey.y);
   auto* key = o->AddComponent<UIWinnerCardPack_KeyItem>();
   key->icon_key = Panel("Icon", o, {0, 0}, kKey, {1, 1, 1, 1});
   key->icon_key->set_sprite(UIWinnerCardPack_KeyItem::kFullSprite);
