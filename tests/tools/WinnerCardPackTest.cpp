@@ -102,6 +102,9 @@ TEST_F(WinnerCardPackTest, TheBattlePageOpensItWithItsSlotsKeysAndTimer) {
   // Five icons: three full, the fourth refilling, the fifth empty.
   EXPECT_EQ(KeysShown(), (std::vector<bool>{true, true, true, true, false}));
   EXPECT_FLOAT_EQ(screen->hlg_key_root->spacing, -25.0f);
+  // Laid left to right, each 25 units over the one before.
+  const float step = screen->KeyItem(1)->transform().localPosition().x - screen->KeyItem(0)->transform().localPosition().x;
+  EXPECT_NEAR(step, 72.0f - 25.0f, 0.5f);
   EXPECT_FALSE(screen->txt_next_charge_time->text().empty());
   EXPECT_TRUE(screen->txt_next_charge_time->gameObject()->activeSelf());
   EXPECT_NEAR(screen->KeyItem(3)->icon_key->fillAmount(), 0.25f, 0.02f);  // 90 of 120 minutes still to wait
