@@ -106,6 +106,10 @@
 #include "ui/framework/widgets/reward/UIRewardRoot.h"
 #include "ui/screens/cardpacks/CardPackSamples.h"
 #include "ui/screens/cardpacks/UIOpenCardPack.h"
+#include "ui/screens/cardpacks/reward/UIWinnerCardpack.h"
+#include "ui/screens/cardpacks/reward/WinnerPackSamples.h"
+#include "ui/screens/cardpacks/tooltip/UICardPackInfo.h"
+#include "ui/screens/match/battlepage/UIMatchReward_Item.h"
 #include "userdata/RewardRecords.h"
 #include "ui/screens/history/HistoryFixture.h"
 #include "app/headless/HeadlessReplay.h"
@@ -973,7 +977,6 @@ TEST_F(PopupTest, AnIdleCardPackRevealAllocatesNothingAndItsItemsGoBackToThePool
   for (int i = 0; i < 200 && screen->ListCardPack().size() < 3; ++i) engine.Tick(0.02);
   ASSERT_EQ(screen->ListCardPack().size(), 3u);
   Frames(100);
-  const size_t clones = GameObjectCache::CloneCount();
   g_allocations = 0;
   g_counting = true;
   engine.Tick(0.02);
@@ -984,6 +987,8 @@ TEST_F(PopupTest, AnIdleCardPackRevealAllocatesNothingAndItsItemsGoBackToThePool
   screen->OnBtnAll();
   for (int i = 0; i < 300 && screen->RefOpenCount() > 0; ++i) engine.Tick(0.02);
   Frames(100);
+  // The items and the effects behind them, all made by now.
+  const size_t clones = GameObjectCache::CloneCount();
   const size_t made = screen->ListCardPack().size();
   screen->Hide();
   Frames(2);
@@ -991,7 +996,29 @@ TEST_F(PopupTest, AnIdleCardPackRevealAllocatesNothingAndItsItemsGoBackToThePool
   EXPECT_TRUE(screen->ListCardPack().empty());
   screen->StartReveal(reward, false);
   for (int i = 0; i < 200 && screen->ListCardPack().size() < 3; ++i) engine.Tick(0.02);
-  EXPECT_EQ(GameObjectCache::CloneCount(), clones) << "the second reveal reuses the first one's items";
+  screen->OnBtnAll();
+  for (int i = 0; i < 300 && screen->RefOpenCount() > 0; ++i) engine.Tick(0.02);
+  Frames(100);
+  EXPECT_EQ(GameObjectCache::CloneCount(), clones) << "the second reveal reuses the first one's items and effects";
+}
+
+// The winner card-pack screen with its key row and the pack tooltip over a
+// slot sit still without touching the heap.
+TEST_F(PopupTest, AnIdleWinnerCardPackScreenAllocatesNothing) {
+  UIWinnerCardpack* screen = WinnerPackSamples::Build(*ui_root);
+  screen->InitSingleton();
+  UICardPackInfo* info = CardPackSamples::BuildCardPackInfo(*ui_root);
+  info->InitSingleton();
+  screen->Show();
+  info->SnapTooltip(&screen->reward_slot[0]->transform());
+  info->gameObject()->SetActive(true);
+  Frames(30);
+  g_allocations = 0;
+  g_counting = true;
+  engine.Tick(0.02);
+  engine.Tick(0.02);
+  g_counting = false;
+  EXPECT_EQ(g_allocations.load(), 0);
 }
 
 }  // namespace

@@ -190,6 +190,7 @@ void Install() {
   LinkNewCard(hooks);
   LinkLobbyNames();
   LinkRewardFlyIn();
+  InstallWinnerPack();
 }
 
 void Uninstall() {
@@ -200,6 +201,7 @@ void Uninstall() {
   slots.reveal_show = {};
   slots.reveal_set_payment = {};
   UICardPack_Item::LockNewCard = false;
+  UninstallWinnerPack();
 }
 
 }  // namespace CardPackLobbyLink

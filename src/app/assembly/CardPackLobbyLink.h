@@ -7,5 +7,8 @@ namespace CardPackLobbyLink {
 
 void Install();
 void Uninstall();
+// The winner card pack's part (CardPackLobbyLink.Winner.cpp), run by the two above.
+void InstallWinnerPack();
+void UninstallWinnerPack();
 
 }  // namespace CardPackLobbyLink

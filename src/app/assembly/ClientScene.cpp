@@ -59,6 +59,7 @@
 #include "ui/screens/match/intro/MapInfoSamples.h"
 #include "ui/framework/widgets/reward/RewardSamples.h"
 #include "ui/screens/cardpacks/CardPackSamples.h"
+#include "ui/screens/cardpacks/reward/WinnerPackSamples.h"
 #include "ui/screens/match/intro/IntroSamples.h"
 #include "ui/screens/social/profile/ProfileSamples.h"
 #include "ui/screens/shop/ShopSamples.h"
@@ -221,6 +222,7 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   IntroSamples::Build(*scene.ui_root);
   ResultSamples::Build(*scene.ui_root);
   SearchSamples::Build(*scene.ui_root);
+  WinnerPackSamples::Build(*scene.ui_root);  // under the reveal its keys fly into
   CardPackSamples::BuildOpenCardPack(*scene.ui_root);
   MilestoneLobbyLink::Build(*battle_page, *scene.ui_root);
   // Flying reward icons pass over every screen.

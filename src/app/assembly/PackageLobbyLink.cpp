@@ -8,6 +8,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/graphics/Image.h"
+#include "ui/framework/widgets/input/UITouchManager.h"
+#include "ui/screens/cardpacks/tooltip/UICardPackInfo.h"
 #include "ui/screens/collection/wardrobe/UIHeroSkin_Select.h"
 #include "ui/screens/collection/wardrobe/UIWardrobe.h"
 #include "ui/screens/lobby/LobbyHooks.h"
@@ -48,9 +50,20 @@ void LinkPopups(PackageHooks& hooks) {
   hooks.free_season_claim = [](int32_t shop_id, PackageHooks::Completion done) {
     if (UIPackageList* list = UIPackageList::instance()) list->CallFreeSeasonPackage(shop_id, std::move(done));
   };
-  hooks.card_pack_tooltip_open_on = [](const engine::Transform*) { return LobbyHooks::Shown("UICardPackInfo"); };
-  hooks.card_pack_tooltip_close = [] { LobbyHooks::Close("UICardPackInfo"); };
-  hooks.card_pack_tooltip_show = [](int32_t, int32_t, engine::Transform*) { LobbyHooks::Run("UICardPackInfo.SetUp"); };
+  hooks.card_pack_tooltip_open_on = [](const engine::Transform* target) {
+    const UICardPackInfo* info = UICardPackInfo::instance();
+    return info != nullptr && info->gameObject()->activeSelf() && info->target() == target;
+  };
+  hooks.card_pack_tooltip_close = [] {
+    if (UICardPackInfo* info = UICardPackInfo::instance()) info->OnClose();
+  };
+  // Opened on the product; the touch dispatcher closes it at the second touch-down.
+  hooks.card_pack_tooltip_show = [](int32_t pack, int32_t league, engine::Transform* target) {
+    UICardPackInfo* info = UICardPackInfo::instance();
+    if (info == nullptr) return;
+    info->SetUp(pack, league, target, false, -1);
+    UITouchManager::instance().AddObject(UITouchManager::touch_down, info->gameObject());
+  };
   // A preview: no mail slot to claim from.
   hooks.vip_popup_show = [](int32_t piece_id) {
     if (UIMonthlyAmount* popup = UIMonthlyAmount::instance()) popup->Show(piece_id, 0);

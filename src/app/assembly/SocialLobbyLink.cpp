@@ -18,7 +18,7 @@
 #include "ui/screens/social/support/UIGuild_Support.h"
 #include "ui/screens/social/support/UIGuild_SupportResponse.h"
 #include "ui/screens/collection/deck/UIDeck.h"
-#include "ui/screens/collection/research/UICardPackInfo.h"
+#include "ui/screens/cardpacks/tooltip/UICardPackInfo.h"
 #include "ui/framework/widgets/input/UITouchManager.h"
 #include "ui/screens/match/intro/UIMatchMapInfo.h"
 #include "ui/screens/match/rooms/RoomHooks.h"

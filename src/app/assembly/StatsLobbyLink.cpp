@@ -5,7 +5,7 @@
 #include "social/guild/GuildRanker.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/screens/collection/deck/UIDeck.h"
-#include "ui/screens/collection/research/UICardPackInfo.h"
+#include "ui/screens/cardpacks/tooltip/UICardPackInfo.h"
 #include "ui/screens/lobby/badges/UIMenu_Button_Shop.h"
 #include "ui/screens/lobby/badges/UIMenu_Button_SingleMode.h"
 #include "ui/screens/lobby/LobbyHooks.h"
@@ -117,27 +117,28 @@ void Install() {
     }
   };
   hooks.close_tooltips = [] {
-    if (UICardPackInfo* info = UICardPackInfo::instance(); Shown(info)) info->gameObject()->SetActive(false);
+    if (UICardPackInfo* info = UICardPackInfo::instance(); Shown(info)) info->OnClose();
     if (UIMatchMapInfo* map = UIMatchMapInfo::instance(); Shown(map)) map->OnClose();
   };
   hooks.ui_brenlow = [] { return UIMain::ui_brenlow; };
   hooks.card_pack_total = [](int32_t pack, int32_t league) { return UICardPackInfo::TotalcountCalculation(pack, league); };
   InstallRankUp(hooks);
-  // The league list's pack tooltip: the stand-in remembers what it shows;
-  // the rectangle it shows over is kept here.
-  static engine::Ref<engine::RectTransform> pack_target;
+  // The league list's pack tooltip.
   hooks.card_pack_tooltip_open = [](int32_t pack, int32_t league, engine::RectTransform* over) {
-    pack_target = over;
-    const Vector3f at = over != nullptr ? over->transform().position() : Vector3f{};
-    if (UICardPackInfo* info = UICardPackInfo::instance()) info->SetUp(pack, league, {at.x, at.y}, true, -1);
+    if (UICardPackInfo* info = UICardPackInfo::instance()) {
+      info->SetUp(pack, league, over != nullptr ? &over->transform() : nullptr, true, -1);
+    }
   };
-  hooks.card_pack_tooltip_snap = [](engine::RectTransform* over) { pack_target = over; };
+  hooks.card_pack_tooltip_snap = [](engine::RectTransform* over) {
+    if (UICardPackInfo* info = UICardPackInfo::instance(); Shown(info) && over != nullptr) info->SnapTooltip(&over->transform());
+  };
   hooks.card_pack_tooltip_close = [] {
-    pack_target = nullptr;
-    if (UICardPackInfo* info = UICardPackInfo::instance(); Shown(info)) info->gameObject()->SetActive(false);
+    if (UICardPackInfo* info = UICardPackInfo::instance(); Shown(info)) info->OnClose();
   };
   hooks.card_pack_tooltip_target = []() -> engine::RectTransform* {
-    return Shown(UICardPackInfo::instance()) ? pack_target.get() : nullptr;
+    UICardPackInfo* info = UICardPackInfo::instance();
+    if (!Shown(info) || info->target() == nullptr) return nullptr;
+    return info->target()->gameObject()->GetComponent<engine::RectTransform>();
   };
   hooks.map_tooltip_toggle = [](int32_t map_id, engine::RectTransform* anchor) {
     UIMatchMapInfo* map = UIMatchMapInfo::instance();

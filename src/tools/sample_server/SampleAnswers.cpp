@@ -239,6 +239,25 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& reque
         return ReplyJson::Pack(reply);
       }
       return ReplyJson::Pack(nlohmann::ordered_json::parse(R"({"sync_data":{}})"));
+    // A won pack opened: the slot asked for is emptied, the pack holds what
+    // the gacha sample holds.
+    case MessageID::Match_Reward_Get: {
+      nlohmann::ordered_json reply = nlohmann::ordered_json::parse(Text(sample_ / "card_pack_gacha.json"));
+      const int64_t slot = request.getLong("slot_id");
+      reply["sync_data"] = {{"/user",
+                             {{"/match",
+                               {{"/reward",
+                                 {{"/slot",
+                                   {{"",
+                                     {{"c", {"slot_id", "reward_type", "reward_ref_id", "payment_type", "payment_value"}},
+                                      {"r", {{slot, 0, 0, 0, 0}}}}}}}}}}}}}};
+      return ReplyJson::Pack(reply);
+    }
+    // A key bought with rubies and the refill shortened after a video.
+    case MessageID::UnpackKey_GetNow:
+      return ReplyJson::Pack(nlohmann::ordered_json::parse(Text(sample_ / "winner_pack.json"))["unpack_key"]);
+    case MessageID::Ad_Reduce_KeyRefillTime:
+      return ReplyJson::Pack(nlohmann::ordered_json::parse(Text(sample_ / "winner_pack.json"))["reduce_key"]);
     case MessageID::TimeBasedContent_Refresh:
       if (season_end_) {
         // The client sends the content bits as an unsigned 32-bit number.

@@ -48,6 +48,8 @@ struct CardPackHooks {
   std::function<void()> not_enough_ruby;
   // The unit-quest detail's league label (empty while there is none).
   std::function<std::string()> quest_league_text;
+  // The event shop of an event coin (the reveal's shortcut).
+  std::function<void(int32_t event_coin_id)> event_shop_show;
   // The in-app review prompt.
   std::function<void()> show_review_popup;
 

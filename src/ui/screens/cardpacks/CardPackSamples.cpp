@@ -1,5 +1,6 @@
 #include "ui/screens/cardpacks/CardPackSamples.h"
 
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -15,6 +16,8 @@
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/framework/widgets/card/UICard.h"
 #include "ui/framework/widgets/count/NumberCount.h"
+#include "ui/screens/cardpacks/OpenCardPackEventSlot.h"
+#include "ui/screens/cardpacks/UICardPackSlot.h"
 #include "ui/screens/cardpacks/UICardPack_Item.h"
 #include "ui/screens/cardpacks/UIOpenCardPack.h"
 #include "ui/screens/cardpacks/UIOpenCardPack_Item.h"
@@ -94,7 +97,9 @@ UIOpenCardPack::PosSet BuildLayout(engine::GameObject* parent, int n) {
     const int col = i % 5;
     const float x = (static_cast<float>(col) - static_cast<float>(in_row - 1) / 2.0f) * 190.0f;
     const float y = (static_cast<float>(rows - 1) / 2.0f - static_cast<float>(row)) * 270.0f;
-    set.tr_pos.push_back(&Rect("Slot" + std::to_string(i), set.tr_pos_root, {x, y}, kItem)->transform());
+    engine::GameObject* slot = Rect("Slot" + std::to_string(i), set.tr_pos_root, {x, y}, kItem);
+    slot->AddComponent<UICardPackSlot>();
+    set.tr_pos.push_back(&slot->transform());
   }
   set.tr_pos_root->SetActive(false);
   return set;
@@ -147,7 +152,13 @@ void BuildButtons(UIOpenCardPack& screen, engine::GameObject* page) {
   screen.btn_buy->AddListener([&screen] { screen.OnBtnOk(false); });
   screen.iamge_buttons[0] = screen.btn_buy->gameObject()->GetComponent<engine::Image>();
   engine::GameObject* buy = screen.btn_buy->gameObject();
+  screen.img_btn_frame = Panel("Frame", buy, {0, 0}, {330, 120}, {0.9f, 0.85f, 0.5f, 0.5f});
+  screen.img_btn_frame->transform().SetAsFirstSibling();
+  screen.tr_btn_effect = Panel("Glow", buy, {0, 0}, {350, 140}, {1, 0.95f, 0.5f, 0.25f})->gameObject();
+  screen.tr_btn_effect->transform().SetAsFirstSibling();
   screen.txt_one_pack_buy = Label("Caption", buy, {0, 25}, {300, 36}, 24, "");
+  screen.tr_btn_text[0] = screen.txt_one_pack_buy->gameObject();
+  screen.tr_btn_text[1] = Label("CaptionOther", buy, {0, 25}, {300, 36}, 24, "")->gameObject();
   screen.icon_cost = Panel("Cost", buy, {-60, -20}, {36, 36}, {0.9f, 0.2f, 0.3f, 1});
   screen.txt_one_buy_price = Label("Price", buy, {20, -20}, {140, 40}, 28, "");
   screen.btn_buy_multi = Tap("BuyMultiButton", page, {180, -460}, {320, 110}, {0.55f, 0.35f, 0.2f, 1});
@@ -168,6 +179,7 @@ void BuildPurchasePage(UIOpenCardPack& screen, engine::GameObject* root, Vector2
   screen.txt_package = Label("Name", page, {0, 640}, {800, 60}, 40, "");
   screen.txt_league = Label("League", page, {0, 590}, {600, 36}, 24, "");
   screen.icon_cost2 = Panel("PackCost", page, {300, 640}, {40, 40}, {0.9f, 0.2f, 0.3f, 1});
+  screen.txt_price = Label("PackPrice", page, {370, 640}, {100, 40}, 26, "");
   BuildFixedBoard(screen, page);
   BuildLuckyBoard(screen, page);
   BuildButtons(screen, page);
@@ -185,6 +197,20 @@ void BuildRevealPage(UIOpenCardPack& screen, engine::GameObject* root, Vector2f 
   for (int n = 0; n <= kMaxItems; ++n) screen.pos_set.push_back(BuildLayout(middle, n));
   screen.card_pack_item_source = BuildItem(page);
   screen.card_pack_item_source->owner = &screen;
+  // Bursts and the effects behind turned items: normal .. hero, gold at 1, event coins at 6.
+  for (size_t i = 0; i < screen.eff_open.size(); ++i) {
+    screen.eff_open[i] = Panel("Burst" + std::to_string(i), page, {0, 300}, {420 + 60.0f * static_cast<float>(i), 420},
+                               {1, 0.85f, 0.4f, 0.35f})->gameObject();
+    screen.eff_open[i]->SetActive(false);
+  }
+  constexpr engine::Color kRarityGlow[] = {{0.6f, 0.6f, 0.6f, 0.5f}, {0.95f, 0.8f, 0.3f, 0.6f}, {0.3f, 0.6f, 1, 0.6f},
+                                           {0.7f, 0.35f, 1, 0.6f},   {1, 0.55f, 0.1f, 0.7f},    {1, 0.2f, 0.3f, 0.7f},
+                                           {0.4f, 1, 0.6f, 0.6f}};
+  for (size_t i = 0; i < std::size(kRarityGlow); ++i) {
+    engine::GameObject* glow = Panel("RarityEffect" + std::to_string(i), page, {0, 0}, kItem + Vector2f{24, 24}, kRarityGlow[i])->gameObject();
+    glow->SetActive(false);
+    screen.eff_rarity.push_back(glow);
+  }
   screen.txt_touch = Label("TouchHint", page, {0, -335.8f}, {700, 40}, 28, "Touch to open");
   screen.btn_allopen = Tap("OpenAllButton", page, {380, -620}, {240, 90}, kButton);
   screen.btn_allopen->AddListener([&screen] { screen.OnBtnAll(); });
@@ -193,6 +219,14 @@ void BuildRevealPage(UIOpenCardPack& screen, engine::GameObject* root, Vector2f 
   screen.icon_event_coin = Panel("Icon", screen.tr_event_coin, {-140, 0}, {50, 50}, {0.9f, 0.8f, 0.3f, 1});
   screen.txt_event_coin_count = Label("Count", screen.tr_event_coin, {-40, 0}, {140, 50}, 26, "");
   screen.txt_event_coin_desc = Label("Desc", screen.tr_event_coin, {0, -44}, {400, 36}, 20, "");
+  // The event shop's shortcut beside the coin.
+  engine::Button* shop = Tap("EventShop", screen.tr_event_coin, {300, 0}, {180, 70}, {0.5f, 0.3f, 0.6f, 1});
+  auto* shortcut = shop->gameObject()->AddComponent<OpenCardPackEventSlot>();
+  shortcut->img_banner = shop->gameObject()->GetComponent<engine::Image>();
+  shortcut->img_coin = Panel("Coin", shop->gameObject(), {-60, 0}, {44, 44}, {1, 0.85f, 0.3f, 1});
+  shortcut->txt_event_shop_name = Label("Name", shop->gameObject(), {20, 0}, {120, 60}, 18, "");
+  shop->AddListener([shortcut] { shortcut->OnBtnEventShop(); });
+  screen.event_shop_shortcuts_btn = shortcut;
   page->SetActive(false);
 }
 
@@ -242,6 +276,13 @@ UIOpenCardPack* BuildOpenCardPack(engine::GameObject& ui_root) {
   auto* screen = o->AddComponent<UIOpenCardPack>();
   BuildPurchasePage(*screen, o, size);
   BuildRevealPage(*screen, o, size);
+  // Six glows behind the pack picture: pairs light by gacha.
+  for (size_t i = 0; i < screen->eff_card_pack.size(); ++i) {
+    const float grow = 30.0f + 14.0f * static_cast<float>(i % 2);
+    screen->eff_card_pack[i] = Panel("PackGlow" + std::to_string(i), o, {0, 380}, {220 + grow, 260 + grow},
+                                     {1, 0.9f - 0.12f * static_cast<float>(i / 2), 0.4f, 0.3f})->gameObject();
+    screen->eff_card_pack[i]->SetActive(false);
+  }
   screen->img_package = Panel("Package", o, {0, 380}, {220, 260}, {0.75f, 0.55f, 0.25f, 1});
   // The pack's burst: event 1 once it has opened.
   screen->animator_open_cardpack = o->AddComponent<engine::Animator>();

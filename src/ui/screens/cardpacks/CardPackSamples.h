@@ -9,6 +9,7 @@ class GameObject;
 }
 
 class CardPackBannerTiles;
+class UICardPackInfo;
 class UIOpenCardPack;
 
 namespace CardPackSamples {
@@ -17,5 +18,7 @@ namespace CardPackSamples {
 UIOpenCardPack* BuildOpenCardPack(engine::GameObject& ui_root);
 // The shop's row of card-pack tiles, under the banner's area.
 CardPackBannerTiles* BuildBannerTiles(engine::GameObject& area, float width);
+// The pack-contents tooltip over everything under `ui_root`; not yet registered.
+UICardPackInfo* BuildCardPackInfo(engine::GameObject& ui_root);
 
 }  // namespace CardPackSamples

@@ -5,6 +5,7 @@
 #include "engine/NameHash.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCache.h"
 #include "engine/scene/Messages.h"
 #include "engine/Engine.h"
 #include "engine/time/Time.h"
@@ -23,6 +24,8 @@
 #include "ui/framework/widgets/card/UICard.h"
 #include "ui/framework/widgets/count/NumberCount.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
+#include "ui/screens/cardpacks/OpenCardPackEventSlot.h"
+#include "ui/screens/cardpacks/UICardPackSlot.h"
 #include "ui/screens/cardpacks/CardPackHooks.h"
 #include "ui/screens/cardpacks/UIOpenCardPack.h"
 #include "userdata/UserDataManager.h"
@@ -33,6 +36,8 @@ namespace {
 
 constexpr int32_t kLegend = 4;
 constexpr int32_t kHero = 5;
+// The pool type of the rarity effects behind turned items.
+constexpr int kEffectCacheType = 4;
 
 void Sound(int32_t id) {
   if (SoundControl* sound = SoundControl::instance()) sound->PlayUISound(id, 1);
@@ -176,6 +181,7 @@ void UICardPack_Item::Setup(std::shared_ptr<CardItem> card, uint8_t card_type, i
           const auto sprite = IconData::GetSprite(coin->card_icon);
           card_item->icon->set_sprite(sprite != nullptr ? sprite->name : coin->card_icon);
         }
+        if (owner != nullptr && owner->event_shop_shortcuts_btn != nullptr) owner->event_shop_shortcuts_btn->SetUp();
       }
       SetShown(card_item->txt_level != nullptr ? card_item->txt_level->gameObject() : nullptr, false);
       SetShown(card_item->icon_attack_type != nullptr ? card_item->icon_attack_type->gameObject() : nullptr, false);
@@ -199,6 +205,13 @@ void UICardPack_Item::Setup(std::shared_ptr<CardItem> card, uint8_t card_type, i
 void UICardPack_Item::OnBtnClick() {
   if (LockNewCard || CardPackHooks::Ask(CardPackHooks::Get().new_card_shown)) return;
   if (_flip_state != kFaceDown) return;
+  // A slot still sliding in only snaps into place.
+  engine::Transform* slot = transform().parent();
+  if (auto* show = slot != nullptr ? slot->gameObject()->GetComponent<UICardPackSlot>() : nullptr;
+      show != nullptr && show->DistanceToEnd() > 1.0f) {
+    show->SnapToEnd();
+    return;
+  }
   if (button != nullptr) button->set_interactable(false);
   FlipCard();
 }
@@ -236,6 +249,7 @@ void UICardPack_Item::OnAnimationProcess(int index) {
     SetShown(tr_face[0], false);
     SetShown(tr_face[1], true);
     RemoveEffect();
+    AddEffect();
     if (_is_exchange_gold) {
       SetShown(pivot_max_gold, true);
       if (txt_max_gold != nullptr) {
@@ -283,4 +297,22 @@ void UICardPack_Item::CountingEnd() {
   txt_get_count->set_text(text);
 }
 
-void UICardPack_Item::RemoveEffect() {}
+void UICardPack_Item::RemoveEffect() {
+  if (engine::Transform* effect = tr_effect_.get()) GameObjectCache::Delete(effect);
+  tr_effect_ = nullptr;
+}
+
+// Behind the face: the event coin's effect, gold's, or the card's rarity's.
+void UICardPack_Item::AddEffect() {
+  if (owner == nullptr) return;
+  const size_t index = _card_type == kEventCoin ? 6 : _card_type == kGold ? 1 : static_cast<size_t>(std::max(Rarity(), 0));
+  engine::GameObject* source = index < owner->eff_rarity.size() ? owner->eff_rarity[index] : nullptr;
+  if (source == nullptr) return;
+  engine::Transform* copy = GameObjectCache::Make(source->transform(), kEffectCacheType);
+  if (copy == nullptr) return;
+  copy->SetParent(&transform(), false);
+  copy->SetLocalPosition({0, 0, 0});
+  copy->SetAsFirstSibling();
+  copy->gameObject()->SetActive(true);
+  tr_effect_ = copy;
+}

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 
 namespace engine {
 class Animator;
@@ -18,6 +19,7 @@ class Button;
 class GameObject;
 class Image;
 class Text;
+class Transform;
 }  // namespace engine
 
 class NumberCount;
@@ -62,6 +64,8 @@ class UICardPack_Item : public engine::Component {
   void SetCardCount();
   void CountingEnd();
   void RemoveEffect();
+  // The rarity effect behind the turned item, or null.
+  engine::Transform* effect() const { return tr_effect_.get(); }
 
   uint8_t FlipState() const { return _flip_state; }
   uint8_t CardType() const { return _card_type; }
@@ -84,4 +88,7 @@ class UICardPack_Item : public engine::Component {
   bool _is_exchange_gold = false;
   int _exchange_gold = 0;
   bool _new_card = false;
+  engine::Ref<engine::Transform> tr_effect_;
+
+  void AddEffect();
 };

@@ -108,6 +108,13 @@ void UIOpenCardPack::SetupBasicPack(const RefCardPackGacha& g) {
   if (pack != nullptr && pack->drop_type == kDropByBestPoints && League() != nullptr) {
     if (const RefLeague* best = RefLeague::GetLeague(League()->total_season_max_point)) league = best->id;
   }
+  // The single button's caption group, its lit frame and its glow.
+  SetShown(tr_btn_text[0], true);
+  SetShown(tr_btn_text[1], false);
+  if (const Others_IconsData_Manager* icons = Others_IconsData_Manager::instance(); icons != nullptr && img_btn_frame != nullptr) {
+    img_btn_frame->set_sprite(Name(icons->GetBtnFrame(1)));
+  }
+  SetShown(tr_btn_effect, true);
   for (ContentRow& row : content_rows) SetShown(row.row, false);
   for (ChanceRow& row : cardpack_info) SetShown(row.row, false);
   SetShown(txt_league != nullptr ? txt_league->gameObject() : nullptr, false);
@@ -151,6 +158,7 @@ void UIOpenCardPack::SetupBasicPack(const RefCardPackGacha& g) {
   }
   SetupBonuscard(*contents);
   SetText(txt_normalCardAmount, "x" + N0(total));
+  SetupBasicEffects(g.id);
   Show();
 }
 
@@ -202,6 +210,7 @@ void UIOpenCardPack::SetupLuckyPack(const RefCardPackGacha& g) {
                                 static_cast<int>(ranges[i].second));
     }
   }
+  SetupLuckyEffects(g.id);
   SetText(txt_cardpack_desc, StringManager::GetCardPackDesc2(g.id));
   SetText(txt_one_pack_buy, StringManager::FindUIString("SHOP_CARDPACK_BUY_SINGLE"));
   SetText(txt_multi_pack_buy, StringManager::Format(StringManager::FindUIString("SHOP_CARDPACK_BUY_MULTI"), {std::to_string(g.bundle_size), std::to_string(g.bundle_bonus)}));
@@ -232,7 +241,7 @@ void UIOpenCardPack::SetDisable_Button() {
   }
   // Texts carry no material here: the grey text look is their tint.
   const engine::Color tint = is_button_disable ? engine::Color{0.55f, 0.55f, 0.55f, 1} : engine::Color{1, 1, 1, 1};
-  for (engine::Text* text : {txt_one_buy_price, txt_multi_pack_price, txt_one_pack_buy, txt_multi_pack_buy, txt_package}) {
+  for (engine::Text* text : {txt_price, txt_one_buy_price, txt_multi_pack_price, txt_one_pack_buy, txt_multi_pack_buy}) {
     if (text != nullptr) text->set_color(tint);
   }
   if (!is_button_disable) {

@@ -31,6 +31,7 @@
 #include "ui/screens/cardpacks/CardPackHooks.h"
 #include "ui/screens/cardpacks/UICardPack_Item.h"
 #include "ui/screens/cardpacks/UIOpenCardPack.h"
+#include "ui/screens/cardpacks/UICardPackSlot.h"
 #include "userdata/RewardRecords.h"
 #include "userdata/LocalPref.h"
 #include "userdata/UserDataManager.h"
@@ -40,6 +41,8 @@
 namespace {
 
 constexpr int kItemCacheType = 2;
+// How long a pack's burst shows.
+constexpr float kBurstSeconds = 0.6f;
 constexpr int kSwaps = 20;
 constexpr int kTouchHintMax = 9;
 constexpr float kPoll = 0.1f;
@@ -101,6 +104,7 @@ engine::Routine UIOpenCardPack::Reveal(engine::Ref<engine::Component> self, std:
       img_package->transform().SetParent(purchase && img_fade != nullptr ? &img_fade->transform() : &transform(), true);
       img_package->gameObject()->SetActive(true);
     }
+    HideOpenEffect();
     ready_open_effect = false;
     Trigger(purchase ? "open" : "open_quest");
     const auto& pages = pack->array_reward_data_set;
@@ -145,21 +149,30 @@ UICardPack_Item* UIOpenCardPack::MakeItem(int layout, int slot) {
   item->transform().SetLocalScale({1, 1, 1});
   item->gameObject()->SetActive(true);
   item->owner = this;
+  if (auto* show = parent->gameObject()->GetComponent<UICardPackSlot>()) show->Play();
   list_card_item.push_back(item);
   return item;
+}
+
+engine::Routine UIOpenCardPack::HideBurstLater(engine::Ref<engine::Component> self) {
+  co_await engine::WaitForSeconds{kBurstSeconds};
+  if (Screen(self) != nullptr) HideOpenEffect();
 }
 
 engine::Routine UIOpenCardPack::Layout(engine::Ref<engine::Component> self, const RewardDataSetForClient* page,
                                        bool first, bool /*own_cards*/) {
   SetShown(txt_touch != nullptr ? txt_touch->gameObject() : nullptr, false);
   const Vector3f pack_at = img_package != nullptr ? img_package->transform().position() : Vector3f{};
-  (void)pack_at;
   while (!ready_open_effect) co_await engine::NextFrame{};
   if (Screen(self) == nullptr) co_return;
   SetShown(img_package != nullptr ? img_package->gameObject() : nullptr, false);
   remain_open_count = 0;
   if (first) {
     if (SoundControl* sound = SoundControl::instance()) sound->PlayUISound(Const::UISound_Cardpack_Open2, 1);
+    // The pack bursts where it stood; its glows go with it.
+    ShowOpenEffect(pack_at);
+    SetGlows({});
+    StartCoroutine(HideBurstLater(self));
   }
   if (img_package != nullptr && tr_middle_root != nullptr) {
     img_package->transform().SetParent(tr_middle_root, true);

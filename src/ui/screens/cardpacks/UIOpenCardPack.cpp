@@ -5,7 +5,10 @@
 #include "engine/NameHash.h"
 #include "engine/animation/Animator.h"
 #include "engine/log/Log.h"
+#include "engine/rendering/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/framework/anim/PopupAnimation.h"
 #include "engine/scene/GameObjectCache.h"
 #include "engine/scene/Messages.h"
 #include "engine/ui/graphics/Image.h"
@@ -40,7 +43,24 @@ void UIOpenCardPack::InitSingleton() {
     package_item_source->gameObject()->SetActive(false);
     lucky_rows_.assign(1, package_item_source);
   }
+  ScaleGlowsOnNarrowScreens();
   gameObject()->SetActive(false);
+}
+
+// On a narrow screen the wide glows 1 and 5 shrink by the popup animation's
+// aspect factor; particle emitters keep their size.
+void UIOpenCardPack::ScaleGlowsOnNarrowScreens() {
+  const auto* rect = gameObject()->GetComponent<engine::RectTransform>();
+  if (rect == nullptr || rect->size().y <= 0 || rect->size().x / rect->size().y >= 0.56f) return;
+  const auto* popup = gameObject()->GetComponent<PopupAnimation>();
+  const float factor = popup != nullptr ? popup->correct_aspect_ratio : 1.0f;
+  for (size_t glow : {size_t{1}, size_t{5}}) {
+    engine::GameObject* root = eff_card_pack[glow];
+    if (root == nullptr) continue;
+    for (engine::Transform* t : root->GetComponentsInChildren<engine::Transform>(true)) {
+      if (t->gameObject()->GetComponent<engine::ParticleSystem>() == nullptr) t->SetLocalScale({factor, factor, factor});
+    }
+  }
 }
 
 bool UIOpenCardPack::shown() const { return gameObject()->activeInHierarchy(); }
@@ -77,6 +97,7 @@ void UIOpenCardPack::Show() {
   ShowPage(0);
   SetButtonsInteractable(true);
   if (btn_screen != nullptr) btn_screen->set_interactable(false);
+  GlowTrigger();
 }
 
 void UIOpenCardPack::Hide() {
@@ -91,6 +112,7 @@ void UIOpenCardPack::Hide() {
   extern_reward_info = nullptr;
   UICardPack_Item::LockNewCard = false;
   RemoveAllCardItem();
+  ReleaseOpenEffect();
   CardPackHooks& hooks = CardPackHooks::Get();
   if (hooks.shop_menu_effect) hooks.shop_menu_effect(true);
   UIBase::Hide();
@@ -132,6 +154,7 @@ void UIOpenCardPack::ConfirmNewCard(int32_t ref_id) {
 void UIOpenCardPack::ShowQuestReward(std::shared_ptr<RewardDataSetForClient> reward_info,
                                      const std::string& sprite_cardpack) {
   if (shown()) return;
+  SetGlows({});
   extern_reward_info = std::move(reward_info);
   if (img_package != nullptr) {
     img_package->transform().SetParent(&transform(), true);
@@ -145,6 +168,7 @@ void UIOpenCardPack::ShowQuestReward(std::shared_ptr<RewardDataSetForClient> rew
   }
   gacha_id = -1;
   card_pack_gacha = nullptr;
+  MakeOpenEffect(1);
   Show();
 }
 

@@ -10,6 +10,7 @@
 // UIOpenCardPack.Buy.cpp; the reveal: UIOpenCardPack.Reveal.cpp.
 
 #include <array>
+#include <initializer_list>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -32,6 +33,7 @@ class Transform;
 class MsgPackMessage;
 class RefCardPackGacha;
 class RefCardPackResult;
+class OpenCardPackEventSlot;
 class UICardPack_Item;
 class UIOpenCardPack_Item;
 struct CardItem;
@@ -72,6 +74,8 @@ class UIOpenCardPack : public UISingleton<UIOpenCardPack> {
   // ---- the purchase page ----
   engine::Text* txt_package = nullptr;
   engine::Text* txt_league = nullptr;
+  // The page's own price by the pack name (the scene's; Show leaves it as it is).
+  engine::Text* txt_price = nullptr;
   engine::Text* txt_one_buy_price = nullptr;
   engine::Text* txt_multi_pack_price = nullptr;
   engine::Text* txt_one_pack_buy = nullptr;
@@ -107,6 +111,16 @@ class UIOpenCardPack : public UISingleton<UIOpenCardPack> {
   engine::Image* icon_event_coin = nullptr;
   engine::Text* txt_event_coin_count = nullptr;
   engine::Text* txt_event_coin_desc = nullptr;
+  OpenCardPackEventSlot* event_shop_shortcuts_btn = nullptr;
+  // Six pack glows, four pack-burst templates (made from the pool under
+  // img_fade) and the effects behind turned items (index 6 for event coins).
+  std::array<engine::GameObject*, 6> eff_card_pack{};
+  std::array<engine::GameObject*, 4> eff_open{};
+  std::vector<engine::GameObject*> eff_rarity;
+  // The purchase page's caption groups, the button frame and its glow.
+  std::array<engine::GameObject*, 2> tr_btn_text{};
+  engine::Image* img_btn_frame = nullptr;
+  engine::GameObject* tr_btn_effect = nullptr;
 
   float open_fade_time = 1.0f;
   float all_open_speed = 0.5f;
@@ -131,6 +145,8 @@ class UIOpenCardPack : public UISingleton<UIOpenCardPack> {
   bool is_button_disable = false;
   std::string button_disable_cause;
   bool getcount_end = false;
+  // The burst of the current pack (a pooled copy of an eff_open template).
+  engine::Transform* open_effect() const { return tr_open_effect_.get(); }
   int need_payment_value = 0;
   // A card-pack sale runs (the shop's banner says so).
   bool event_badge_on = false;
@@ -186,6 +202,17 @@ class UIOpenCardPack : public UISingleton<UIOpenCardPack> {
   static void ShuffleSlots(int total, std::vector<int>& out);
 
  private:
+  // Pack glows and bursts (UIOpenCardPack.Effects.cpp).
+  void SetGlows(std::initializer_list<int> on);
+  void SetupBasicEffects(int32_t id);
+  void SetupLuckyEffects(int32_t id);
+  void MakeOpenEffect(int index);
+  void ReleaseOpenEffect();
+  void GlowTrigger();
+  void ScaleGlowsOnNarrowScreens();
+  void ShowOpenEffect(const Vector3f& at);
+  void HideOpenEffect();
+  engine::Routine HideBurstLater(engine::Ref<engine::Component> self);
   void Trigger(const char* name);
   void ShowPage(int page);
   void ShowFixedRow(int index, const std::string& sprite, const std::string& amount, const std::string& rarity);
@@ -205,6 +232,7 @@ class UIOpenCardPack : public UISingleton<UIOpenCardPack> {
   void CheckReview();
   void CloseAfterReveal();
 
+  engine::Ref<engine::Transform> tr_open_effect_;
   std::vector<UICardPack_Item*> list_card_item;
   std::vector<UIOpenCardPack_Item*> lucky_rows_;
   std::vector<int> slots_;

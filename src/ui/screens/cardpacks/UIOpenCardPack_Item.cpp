@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "engine/ui/widgets/OwnPart.h"
 #include "refdata/constants/GameConstShop.h"
 #include "refdata/strings/StringManager.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
@@ -22,6 +23,14 @@ void Box(engine::Text& text, bool two_lines, float scale) {
 }
 
 }  // namespace
+
+void UIOpenCardPack_Item::Awake() {
+  engine::GameObject& self = *gameObject();
+  txt_title = engine::OwnPart(txt_title, self);
+  txt_reward_count = engine::OwnPart(txt_reward_count, self);
+  txt_reward_count_second = engine::OwnPart(txt_reward_count_second, self);
+  icon_reward = engine::OwnPart(icon_reward, self);
+}
 
 void UIOpenCardPack_Item::Setup(int32_t reward_type, int32_t rarity, int min, int max) {
   const Others_IconsData_Manager* icons = Others_IconsData_Manager::instance();

@@ -22,5 +22,7 @@ class UIOpenCardPack_Item : public engine::Component {
   // original layout's units).
   float box_scale = 1.0f;
 
+  // A copy takes its own texts and icon, not its template's.
+  void Awake() override;
   void Setup(int32_t reward_type, int32_t rarity, int min, int max);
 };

@@ -4,7 +4,7 @@
 
 #include "ui/screens/collection/castle/UICastleInfo.h"
 #include "ui/screens/collection/castle/UISkillInfo.h"
-#include "ui/screens/collection/research/UICardPackInfo.h"
+#include "ui/screens/cardpacks/tooltip/UICardPackInfo.h"
 #include "ui/screens/collection/research/UIMatchCardPackInfo.h"
 #include "ui/screens/collection/research/UIUserSkillTree.h"
 

@@ -19,6 +19,9 @@
 #include "ui/screens/cardpacks/CardPackTexts.h"
 #include "ui/framework/widgets/card/UICard.h"
 #include "ui/screens/cardpacks/ExtensionCardPackResult.h"
+#include "refdata/events/RefEventCoin.h"
+#include "ui/screens/cardpacks/OpenCardPackEventSlot.h"
+#include "ui/screens/cardpacks/UICardPackSlot.h"
 #include "ui/screens/cardpacks/UICardPack_Item.h"
 #include "ui/screens/cardpacks/UIOpenCardPack.h"
 #include "ui/screens/cardpacks/shop/CardPackBannerTiles.h"
@@ -178,18 +181,19 @@ TEST_F(CardPackTest, ALuckyPackShowsRangesAndItsMultiPrice) {
   Open(kLuckyGacha, 30);
   EXPECT_TRUE(screen->tr_info_board[1]->activeSelf());
   EXPECT_TRUE(screen->btn_buy_multi->gameObject()->activeSelf());
-  std::vector<std::string> rows;
+  // The rows as they read on the board, top to bottom.
+  std::vector<std::pair<float, std::string>> placed;
   engine::GameObject& root = *screen->tr_item_content_root->gameObject();
   for (int i = 0; i < root.childCount(); ++i) {
     engine::GameObject* child = root.GetChild(i);
     if (!child->activeSelf()) continue;
-    rows.push_back(ui.TextOf(*child->GetChild(1)) + " " + ui.TextOf(*child->GetChild(2)));
+    placed.emplace_back(-child->transform().localPosition().y, ui.TextOf(*child->GetChild(1)) + " " + ui.TextOf(*child->GetChild(2)));
   }
-  EXPECT_EQ(rows.size(), 4u);
-  std::vector<std::string> expected = {"Gold 50~100", StringManager::GetRarity(1) + " x3",
-                                       StringManager::GetRarity(2) + " x2~5", StringManager::GetRarity(5) + " x1~3"};
-  std::sort(rows.begin(), rows.end());
-  std::sort(expected.begin(), expected.end());
+  std::sort(placed.begin(), placed.end());
+  std::vector<std::string> rows;
+  for (const auto& [y, text] : placed) rows.push_back(text);
+  const std::vector<std::string> expected = {"Gold 50~100", StringManager::GetRarity(1) + " x3",
+                                             StringManager::GetRarity(2) + " x2~5", StringManager::GetRarity(5) + " x1~3"};
   EXPECT_EQ(rows, expected);
   EXPECT_EQ(screen->txt_multi_pack_price->text(), "300");
   EXPECT_EQ(screen->txt_multi_pack_buy->text(), "Buy 10 +1");
@@ -201,6 +205,12 @@ TEST_F(CardPackTest, ARequirementShortGreysTheButtonsAndBuyingShowsTheCauseInste
   EXPECT_TRUE(screen->is_button_disable);
   EXPECT_EQ(screen->iamge_buttons[0]->materialName(), "Material_Grayscale_Bright");
   EXPECT_EQ(screen->button_disable_cause, "Castle level 99 needed");  // the castle is named first
+  // Every price and caption greys, the page's own price too; the pack's name does not.
+  for (const engine::Text* text : {screen->txt_price, screen->txt_one_buy_price, screen->txt_multi_pack_price,
+                                   screen->txt_one_pack_buy, screen->txt_multi_pack_buy}) {
+    EXPECT_LT(text->color().r, 1.0f) << text->gameObject()->name();
+  }
+  EXPECT_EQ(screen->txt_package->color().r, 1.0f);
   ui.Screenshot("card_pack_fixed_page_greyed");
   ui.Tap("UIOpenCardPack/PurchasePage/BuyButton");
   Answered();
@@ -257,6 +267,58 @@ TEST_F(CardPackTest, APurchaseSendsOneRequestAndRevealsEachPackAndPageOfTheReply
   }
   EXPECT_FALSE(screen->shown()) << "the touch that flies the last page closes the screen";
   EXPECT_FALSE(screen->backbtn_lock);
+}
+
+TEST_F(CardPackTest, EachGachaLightsItsGlowsAndOpensWithItsBurst) {
+  auto lit = [&] {
+    std::vector<int> on;
+    for (size_t i = 0; i < screen->eff_card_pack.size(); ++i) {
+      if (screen->eff_card_pack[i]->activeSelf()) on.push_back(static_cast<int>(i));
+    }
+    return on;
+  };
+  Open(kRubyGacha, 60);
+  EXPECT_EQ(lit(), (std::vector<int>{2, 3}));
+  ASSERT_NE(screen->open_effect(), nullptr);
+  EXPECT_FALSE(screen->open_effect()->gameObject()->activeSelf()) << "the burst waits for the pack to open";
+  EXPECT_EQ(screen->open_effect()->parent(), &screen->img_fade->transform());
+  EXPECT_TRUE(screen->tr_btn_effect->activeSelf());
+  screen->OnClose();
+  Open(kLuckyGacha, 30);
+  EXPECT_EQ(lit(), (std::vector<int>{0, 1}));
+  screen->OnClose();
+  Open(kKeyGacha, 5);
+  EXPECT_TRUE(lit().empty());
+  // The purchase: the pack bursts, and each turned item shows its rarity's effect.
+  screen->OnClose();
+  Open(kRubyGacha, 60);
+  Reveal();
+  UntilLaid(4);
+  EXPECT_FALSE(screen->open_effect()->gameObject()->activeSelf()) << "the burst is over once the items lie";
+  EXPECT_TRUE(lit().empty()) << "the glows went with the pack";
+  UICardPack_Item* gold = screen->ListCardPack()[0];
+  gold->OnBtnClick();
+  Frames(30);
+  ASSERT_NE(gold->effect(), nullptr);
+  EXPECT_NE(gold->effect()->gameObject()->name().find(screen->eff_rarity[1]->name()), std::string::npos);
+}
+
+TEST_F(CardPackTest, TouchingAnItemWhoseSlotStillSlidesInOnlySnapsTheSlot) {
+  Open(kRubyGacha, 60);
+  Reveal();
+  UntilLaid(4);
+  UICardPack_Item* item = screen->ListCardPack()[1];
+  auto* slot = item->transform().parent()->gameObject()->GetComponent<UICardPackSlot>();
+  ASSERT_NE(slot, nullptr);
+  EXPECT_LE(slot->DistanceToEnd(), 1.0f) << "laid items have slid into place";
+  slot->Play();  // as when the item was just laid
+  Frames(1);
+  ASSERT_GT(slot->DistanceToEnd(), 1.0f);
+  item->OnBtnClick();
+  EXPECT_EQ(item->FlipState(), UICardPack_Item::kFaceDown);
+  EXPECT_FLOAT_EQ(slot->DistanceToEnd(), 0.0f);
+  item->OnBtnClick();
+  EXPECT_NE(item->FlipState(), UICardPack_Item::kFaceDown);
 }
 
 TEST_F(CardPackTest, TheSecondCopyOfANewCardInOneRevealIsNotNew) {
@@ -407,12 +469,21 @@ TEST_F(CardPackTest, AnEventCoinItemShowsTheCoinOnlyWhileItsEventRuns) {
     EXPECT_EQ(item.card_item->txt_name->text(), running ? StringManager::GetEventCoinName(1) : "");
     EXPECT_EQ(item.card_item->icon->sprite().empty(), !running);
     EXPECT_EQ(screen->RefOpenCount(), 1);
+    // The event shop's shortcut names the running event's coin, none out of it.
+    const RefEventCoin* shop_coin = screen->event_shop_shortcuts_btn->ref_event_coin();
+    EXPECT_EQ(shop_coin != nullptr, running);
     TouchScreen();
     Frames(90);
     TouchScreen();
     EXPECT_FALSE(screen->shown());
     Frames(2);
   }
+  // Pressed with no lobby around: the event shop of that coin at once.
+  std::vector<int32_t> shops;
+  CardPackHooks::Get().event_shop_show = [&shops](int32_t id) { shops.push_back(id); };
+  screen->event_shop_shortcuts_btn->OnBtnEventShop();
+  EXPECT_EQ(shops, (std::vector<int32_t>{1}));
+  CardPackHooks::Get().event_shop_show = {};
 }
 
 // Under the winner screen every pack whose last page is flown counts

@@ -110,9 +110,9 @@ TEST_F(CardPackLevelsTest, APackPressOpensItsContentsAtThatLevelAndASecondPressC
   ui.Tap(*pack->gameObject());
   UICardPackInfo& tooltip = *screens.card_pack_tooltip;
   ASSERT_TRUE(tooltip.gameObject()->activeSelf());
-  EXPECT_EQ(tooltip.opened().card_pack_id, 22);
-  EXPECT_EQ(tooltip.opened().skill_level, 3);
-  EXPECT_EQ(tooltip.opened().league, 0);
+  EXPECT_EQ(tooltip.packID, 22);
+  EXPECT_EQ(tooltip.level(), 3);
+  EXPECT_EQ(tooltip.leagueRefID, 0);
   ui.Tap(*pack->gameObject());
   EXPECT_FALSE(tooltip.gameObject()->activeSelf());
 }

@@ -45,7 +45,7 @@
 #include "ui/screens/collection/deck/UIDeck.h"
 #include "ui/screens/collection/detail/UICardInfo.h"
 #include "ui/screens/collection/result/UIUpgradeComplete.h"
-#include "ui/screens/collection/research/UICardPackInfo.h"
+#include "ui/screens/cardpacks/tooltip/UICardPackInfo.h"
 #include "ui/screens/collection/research/UIMatchCardPackInfo.h"
 #include "ui/screens/collection/research/UIUserSkillTree.h"
 #include "userdata/LocalPref.h"

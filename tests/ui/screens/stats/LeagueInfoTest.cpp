@@ -17,7 +17,7 @@
 #include "ui/screens/stats/ranking/UIReward_League_Info.h"
 #include "ui/framework/widgets/card/UICard.h"
 #include "ui/framework/widgets/card/UICastleBuffInfo_Item.h"
-#include "ui/screens/collection/research/UICardPackInfo.h"
+#include "ui/screens/cardpacks/tooltip/UICardPackInfo.h"
 #include "userdata/league/LeagueData.h"
 
 namespace socialscreen {

@@ -16,7 +16,8 @@
 #include "ui/framework/widgets/buttons/UICommandButton.h"
 #include "ui/screens/collection/CollectionSampleParts.h"
 #include "ui/screens/collection/CollectionSamples.h"
-#include "ui/screens/collection/research/UICardPackInfo.h"
+#include "ui/screens/cardpacks/CardPackSamples.h"
+#include "ui/screens/cardpacks/tooltip/UICardPackInfo.h"
 #include "ui/screens/collection/research/UIMatchCardPackInfo.h"
 #include "ui/screens/collection/research/UIMultipleIconItem.h"
 #include "ui/screens/collection/research/UIUserSkillTree.h"
@@ -219,10 +220,7 @@ void BuildCardPackLevels(engine::GameObject& ui_root, Screens& out) {
   list->visibleCells = 6;
   popup->lvsr_root = list;
   popup->item_source = PackItem(panel);
-  engine::GameObject* tip = Rect("CardPackInfo", &ui_root, {0, 0}, {420, 220});
-  tip->AddComponent<engine::Image>()->set_color({0.05f, 0.05f, 0.08f, 0.95f});
-  Label("Text", tip, {0, 0}, {400, 200}, 28, "Pack contents");
-  out.card_pack_tooltip = tip->AddComponent<UICardPackInfo>();
+  out.card_pack_tooltip = CardPackSamples::BuildCardPackInfo(ui_root);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@
 #include "ui/framework/widgets/input/UITouchManager.h"
 #include "ui/screens/collection/CollectionLook.h"
 #include "ui/screens/collection/research/ExtensionCardPackResult.h"
-#include "ui/screens/collection/research/UICardPackInfo.h"
+#include "ui/screens/cardpacks/tooltip/UICardPackInfo.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/managers/SkillData.h"
 #include "userdata/managers/SkillExtensionClass.h"
@@ -108,11 +108,7 @@ void UIMatchCardPackInfo::OnPointDownCardPack(UIMatchCardPackInfo_PackItem* item
   }
   _current_item = item;
   if (tooltip == nullptr || item->ref_cardpack() == nullptr) return;
-  Vector2f target{};
-  if (item->icon_cardpack != nullptr) {
-    const Vector3f at = item->icon_cardpack->transform().position();
-    target = {at.x, at.y};
-  }
+  engine::Transform* target = item->icon_cardpack != nullptr ? &item->icon_cardpack->transform() : &item->transform();
   tooltip->SetUp(item->ref_cardpack()->id, 0, target, false, item->level());
 }
 
