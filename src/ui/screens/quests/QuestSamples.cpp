@@ -13,7 +13,9 @@
 #include "engine/ui/widgets/Button.h"
 #include "ui/battle/overlays/UIActorQuest.h"
 #include "ui/framework/popup/PopupSamples.h"
+#include "ui/framework/preview/HeroSkin_Pivot.h"
 #include "ui/framework/widgets/WidgetSamples.h"
+#include "ui/framework/widgets/buttons/UICommandButton.h"
 #include "ui/framework/widgets/count/NumberCount.h"
 #include "ui/screens/quests/attendance/UIEventReward2.h"
 #include "ui/screens/quests/attendance/UIEventReward_Item.h"
@@ -136,7 +138,8 @@ UIQuestInfoDetail_2* BuildDetail(engine::GameObject& ui_root) {
   d->img_state_board = Panel("StateBoard", panel, {-360, top - 60}, {70, 70}, kClaim);
   d->img_state_icon = Panel("StateIcon", d->img_state_board->gameObject(), {0, 0}, {40, 40}, kDone);
   d->tr_portrait_pivot = Rect("PortraitPivot", panel, {-220, top - 330}, {300, 360});
-  Panel("HeroModel", d->tr_portrait_pivot, {0, 0}, {260, 320}, {0.55f, 0.4f, 0.7f, 1});
+  Panel("HeroModelBack", d->tr_portrait_pivot, {0, 0}, {260, 320}, {0.55f, 0.4f, 0.7f, 1});
+  d->hero_pivot = Rect("HeroModel", d->tr_portrait_pivot, {0, 0}, {260, 320})->AddComponent<HeroSkin_Pivot>();
   d->img_soldier = Panel("Soldier", d->tr_portrait_pivot, {0, 0}, {200, 260}, {0.6f, 0.5f, 0.3f, 1});
   d->tr_unit_portrait = Rect("UnitPortrait", panel, {-220, top - 330}, {300, 360});
   d->img_unit_icon = Panel("UnitIcon", d->tr_unit_portrait, {0, 0}, {220, 220}, kIcon);
@@ -185,6 +188,11 @@ UIEventReward_Item* AttendanceSlot(engine::GameObject* parent, bool skin) {
   back->set_color(skin ? engine::Color{0.35f, 0.25f, 0.45f, 1} : kRow);
   item->txt_day = Label("Day", o, {0, 100}, {180, 40}, 24, "");
   item->img_reward = Panel("Reward", o, {0, 20}, {37, 37}, kClaim);
+  item->img_reward->gameObject()->AddComponent<engine::RaycastTarget>();
+  item->img_reward->gameObject()->AddComponent<UICommandButton>()->OnDown.SetListener([item] { item->OnDownCardPack(); });
+  if (skin) {
+    item->btn_skin = PopupSamples::BuildTapButton("Skin", o, {70, 20}, {50, 50}, [item] { item->OnBtnSkin(); }, "?", kButton);
+  }
   item->txt_amount = Label("Amount", o, {0, -50}, {180, 40}, 24, "");
   item->tr_rarity = Rect("Rarity", o, {0, -80}, {10, 10});
   item->tr_check = Shown(Panel("Check", o, {60, 90}, {44, 44}, kDone)->gameObject(), false);

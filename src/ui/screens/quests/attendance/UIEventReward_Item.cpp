@@ -12,11 +12,16 @@
 #include "engine/ui/widgets/Button.h"
 #include "refdata/constants/AnimationIds.h"
 #include "refdata/strings/StringManager.h"
+#include "ui/framework/anim/TurnOnManager.h"
+#include "ui/framework/anim/UIBlurredBackground.h"
 #include "ui/framework/popup/PartLink.h"
+#include "ui/framework/widgets/buttons/UICommandButton.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 #include "ui/screens/quests/QuestKit.h"
 #include "ui/screens/quests/attendance/UIEventReward2.h"
+#include "userdata/UserDataManager.h"
 #include "userdata/events/RouletteAttendanceData.h"
+#include "userdata/league/LeagueData.h"
 #include "userdata/managers/SkinInfo.h"
 #include "userdata/managers/SkinManager_Client.h"
 
@@ -39,9 +44,23 @@ void UIEventReward_Item::Link() {
   for (engine::Image*& i : img_childs) i = PartLink::Own(i, self);
   for (engine::Text*& t : txt_childs) t = PartLink::Own(t, self);
   btn_claim = PartLink::Own(btn_claim, self);
+  btn_skin = PartLink::Own(btn_skin, self);
   animator = self.GetComponent<engine::Animator>();
-  if (btn_claim == nullptr) return;
   engine::Ref<UIEventReward_Item> me(this);
+  if (img_reward != nullptr) {
+    if (auto* down = img_reward->gameObject()->GetComponent<UICommandButton>()) {
+      down->OnDown.SetListener([me] {
+        if (UIEventReward_Item* item = me.get()) item->OnDownCardPack();
+      });
+    }
+  }
+  if (btn_skin != nullptr) {
+    btn_skin->RemoveAllListeners();
+    btn_skin->AddListener([me] {
+      if (UIEventReward_Item* item = me.get()) item->OnBtnSkin();
+    });
+  }
+  if (btn_claim == nullptr) return;
   btn_claim->RemoveAllListeners();
   btn_claim->AddListener([me] {
     if (UIEventReward_Item* item = me.get()) item->OnBtnClickItem();
@@ -144,4 +163,28 @@ void UIEventReward_Item::GetComplete() {
 void UIEventReward_Item::OnAnimationProcess(int index) {
   if (index == 1) UISound(Const::UISound_UI_Confirmation_03);
   if (index == 2) SetShown(tr_refresh_effect, true);
+}
+
+void UIEventReward_Item::OnDownCardPack() {
+  if (reward_card_pack_id_ < 0) return;
+  if (Hooks().card_pack_tooltip_shown && Hooks().card_pack_tooltip_shown()) {
+    Run(Hooks().card_pack_tooltip_close);
+    return;
+  }
+  if (!Hooks().card_pack_tooltip_open || img_reward == nullptr) return;
+  const auto& league = UserDataManager::instance().league();
+  Hooks().card_pack_tooltip_open(reward_card_pack_id_, league != nullptr ? league->cur_league_id() : 0,
+                                 img_reward->gameObject()->GetComponent<engine::RectTransform>());
+}
+
+void UIEventReward_Item::OnBtnSkin() {
+  if (attendance_slot_ == nullptr || attendance_slot_->reward_type != kSkin) return;
+  const SkinInfo* skin = Skin(attendance_slot_->reward_ref_id);
+  if (skin == nullptr || !Hooks().open_wardrobe) return;
+  engine::Ref<UIEventReward2> board(UIEventReward2::instance());
+  Hooks().open_wardrobe(skin->actor_id(), skin->skin_id(), [board] {
+    TurnOnManager::Show_UI();
+    if (UIEventReward2* b = board.get(); b != nullptr && b->background != nullptr) b->background->SetDisable();
+  });
+  if (UIEventReward2* b = board.get()) b->PushTurnOn();
 }

@@ -37,11 +37,16 @@ class UIEventReward_Item : public engine::Component {
   engine::Text* txt_day = nullptr;
   engine::Text* txt_amount = nullptr;
   engine::Button* btn_claim = nullptr;
+  engine::Button* btn_skin = nullptr;
   engine::Animator* animator = nullptr;
 
   void Setup(std::shared_ptr<UserAttendanceSlot> slot, bool skin_template);
   void OnBtnClickItem();
   void OnAnimationProcess(int index);
+  // A touch on a card pack's image opens (or closes) its contents tooltip.
+  void OnDownCardPack();
+  // A known skin opens the wardrobe on it, the board pushed away meanwhile.
+  void OnBtnSkin();
   // The redraw after a claim (the result action).
   void GetComplete();
   void Awake() override { Link(); }
