@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RaycastTarget.h"
 #include "engine/ui/RectMask2D.h"
@@ -16,6 +17,7 @@
 #include "ui/framework/back/BackButtonHandler.h"
 #include "ui/framework/popup/PopupSamples.h"
 #include "ui/framework/widgets/WidgetSamples.h"
+#include "ui/framework/widgets/card/UICard.h"
 #include "ui/framework/widgets/input/DragEventHandler.h"
 #include "ui/screens/history/UIBattleLog.h"
 #include "ui/screens/history/UIBattleLog_Info.h"
@@ -63,11 +65,16 @@ UIBattleLog_Item_Player* Player(const std::string& name, engine::GameObject* par
   p->icon_guild_symbol = Panel(name + "GuildSymbol", o, {150, 18}, {22, 22}, {0.9f, 0.9f, 0.9f, 1});
   p->txt_guild_name = Left(Label(name + "GuildName", o, {60, -15}, {320, 26}, 18, ""));
   p->card_root = Rect(name + "Cards", o, {20, -50}, {400, 60});
-  for (size_t i = 0; i < UIBattleLog_Item_Player::kDeckSlots; ++i) {
-    Panel(N(name + "Card", i), p->card_root, {-165.0f + 66.0f * static_cast<float>(i), 0}, {56, 56}, kSlot)
-        ->gameObject()
-        ->SetActive(false);
-  }
+  auto* row = p->card_root->AddComponent<engine::HorizontalLayoutGroup>();
+  row->spacing = 10;
+  row->childForceExpandWidth = false;
+  row->childAlignment = engine::TextAnchor::MiddleCenter;
+  // The card widget the deck's cards are cached copies of.
+  engine::GameObject* card = Rect(name + "CardSource", o, {0, 0}, {56, 56});
+  p->card_source = card->AddComponent<UICard>();
+  p->card_source->icon = Panel(name + "CardIcon", card, {0, 0}, {56, 56}, kSlot);
+  p->card_source->txt_level = Label(name + "CardLevel", card, {0, -22}, {56, 18}, 14, "");
+  card->SetActive(false);
   Tap("Profile", o, {-175, 30}, {80, 80}, "")->gameObject()->set_name(name + "Profile");
   return p;
 }

@@ -154,5 +154,41 @@ TEST_F(AttendanceBoardTest, LookUps) {
   EXPECT_EQ(UIEventReward2::getRewardString(nullptr), "");
 }
 
+TEST_F(AttendanceBoardTest, ACardPackSlotTogglesThePackTooltipAndOtherSlotsDoNot) {
+  json chain = Chain({2, 1, 0, 0, 0, 0, 0});
+  auto& rows = chain["/user"]["/attendance"]["/slot"][""]["r"];
+  rows[1][3] = 91;
+  rows[1][4] = 5;
+  rows[1][5] = 1;
+  Sync(chain);
+  Board().InitUserData();
+  bool shown = false;
+  std::vector<int32_t> packs;
+  QuestHooks::Get().card_pack_tooltip_shown = [&] { return shown; };
+  QuestHooks::Get().card_pack_tooltip_open = [&](int32_t pack, int32_t, engine::RectTransform*) {
+    packs.push_back(pack);
+    shown = true;
+  };
+  QuestHooks::Get().card_pack_tooltip_close = [&] { shown = false; };
+  Open();
+  ASSERT_EQ(Item(1).reward_card_pack_id(), 5);
+  ui.Tap(*Item(1).img_reward->gameObject());
+  EXPECT_EQ(packs, (std::vector<int32_t>{5}));
+  EXPECT_TRUE(shown);
+  ui.Tap(*Item(1).img_reward->gameObject());
+  EXPECT_FALSE(shown) << "a second touch closes it";
+  ui.Tap(*Item(0).img_reward->gameObject());
+  EXPECT_EQ(packs.size(), 1u) << "a gold slot has no pack";
+}
+
+TEST_F(AttendanceBoardTest, ASkinButtonWithoutAKnownSkinOpensNothing) {
+  int wardrobes = 0;
+  QuestHooks::Get().open_wardrobe = [&](int32_t, int32_t, QuestHooks::Action) { ++wardrobes; };
+  Open();
+  Item(0).OnBtnSkin();
+  EXPECT_EQ(wardrobes, 0) << "not a skin slot";
+  EXPECT_TRUE(Board().gameObject()->activeSelf());
+}
+
 }  // namespace
 }  // namespace questtest
