@@ -25,6 +25,7 @@
 #include "ui/screens/quests/QuestHooks.h"
 #include "ui/screens/quests/attendance/UIEventReward2.h"
 #include "ui/framework/effects/UIScreenFade.h"
+#include "ui/framework/widgets/input/UITouchManager.h"
 #include "ui/screens/quests/bubbles/QuestBubbleRoot.h"
 #include "ui/screens/quests/daily/UIDailyQuest.h"
 #include "ui/screens/quests/detail/UIQuestInfoDetail_2.h"
@@ -188,6 +189,15 @@ void InstallServices() {
     if (UICardPackInfo* info = UICardPackInfo::instance(); Shown(info)) info->gameObject()->SetActive(false);
   };
   h.card_pack_tooltip_shown = [] { return Shown(UICardPackInfo::instance()); };
+  h.card_pack_tooltip_listen = [](bool listen) {
+    UICardPackInfo* info = UICardPackInfo::instance();
+    if (info == nullptr) return;
+    if (listen) {
+      UITouchManager::instance().AddObject(UITouchManager::touch_down, info->gameObject());
+    } else {
+      UITouchManager::instance().RemoveObject(UITouchManager::touch_down, info->gameObject());
+    }
+  };
   h.menu_canvas_skin = [] {
     if (UIMenu* menu = UIMenu::instance()) menu->SetupCanvasSkin();
   };

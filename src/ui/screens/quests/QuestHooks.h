@@ -89,6 +89,9 @@ struct QuestHooks {
   std::function<void(int32_t pack_id, int32_t league, engine::RectTransform* over)> card_pack_tooltip_open;
   Action card_pack_tooltip_close;
   std::function<bool()> card_pack_tooltip_shown;
+  // The tooltip registered with the touch manager for touch-down notices
+  // (a touch elsewhere closes it), or unregistered.
+  std::function<void(bool listen)> card_pack_tooltip_listen;
   // The bottom menu's canvas raised over a hero model, and put back.
   Action menu_canvas_skin;
   Action menu_restore_layer;

@@ -16,6 +16,7 @@
 #include "ui/framework/preview/HeroSkin_Pivot.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/framework/widgets/buttons/UICommandButton.h"
+#include "ui/framework/widgets/card/UICard.h"
 #include "ui/framework/widgets/count/NumberCount.h"
 #include "ui/screens/quests/attendance/UIEventReward2.h"
 #include "ui/screens/quests/attendance/UIEventReward_Item.h"
@@ -184,17 +185,26 @@ UIQuestInfoDetail_2* BuildDetail(engine::GameObject& ui_root) {
 UIEventReward_Item* AttendanceSlot(engine::GameObject* parent, bool skin) {
   engine::GameObject* o = Rect(skin ? "SkinSlot" : "Slot", parent, {0, 0}, {200, 260});
   auto* item = o->AddComponent<UIEventReward_Item>();
+  item->tr_rarity = Rect("Rarity", o, {0, -80}, {160, 24});
   engine::Image* back = o->AddComponent<engine::Image>();
   back->set_color(skin ? engine::Color{0.35f, 0.25f, 0.45f, 1} : kRow);
   item->txt_day = Label("Day", o, {0, 100}, {180, 40}, 24, "");
-  item->img_reward = Panel("Reward", o, {0, 20}, {37, 37}, kClaim);
+  item->tr_basic_reward = Rect("BasicReward", o, {0, 20}, {60, 60});
+  item->img_reward = Panel("Reward", item->tr_basic_reward, {0, 0}, {37, 37}, kClaim);
+  engine::GameObject* card = Rect("CardView", o, {0, 20}, {90, 110});
+  item->card_view = card->AddComponent<UICard>();
+  item->card_view->icon = Panel("CardIcon", card, {0, 10}, {80, 80}, kIcon);
+  item->card_view->txt_name = Label("CardName", card, {0, -40}, {120, 24}, 16, "");
+  item->txt_card_amount = Label("CardAmount", o, {0, -50}, {180, 30}, 22, "");
+  item->txt_rarity = Label("Rarity", item->tr_rarity, {0, 0}, {160, 24}, 18, "");
+  item->tr_hero_effect = Shown(Panel("HeroEffect", o, {0, 20}, {110, 130}, kEffect)->gameObject(), false);
+  card->SetActive(false);
   item->img_reward->gameObject()->AddComponent<engine::RaycastTarget>();
   item->img_reward->gameObject()->AddComponent<UICommandButton>()->OnDown.SetListener([item] { item->OnDownCardPack(); });
   if (skin) {
     item->btn_skin = PopupSamples::BuildTapButton("Skin", o, {70, 20}, {50, 50}, [item] { item->OnBtnSkin(); }, "?", kButton);
   }
   item->txt_amount = Label("Amount", o, {0, -50}, {180, 40}, 24, "");
-  item->tr_rarity = Rect("Rarity", o, {0, -80}, {10, 10});
   item->tr_check = Shown(Panel("Check", o, {60, 90}, {44, 44}, kDone)->gameObject(), false);
   item->tr_select = Shown(Rect("Select", o, {0, 0}, {200, 260}), false);
   item->tr_effect = Shown(Panel("Effect", o, {0, 20}, {120, 120}, kEffect)->gameObject(), false);

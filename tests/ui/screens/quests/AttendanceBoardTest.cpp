@@ -9,7 +9,10 @@
 #include "engine/ui/widgets/Button.h"
 #include "platform/DeviceTimeZone.h"
 #include "ui/screens/quests/QuestScreensFixture.h"
+#include "engine/ui/text/TextMaterial.h"
+#include "ui/framework/widgets/card/UICard.h"
 #include "ui/screens/quests/attendance/UIEventReward_Item.h"
+#include "userdata/cards/CardItem.h"
 #include "userdata/events/RouletteAttendanceData.h"
 
 namespace questtest {
@@ -179,6 +182,38 @@ TEST_F(AttendanceBoardTest, ACardPackSlotTogglesThePackTooltipAndOtherSlotsDoNot
   EXPECT_FALSE(shown) << "a second touch closes it";
   ui.Tap(*Item(0).img_reward->gameObject());
   EXPECT_EQ(packs.size(), 1u) << "a gold slot has no pack";
+}
+
+TEST_F(AttendanceBoardTest, ACardSlotShowsItsCardAtLevelOneWithItsRarity) {
+  json chain = Chain({2, 1, 3, 0, 0, 0, 0});
+  auto& rows = chain["/user"]["/attendance"]["/slot"][""]["r"];
+  for (size_t i : {1u, 2u}) {
+    rows[i][3] = 90;
+    rows[i][4] = 101;
+    rows[i][5] = 2;
+  }
+  Sync(chain);
+  Board().InitUserData();
+  Open();
+  UIEventReward_Item& card = Item(1);
+  ASSERT_NE(card.card_view, nullptr);
+  EXPECT_TRUE(Active(card.card_view->gameObject()));
+  EXPECT_FALSE(Active(card.tr_basic_reward));
+  ASSERT_NE(card.card_view->card(), nullptr);
+  EXPECT_EQ(card.card_view->card()->ref_id, 101);
+  EXPECT_EQ(card.card_view->card()->level, 1);
+  EXPECT_EQ(card.txt_card_amount->text(), "x2");
+  EXPECT_FALSE(card.txt_rarity->text().empty());
+  EXPECT_TRUE(Active(card.tr_hero_effect)) << "claimable";
+  // Skipped: no hero effect, the card's texts grey.
+  UIEventReward_Item& skipped = Item(2);
+  EXPECT_FALSE(Active(skipped.tr_hero_effect));
+  auto* m = skipped.txt_card_amount->gameObject()->GetComponent<engine::TextMaterial>();
+  ASSERT_NE(m, nullptr);
+  EXPECT_NE(m->materialName.find("Grayscale"), std::string::npos);
+  // Other kinds keep the plain reward image.
+  EXPECT_TRUE(Active(Item(0).tr_basic_reward));
+  EXPECT_FALSE(Active(Item(0).card_view->gameObject()));
 }
 
 TEST_F(AttendanceBoardTest, ASkinButtonWithoutAKnownSkinOpensNothing) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
@@ -10,16 +11,20 @@
 #include "engine/ui/text/Text.h"
 #include "engine/ui/text/TextMaterial.h"
 #include "engine/ui/widgets/Button.h"
+#include "refdata/actors/RefActor.h"
 #include "refdata/constants/AnimationIds.h"
+#include "refdata/constants/Const.h"
 #include "refdata/strings/StringManager.h"
 #include "ui/framework/anim/TurnOnManager.h"
 #include "ui/framework/anim/UIBlurredBackground.h"
 #include "ui/framework/popup/PartLink.h"
 #include "ui/framework/widgets/buttons/UICommandButton.h"
+#include "ui/framework/widgets/card/UICard.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 #include "ui/screens/quests/QuestKit.h"
 #include "ui/screens/quests/attendance/UIEventReward2.h"
 #include "userdata/UserDataManager.h"
+#include "userdata/cards/CardItem.h"
 #include "userdata/events/RouletteAttendanceData.h"
 #include "userdata/league/LeagueData.h"
 #include "userdata/managers/SkinInfo.h"
@@ -38,7 +43,11 @@ const SkinInfo* Skin(int32_t id) { return SkinManager_Client::instance().GetSkin
 
 void UIEventReward_Item::Link() {
   engine::GameObject& self = *gameObject();
-  for (engine::GameObject** o : {&tr_check, &tr_select, &tr_effect, &tr_refresh_effect, &tr_rarity}) *o = PartLink::OwnObject(*o, self);
+  for (engine::GameObject** o : {&tr_check, &tr_select, &tr_effect, &tr_refresh_effect, &tr_rarity, &tr_hero_effect, &tr_basic_reward}) {
+    *o = PartLink::OwnObject(*o, self);
+  }
+  card_view = PartLink::Own(card_view, self);
+  for (engine::Text** t : {&txt_card_amount, &txt_rarity}) *t = PartLink::Own(*t, self);
   img_reward = PartLink::Own(img_reward, self);
   for (engine::Text** t : {&txt_day, &txt_amount}) *t = PartLink::Own(*t, self);
   for (engine::Image*& i : img_childs) i = PartLink::Own(i, self);
@@ -100,16 +109,35 @@ void UIEventReward_Item::SetupReward() {
     product_ruby_ = true;
     if (icons != nullptr) SetSprite(img_reward, icons->GetPaymentIcon_RefID(30, 0));
     SetText(txt_amount, "x" + N0(static_cast<int64_t>(skin->discount_payment_amount())));
-  } else {
+  } else if (slot.reward_type != kCard && slot.reward_type != kCardByLeague) {
     if (icons != nullptr) SetSprite(img_reward, icons->GetPaymentIcon_RefID(slot.reward_type, slot.reward_ref_id));
     SetText(txt_amount, "x" + std::to_string(slot.reward_amount));
   }
+  SetupCardReward();
   SetShown(tr_rarity, false);
   const int32_t t = slot.reward_type;
   const bool big = t == kCardPack || (t == kSkin && !product_ruby_) || t == 170 || t == 171;
   image_size_ = big ? 55.0f : 37.0f;
   if (img_reward != nullptr) {
     if (auto* rect = img_reward->gameObject()->GetComponent<engine::RectTransform>()) rect->SetSizeDelta({image_size_, image_size_});
+  }
+}
+
+void UIEventReward_Item::SetupCardReward() {
+  const UserAttendanceSlot& slot = *attendance_slot_;
+  const bool card = slot.reward_type == kCard || slot.reward_type == kCardByLeague;
+  SetShown(tr_basic_reward, !card);
+  SetShown(card_view, card);
+  if (!card) return;
+  int32_t rarity = 1;
+  if (card_view != nullptr) {
+    card_view->Setup(std::make_shared<CardItem>(slot.reward_ref_id, 1), false);
+    if (const RefActor* actor = card_view->refActor()) rarity = actor->rarity;
+  }
+  SetText(txt_card_amount, "x" + std::to_string(slot.reward_amount));
+  SetText(txt_rarity, StringManager::GetRarityCard(rarity));
+  if (txt_rarity != nullptr && rarity >= 0 && static_cast<size_t>(rarity) < Const::RarityColors.size()) {
+    txt_rarity->set_color(Const::RarityColors[static_cast<size_t>(rarity)]);
   }
 }
 
@@ -120,11 +148,15 @@ void UIEventReward_Item::SetupState() {
   SetShown(tr_check, status == kComplete);
   SetShown(tr_effect, status == kReserve);
   SetShown(tr_rarity, status != kReserve);
+  const bool card_shown = card_view != nullptr && card_view->gameObject()->activeSelf();
+  SetShown(tr_hero_effect, card_shown && status < kComplete);
   const std::string material = status == kSkip ? kGrey : "";
   for (engine::Image* image : img_childs) {
     if (image != nullptr) image->set_materialName(material);
   }
-  for (engine::Text* text : txt_childs) {
+  std::vector<engine::Text*> texts = txt_childs;
+  for (engine::Text* t : {txt_card_amount, txt_rarity, card_view != nullptr ? card_view->txt_name : nullptr}) texts.push_back(t);
+  for (engine::Text* text : texts) {
     if (text == nullptr) continue;
     auto* m = text->gameObject()->GetComponent<engine::TextMaterial>();
     if (m == nullptr) m = text->gameObject()->AddComponent<engine::TextMaterial>();

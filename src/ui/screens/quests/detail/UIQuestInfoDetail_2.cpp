@@ -162,6 +162,7 @@ void UIQuestInfoDetail_2::UpdateCardPackTooltip() {
     return;
   }
   if (!Hooks().card_pack_tooltip_open) return;
+  if (Hooks().card_pack_tooltip_listen) Hooks().card_pack_tooltip_listen(true);
   const auto& league = UserDataManager::instance().league();
   Hooks().card_pack_tooltip_open(user_quest_->ref_data()->reward_ref_id, league != nullptr ? league->cur_league_id() : 0,
                                  img_cardpack_icon->gameObject()->GetComponent<engine::RectTransform>());
