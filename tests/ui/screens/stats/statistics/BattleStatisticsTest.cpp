@@ -197,7 +197,6 @@ TEST_F(BattleStatisticsTest, UnitRowsWithCardLevelsShowOnlyActorsAddedAsCards) {
   engine::LogCapture log;
   row.Setup("Levels", mine, cards, IntMap{}, {}, nullptr);
   ASSERT_EQ(Shown(row.my.units), 1);
-  engine::Image* icon = row.my.units[0];
   EXPECT_EQ(row.my.levels[0]->text(), "Lv.7");
   EXPECT_EQ(row.my.counts[0]->text(), "x3");
   EXPECT_EQ(row.txt_my_value->text(), "3");
