@@ -205,8 +205,13 @@ TEST_F(QuestDetailTest, ATouchOnTheCardPackIconHoldsThePackTooltipAndATouchElsew
 }
 
 TEST_F(QuestDetailTest, ClosingSlidesThePortraitOutAndTheNextShowPutsItBack) {
+  int raised = 0;
+  int restored = 0;
+  QuestHooks::Get().menu_canvas_skin = [&] { ++raised; };
+  QuestHooks::Get().menu_restore_layer = [&] { ++restored; };
   Sync({{"/user", {{"/quest", {{"", {{"c", QuestSlots()["c"]}, {"r", {{7001, 1, 200, 1, 1, 0, 0, 0, 0, 1, 0, 0}}}}}}}}}});
   Open(1);
+  EXPECT_EQ(raised, 1) << "a hero's model raises the bottom menu's canvas";
   const Vector3f home = Detail().tr_portrait_pivot->transform().localPosition();
   Detail().OnClose();
   Seconds(0.2f);
@@ -215,6 +220,7 @@ TEST_F(QuestDetailTest, ClosingSlidesThePortraitOutAndTheNextShowPutsItBack) {
   Seconds(1);
   EXPECT_NEAR(Detail().tr_portrait_pivot->transform().localPosition().x, UIQuestInfoDetail_2::kPivotOutX, 0.5f);
   EXPECT_FALSE(Detail().gameObject()->activeSelf());
+  EXPECT_GE(restored, 1) << "and the hidden detail puts it back";
   Open(1);
   EXPECT_EQ(Detail().tr_portrait_pivot->transform().localPosition().x, home.x);
 }
