@@ -49,8 +49,9 @@ void Shown(engine::Component* c, bool shown) {
 void Write(engine::Text* t, const std::string& value) {
   if (t != nullptr && t->text() != value) t->set_text(value);
 }
+// A look-up without that sprite keeps the layout's own.
 void Sprite(engine::Image* image, const Others_IconsData_Manager::Sprite& sprite) {
-  if (image != nullptr) image->set_sprite(sprite != nullptr ? sprite->name : std::string());
+  if (image != nullptr && sprite != nullptr) image->set_sprite(sprite->name);
 }
 const Others_IconsData_Manager* Icons() { return Others_IconsData_Manager::instance(); }
 float Now() {
