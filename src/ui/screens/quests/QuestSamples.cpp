@@ -154,6 +154,8 @@ UIQuestInfoDetail_2* BuildDetail(engine::GameObject& ui_root) {
   d->img_reward_icon = Panel("RewardIcon", d->tr_other_reward, {0, 0}, {110, 110}, kClaim);
   d->tr_cardpack_reward = Rect("CardPackReward", reward, {-150, 0}, {300, 160});
   d->img_cardpack_icon = Panel("CardPackIcon", d->tr_cardpack_reward, {-60, 0}, {120, 140}, {0.7f, 0.4f, 0.3f, 1});
+  // Touched for the pack-contents tooltip.
+  d->img_cardpack_icon->gameObject()->AddComponent<engine::RaycastTarget>();
   d->img_league_icon = Panel("LeagueIcon", d->tr_cardpack_reward, {70, 30}, {50, 50}, {0.8f, 0.7f, 0.3f, 1});
   d->txt_league_name = Label("LeagueName", d->tr_cardpack_reward, {90, -30}, {160, 40}, 20, "");
   d->txt_reward_count = Label("RewardCount", reward, {150, 0}, {300, 70}, 40, "");
@@ -196,7 +198,7 @@ UIEventReward_Item* AttendanceSlot(engine::GameObject* parent, bool skin) {
   item->card_view->icon = Panel("CardIcon", card, {0, 10}, {80, 80}, kIcon);
   item->card_view->txt_name = Label("CardName", card, {0, -40}, {120, 24}, 16, "");
   item->txt_card_amount = Label("CardAmount", o, {0, -50}, {180, 30}, 22, "");
-  item->txt_rarity = Label("Rarity", item->tr_rarity, {0, 0}, {160, 24}, 18, "");
+  item->txt_rarity = Label("RarityText", item->tr_rarity, {0, 0}, {160, 24}, 18, "");
   item->tr_hero_effect = Shown(Panel("HeroEffect", o, {0, 20}, {110, 130}, kEffect)->gameObject(), false);
   card->SetActive(false);
   item->img_reward->gameObject()->AddComponent<engine::RaycastTarget>();

@@ -8,6 +8,8 @@
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "platform/DeviceTimeZone.h"
+#include "refdata/actors/RefActor.h"
+#include "refdata/strings/StringManager.h"
 #include "ui/screens/quests/QuestScreensFixture.h"
 #include "engine/ui/text/TextMaterial.h"
 #include "ui/framework/widgets/card/UICard.h"
@@ -203,7 +205,8 @@ TEST_F(AttendanceBoardTest, ACardSlotShowsItsCardAtLevelOneWithItsRarity) {
   EXPECT_EQ(card.card_view->card()->ref_id, 101);
   EXPECT_EQ(card.card_view->card()->level, 1);
   EXPECT_EQ(card.txt_card_amount->text(), "x2");
-  EXPECT_FALSE(card.txt_rarity->text().empty());
+  ASSERT_NE(card.card_view->refActor(), nullptr);
+  EXPECT_EQ(card.txt_rarity->text(), StringManager::GetRarityCard(card.card_view->refActor()->rarity));
   EXPECT_TRUE(Active(card.tr_hero_effect)) << "claimable";
   // Skipped: no hero effect, the card's texts grey.
   UIEventReward_Item& skipped = Item(2);
