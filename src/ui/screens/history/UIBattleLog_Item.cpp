@@ -189,6 +189,12 @@ std::optional<std::string> WaveLabel(int32_t elapsed_sec) {
   return std::nullopt;
 }
 
+// A copied row's hero frame, and the frame's picture, are its own.
+void OwnEdge(UICardHeroEdge*& edge, engine::GameObject& self) {
+  edge = PartLink::Own(edge, self);
+  if (edge != nullptr) edge->icon_hero_edge = PartLink::Own(edge->icon_hero_edge, *edge->gameObject());
+}
+
 }  // namespace
 
 // ---- the player rows ----
@@ -199,7 +205,7 @@ void UIBattleLog_Item_Player::Link() {
   for (engine::Text** t : {&txt_heroLevel, &txt_point, &txt_name, &txt_guild_name}) *t = PartLink::Own(*t, self);
   card_root = PartLink::OwnObject(card_root, self);
   card_source = PartLink::Own(card_source, self);
-  ui_hero_edge = PartLink::Own(ui_hero_edge, self);
+  OwnEdge(ui_hero_edge, self);
 }
 
 void UIBattleLog_Item_Player::Setup(const nlohmann::json& member, const UserMatchLog4& match_log) {
@@ -305,7 +311,7 @@ void UIBattleLog_Item_Player::OnBtnProfile() {
 void UIBattleLog_Item_Player_3v3::Link() {
   engine::GameObject& self = *gameObject();
   img_hero = PartLink::Own(img_hero, self);
-  hero_edge = PartLink::Own(hero_edge, self);
+  OwnEdge(hero_edge, self);
   img_player_icon = PartLink::Own(img_player_icon, self);
   txt_player_name = PartLink::Own(txt_player_name, self);
   txt_guild_name = PartLink::Own(txt_guild_name, self);
@@ -343,9 +349,10 @@ void UIBattleLog_Item::Link() {
   for (engine::Text** t : {&txt_battle_result, &txt_time, &txt_battle_Type_with_score, &txt_result_score,
                            &txt_battle_Type_non_score, &txt_battle_time, &txt_map, &txt_challenge_wave,
                            &txt_challenge_time, &txt_challenge_frame, &txt_map_name_3v3, &txt_battle_time_3v3,
-                           &txt_battle_result_3v3}) {
+                           &txt_battle_result_3v3, &txt_debug_info}) {
     *t = PartLink::Own(*t, self);
   }
+  OwnEdge(challenge_hero_edge, self);
   for (engine::Image** i : {&resurltBoard, &icon_winpoint, &icon_challenge_hero}) *i = PartLink::Own(*i, self);
   for (engine::Image*& i : icon_challenge_unit) i = PartLink::Own(i, self);
   for (engine::Button** b : {&btn_replay, &btn_statistics, &btn_mapinfo, &btn_guild_shared, &btn_replay_challenge,
@@ -408,7 +415,7 @@ void UIBattleLog_Item::Setup(const std::shared_ptr<UserMatchLog4>& match_log, bo
   static const nlohmann::json kNone = nlohmann::json::object();
   const nlohmann::json& my = found != nullptr ? *found : kNone;
   const nlohmann::json* opponent = match_log->getOpponentTeamMainMember();
-  if (challenge_hero_edge != nullptr) challenge_hero_edge->gameObject()->SetActive(false);
+  if (challenge_hero_edge != nullptr) challenge_hero_edge->Disable_Object();
   if (root != nullptr) root->SetActive(true);
   if (txt_debug_info != nullptr) txt_debug_info->gameObject()->SetActive(false);
   UIBattleLog* log = UIBattleLog::instance();
@@ -535,10 +542,7 @@ void UIBattleLog_Item::SetupChallenge(const nlohmann::json& my) {
   SetText(txt_challenge_time, MinuteSecond(log.elapsed_sec));
   SetText(txt_challenge_frame, "." + std::to_string(log.elapsed_frame));
   if (const auto wave = WaveLabel(log.elapsed_sec)) SetText(txt_challenge_wave, *wave);
-  if (challenge_hero_edge != nullptr) {
-    challenge_hero_edge->gameObject()->SetActive(true);
-    challenge_hero_edge->Setup(Int(my, "hero_edge"));
-  }
+  if (challenge_hero_edge != nullptr) challenge_hero_edge->Setup(Int(my, "hero_edge"));
   if (icon_challenge_hero != nullptr) icon_challenge_hero->set_sprite(ActorIcon(Int(my, "hero")));
   size_t next = 0;
   for (engine::Image* icon : icon_challenge_unit) {

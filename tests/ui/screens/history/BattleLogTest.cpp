@@ -118,8 +118,8 @@ TEST_F(HistoryTest, DeckCardsAreCachedWidgetsWithLevelsOnlyForRankedAndTrainingA
   EXPECT_EQ(lost->txt_battle_result->color(), lost->clr_battle_result[1]);
   UIBattleLog_Item* run = Scrolled(9003);
   ASSERT_NE(run, nullptr);
-  EXPECT_TRUE(run->challenge_hero_edge->gameObject()->activeSelf());
   EXPECT_EQ(run->challenge_hero_edge->edge_level(), 2);
+  EXPECT_NE(run->challenge_hero_edge->icon_hero_edge, ranked->players[0]->ui_hero_edge->icon_hero_edge) << "each row its own";
   // A row set up again gives its widgets back to the cache first.
   ranked = Scrolled(9001);
   ASSERT_NE(ranked, nullptr);
