@@ -208,6 +208,7 @@ TEST_F(AttendanceBoardTest, ACardSlotShowsItsCardAtLevelOneWithItsRarity) {
   ASSERT_NE(card.card_view->refActor(), nullptr);
   EXPECT_EQ(card.txt_rarity->text(), StringManager::GetRarityCard(card.card_view->refActor()->rarity));
   EXPECT_TRUE(Active(card.tr_hero_effect)) << "claimable";
+  EXPECT_TRUE(std::filesystem::exists(ui.Screenshot("attendance_card_slots")));
   // Skipped: no hero effect, the card's texts grey.
   UIEventReward_Item& skipped = Item(2);
   EXPECT_FALSE(Active(skipped.tr_hero_effect));

@@ -3,6 +3,8 @@
 // refreshed once a second, a redraw when the quest data changes, and the
 // warning of a quest that cannot be replaced.
 
+#include <filesystem>
+
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "ui/screens/lobby/battletab/UIQuestInfo_Item.h"
@@ -58,6 +60,8 @@ TEST_F(QuestRowTest, RunningCompleteAndWaitingQuestsShowTheirGroups) {
   row->Setup(Quest(2));
   EXPECT_TRUE(Active(row->tr_complete));
   EXPECT_EQ(row->txt_reward_count->text(), "x10");
+  Frames(2);
+  EXPECT_TRUE(std::filesystem::exists(ui.Screenshot("quest_row_complete")));
   row->Setup(Quest(3));
   EXPECT_FALSE(Active(row->tr_state[0]));
   EXPECT_FALSE(Active(row->tr_state[1]));
