@@ -6,6 +6,7 @@
 #include "net/client/HttpClient.h"
 #include "replay/UserMatchLogManager.h"
 #include "ui/framework/links/DirectShow_UI.h"
+#include "ui/framework/widgets/input/UITouchManager.h"
 #include "ui/screens/history/HistoryHooks.h"
 #include "ui/screens/history/UIBattleLog.h"
 #include "ui/screens/history/UIBattleLog_Info.h"
@@ -132,6 +133,19 @@ void InstallAsks() {
   };
   hooks.map_tooltip_close = [] {
     if (UIMatchMapInfo* map = UIMatchMapInfo::instance(); Shown(map)) map->OnClose();
+  };
+  hooks.map_tooltip_listen = [](bool listen) {
+    UIMatchMapInfo* map = UIMatchMapInfo::instance();
+    if (map == nullptr) return;
+    if (listen) {
+      UITouchManager::instance().AddObject(UITouchManager::touch_down, map->gameObject());
+    } else {
+      UITouchManager::instance().RemoveObject(UITouchManager::touch_down, map->gameObject());
+    }
+  };
+  hooks.map_tooltip_listening = [] {
+    UIMatchMapInfo* map = UIMatchMapInfo::instance();
+    return map != nullptr && UITouchManager::instance().Contains(UITouchManager::touch_down, map->gameObject());
   };
   hooks.chat_last_slot_id = [] {
     const auto& ask = SocialHooks::Get().chat_last_slot_id;

@@ -9,10 +9,15 @@
 #include "engine/ui/graphics/Image.h"
 #include "ui/battle/overlays/UIActorQuest.h"
 #include "ui/castle/Castle.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/screens/collection/research/UICardPackInfo.h"
+#include "ui/screens/collection/wardrobe/UIHeroSkin_Select.h"
+#include "ui/screens/collection/wardrobe/UIWardrobe.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/UIAccount.h"
 #include "ui/screens/lobby/UIMain.h"
 #include "ui/screens/lobby/UIMenu.h"
+#include "ui/screens/lobby/UIMenuPage.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "ui/screens/lobby/battletab/UIQuestInfo_Item.h"
 #include "ui/screens/lobby/sidemenu/UISideMenu.h"
@@ -20,6 +25,7 @@
 #include "ui/screens/quests/QuestHooks.h"
 #include "ui/screens/quests/attendance/UIEventReward2.h"
 #include "ui/framework/effects/UIScreenFade.h"
+#include "ui/framework/widgets/input/UITouchManager.h"
 #include "ui/screens/quests/bubbles/QuestBubbleRoot.h"
 #include "ui/screens/quests/daily/UIDailyQuest.h"
 #include "ui/screens/quests/detail/UIQuestInfoDetail_2.h"
@@ -175,6 +181,37 @@ void InstallServices() {
     if (UISideMenu* side = UISideMenu::instance()) side->ShowSideUI(shown);
   };
   h.search_shown = [] { return LobbyHooks::Shown("UISearchOpponent"); };
+  h.card_pack_tooltip_open = [](int32_t pack, int32_t league, engine::RectTransform* over) {
+    const Vector3f at = over != nullptr ? over->transform().position() : Vector3f{};
+    if (UICardPackInfo* info = UICardPackInfo::instance()) info->SetUp(pack, league, {at.x, at.y}, false, -1);
+  };
+  h.card_pack_tooltip_close = [] {
+    if (UICardPackInfo* info = UICardPackInfo::instance(); Shown(info)) info->gameObject()->SetActive(false);
+  };
+  h.card_pack_tooltip_shown = [] { return Shown(UICardPackInfo::instance()); };
+  h.card_pack_tooltip_listen = [](bool listen) {
+    UICardPackInfo* info = UICardPackInfo::instance();
+    if (info == nullptr) return;
+    if (listen) {
+      UITouchManager::instance().AddObject(UITouchManager::touch_down, info->gameObject());
+    } else {
+      UITouchManager::instance().RemoveObject(UITouchManager::touch_down, info->gameObject());
+    }
+  };
+  h.menu_canvas_skin = [] {
+    if (UIMenu* menu = UIMenu::instance()) menu->SetupCanvasSkin();
+  };
+  h.menu_restore_layer = [] {
+    if (UIMenu* menu = UIMenu::instance(); Shown(menu)) menu->RestoreLayer();
+  };
+  h.menu_current_page = [] { return UIMenuPage::instance() != nullptr ? UIMenuPage::instance()->GetCurPage() : 0; };
+  h.open_wardrobe = [](int32_t hero_id, int32_t skin_id, QuestHooks::Action closed) {
+    UIWardrobe* wardrobe = UIWardrobe::instance();
+    if (wardrobe == nullptr) return;
+    wardrobe->Show(0);
+    if (UIHeroSkin_Select* select = UIHeroSkin_Select::instance()) select->SelectSkin(hero_id, skin_id);
+    wardrobe->set_close_call_back(std::move(closed));
+  };
   h.result_screen_shown = [] {
     return LobbyHooks::Shown("UICardPackOpen") || LobbyHooks::Shown("UIRankUp") || LobbyHooks::Shown("UISeasonEnd") ||
            LobbyHooks::Shown("UIShopNotice");

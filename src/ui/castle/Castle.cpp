@@ -120,6 +120,10 @@ CastleCrowdHooks Castle::CrowdHooks() {
   return h;
 }
 
+Castle::~Castle() {
+  if (_instance == this) _instance = nullptr;
+}
+
 void Castle::Awake() {
   _instance = this;
   _crowd = std::make_unique<CastleCrowd>(CrowdHooks());

@@ -93,6 +93,9 @@ class Castle : public engine::Component,
   static Castle* instance() { return _instance; }
   static CastleHooks& hooks();
 
+  // A castle freed without its OnDestroy (an engine torn down whole) still
+  // stops being the instance.
+  ~Castle() override;
   void Awake() override;
   void OnDestroy() override;
   void Update() override;

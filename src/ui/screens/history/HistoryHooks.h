@@ -27,6 +27,11 @@ struct HistoryHooks {
   // The match-map tooltip toggled over a button; closed.
   std::function<void(int32_t map_id, engine::RectTransform* anchor)> map_tooltip_toggle;
   std::function<void()> map_tooltip_close;
+  // The match-map tooltip registered with the touch manager for touch-down
+  // notices (so a touch elsewhere closes it), or unregistered; and whether
+  // it is registered.
+  std::function<void(bool listen)> map_tooltip_listen;
+  std::function<bool()> map_tooltip_listening;
   // The guild chat's newest slot id and event time (0 when empty), and its
   // update after a share went through.
   std::function<int32_t()> chat_last_slot_id;

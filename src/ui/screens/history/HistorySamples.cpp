@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RaycastTarget.h"
 #include "engine/ui/RectMask2D.h"
@@ -16,6 +17,8 @@
 #include "ui/framework/back/BackButtonHandler.h"
 #include "ui/framework/popup/PopupSamples.h"
 #include "ui/framework/widgets/WidgetSamples.h"
+#include "ui/framework/widgets/card/UICard.h"
+#include "ui/framework/widgets/card/UICardHeroEdge.h"
 #include "ui/framework/widgets/input/DragEventHandler.h"
 #include "ui/screens/history/UIBattleLog.h"
 #include "ui/screens/history/UIBattleLog_Info.h"
@@ -49,11 +52,21 @@ engine::Button* Tap(const std::string& name, engine::GameObject* parent, Vector2
   return PopupSamples::BuildTapButton(name, parent, at, size, [] {}, text, color);
 }
 
+// A hero frame around a hero icon: its picture, shown from level 2 on.
+UICardHeroEdge* HeroEdge(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size) {
+  engine::GameObject* o = Rect(name, parent, at, size);
+  auto* edge = o->AddComponent<UICardHeroEdge>();
+  edge->icon_hero_edge = Panel(name + "Frame", o, {0, 0}, size, {0.9f, 0.75f, 0.3f, 0.6f});
+  edge->icon_hero_edge->gameObject()->SetActive(false);
+  return edge;
+}
+
 // One 1v1 player: hero, name, points, six deck slots, guild.
 UIBattleLog_Item_Player* Player(const std::string& name, engine::GameObject* parent, Vector2f at) {
   engine::GameObject* o = Rect(name, parent, at, {440, 150});
   auto* p = o->AddComponent<UIBattleLog_Item_Player>();
   p->img_hero = Panel(name + "Hero", o, {-175, 30}, {80, 80}, kHero);
+  p->ui_hero_edge = HeroEdge(name + "HeroEdge", o, {-175, 30}, {90, 90});
   p->txt_heroLevel = Label(name + "HeroLevel", o, {-175, -25}, {90, 24}, 16, "");
   p->txt_name = Left(Label(name + "Name", o, {35, 52}, {320, 32}, 20, ""));
   p->icon_star = Panel(name + "Star", o, {-110, 18}, {24, 24}, {0.95f, 0.8f, 0.3f, 1});
@@ -63,11 +76,16 @@ UIBattleLog_Item_Player* Player(const std::string& name, engine::GameObject* par
   p->icon_guild_symbol = Panel(name + "GuildSymbol", o, {150, 18}, {22, 22}, {0.9f, 0.9f, 0.9f, 1});
   p->txt_guild_name = Left(Label(name + "GuildName", o, {60, -15}, {320, 26}, 18, ""));
   p->card_root = Rect(name + "Cards", o, {20, -50}, {400, 60});
-  for (size_t i = 0; i < UIBattleLog_Item_Player::kDeckSlots; ++i) {
-    Panel(N(name + "Card", i), p->card_root, {-165.0f + 66.0f * static_cast<float>(i), 0}, {56, 56}, kSlot)
-        ->gameObject()
-        ->SetActive(false);
-  }
+  auto* row = p->card_root->AddComponent<engine::HorizontalLayoutGroup>();
+  row->spacing = 10;
+  row->childForceExpandWidth = false;
+  row->childAlignment = engine::TextAnchor::MiddleCenter;
+  // The card widget the deck's cards are cached copies of.
+  engine::GameObject* card = Rect(name + "CardSource", o, {0, 0}, {56, 56});
+  p->card_source = card->AddComponent<UICard>();
+  p->card_source->icon = Panel(name + "CardIcon", card, {0, 0}, {56, 56}, kSlot);
+  p->card_source->txt_level = Label(name + "CardLevel", card, {0, -22}, {56, 18}, 14, "");
+  card->SetActive(false);
   Tap("Profile", o, {-175, 30}, {80, 80}, "")->gameObject()->set_name(name + "Profile");
   return p;
 }
@@ -76,6 +94,7 @@ UIBattleLog_Item_Player_3v3* TeamPlayer(const std::string& name, engine::GameObj
   engine::GameObject* o = Rect(name, parent, at, {420, 50});
   auto* p = o->AddComponent<UIBattleLog_Item_Player_3v3>();
   p->img_hero = Panel(name + "Hero", o, {-185, 0}, {44, 44}, kHero);
+  p->hero_edge = HeroEdge(name + "HeroEdge", o, {-185, 0}, {50, 50});
   p->img_player_icon = Panel(name + "Icon", o, {-140, 0}, {30, 30}, kSlot);
   p->txt_player_name = Left(Label(name + "Name", o, {-10, 8}, {230, 28}, 20, ""));
   p->txt_guild_name = Left(Label(name + "Guild", o, {-10, -14}, {230, 22}, 15, ""));
@@ -127,6 +146,7 @@ void ChallengeLayout(UIBattleLog_Item* row, engine::GameObject* o, float width) 
   const float left = -width / 2;
   Left(Label("ChallengeTitle", pivot, {left + 160, 95}, {300, 40}, 28, "Challenge"));
   row->icon_challenge_hero = Panel("ChallengeHero", pivot, {left + 80, 10}, {110, 110}, kHero);
+  row->challenge_hero_edge = HeroEdge("ChallengeHeroEdge", pivot, {left + 80, 10}, {122, 122});
   row->txt_challenge_wave = Left(Label("Wave", pivot, {left + 300, 40}, {240, 40}, 28, ""));
   row->txt_challenge_time = Left(Label("ChallengeTime", pivot, {left + 300, -5}, {140, 40}, 28, ""));
   row->txt_challenge_frame = Left(Label("ChallengeFrame", pivot, {left + 400, -5}, {80, 40}, 22, ""));
@@ -152,6 +172,7 @@ UIBattleLog_Item* Row(engine::GameObject* list, float width) {
   row->root = board->gameObject();
   row->resurltBoard = board;
   row->txt_time = Label("Ago", board->gameObject(), {width / 2 - 120, 95}, {220, 30}, 18, "");
+  row->txt_debug_info = Label("DebugInfo", board->gameObject(), {width / 2 - 120, 70}, {220, 24}, 14, "");
   NormalLayout(row, board->gameObject(), width);
   TeamLayout(row, board->gameObject(), width);
   ChallengeLayout(row, board->gameObject(), width);

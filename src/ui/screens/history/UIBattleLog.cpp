@@ -50,6 +50,7 @@ void UIBattleLog::Show(int32_t user_id, int64_t match_id) {
   UIBattleLog_Item::SetLogEvent() = [self](UIBattleLog_Item* row, int index) {
     if (UIBattleLog* log = self.get()) log->SetupBattleLog(row, index);
   };
+  MapTooltipListen(true);
   OnTap(0);
   UIBase::Show();
   LoadMatchLog(user_id, match_id);
@@ -113,6 +114,7 @@ void UIBattleLog::OnTap(int index) {
 }
 
 void UIBattleLog::OnClose() {
+  MapTooltipListen(false);
   if (const auto& close = HistoryHooks::Get().map_tooltip_close) close();
   Sound(Const::UISound_Default_Touch03);
   if (auto* anim = gameObject()->GetComponent<PopupAnimation>()) anim->ResetCloseTween();
@@ -121,6 +123,7 @@ void UIBattleLog::OnClose() {
 }
 
 void UIBattleLog::Hide() {
+  MapTooltipListen(false);
   if (const auto& close = HistoryHooks::Get().map_tooltip_close) close();
   UIBase::Hide();
 }
@@ -139,7 +142,15 @@ void UIBattleLog::SetDontDisable() {
   if (background != nullptr) background->SetDontDisable();
 }
 
-void UIBattleLog::OnEnable() { dont_disable_ = false; }
+void UIBattleLog::OnEnable() {
+  dont_disable_ = false;
+  const auto& listening = HistoryHooks::Get().map_tooltip_listening;
+  if (!listening || !listening()) MapTooltipListen(true);
+}
+
+void UIBattleLog::MapTooltipListen(bool listen) {
+  if (const auto& hook = HistoryHooks::Get().map_tooltip_listen) hook(listen);
+}
 
 void UIBattleLog::OnDisable() {
   if (!dont_disable_ && gameObject()->activeSelf()) gameObject()->SetActive(false);

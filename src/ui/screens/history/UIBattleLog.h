@@ -57,6 +57,8 @@ class UIBattleLog : public UISingleton<UIBattleLog> {
   engine::GameObject* tr_background = nullptr;
   // Clears the keep-open flag (a replay that could not start).
   void OnEnable() override;
+  // The map tooltip registered with the touch manager, or released.
+  static void MapTooltipListen(bool listen);
   void OnDisable() override;
 
   bool is_my_log() const { return is_my_log_; }

@@ -1,3 +1,4 @@
+#include "ui/screens/history/UIBattleLog.h"
 #include "ui/screens/history/UIBattleLog_Info.h"
 
 #include <algorithm>
@@ -75,7 +76,11 @@ void UIBattleLog_Info::Show(const std::shared_ptr<UserMatchLog4>& match_log, con
   }
   if (ref_match_map_ != nullptr) SetText(txt_map_name, StringManager::GetMatchMapName(match_log->map_id));
   SetResult();
+  UIBattleLog::MapTooltipListen(true);
   UIBase::Show();
+  for (UIBattleLog_Item_Player* player : arr_players) {
+    if (player != nullptr) player->OnFrameAni();
+  }
 }
 
 bool UIBattleLog_Info::SetMatchType(int32_t match_type, int32_t point, int32_t rank) {
@@ -165,6 +170,7 @@ void UIBattleLog_Info::SetResult() {
 }
 
 void UIBattleLog_Info::OnBtnClose() {
+  UIBattleLog::MapTooltipListen(false);
   if (const auto& close = HistoryHooks::Get().map_tooltip_close) close();
   Hide();
 }

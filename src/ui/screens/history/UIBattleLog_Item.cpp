@@ -8,6 +8,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCache.h"
 #include "engine/scene/Messages.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
@@ -37,11 +38,14 @@
 #include "ui/framework/notice/UIInform.h"
 #include "ui/framework/popup/PartLink.h"
 #include "ui/framework/sound/SoundControl.h"
+#include "ui/framework/widgets/card/UICard.h"
+#include "ui/framework/widgets/card/UICardHeroEdge.h"
 #include "ui/framework/widgets/input/UIInputChat.h"
 #include "ui/screens/history/HistoryHooks.h"
 #include "ui/screens/history/UIBattleLog.h"
 #include "ui/screens/history/UIBattleLog_Info.h"
 #include "userdata/battlelog/UserMatchLog4.h"
+#include "userdata/cards/CardItem.h"
 
 namespace {
 
@@ -185,6 +189,12 @@ std::optional<std::string> WaveLabel(int32_t elapsed_sec) {
   return std::nullopt;
 }
 
+// A copied row's hero frame, and the frame's picture, are its own.
+void OwnEdge(UICardHeroEdge*& edge, engine::GameObject& self) {
+  edge = PartLink::Own(edge, self);
+  if (edge != nullptr) edge->icon_hero_edge = PartLink::Own(edge->icon_hero_edge, *edge->gameObject());
+}
+
 }  // namespace
 
 // ---- the player rows ----
@@ -194,6 +204,8 @@ void UIBattleLog_Item_Player::Link() {
   for (engine::Image** i : {&img_hero, &icon_star, &icon_guild_back, &icon_guild_symbol, &icon_honor}) *i = PartLink::Own(*i, self);
   for (engine::Text** t : {&txt_heroLevel, &txt_point, &txt_name, &txt_guild_name}) *t = PartLink::Own(*t, self);
   card_root = PartLink::OwnObject(card_root, self);
+  card_source = PartLink::Own(card_source, self);
+  OwnEdge(ui_hero_edge, self);
 }
 
 void UIBattleLog_Item_Player::Setup(const nlohmann::json& member, const UserMatchLog4& match_log) {
@@ -224,34 +236,72 @@ void UIBattleLog_Item_Player::Setup(const nlohmann::json& member, const UserMatc
       txt_point->set_color(Const::LeaugePointFontColors[0]);
     }
   }
-  // The deck, without the town hall, padded with empty slots to six.
-  for (engine::Image* card : card_list_) card->gameObject()->SetActive(false);
-  size_t used = 0;
-  const auto slot = [this, &used](const std::string& sprite) {
-    if (card_root == nullptr || used >= static_cast<size_t>(card_root->childCount())) return;
-    auto* image = card_root->GetChild(static_cast<int>(used++))->GetComponent<engine::Image>();
-    if (image == nullptr) return;
-    image->set_sprite(sprite);
-    image->gameObject()->SetActive(true);
-  };
-  card_list_.clear();
+  SetupHeroFrame(Int(member, "hero_edge"));
+  // The deck, without the town hall, padded with empty slots to six; the
+  // levels only where the match type has them.
+  ClearCards();
   auto deck = member.is_object() ? member.find("card_deck") : member.end();
   if (member.is_object() && deck != member.end() && deck->is_array()) {
-    for (const nlohmann::json& card : *deck) {
-      const int32_t ref = Int(card, "ref_id");
+    for (const nlohmann::json& entry : *deck) {
+      const int32_t ref = Int(entry, "ref_id");
       if (ref == 1) continue;
-      slot(ActorIcon(ref));
+      UICard* card = MakeCard();
+      if (card == nullptr) break;
+      card->Setup(std::make_shared<CardItem>(ref, std::max(1, Int(entry, "level"))), false);
+      if (card->txt_level != nullptr) card->txt_level->gameObject()->SetActive(levels);
     }
   }
-  while (used < kDeckSlots && card_root != nullptr && used < static_cast<size_t>(card_root->childCount())) slot("slot_empty");
-  for (size_t i = 0; card_root != nullptr && i < used; ++i) {
-    card_list_.push_back(card_root->GetChild(static_cast<int>(i))->GetComponent<engine::Image>());
+  while (card_list_.size() < kDeckSlots) {
+    UICard* card = MakeCard();
+    if (card == nullptr) break;
+    // An empty slot: the slot picture alone.
+    for (int i = 0; i < card->gameObject()->childCount(); ++i) card->gameObject()->GetChild(i)->SetActive(false);
+    if (card->icon != nullptr) {
+      card->icon->gameObject()->SetActive(true);
+      card->icon->set_sprite("slot_empty");
+    }
+    card->ClearCardItem();
+  }
+  card_faces_.clear();
+  for (UICard* card : card_list_) {
+    if (card->icon != nullptr) card_faces_.push_back(card->icon);
   }
   if (icon_honor != nullptr) {
     const std::string honor = HonorIcon(member);
     if (!honor.empty()) icon_honor->set_sprite(honor);
   }
+  SetupGuild(member);
+}
+
+void UIBattleLog_Item_Player::SetupGuild(const nlohmann::json& member) {
   SetGuild(member, icon_guild_back, icon_guild_symbol, txt_guild_name);
+}
+
+void UIBattleLog_Item_Player::SetupHeroFrame(int32_t edge_level) {
+  if (ui_hero_edge != nullptr) ui_hero_edge->Setup(edge_level);
+}
+
+void UIBattleLog_Item_Player::OnFrameAni() {
+  if (ui_hero_edge != nullptr) ui_hero_edge->OnEdgeAnimation();
+}
+
+UICard* UIBattleLog_Item_Player::MakeCard() {
+  if (card_source == nullptr || card_root == nullptr) return nullptr;
+  card_source->gameObject()->SetActive(false);
+  UICard* card = GameObjectCache::Make(*card_source, &card_root->transform(), 1);
+  if (card == nullptr) return nullptr;
+  card->gameObject()->SetActive(true);
+  for (int i = 0; i < card->gameObject()->childCount(); ++i) card->gameObject()->GetChild(i)->SetActive(true);
+  card_list_.push_back(card);
+  return card;
+}
+
+void UIBattleLog_Item_Player::ClearCards() {
+  for (UICard* card : card_list_) {
+    if (card != nullptr) GameObjectCache::Delete(engine::Ref<engine::Transform>(&card->transform()));
+  }
+  card_list_.clear();
+  card_faces_.clear();
 }
 
 void UIBattleLog_Item_Player::OnBtnProfile() {
@@ -261,6 +311,7 @@ void UIBattleLog_Item_Player::OnBtnProfile() {
 void UIBattleLog_Item_Player_3v3::Link() {
   engine::GameObject& self = *gameObject();
   img_hero = PartLink::Own(img_hero, self);
+  OwnEdge(hero_edge, self);
   img_player_icon = PartLink::Own(img_player_icon, self);
   txt_player_name = PartLink::Own(txt_player_name, self);
   txt_guild_name = PartLink::Own(txt_guild_name, self);
@@ -269,6 +320,7 @@ void UIBattleLog_Item_Player_3v3::Link() {
 void UIBattleLog_Item_Player_3v3::Setup(const nlohmann::json& member) {
   Link();
   if (img_hero != nullptr) img_hero->set_sprite(ActorIcon(Int(member, "hero")));
+  if (hero_edge != nullptr) hero_edge->Setup(Int(member, "hero_edge"));
   SetText(txt_player_name, Plain(Str(member, "user_name")));
   if (img_player_icon != nullptr) img_player_icon->set_sprite(HonorIcon(member));
   SetGuild(member, nullptr, nullptr, txt_guild_name);
@@ -297,9 +349,10 @@ void UIBattleLog_Item::Link() {
   for (engine::Text** t : {&txt_battle_result, &txt_time, &txt_battle_Type_with_score, &txt_result_score,
                            &txt_battle_Type_non_score, &txt_battle_time, &txt_map, &txt_challenge_wave,
                            &txt_challenge_time, &txt_challenge_frame, &txt_map_name_3v3, &txt_battle_time_3v3,
-                           &txt_battle_result_3v3}) {
+                           &txt_battle_result_3v3, &txt_debug_info}) {
     *t = PartLink::Own(*t, self);
   }
+  OwnEdge(challenge_hero_edge, self);
   for (engine::Image** i : {&resurltBoard, &icon_winpoint, &icon_challenge_hero}) *i = PartLink::Own(*i, self);
   for (engine::Image*& i : icon_challenge_unit) i = PartLink::Own(i, self);
   for (engine::Button** b : {&btn_replay, &btn_statistics, &btn_mapinfo, &btn_guild_shared, &btn_replay_challenge,
@@ -362,7 +415,9 @@ void UIBattleLog_Item::Setup(const std::shared_ptr<UserMatchLog4>& match_log, bo
   static const nlohmann::json kNone = nlohmann::json::object();
   const nlohmann::json& my = found != nullptr ? *found : kNone;
   const nlohmann::json* opponent = match_log->getOpponentTeamMainMember();
+  if (challenge_hero_edge != nullptr) challenge_hero_edge->Disable_Object();
   if (root != nullptr) root->SetActive(true);
+  if (txt_debug_info != nullptr) txt_debug_info->gameObject()->SetActive(false);
   UIBattleLog* log = UIBattleLog::instance();
   if (txt_time != nullptr) {
     const bool mine = log == nullptr || log->is_my_log();
@@ -409,7 +464,7 @@ void UIBattleLog_Item::SetupResult(engine::Text* result, engine::Text* time, eng
     text = log.result == -1 ? Ui("BATTLE_RESULT_DRAW") : Ui("BATTLE_RESULT_DEFEAT");
   }
   SetText(result, text);
-  if (result != nullptr) result->set_color(log.result == 1 || log.result == -1 ? engine::Color{1, 0.85f, 0.3f, 1} : engine::Color{0.9f, 0.35f, 0.3f, 1});
+  if (result != nullptr) result->set_color(clr_battle_result[log.result == 1 || log.result == -1 ? 0 : 1]);
   if (resurltBoard != nullptr) resurltBoard->set_sprite(HistoryUIFrame(log.result == 1 || log.result == -1 ? 5 : 2));
   SetText(time, MinuteSecond(log.elapsed_sec));
   const RefMatchMap* ref = Map(log.map_id);
@@ -487,6 +542,7 @@ void UIBattleLog_Item::SetupChallenge(const nlohmann::json& my) {
   SetText(txt_challenge_time, MinuteSecond(log.elapsed_sec));
   SetText(txt_challenge_frame, "." + std::to_string(log.elapsed_frame));
   if (const auto wave = WaveLabel(log.elapsed_sec)) SetText(txt_challenge_wave, *wave);
+  if (challenge_hero_edge != nullptr) challenge_hero_edge->Setup(Int(my, "hero_edge"));
   if (icon_challenge_hero != nullptr) icon_challenge_hero->set_sprite(ActorIcon(Int(my, "hero")));
   size_t next = 0;
   for (engine::Image* icon : icon_challenge_unit) {

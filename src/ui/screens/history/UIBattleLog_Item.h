@@ -6,6 +6,7 @@
 // texts are other players' data: names are drawn as plain text, and a key
 // missing or of the wrong kind reads 0 or empty.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,6 +16,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/scene/Component.h"
+#include "engine/Color.h"
 
 namespace engine {
 class Button;
@@ -24,6 +26,7 @@ class LayoutElement;
 class Text;
 }  // namespace engine
 class UICard;
+class UICardHeroEdge;
 struct UserMatchLog4;
 
 // One player of a 1v1 row: hero, name, points, deck and guild.
@@ -35,6 +38,9 @@ class UIBattleLog_Item_Player : public engine::Component {
   engine::Text* txt_point = nullptr;
   engine::Text* txt_name = nullptr;
   engine::GameObject* card_root = nullptr;
+  // The card widget template; the deck's widgets are cached copies of it.
+  UICard* card_source = nullptr;
+  UICardHeroEdge* ui_hero_edge = nullptr;
   engine::Image* icon_star = nullptr;
   int32_t champions_font_size = 20;
   engine::Image* icon_guild_back = nullptr;
@@ -43,19 +49,29 @@ class UIBattleLog_Item_Player : public engine::Component {
   engine::Image* icon_honor = nullptr;
 
   void Setup(const nlohmann::json& member, const UserMatchLog4& match_log);
+  void SetupHeroFrame(int32_t edge_level);
+  void SetupGuild(const nlohmann::json& member);
+  // The hero frame's edge animation.
+  void OnFrameAni();
   void OnBtnProfile();
-  // The deck's card widgets: sprite names, empty-slot sprites included.
-  const std::vector<engine::Image*>& cards() const { return card_list_; }
+  // The deck's card faces: sprite names, empty-slot sprites included.
+  const std::vector<engine::Image*>& cards() const { return card_faces_; }
+  const std::vector<UICard*>& card_list() const { return card_list_; }
   void Link();
 
  private:
+  UICard* MakeCard();
+  void ClearCards();
+
   std::shared_ptr<nlohmann::json> member_;
-  std::vector<engine::Image*> card_list_;
+  std::vector<UICard*> card_list_;
+  std::vector<engine::Image*> card_faces_;
 };
 
 // One player of a team row.
 class UIBattleLog_Item_Player_3v3 : public engine::Component {
  public:
+  UICardHeroEdge* hero_edge = nullptr;
   engine::Image* img_hero = nullptr;
   engine::Image* img_player_icon = nullptr;
   engine::Text* txt_player_name = nullptr;
@@ -72,7 +88,10 @@ class UIBattleLog_Item : public engine::Component {
   engine::GameObject* root = nullptr;
   engine::Image* resurltBoard = nullptr;
   engine::Text* txt_battle_result = nullptr;
+  // 0 victory and draw, 1 defeat.
+  std::array<engine::Color, 2> clr_battle_result{engine::Color{1, 0.85f, 0.3f, 1}, engine::Color{0.9f, 0.35f, 0.3f, 1}};
   engine::Text* txt_time = nullptr;
+  engine::Text* txt_debug_info = nullptr;
   engine::Text* txt_battle_Type_with_score = nullptr;
   engine::Text* txt_result_score = nullptr;
   engine::Text* txt_battle_Type_non_score = nullptr;
@@ -92,6 +111,7 @@ class UIBattleLog_Item : public engine::Component {
   engine::Text* txt_challenge_frame = nullptr;
   std::vector<engine::Image*> icon_challenge_unit;
   engine::Button* btn_replay_challenge = nullptr;
+  UICardHeroEdge* challenge_hero_edge = nullptr;
   std::vector<UIBattleLog_Item_Player*> players;
   std::vector<UIBattleLog_Item_Player_3v3*> player_team;
   std::vector<UIBattleLog_Item_Player_3v3*> opponent_team;

@@ -13,6 +13,7 @@
 namespace engine {
 class Component;
 class GameObject;
+class RectTransform;
 class Transform;
 }  // namespace engine
 struct RewardDataSetForClient;
@@ -80,8 +81,22 @@ struct QuestHooks {
   std::function<void(std::shared_ptr<const UserQuestDailyCastleSlot> slot, float delay)> castle_banner;
   // An attendance step's banner; the popup root's when not set.
   std::function<void(std::shared_ptr<const UserAttendanceSlot> slot, float delay)> attendance_banner;
-  // The wardrobe opened on a skin of an attendance slot.
-  std::function<void(int32_t skin_id)> open_wardrobe;
+  // The wardrobe opened on a skin of an attendance slot; `closed` runs
+  // when the wardrobe closes.
+  std::function<void(int32_t hero_id, int32_t skin_id, Action closed)> open_wardrobe;
+  // The pack-contents tooltip: opened for a pack in a league over a
+  // rectangle, closed, and whether it is up.
+  std::function<void(int32_t pack_id, int32_t league, engine::RectTransform* over)> card_pack_tooltip_open;
+  Action card_pack_tooltip_close;
+  std::function<bool()> card_pack_tooltip_shown;
+  // The tooltip registered with the touch manager for touch-down notices
+  // (a touch elsewhere closes it), or unregistered.
+  std::function<void(bool listen)> card_pack_tooltip_listen;
+  // The bottom menu's canvas raised over a hero model, and put back.
+  Action menu_canvas_skin;
+  Action menu_restore_layer;
+  // The lobby page shown (3: the battle page).
+  std::function<int()> menu_current_page;
 
   static QuestHooks& Get() {
     static QuestHooks hooks;

@@ -13,7 +13,10 @@
 #include "engine/ui/widgets/Button.h"
 #include "ui/battle/overlays/UIActorQuest.h"
 #include "ui/framework/popup/PopupSamples.h"
+#include "ui/framework/preview/HeroSkin_Pivot.h"
 #include "ui/framework/widgets/WidgetSamples.h"
+#include "ui/framework/widgets/buttons/UICommandButton.h"
+#include "ui/framework/widgets/card/UICard.h"
 #include "ui/framework/widgets/count/NumberCount.h"
 #include "ui/screens/quests/attendance/UIEventReward2.h"
 #include "ui/screens/quests/attendance/UIEventReward_Item.h"
@@ -136,7 +139,8 @@ UIQuestInfoDetail_2* BuildDetail(engine::GameObject& ui_root) {
   d->img_state_board = Panel("StateBoard", panel, {-360, top - 60}, {70, 70}, kClaim);
   d->img_state_icon = Panel("StateIcon", d->img_state_board->gameObject(), {0, 0}, {40, 40}, kDone);
   d->tr_portrait_pivot = Rect("PortraitPivot", panel, {-220, top - 330}, {300, 360});
-  Panel("HeroModel", d->tr_portrait_pivot, {0, 0}, {260, 320}, {0.55f, 0.4f, 0.7f, 1});
+  Panel("HeroModelBack", d->tr_portrait_pivot, {0, 0}, {260, 320}, {0.55f, 0.4f, 0.7f, 1});
+  d->hero_pivot = Rect("HeroModel", d->tr_portrait_pivot, {0, 0}, {260, 320})->AddComponent<HeroSkin_Pivot>();
   d->img_soldier = Panel("Soldier", d->tr_portrait_pivot, {0, 0}, {200, 260}, {0.6f, 0.5f, 0.3f, 1});
   d->tr_unit_portrait = Rect("UnitPortrait", panel, {-220, top - 330}, {300, 360});
   d->img_unit_icon = Panel("UnitIcon", d->tr_unit_portrait, {0, 0}, {220, 220}, kIcon);
@@ -150,6 +154,8 @@ UIQuestInfoDetail_2* BuildDetail(engine::GameObject& ui_root) {
   d->img_reward_icon = Panel("RewardIcon", d->tr_other_reward, {0, 0}, {110, 110}, kClaim);
   d->tr_cardpack_reward = Rect("CardPackReward", reward, {-150, 0}, {300, 160});
   d->img_cardpack_icon = Panel("CardPackIcon", d->tr_cardpack_reward, {-60, 0}, {120, 140}, {0.7f, 0.4f, 0.3f, 1});
+  // Touched for the pack-contents tooltip.
+  d->img_cardpack_icon->gameObject()->AddComponent<engine::RaycastTarget>();
   d->img_league_icon = Panel("LeagueIcon", d->tr_cardpack_reward, {70, 30}, {50, 50}, {0.8f, 0.7f, 0.3f, 1});
   d->txt_league_name = Label("LeagueName", d->tr_cardpack_reward, {90, -30}, {160, 40}, 20, "");
   d->txt_reward_count = Label("RewardCount", reward, {150, 0}, {300, 70}, 40, "");
@@ -181,12 +187,26 @@ UIQuestInfoDetail_2* BuildDetail(engine::GameObject& ui_root) {
 UIEventReward_Item* AttendanceSlot(engine::GameObject* parent, bool skin) {
   engine::GameObject* o = Rect(skin ? "SkinSlot" : "Slot", parent, {0, 0}, {200, 260});
   auto* item = o->AddComponent<UIEventReward_Item>();
+  item->tr_rarity = Rect("Rarity", o, {0, -80}, {160, 24});
   engine::Image* back = o->AddComponent<engine::Image>();
   back->set_color(skin ? engine::Color{0.35f, 0.25f, 0.45f, 1} : kRow);
   item->txt_day = Label("Day", o, {0, 100}, {180, 40}, 24, "");
-  item->img_reward = Panel("Reward", o, {0, 20}, {37, 37}, kClaim);
+  item->tr_basic_reward = Rect("BasicReward", o, {0, 20}, {60, 60});
+  item->img_reward = Panel("Reward", item->tr_basic_reward, {0, 0}, {37, 37}, kClaim);
+  engine::GameObject* card = Rect("CardView", o, {0, 20}, {90, 110});
+  item->card_view = card->AddComponent<UICard>();
+  item->card_view->icon = Panel("CardIcon", card, {0, 10}, {80, 80}, kIcon);
+  item->card_view->txt_name = Label("CardName", card, {0, -40}, {120, 24}, 16, "");
+  item->txt_card_amount = Label("CardAmount", o, {0, -50}, {180, 30}, 22, "");
+  item->txt_rarity = Label("RarityText", item->tr_rarity, {0, 0}, {160, 24}, 18, "");
+  item->tr_hero_effect = Shown(Panel("HeroEffect", o, {0, 20}, {110, 130}, kEffect)->gameObject(), false);
+  card->SetActive(false);
+  item->img_reward->gameObject()->AddComponent<engine::RaycastTarget>();
+  item->img_reward->gameObject()->AddComponent<UICommandButton>()->OnDown.SetListener([item] { item->OnDownCardPack(); });
+  if (skin) {
+    item->btn_skin = PopupSamples::BuildTapButton("Skin", o, {70, 20}, {50, 50}, [item] { item->OnBtnSkin(); }, "?", kButton);
+  }
   item->txt_amount = Label("Amount", o, {0, -50}, {180, 40}, 24, "");
-  item->tr_rarity = Rect("Rarity", o, {0, -80}, {10, 10});
   item->tr_check = Shown(Panel("Check", o, {60, 90}, {44, 44}, kDone)->gameObject(), false);
   item->tr_select = Shown(Rect("Select", o, {0, 0}, {200, 260}), false);
   item->tr_effect = Shown(Panel("Effect", o, {0, 20}, {120, 120}, kEffect)->gameObject(), false);

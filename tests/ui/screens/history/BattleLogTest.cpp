@@ -12,7 +12,10 @@
 #include "engine/ui/text/Text.h"
 #include "social/guild/GuildDataManager_Client.h"
 #include "ui/framework/back/BackButtonHandler.h"
+#include "ui/framework/widgets/card/UICard.h"
+#include "ui/framework/widgets/card/UICardHeroEdge.h"
 #include "ui/screens/history/HistoryFixture.h"
+#include "userdata/cards/CardItem.h"
 #include "tools/sample_server/SampleBattleLog.h"
 
 namespace historytest {
@@ -87,6 +90,51 @@ TEST_F(HistoryTest, RowsShowResultStreakPointsDeckAndProfiles) {
     EXPECT_EQ(row->txt_result_score->text(), c.score) << c.match;
   }
   EXPECT_NE(Scrolled(9005)->players[1]->txt_point->text(), "1,520") << "a champion shows the champions text";
+}
+
+TEST_F(HistoryTest, DeckCardsAreCachedWidgetsWithLevelsOnlyForRankedAndTrainingAndRowsCarryHeroFrames) {
+  Open();
+  UIBattleLog_Item* ranked = Row(9001);
+  ASSERT_NE(ranked, nullptr);
+  const auto& cards = ranked->players[0]->card_list();
+  ASSERT_EQ(cards.size(), 6u);
+  for (size_t i = 0; i < 4; ++i) {
+    ASSERT_NE(cards[i]->card(), nullptr) << i;
+    EXPECT_EQ(cards[i]->card()->level, 7);
+    EXPECT_TRUE(cards[i]->txt_level->gameObject()->activeSelf()) << "ranked shows levels";
+  }
+  EXPECT_EQ(cards[0]->card()->ref_id, 100) << "the town hall is left out";
+  EXPECT_EQ(cards[4]->card(), nullptr);
+  EXPECT_EQ(cards[4]->icon->sprite(), "slot_empty");
+  EXPECT_EQ(ranked->players[0]->ui_hero_edge->edge_level(), 2);
+  EXPECT_FALSE(ranked->txt_debug_info->gameObject()->activeSelf());
+  EXPECT_EQ(ranked->txt_battle_result->color(), ranked->clr_battle_result[0]);
+  UIBattleLog_Item* casual = Scrolled(9004);
+  ASSERT_NE(casual, nullptr);
+  ASSERT_FALSE(casual->players[0]->card_list().empty());
+  EXPECT_FALSE(casual->players[0]->card_list()[0]->txt_level->gameObject()->activeSelf()) << "casual hides levels";
+  UIBattleLog_Item* lost = Scrolled(9005);
+  ASSERT_NE(lost, nullptr);
+  EXPECT_EQ(lost->txt_battle_result->color(), lost->clr_battle_result[1]);
+  UIBattleLog_Item* run = Scrolled(9003);
+  ASSERT_NE(run, nullptr);
+  EXPECT_EQ(run->challenge_hero_edge->edge_level(), 2);
+  EXPECT_NE(run->challenge_hero_edge->icon_hero_edge, ranked->players[0]->ui_hero_edge->icon_hero_edge) << "each row its own";
+  // A row set up again gives its widgets back to the cache first.
+  ranked = Scrolled(9001);
+  ASSERT_NE(ranked, nullptr);
+  EXPECT_EQ(ranked->players[0]->card_list().size(), 6u);
+  EXPECT_EQ(ranked->players[0]->card_root->childCount(), 6);
+}
+
+TEST_F(HistoryTest, TheLogHoldsTheMapTooltipOnTheTouchManagerWhileShown) {
+  std::vector<bool> listens;
+  HistoryHooks::Get().map_tooltip_listen = [&](bool on) { listens.push_back(on); };
+  Open();
+  ASSERT_FALSE(listens.empty());
+  EXPECT_TRUE(listens.back());
+  Log().OnClose();
+  EXPECT_FALSE(listens.back());
 }
 
 TEST_F(HistoryTest, TeamAndChallengeRowsUseTheirOwnLayouts) {

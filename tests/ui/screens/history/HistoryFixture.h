@@ -44,7 +44,8 @@ class HistoryTest : public socialscreen::SocialScreenTest {
                          {"RefMatchMap", ReadData("/refdata/RefMatchMap.json")},
                          {"RefMatchConfig", ReadData("/refdata/RefMatchConfig.json")},
                          {"RefChallengeModeWave", ReadData("/refdata/RefChallengeModeWave.json")},
-                         {"RefChallengeActor", ReadData("/refdata/RefChallengeActor.json")}});
+                         {"RefChallengeActor", ReadData("/refdata/RefChallengeActor.json")},
+                         {"RefHonorHeroEdge", ReadData("/refdata/RefHonorHeroEdge.json")}});
     ProtocolDate::Init();
     HttpClient::instance().SetClientSession(kMe, 1);
     UserMatchLogManager::InitSingleton();

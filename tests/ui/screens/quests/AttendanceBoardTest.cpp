@@ -8,8 +8,13 @@
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "platform/DeviceTimeZone.h"
+#include "refdata/actors/RefActor.h"
+#include "refdata/strings/StringManager.h"
 #include "ui/screens/quests/QuestScreensFixture.h"
+#include "engine/ui/text/TextMaterial.h"
+#include "ui/framework/widgets/card/UICard.h"
 #include "ui/screens/quests/attendance/UIEventReward_Item.h"
+#include "userdata/cards/CardItem.h"
 #include "userdata/events/RouletteAttendanceData.h"
 
 namespace questtest {
@@ -152,6 +157,76 @@ TEST_F(AttendanceBoardTest, LookUps) {
   ASSERT_NE(UIEventReward2::getUserAttendance_Type(1), nullptr);
   EXPECT_EQ(UIEventReward2::getUserAttendance_Type(1)->attend_id, 8);
   EXPECT_EQ(UIEventReward2::getRewardString(nullptr), "");
+}
+
+TEST_F(AttendanceBoardTest, ACardPackSlotTogglesThePackTooltipAndOtherSlotsDoNot) {
+  json chain = Chain({2, 1, 0, 0, 0, 0, 0});
+  auto& rows = chain["/user"]["/attendance"]["/slot"][""]["r"];
+  rows[1][3] = 91;
+  rows[1][4] = 5;
+  rows[1][5] = 1;
+  Sync(chain);
+  Board().InitUserData();
+  bool shown = false;
+  std::vector<int32_t> packs;
+  QuestHooks::Get().card_pack_tooltip_shown = [&] { return shown; };
+  QuestHooks::Get().card_pack_tooltip_open = [&](int32_t pack, int32_t, engine::RectTransform*) {
+    packs.push_back(pack);
+    shown = true;
+  };
+  QuestHooks::Get().card_pack_tooltip_close = [&] { shown = false; };
+  Open();
+  ASSERT_EQ(Item(1).reward_card_pack_id(), 5);
+  ui.Tap(*Item(1).img_reward->gameObject());
+  EXPECT_EQ(packs, (std::vector<int32_t>{5}));
+  EXPECT_TRUE(shown);
+  ui.Tap(*Item(1).img_reward->gameObject());
+  EXPECT_FALSE(shown) << "a second touch closes it";
+  ui.Tap(*Item(0).img_reward->gameObject());
+  EXPECT_EQ(packs.size(), 1u) << "a gold slot has no pack";
+}
+
+TEST_F(AttendanceBoardTest, ACardSlotShowsItsCardAtLevelOneWithItsRarity) {
+  json chain = Chain({2, 1, 3, 0, 0, 0, 0});
+  auto& rows = chain["/user"]["/attendance"]["/slot"][""]["r"];
+  for (size_t i : {1u, 2u}) {
+    rows[i][3] = 90;
+    rows[i][4] = 101;
+    rows[i][5] = 2;
+  }
+  Sync(chain);
+  Board().InitUserData();
+  Open();
+  UIEventReward_Item& card = Item(1);
+  ASSERT_NE(card.card_view, nullptr);
+  EXPECT_TRUE(Active(card.card_view->gameObject()));
+  EXPECT_FALSE(Active(card.tr_basic_reward));
+  ASSERT_NE(card.card_view->card(), nullptr);
+  EXPECT_EQ(card.card_view->card()->ref_id, 101);
+  EXPECT_EQ(card.card_view->card()->level, 1);
+  EXPECT_EQ(card.txt_card_amount->text(), "x2");
+  ASSERT_NE(card.card_view->refActor(), nullptr);
+  EXPECT_EQ(card.txt_rarity->text(), StringManager::GetRarityCard(card.card_view->refActor()->rarity));
+  EXPECT_TRUE(Active(card.tr_hero_effect)) << "claimable";
+  EXPECT_TRUE(std::filesystem::exists(ui.Screenshot("attendance_card_slots")));
+  // Skipped: no hero effect, the card's texts grey.
+  UIEventReward_Item& skipped = Item(2);
+  EXPECT_FALSE(Active(skipped.tr_hero_effect));
+  auto* m = skipped.txt_card_amount->gameObject()->GetComponent<engine::TextMaterial>();
+  ASSERT_NE(m, nullptr);
+  EXPECT_NE(m->materialName.find("Grayscale"), std::string::npos);
+  // Other kinds keep the plain reward image.
+  EXPECT_TRUE(Active(Item(0).tr_basic_reward));
+  EXPECT_FALSE(Active(Item(0).card_view->gameObject()));
+}
+
+TEST_F(AttendanceBoardTest, ASkinButtonWithoutAKnownSkinOpensNothing) {
+  int wardrobes = 0;
+  QuestHooks::Get().open_wardrobe = [&](int32_t, int32_t, QuestHooks::Action) { ++wardrobes; };
+  Open();
+  Item(0).OnBtnSkin();
+  EXPECT_EQ(wardrobes, 0) << "not a skin slot";
+  EXPECT_TRUE(Board().gameObject()->activeSelf());
 }
 
 }  // namespace

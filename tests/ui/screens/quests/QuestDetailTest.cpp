@@ -179,5 +179,51 @@ TEST_F(QuestDetailTest, QuestsInClientListTheSlotsNamingAnActor) {
   EXPECT_EQ((*quests)[1]->slot_id, 3);
 }
 
+TEST_F(QuestDetailTest, ATouchOnTheCardPackIconHoldsThePackTooltipAndATouchElsewhereClosesIt) {
+  std::vector<int32_t> opened_packs;
+  int closes = 0;
+  QuestHooks::Get().card_pack_tooltip_open = [&](int32_t pack, int32_t, engine::RectTransform* over) {
+    opened_packs.push_back(pack);
+    EXPECT_NE(over, nullptr);
+  };
+  QuestHooks::Get().card_pack_tooltip_close = [&] { ++closes; };
+  Open(3);
+  ui.Hold(ui.Centre(*Detail().img_cardpack_icon->gameObject()), 0.1);
+  ASSERT_FALSE(opened_packs.empty()) << "down and held both keep it open";
+  EXPECT_GT(opened_packs.size(), 1u);
+  EXPECT_EQ(opened_packs[0], 5);
+  EXPECT_EQ(closes, 0);
+  ui.Tap(*Detail().txt_title->gameObject());
+  EXPECT_GT(closes, 0);
+  // A quest paying gold never asks for the tooltip.
+  const size_t before = opened_packs.size();
+  Detail().Hide();
+  Seconds(1);
+  Open(1);
+  ui.Tap(ui.Centre(*Detail().img_cardpack_icon->gameObject()));
+  EXPECT_EQ(opened_packs.size(), before);
+}
+
+TEST_F(QuestDetailTest, ClosingSlidesThePortraitOutAndTheNextShowPutsItBack) {
+  int raised = 0;
+  int restored = 0;
+  QuestHooks::Get().menu_canvas_skin = [&] { ++raised; };
+  QuestHooks::Get().menu_restore_layer = [&] { ++restored; };
+  Sync({{"/user", {{"/quest", {{"", {{"c", QuestSlots()["c"]}, {"r", {{7001, 1, 200, 1, 1, 0, 0, 0, 0, 1, 0, 0}}}}}}}}}});
+  Open(1);
+  EXPECT_EQ(raised, 1) << "a hero's model raises the bottom menu's canvas";
+  const Vector3f home = Detail().tr_portrait_pivot->transform().localPosition();
+  Detail().OnClose();
+  Seconds(0.2f);
+  const float mid = Detail().tr_portrait_pivot->transform().localPosition().x;
+  EXPECT_GT(mid, UIQuestInfoDetail_2::kPivotOutX) << "still on its way";
+  Seconds(1);
+  EXPECT_NEAR(Detail().tr_portrait_pivot->transform().localPosition().x, UIQuestInfoDetail_2::kPivotOutX, 0.5f);
+  EXPECT_FALSE(Detail().gameObject()->activeSelf());
+  EXPECT_GE(restored, 1) << "and the hidden detail puts it back";
+  Open(1);
+  EXPECT_EQ(Detail().tr_portrait_pivot->transform().localPosition().x, home.x);
+}
+
 }  // namespace
 }  // namespace questtest

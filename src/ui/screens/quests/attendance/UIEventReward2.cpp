@@ -206,6 +206,7 @@ void UIEventReward2::Show() {
   next_update_time_ = 0.0f;
   drawn_remain_ = INT64_MIN;
   SetupSlots();
+  if (Hooks().card_pack_tooltip_listen) Hooks().card_pack_tooltip_listen(true);
   UISound(Const::UISound_CardOpen);
   UISingleton<UIEventReward2>::Show();
   DrawRemain();
@@ -213,10 +214,14 @@ void UIEventReward2::Show() {
 
 void UIEventReward2::OnBtnClose() {
   UISound(Const::UISound_Default_Touch03);
+  if (Hooks().card_pack_tooltip_listen) Hooks().card_pack_tooltip_listen(false);
   Hide();
 }
 
-void UIEventReward2::HideNLockAni() { UISingleton<UIEventReward2>::HideNLockAni(); }
+void UIEventReward2::HideNLockAni() {
+  if (Hooks().card_pack_tooltip_listen) Hooks().card_pack_tooltip_listen(false);
+  UISingleton<UIEventReward2>::HideNLockAni();
+}
 
 void UIEventReward2::PushTurnOn() {
   if (background != nullptr) background->SetDontDisable();

@@ -15,6 +15,7 @@ class GameObject;
 class Image;
 class Text;
 }  // namespace engine
+class UICard;
 struct UserAttendanceSlot;
 
 class UIEventReward_Item : public engine::Component {
@@ -25,23 +26,36 @@ class UIEventReward_Item : public engine::Component {
   static constexpr int kComplete = 2;
   static constexpr int kSkip = 3;
   static constexpr int32_t kSkin = 130;
+  static constexpr int32_t kCard = 90;
+  static constexpr int32_t kCardByLeague = 94;
 
   engine::GameObject* tr_check = nullptr;
   engine::GameObject* tr_select = nullptr;
   engine::GameObject* tr_effect = nullptr;
   engine::GameObject* tr_refresh_effect = nullptr;
   engine::GameObject* tr_rarity = nullptr;
+  engine::GameObject* tr_hero_effect = nullptr;
+  // The holder of the reward image; a card reward shows the card view instead.
+  engine::GameObject* tr_basic_reward = nullptr;
+  UICard* card_view = nullptr;
+  engine::Text* txt_card_amount = nullptr;
+  engine::Text* txt_rarity = nullptr;
   engine::Image* img_reward = nullptr;
   std::vector<engine::Image*> img_childs;
   std::vector<engine::Text*> txt_childs;
   engine::Text* txt_day = nullptr;
   engine::Text* txt_amount = nullptr;
   engine::Button* btn_claim = nullptr;
+  engine::Button* btn_skin = nullptr;
   engine::Animator* animator = nullptr;
 
   void Setup(std::shared_ptr<UserAttendanceSlot> slot, bool skin_template);
   void OnBtnClickItem();
   void OnAnimationProcess(int index);
+  // A touch on a card pack's image opens (or closes) its contents tooltip.
+  void OnDownCardPack();
+  // A known skin opens the wardrobe on it, the board pushed away meanwhile.
+  void OnBtnSkin();
   // The redraw after a claim (the result action).
   void GetComplete();
   void Awake() override { Link(); }
@@ -56,6 +70,8 @@ class UIEventReward_Item : public engine::Component {
 
  private:
   void SetupReward();
+  // A card (or a card by league) shown as its card at level 1.
+  void SetupCardReward();
   void SetupState();
   void SetupSkinState();
 

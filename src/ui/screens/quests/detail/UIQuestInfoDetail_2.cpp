@@ -7,12 +7,17 @@
 #include "engine/Engine.h"
 #include "engine/NameHash.h"
 #include "engine/animation/Animator.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/tween/Tween.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "actors/units/Character.h"
+#include "field/castle/CastleCrowd.h"
+#include "actors/templates/ActorData.h"
 #include "foundation/random/PresentationRandom.h"
 #include "net/client/HttpClient.h"
 #include "net/http/MsgPackMessage.h"
@@ -24,10 +29,15 @@
 #include "refdata/quests/RefQuest.h"
 #include "refdata/quests/RefQuestGroup.h"
 #include "refdata/strings/StringManager.h"
+#include "ui/castle/Castle.h"
+#include "ui/framework/anim/ShowAnimation.h"
 #include "ui/framework/anim/TurnOnManager.h"
 #include "ui/framework/anim/UIBlurredBackground.h"
 #include "ui/framework/notice/UIInform.h"
 #include "ui/framework/popup/UIPopupRoot.h"
+#include "ui/framework/preview/HeroSkin_Pivot.h"
+#include "ui/framework/sound/SoundControl.h"
+#include "ui/framework/widgets/input/FieldInputModule.h"
 #include "ui/framework/widgets/count/NumberCount.h"
 #include "ui/framework/widgets/fly/UIMoveToObj.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
@@ -47,6 +57,8 @@ namespace {
 constexpr int32_t kSoldierHero = 10200;
 constexpr int32_t kHeroType = 3;
 constexpr int kGameModesTab = 4;
+constexpr int kBattlePage = 3;
+constexpr int kHeroUIIndexQuestDetail = 2;
 
 bool IsGold(int32_t t) { return t == 10 || t == 11; }
 bool IsCash(int32_t t) { return t == 30 || t == 31; }
@@ -57,6 +69,14 @@ const Others_IconsData_Manager* Icons() { return Others_IconsData_Manager::insta
 
 const UserGameData* Game() {
   return UserDataManager::is_instance_created() ? UserDataManager::instance().game_data().get() : nullptr;
+}
+
+// Where the current touch is on the screen: the first touch, else the mouse.
+Vector2f TouchPosition() {
+  engine::Engine* e = engine::Engine::Current();
+  if (e == nullptr) return {};
+  const auto& touches = e->input().touches();
+  return touches.empty() ? e->input().mousePosition() : touches.front().position;
 }
 
 std::string ProgressText(const UserQuest& quest, int goal) {
@@ -70,6 +90,7 @@ std::string ProgressText(const UserQuest& quest, int goal) {
 void UIQuestInfoDetail_2::InitSingleton() {
   UISingleton<UIQuestInfoDetail_2>::InitSingleton();
   SetShown(btn_double_reward, false);
+  if (tr_portrait_pivot != nullptr) pivot_home_ = tr_portrait_pivot->transform().localPosition();
   gameObject()->SetActive(false);
   init_user_data_ = false;
 }
@@ -83,6 +104,7 @@ void UIQuestInfoDetail_2::Show(std::shared_ptr<UserQuest> quest) {
   if (quest == nullptr || quest->ref_data() == nullptr) return;
   send_req_ = false;
   if (background != nullptr) background->SnapScreen();
+  PlayDeployVoice(quest->ref_data()->client_id);
   user_quest_ = std::move(quest);
   const RefQuest& row = *user_quest_->ref_data();
   const RefActor* actor = RefDataManager::GetRefData<RefActor>(row.client_id);
@@ -99,6 +121,51 @@ void UIQuestInfoDetail_2::Show(std::shared_ptr<UserQuest> quest) {
   SetupPortrait(hero, soldier);
   UISingleton<UIQuestInfoDetail_2>::Show();
   if (animator_complete != nullptr) animator_complete->Play("Quest_Complete_Ready", 0, 0.0f);
+}
+
+// The quest's actor says its deploy line: from the first castle actor of
+// that kind, else from the actor's own template.
+void UIQuestInfoDetail_2::PlayDeployVoice(int32_t client_id) {
+  const engine::AudioClip* clip = nullptr;
+  if (Castle* castle = Castle::instance()) {
+    for (const CastleMember& m : castle->crowd().members()) {
+      if (m.ref_actor == nullptr || m.ref_actor->id != client_id) continue;
+      const Character* actor = castle->ActorOf(m.id);
+      if (actor != nullptr && actor->actor_data() != nullptr) clip = actor->actor_data()->PickAudioClip(Const::ActorSound_Deploy);
+      break;
+    }
+  }
+  if (clip == nullptr) {
+    const RefActor* row = RefDataManager::GetRefData<RefActor>(client_id);
+    const ActorData* data = row != nullptr ? Castle::GetActorDataSource(*row) : nullptr;
+    if (data != nullptr) clip = data->PickAudioClip(Const::ActorSound_Deploy);
+  }
+  if (clip == nullptr) return;
+  if (SoundControl* sound = SoundControl::instance()) sound->PlayUISound(clip, 1);
+}
+
+void UIQuestInfoDetail_2::Update() {
+  if (init_user_data_) UpdateCardPackTooltip();
+}
+
+// While the quest pays a card pack, a touch on its icon holds the
+// pack-contents tooltip open; a touch anywhere else closes it.
+void UIQuestInfoDetail_2::UpdateCardPackTooltip() {
+  if (user_quest_ == nullptr || user_quest_->ref_data() == nullptr || !IsPack(user_quest_->ref_data()->reward_type)) return;
+  if (!FieldInputModule::IsTouchDown(false) && !FieldInputModule::IsTouchDrag(false)) return;
+  FieldInputModule::TestHitUI(TouchPosition(), nullptr);
+  const engine::GameObject* icon = img_cardpack_icon != nullptr ? img_cardpack_icon->gameObject() : nullptr;
+  bool on_icon = false;
+  for (const engine::RaycastResult& hit : FieldInputModule::raycast_result()) on_icon = on_icon || (icon != nullptr && hit.gameObject == icon);
+  if (!on_icon) {
+    Run(Hooks().card_pack_tooltip_close);
+    return;
+  }
+  if (!Hooks().card_pack_tooltip_open) return;
+  if (Hooks().card_pack_tooltip_listen) Hooks().card_pack_tooltip_listen(true);
+  const auto& league = UserDataManager::instance().league();
+  Hooks().card_pack_tooltip_open(user_quest_->ref_data()->reward_ref_id, league != nullptr ? league->cur_league_id() : 0,
+                                 img_cardpack_icon->gameObject()->GetComponent<engine::RectTransform>());
 }
 
 void UIQuestInfoDetail_2::Layout(bool hero) {
@@ -165,6 +232,15 @@ void UIQuestInfoDetail_2::SetupPortrait(bool hero, bool soldier) {
   SetShown(tr_unit_portrait, !hero);
   SetShown(img_soldier, soldier);
   SetShown(tr_portrait_pivot, hero);
+  // Back from where the last close slid it.
+  if (tr_portrait_pivot != nullptr) {
+    engine::Tweens::cancel(*tr_portrait_pivot);
+    tr_portrait_pivot->transform().SetLocalPosition(pivot_home_);
+  }
+  if (hero && !soldier) {
+    if (hero_pivot != nullptr) hero_pivot->Setup(client_id, 0, kHeroUIIndexQuestDetail);
+    Run(Hooks().menu_canvas_skin);
+  }
   if (hero || img_unit_icon == nullptr) return;
   const RefActor* actor = RefDataManager::GetRefData<RefActor>(client_id);
   img_unit_icon->set_sprite(actor != nullptr ? actor->icon : std::string());
@@ -364,10 +440,14 @@ void UIQuestInfoDetail_2::Hide() {
 }
 
 engine::Routine UIQuestInfoDetail_2::HideRoutine() {
-  if (tr_portrait_pivot != nullptr) tr_portrait_pivot->transform().SetLocalPosition({-380.0f, 0.0f, 0.0f});
+  if (show_animation != nullptr) show_animation->DisappearAnimation();
+  if (tr_portrait_pivot != nullptr) {
+    engine::Tweens::moveLocal(*tr_portrait_pivot, {kPivotOutX, pivot_home_.y, pivot_home_.z}, 0.5f).setEase(engine::EaseType::easeInBack);
+  }
   co_await engine::WaitForSeconds(0.5f);
   const bool battle = Hooks().battle_page_active && Hooks().battle_page_active();
-  if (!battle && Hooks().side_ui) Hooks().side_ui(true);
+  const bool battle_menu = Hooks().menu_current_page && Hooks().menu_current_page() == kBattlePage;
+  if (!battle && !battle_menu && Hooks().side_ui) Hooks().side_ui(true);
   Lock(false);
   UISingleton<UIQuestInfoDetail_2>::Hide();
 }
@@ -378,7 +458,10 @@ void UIQuestInfoDetail_2::OnClose() {
   Hide();
 }
 
-void UIQuestInfoDetail_2::OnDisable() {}
+void UIQuestInfoDetail_2::OnDisable() {
+  Run(Hooks().menu_restore_layer);
+  if (hero_pivot != nullptr) hero_pivot->RemoveSkinItem();
+}
 
 void UIQuestInfoDetail_2::OnBtnChange() {
   UISound(Const::UISound_Default_Touch01);

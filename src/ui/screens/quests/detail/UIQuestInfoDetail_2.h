@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/scene/Routine.h"
+#include "foundation/maths/FloatVector.h"
 #include "ui/framework/UISingleton.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ class GameObject;
 class Image;
 class Text;
 }  // namespace engine
+class HeroSkin_Pivot;
 class MsgPackMessage;
 class NumberCount;
 class UIBlurredBackground;
@@ -64,6 +66,10 @@ class UIQuestInfoDetail_2 : public UISingleton<UIQuestInfoDetail_2> {
   engine::Animator* animator_complete = nullptr;
   engine::Animator* animator_double = nullptr;
   NumberCount* reward_count = nullptr;
+  // The hero's model inside the portrait pivot.
+  HeroSkin_Pivot* hero_pivot = nullptr;
+  // Where the portrait pivot slides to while the popup closes.
+  static constexpr float kPivotOutX = -380.0f;
 
   void InitSingleton() override;
   void InitUserData() override;
@@ -72,6 +78,8 @@ class UIQuestInfoDetail_2 : public UISingleton<UIQuestInfoDetail_2> {
   void Hide() override;
   void OnClose();
   void OnDisable() override;
+  // The pack-contents tooltip follows a touch on the card-pack icon.
+  void Update() override;
 
   virtual void SendQuestComplete(int ad);
   void OnBtnComplete();
@@ -106,6 +114,8 @@ class UIQuestInfoDetail_2 : public UISingleton<UIQuestInfoDetail_2> {
   void FlyVolley(int32_t type, int icons, bool wide);
   engine::Routine HideRoutine();
   void Interactable(bool on);
+  void PlayDeployVoice(int32_t client_id);
+  void UpdateCardPackTooltip();
 
   std::shared_ptr<UserQuest> user_quest_;
   int32_t quest_league_growth_ref_id_ = 0;
@@ -115,4 +125,5 @@ class UIQuestInfoDetail_2 : public UISingleton<UIQuestInfoDetail_2> {
   bool init_user_data_ = false;
   int layout_index_ = kUnitLayout;
   std::vector<Volley> volleys_;
+  Vector3f pivot_home_{};
 };

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 
 #include "engine/log/Log.h"
+#include "engine/rendering/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenToRect.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
@@ -84,15 +88,26 @@ void UIBattleStatistics_LineGraph::LineGroup::Setup(const std::vector<engine::Re
     engine::RectTransform* line = lineImages[k];
     if (line == nullptr || markers[k] == nullptr || markers[k + 1] == nullptr) continue;
     line->gameObject()->SetActive(true);
-    const Vector3f from = markers[k]->gameObject()->transform().position();
-    const Vector3f to = markers[k + 1]->gameObject()->transform().position();
-    line->SetPivot({0.0f, 0.5f});
-    line->gameObject()->transform().SetPosition(from);
-    const float dx = to.x - from.x;
-    const float dy = to.y - from.y;
-    line->SetSize({std::sqrt(dx * dx + dy * dy), lineWidth});
-    line->gameObject()->transform().SetRotationZ(std::atan2(dy, dx) * 180.0f / 3.14159265f);
+    SetupSegment(*line, *markers[k], *markers[k + 1], lineWidth);
   }
+}
+
+// The segment starts at `from` and reaches `to` as the screen shows it:
+// `to` projected through the canvas's camera (screen pixels already on an
+// overlay canvas) into the segment's own space, so its length and angle are
+// the segment's local ones whatever the canvas scale.
+void UIBattleStatistics_LineGraph::SetupSegment(engine::RectTransform& line, const engine::RectTransform& from,
+                                                const engine::RectTransform& to, float width) {
+  line.gameObject()->transform().SetPosition(from.gameObject()->transform().position());
+  const engine::Camera* camera = engine::Canvas::CameraFor(*line.gameObject(), engine::Camera::main());
+  const Vector3f world = to.gameObject()->transform().position();
+  const Vector3f screen = camera != nullptr ? camera->WorldToScreenPoint(world) : world;
+  const std::optional<Vector2f> local = engine::ScreenPointToLocalPoint(line, {screen.x, screen.y}, camera);
+  if (!local) return;
+  line.SetSize({std::sqrt(local->x * local->x + local->y * local->y), width});
+  line.SetPivot({0.0f, 0.5f});
+  engine::Transform& t = line.gameObject()->transform();
+  t.SetLocalRotationZ(t.localRotationZ() + std::atan2(local->y, local->x) * 180.0f / 3.14159265f);
 }
 
 void UIBattleStatistics_LineGraph::Setup(const std::string& title, int32_t myTotalValue, int32_t opponentTotalValue,

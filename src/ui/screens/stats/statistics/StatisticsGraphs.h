@@ -48,6 +48,16 @@ class UIBattleStatistics_LineGraph : public engine::Component {
     void Setup(const std::vector<engine::RectTransform*>& markers);
     void Clear();
   };
+  // One segment between two given markers.
+  struct LineInfo {
+    engine::RectTransform* lineImage = nullptr;
+    float lineWidth = 3.0f;
+    void Setup(const engine::RectTransform& from, const engine::RectTransform& to) {
+      if (lineImage != nullptr) SetupSegment(*lineImage, from, to, lineWidth);
+    }
+  };
+  static void SetupSegment(engine::RectTransform& line, const engine::RectTransform& from, const engine::RectTransform& to,
+                           float width);
 
   engine::Text* txt_statisticTitle = nullptr;
   engine::Image* gauge_my = nullptr;

@@ -24,6 +24,7 @@ namespace {
 
 constexpr int32_t kStructure = 1;
 constexpr int32_t kArtifact = 6;
+constexpr int32_t kHero = 3;
 
 void Show(engine::Component* c, bool shown) {
   if (c != nullptr) c->gameObject()->SetActive(shown);
@@ -152,6 +153,46 @@ void UIBattleStatistics_Unit::Setup(const std::string& title, const IntMap& myUn
   SetText(txt_statisticTitle, title);
   const int64_t mine = FillCountSide(my, myUnitsInfo, filter, title, true);
   const int64_t theirs = FillCountSide(opponent, opponentUnitsInfo, filter, title, false);
+  SetTotalGauge(gauge_my, gauge_opponent, txt_my_value, txt_opponent_value, mine, theirs, false);
+}
+
+int64_t UIBattleStatistics_Unit::FillLevelSide(Side& side, const IntMap& map, const std::vector<MatchLog_UnlockCard>& cards,
+                                               const FilterFunction& filter, const std::string& title, bool mine) const {
+  int64_t total = 0;
+  size_t slot = 0;
+  const char* who = mine ? "My" : "Opponent";
+  for (const auto& [id, count] : map) {
+    const BattleCardItem* card = FindTargetCard(cards, id);
+    if (card == nullptr) {
+      const RefActor* actor = StatisticsIcons::FindActor(id);
+      if (actor == nullptr) {
+        engine::LogError("[Statistics {0}:{1}] Unknown Card!! [{2}:{3}]", who, title, id, count);
+      } else if (actor->type != kHero) {
+        engine::LogWarning("[Statistics {0}:{1}] Not Exist Card!! [{2}:{3}]", who, title, id, count);
+      }
+      continue;
+    }
+    const RefActor* actor = StatisticsIcons::FindActor(card->ref_id);
+    if (filter && (actor == nullptr || !filter(*actor))) continue;
+    total += count;
+    if (slot >= side.units.size()) continue;
+    engine::Image* icon = side.units[slot++];
+    if (icon == nullptr) continue;
+    icon->gameObject()->SetActive(true);
+    icon->set_sprite(StatisticsIcons::Card(*card));
+    SetText(Child(icon, "level"), "Lv." + std::to_string(card->level));
+    SetText(Child(icon, "Text"), Times(count));
+  }
+  for (; slot < side.units.size(); ++slot) Show(side.units[slot], false);
+  return total;
+}
+
+void UIBattleStatistics_Unit::Setup(const std::string& title, const IntMap& myUnitsInfo,
+                                    const std::vector<MatchLog_UnlockCard>& myCard, const IntMap& opponentUnitsInfo,
+                                    const std::vector<MatchLog_UnlockCard>& opponentCard, const FilterFunction& filter) {
+  SetText(txt_statisticTitle, title);
+  const int64_t mine = FillLevelSide(my, myUnitsInfo, myCard, filter, title, true);
+  const int64_t theirs = FillLevelSide(opponent, opponentUnitsInfo, opponentCard, filter, title, false);
   SetTotalGauge(gauge_my, gauge_opponent, txt_my_value, txt_opponent_value, mine, theirs, false);
 }
 

@@ -53,6 +53,11 @@ class UIBattleStatistics_Unit : public engine::Component {
   // Actor counts of a map, only those the filter accepts (all without one).
   void Setup(const std::string& title, const IntMap& myUnitsInfo, const IntMap& opponentUnitsInfo,
              const FilterFunction& filter);
+  // The same with the levels of the cards the sides added; an actor added
+  // as no card is left out.
+  void Setup(const std::string& title, const IntMap& myUnitsInfo, const std::vector<MatchLog_UnlockCard>& myCard,
+             const IntMap& opponentUnitsInfo, const std::vector<MatchLog_UnlockCard>& opponentCard,
+             const FilterFunction& filter);
   static const BattleCardItem* FindTargetCard(const std::vector<MatchLog_UnlockCard>& cardDic, int32_t refID);
   // Accepts mines and camps; made on first use and kept.
   static const FilterFunction& StructureFilter();
@@ -65,6 +70,8 @@ class UIBattleStatistics_Unit : public engine::Component {
                        const std::vector<MatchLog_UnlockCard>& cards) const;
   int64_t FillCountSide(Side& side, const IntMap& map, const FilterFunction& filter, const std::string& title,
                         bool mine) const;
+  int64_t FillLevelSide(Side& side, const IntMap& map, const std::vector<MatchLog_UnlockCard>& cards,
+                        const FilterFunction& filter, const std::string& title, bool mine) const;
 };
 
 class UIBattleStatistics_Unit_UserItem3v3 : public engine::Component {

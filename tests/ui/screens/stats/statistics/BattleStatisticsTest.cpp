@@ -9,6 +9,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenToRect.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "foundation/FrameTime.h"
@@ -184,6 +185,29 @@ TEST_F(BattleStatisticsTest, UnitRowsGuardEmptyTotalsAndSkipOnlyUnknownActors) {
   EXPECT_TRUE(log.Contains(engine::LogLevel::kWarning, "[Statistics My:Mixed] Unknown!! [424242:9]"));
 }
 
+TEST_F(BattleStatisticsTest, UnitRowsWithCardLevelsShowOnlyActorsAddedAsCards) {
+  Build(9001);
+  UIBattleStatistics_Unit& row = *Stats().CreateNewUnititems();
+  const std::vector<MatchLog_UnlockCard> cards = {MatchLog_UnlockCard::Create(0, 100, 0, 0, BattleCardItem(100, 7, 0))};
+  IntMap mine;
+  mine[1000] = 1;    // a hero, never a card: skipped quietly
+  mine[101] = 4;     // a unit not added as a card
+  mine[424242] = 2;  // no actor row
+  mine[100] = 3;
+  engine::LogCapture log;
+  row.Setup("Levels", mine, cards, IntMap{}, {}, nullptr);
+  ASSERT_EQ(Shown(row.my.units), 1);
+  EXPECT_EQ(row.my.levels[0]->text(), "Lv.7");
+  EXPECT_EQ(row.my.counts[0]->text(), "x3");
+  EXPECT_EQ(row.txt_my_value->text(), "3");
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kWarning, "[Statistics My:Levels] Not Exist Card!! [101:4]"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "[Statistics My:Levels] Unknown Card!! [424242:2]"));
+  EXPECT_FALSE(log.Contains(engine::LogLevel::kWarning, "[1000:1]"));
+  // A filter rejecting the card's actor leaves the row empty.
+  row.Setup("Levels", mine, cards, IntMap{}, {}, [](const RefActor&) { return false; });
+  EXPECT_EQ(Shown(row.my.units), 0);
+}
+
 TEST_F(BattleStatisticsTest, LineGraphPointsLabelsAndSegments) {
   Build(9001);
   UIBattleStatistics_LineGraph& graph = *Stats().CreateNewLineitems();
@@ -212,6 +236,16 @@ TEST_F(BattleStatisticsTest, LineGraphPointsLabelsAndSegments) {
     EXPECT_EQ(labels, c.labels) << c.values;
     EXPECT_EQ(count(graph.myLineGroup.lineImages), c.segments) << c.values;
     EXPECT_EQ(log.Contains(engine::LogLevel::kWarning, "BarGraph Time Slot Count Over"), c.warned) << c.values;
+  }
+  // Each segment reaches the next marker: in its own space the marker sits
+  // on its x axis at its length.
+  for (size_t k = 0; k + 1 < 3; ++k) {
+    engine::RectTransform* line = graph.myLineGroup.lineImages[k];
+    const Vector3f to = graph.linePoints[k + 1].myPoint->gameObject()->transform().position();
+    const auto local = engine::ScreenPointToLocalPoint(*line, {to.x, to.y}, nullptr);
+    ASSERT_TRUE(local.has_value());
+    EXPECT_NEAR(local->x, line->size().x, 0.5f) << k;
+    EXPECT_NEAR(local->y, 0.0f, 0.5f) << k;
   }
   std::vector<GraphValues> zeros(points);
   graph.Setup("Zero", 0, 0, zeros, false, -1);
