@@ -48,16 +48,23 @@ TEST_F(LobbyClientTest, ANewPlayersTutorialBattleStartsAndPlaysInTheClient) {
   options.ca_file = ca_.string();
   options.profile = dir_ / "device";
   options.play = true;
-  options.max_frames = 1300;
+  // On past the result into the lobby and the next battle, whose start
+  // reads the reference tables again under the lobby.
+  options.max_frames = 2600;
   testing::internal::CaptureStdout();
   RunClient(options);
   const std::string out = testing::internal::GetCapturedStdout();
   EXPECT_NE(out.find("battle: tutorial battle 2\n"), std::string::npos) << out;
   EXPECT_NE(out.find("battle: Victory\n"), std::string::npos) << out;
   EXPECT_NE(out.find("screen: result"), std::string::npos) << out;
-  const std::shared_ptr<MsgPackMessage> request = LastRequest(MessageID::Match_Request);
-  ASSERT_NE(request, nullptr);
-  EXPECT_EQ(request->getLong("match_type"), 3);
+  EXPECT_NE(out.find("pools: "), std::string::npos) << "back in the lobby\n" << out;
+  // The first match asked for is the tutorial's.
+  std::shared_ptr<MsgPackMessage> first;
+  for (const auto& r : server->answers().requests()) {
+    if (first == nullptr && r->getLong(NetConst::Message_ID) == MessageID::Match_Request) first = r;
+  }
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->getLong("match_type"), 3);
   // The won battle's stage is saved on the server.
   EXPECT_EQ(server->answers().tutorial_step_seq(), 3);
 }
