@@ -13,6 +13,7 @@
 #include "userdata/account/UserGameData.h"
 #include "userdata/cards/CardItem.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
+#include "ui/screens/collection/heroes/UINewUnitAppear.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/tutorial/TutorialHooks.h"
 #include "ui/screens/tutorial/UITargetLock.h"
@@ -121,6 +122,13 @@ TEST_F(LobbyClientTest, TheDirectorsLobbyQuestionsAndCallsAreAnswered) {
   for (const std::string& entry : menu) LobbyHooks::SetAction(entry, [&refreshed, entry] { refreshed.push_back(entry); });
   TutorialHooks::Run("UIMenu.RefreshAfterTutorial");
   EXPECT_EQ(refreshed, menu);
+  TutorialHooks::Run("UINewUnitAppear.SetupActorData." + std::to_string(card.ref_id));
+  Frames(2);
+  ASSERT_NE(UINewUnitAppear::instance(), nullptr);
+  EXPECT_TRUE(UINewUnitAppear::instance()->gameObject()->activeInHierarchy());
+  TutorialHooks::Run("UINewUnitAppear.Hide");
+  Frames(30);
+  EXPECT_FALSE(UINewUnitAppear::instance()->gameObject()->activeSelf());
   TutorialHooks::Run("UIRename.ShowTutorial");
   Frames(2);
   EXPECT_EQ(TutorialHooks::Ask("UIRename.Shown"), 1);

@@ -32,6 +32,7 @@
 #include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "ui/screens/match/search/UISearchOpponent.h"
 #include "ui/screens/options/UIRename.h"
+#include "ui/screens/quests/detail/UIQuestInfoDetail_2.h"
 #include "ui/screens/stats/rankup/UIRankUp.h"
 #include "ui/screens/tutorial/TutorialHooks.h"
 #include "ui/screens/tutorial/TutorialSamples.h"
@@ -184,6 +185,16 @@ engine::Transform* FindLobbyTarget(TutorialSubStep::TargeType type, const Tutori
   }
 }
 
+// The number after `prefix` in a named call; none for another name or no number.
+std::optional<int32_t> Suffix(std::string_view name, std::string_view prefix) {
+  if (!name.starts_with(prefix)) return std::nullopt;
+  const std::string_view digits = name.substr(prefix.size());
+  int32_t value = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (error != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
+  return value;
+}
+
 // The player's records the director reads: free renames left, card-pack
 // keys held, a card's level ("UserCard.Level.REF"; 0 for a card not held).
 std::optional<int> AskPlayer(std::string_view name) {
@@ -194,10 +205,9 @@ std::optional<int> AskPlayer(std::string_view name) {
   if (name == "UserGameData.unpack_key") return game != nullptr ? game->iUnpackKey() : 0;
   constexpr std::string_view level = "UserCard.Level.";
   if (!name.starts_with(level)) return std::nullopt;
-  int32_t ref_id = 0;
-  const std::string_view digits = name.substr(level.size());
-  if (std::from_chars(digits.data(), digits.data() + digits.size(), ref_id).ec != std::errc{}) return 0;
-  const std::shared_ptr<CardItem> card = data.FindCard(ref_id);
+  const std::optional<int32_t> ref_id = Suffix(name, level);
+  if (!ref_id) return 0;
+  const std::shared_ptr<CardItem> card = data.FindCard(*ref_id);
   return card != nullptr ? card->level : 0;
 }
 
@@ -239,6 +249,14 @@ void RunLobby(std::string_view name) {
     if (UIRename* rename = UIRename::instance(); rename != nullptr && game != nullptr) rename->Show(game->name, true, nullptr);
   } else if (name == "UIDeck.OnTab.2") {
     if (UIDeck* deck = UIDeck::instance()) deck->OnTab(2);
+  } else if (name == "UINewUnitAppear.Hide") {
+    if (UINewUnitAppear* appear = UINewUnitAppear::instance()) appear->Hide();
+  } else if (name == "UIQuestInfoDetail_2.Hide") {
+    if (UIQuestInfoDetail_2* detail = UIQuestInfoDetail_2::instance(); Shown(detail)) detail->Hide();
+  } else if (const std::optional<int32_t> ref_id = Suffix(name, "UINewUnitAppear.SetupActorData.")) {
+    if (UINewUnitAppear* appear = UINewUnitAppear::instance()) appear->SetupActorData(*ref_id);
+  } else if (const std::optional<int32_t> tab = Suffix(name, "UIUnlockBoard.SetupTabIndex.")) {
+    if (UIUnlockBoard* board = UIUnlockBoard::instance()) board->SetupTabIndex(*tab);
   } else if (name.starts_with(timeline)) {
     if (battle != nullptr) battle->PlayTimeLine(std::stoi(std::string(name.substr(timeline.size()))));
   } else {
