@@ -2,13 +2,20 @@
 // lobby starts the director, the castle's backdrop sends the player into
 // the tutorial's battle, and a returning player sees no tutorial at all.
 #include <string>
+#include <vector>
 
 #include "engine/scene/GameObject.h"
 #include "match/online/MatchStarter.h"
 #include "net/http/MessageID.h"
 #include "tools/LobbyFixture.h"
 #include "tools/client/ClientRunner.h"
+#include "userdata/UserDataManager.h"
+#include "userdata/account/UserGameData.h"
+#include "userdata/cards/CardItem.h"
+#include "ui/battle/carddeck/UICardDeck_Item.h"
+#include "ui/screens/collection/heroes/UINewUnitAppear.h"
 #include "ui/screens/lobby/LobbyHooks.h"
+#include "ui/screens/tutorial/TutorialHooks.h"
 #include "ui/screens/tutorial/UITargetLock.h"
 #include "ui/screens/tutorial/UITutorial_TEST.h"
 
@@ -42,16 +49,89 @@ TEST_F(LobbyClientTest, ANewPlayersTutorialBattleStartsAndPlaysInTheClient) {
   options.ca_file = ca_.string();
   options.profile = dir_ / "device";
   options.play = true;
-  options.max_frames = 1300;
+  // On past the result into the lobby and the next battle, whose start
+  // reads the reference tables again under the lobby.
+  options.max_frames = 2600;
   testing::internal::CaptureStdout();
   RunClient(options);
   const std::string out = testing::internal::GetCapturedStdout();
   EXPECT_NE(out.find("battle: tutorial battle 2\n"), std::string::npos) << out;
   EXPECT_NE(out.find("battle: Victory\n"), std::string::npos) << out;
   EXPECT_NE(out.find("screen: result"), std::string::npos) << out;
-  const std::shared_ptr<MsgPackMessage> request = LastRequest(MessageID::Match_Request);
-  ASSERT_NE(request, nullptr);
-  EXPECT_EQ(request->getLong("match_type"), 3);
+  EXPECT_NE(out.find("pools: "), std::string::npos) << "back in the lobby\n" << out;
+  // The first match asked for is the tutorial's.
+  std::shared_ptr<MsgPackMessage> first;
+  for (const auto& r : server->answers().requests()) {
+    if (first == nullptr && r->getLong(NetConst::Message_ID) == MessageID::Match_Request) first = r;
+  }
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->getLong("match_type"), 3);
+  // The won battle's stage is saved on the server.
+  EXPECT_EQ(server->answers().tutorial_step_seq(), 3);
+}
+
+// A hand slot takes a press or tap only where the tutorial's lock lets the
+// touch through.
+TEST_F(LobbyClientTest, TheHandsSlotsTakeTouchesOnlyThroughTheTutorialsLock) {
+  server->answers().SetNewPlayer(true);
+  Start();
+  FramesUntil([] { return UITutorial_TEST::instance() != nullptr && TutorialRemains(); }, 1500);
+  UITargetLock* lock = UITargetLock::instance();
+  ASSERT_NE(lock, nullptr);
+  const auto* slot = session->engine().CreateGameObject("Slot")->AddComponent<UICardDeck_Item>();
+  lock->ScreenLock();
+  EXPECT_FALSE(UICardDeck_Item::TouchAllowed(*slot));
+  lock->Disable();
+  EXPECT_TRUE(UICardDeck_Item::TouchAllowed(*slot));
+}
+
+// The director's questions and calls to the lobby reach the player's
+// records and the screens in the assembled client.
+TEST_F(LobbyClientTest, TheDirectorsLobbyQuestionsAndCallsAreAnswered) {
+  server->answers().SetNewPlayer(true);
+  Start();
+  FramesUntil([&] { return Showing("lobby") && TutorialRemains(); }, 1500);
+  UserDataManager& data = UserDataManager::instance();
+  ASSERT_NE(data.game_data(), nullptr);
+  ASSERT_FALSE(data.card_list().empty());
+  const CardItem& card = *data.card_list().front();
+  constexpr int kAbsent = -7;
+  const struct {
+    std::string name;
+    int answer;
+  } cases[] = {
+      {"UserGameData.rename_count", data.game_data()->rename_count},
+      {"UserGameData.unpack_key", data.game_data()->iUnpackKey()},
+      {"UserCard.Level." + std::to_string(card.ref_id), card.level},
+      {"UserCard.Level.999999", 0},
+      {"UserCard.Level.x", 0},
+      {"UIDeck.Active", 0},
+      {"UIRename.Shown", 0},
+      {"UIOpenCardPack.Active", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TutorialHooks::Ask(c.name, kAbsent), c.answer) << c.name;
+  int checks = 0;
+  LobbyHooks::SetAction("UIShopNotice.Check_N_Show", [&checks] { ++checks; });
+  TutorialHooks::Run("UIShopNotice.CheckAtLogin");
+  EXPECT_EQ(checks, 1);
+  std::vector<std::string> refreshed;
+  const std::vector<std::string> menu = {
+      "UIMenu_Button_CastleBottom.RefreshExNotiCount", "UIMenu_Button_Achievement.ResetRevision",
+      "UIMenu_Button_Shop.ForcePackageBadge",          "UIMenu_Button_Option.check_n_UpdateAlarm",
+      "UIMenu_Button_SingleMode.RefreshBubbleFreeHero", "UIMenu_Button_SingleMode.UpdateState"};
+  for (const std::string& entry : menu) LobbyHooks::SetAction(entry, [&refreshed, entry] { refreshed.push_back(entry); });
+  TutorialHooks::Run("UIMenu.RefreshAfterTutorial");
+  EXPECT_EQ(refreshed, menu);
+  TutorialHooks::Run("UINewUnitAppear.SetupActorData." + std::to_string(card.ref_id));
+  Frames(2);
+  ASSERT_NE(UINewUnitAppear::instance(), nullptr);
+  EXPECT_TRUE(UINewUnitAppear::instance()->gameObject()->activeInHierarchy());
+  TutorialHooks::Run("UINewUnitAppear.Hide");
+  Frames(30);
+  EXPECT_FALSE(UINewUnitAppear::instance()->gameObject()->activeSelf());
+  TutorialHooks::Run("UIRename.ShowTutorial");
+  Frames(2);
+  EXPECT_EQ(TutorialHooks::Ask("UIRename.Shown"), 1);
 }
 
 TEST_F(LobbyClientTest, AReturningPlayerSeesNoTutorial) {

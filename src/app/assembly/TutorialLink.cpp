@@ -1,5 +1,8 @@
 #include "app/assembly/TutorialLink.h"
 
+#include <charconv>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "app/MainControl.h"
@@ -16,9 +19,11 @@
 #include "engine/ui/text/Text.h"
 #include "ui/battle/BattleHudHooks.h"
 #include "ui/battle/boards/UIUnlockBoard.h"
+#include "ui/battle/carddeck/UICardDeck_Item.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/widgets/LobbyScreenHooks.h"
 #include "ui/framework/widgets/tutorial/UITutorialHandler.h"
+#include "ui/screens/collection/deck/UIDeck.h"
 #include "ui/screens/collection/heroes/UINewUnitAppear.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/UIMenu.h"
@@ -26,12 +31,16 @@
 #include "ui/screens/lobby/battle/MainBattle_BattleButton.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "ui/screens/match/search/UISearchOpponent.h"
+#include "ui/screens/options/UIRename.h"
+#include "ui/screens/quests/detail/UIQuestInfoDetail_2.h"
 #include "ui/screens/stats/rankup/UIRankUp.h"
 #include "ui/screens/tutorial/TutorialHooks.h"
 #include "ui/screens/tutorial/TutorialSamples.h"
 #include "ui/screens/tutorial/UITargetLock.h"
 #include "ui/screens/tutorial/UITutorial_TEST.h"
 #include "userdata/UserDataManager.h"
+#include "userdata/account/UserGameData.h"
+#include "userdata/cards/CardItem.h"
 
 namespace {
 
@@ -176,6 +185,41 @@ engine::Transform* FindLobbyTarget(TutorialSubStep::TargeType type, const Tutori
   }
 }
 
+// The number after `prefix` in a named call; none for another name or no number.
+std::optional<int32_t> Suffix(std::string_view name, std::string_view prefix) {
+  if (!name.starts_with(prefix)) return std::nullopt;
+  const std::string_view digits = name.substr(prefix.size());
+  int32_t value = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (error != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
+  return value;
+}
+
+// The player's records the director reads: free renames left, card-pack
+// keys held, a card's level ("UserCard.Level.REF"; 0 for a card not held).
+std::optional<int> AskPlayer(std::string_view name) {
+  if (!UserDataManager::is_instance_created()) return std::nullopt;
+  const UserDataManager& data = UserDataManager::instance();
+  const auto& game = data.game_data();
+  if (name == "UserGameData.rename_count") return game != nullptr ? game->rename_count : 0;
+  if (name == "UserGameData.unpack_key") return game != nullptr ? game->iUnpackKey() : 0;
+  constexpr std::string_view level = "UserCard.Level.";
+  if (!name.starts_with(level)) return std::nullopt;
+  const std::optional<int32_t> ref_id = Suffix(name, level);
+  if (!ref_id) return 0;
+  const std::shared_ptr<CardItem> card = data.FindCard(*ref_id);
+  return card != nullptr ? card->level : 0;
+}
+
+// The menu's buttons once the tutorial is over: the castle button's
+// notices, the achievement button's revision, the shop's forced and
+// package badges, the option button's alarm, the single mode's bubble.
+constexpr std::string_view kMenuRefreshAfterTutorial[] = {
+    "UIMenu_Button_CastleBottom.RefreshExNotiCount", "UIMenu_Button_Achievement.ResetRevision",
+    "UIMenu_Button_Shop.ForcePackageBadge",          "UIMenu_Button_Option.check_n_UpdateAlarm",
+    "UIMenu_Button_SingleMode.RefreshBubbleFreeHero", "UIMenu_Button_SingleMode.UpdateState",
+};
+
 // The screens the director names that the lobby's registry does not hold.
 void RunLobby(std::string_view name) {
   UIMenu* menu = UIMenu::instance();
@@ -196,6 +240,23 @@ void RunLobby(std::string_view name) {
       rank_up->PrePareTutorial();
       rank_up->Check_N_Show(1, true);
     }
+  } else if (name == "UIMenu.RefreshAfterTutorial") {
+    for (std::string_view entry : kMenuRefreshAfterTutorial) LobbyHooks::Run(entry);
+  } else if (name == "UIShopNotice.CheckAtLogin") {
+    LobbyHooks::Run("UIShopNotice.Check_N_Show");
+  } else if (name == "UIRename.ShowTutorial") {
+    const auto& game = UserDataManager::instance().game_data();
+    if (UIRename* rename = UIRename::instance(); rename != nullptr && game != nullptr) rename->Show(game->name, true, nullptr);
+  } else if (name == "UIDeck.OnTab.2") {
+    if (UIDeck* deck = UIDeck::instance()) deck->OnTab(2);
+  } else if (name == "UINewUnitAppear.Hide") {
+    if (UINewUnitAppear* appear = UINewUnitAppear::instance()) appear->Hide();
+  } else if (name == "UIQuestInfoDetail_2.Hide") {
+    if (UIQuestInfoDetail_2* detail = UIQuestInfoDetail_2::instance(); Shown(detail)) detail->Hide();
+  } else if (const std::optional<int32_t> ref_id = Suffix(name, "UINewUnitAppear.SetupActorData.")) {
+    if (UINewUnitAppear* appear = UINewUnitAppear::instance()) appear->SetupActorData(*ref_id);
+  } else if (const std::optional<int32_t> tab = Suffix(name, "UIUnlockBoard.SetupTabIndex.")) {
+    if (UIUnlockBoard* board = UIUnlockBoard::instance()) board->SetupTabIndex(*tab);
   } else if (name.starts_with(timeline)) {
     if (battle != nullptr) battle->PlayTimeLine(std::stoi(std::string(name.substr(timeline.size()))));
   } else {
@@ -210,6 +271,10 @@ void InstallTutorialHooks() {
     if (name == "UIMainBattle.Active") return Shown(UIMainBattle::instance()) ? 1 : 0;
     if (name == "UIRankUp.Active") return Shown(UIRankUp::instance()) ? 1 : 0;
     if (name == "UISearchOpponent.Active") return Shown(UISearchOpponent::instance()) ? 1 : 0;
+    if (name == "UIDeck.Active") return Shown(UIDeck::instance()) ? 1 : 0;
+    if (name == "UIOpenCardPack.Active") return LobbyHooks::Shown("UIOpenCardPack") ? 1 : 0;
+    if (name == "UIRename.Shown") return Shown(UIRename::instance()) ? 1 : 0;
+    if (const std::optional<int> answer = AskPlayer(name)) return *answer;
     return LobbyHooks::Ask(name, absent);
   };
   h.find_target = FindLobbyTarget;
@@ -253,6 +318,9 @@ void InstallTutorialHooks() {
     return step != nullptr && step->tr_target != nullptr && step->tr_target->gameObject() == &o;
   };
   BattleHudHooks::tutorial_touch_passes = [](Vector2f screen) { return UITargetLock::RectangleContainsScreenPoint(screen); };
+  // The hand's slots (cards and unlock slots) take a press or tap only
+  // where the lock lets the touch through.
+  UICardDeck_Item::touch_lock_allows = [](const UICardDeck_Item&) { return UITargetLock::RectangleContainsScreenPoint(); };
   BattleHudHooks::tutorial_full_lock = [] {
     const UITargetLock* lock = UITargetLock::instance();
     return Director() != nullptr && Director()->IsRemainTutorialStep() && Shown(lock) && lock->IsLock();
@@ -301,12 +369,8 @@ void Uninstall() {
   TapjoyManager::tutorial = nullptr;
   LobbyScreenHooks::Get().tutorial_remains = nullptr;
   LobbyScreenHooks::Get().tutorial_target_clicked = nullptr;
-  UIUnlockBoard::tutorial_remains = [] { return Director() != nullptr && Director()->IsRemainTutorialStep(); };
-  UIUnlockBoard::tutorial_targets = [](const engine::GameObject& o) {
-    const TutorialSubStep* step = Director() != nullptr ? Director()->GetCurrentSubStep() : nullptr;
-    return step != nullptr && step->tr_target != nullptr && step->tr_target->gameObject() == &o;
-  };
   BattleHudHooks::tutorial_touch_passes = nullptr;
+  UICardDeck_Item::touch_lock_allows = nullptr;
   UIUnlockBoard::tutorial_remains = nullptr;
   UIUnlockBoard::tutorial_targets = nullptr;
   BattleHudHooks::tutorial_full_lock = nullptr;

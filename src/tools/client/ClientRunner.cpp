@@ -410,6 +410,8 @@ void Run::ShowResult(const std::optional<TcpMapPacket>& first, const std::option
     UIMatchOver::MatchView view;
     view.client_id = client_id;
     view.match_type = match_type;
+    // A tutorial battle's result goes on with the tutorial (its stage saved).
+    view.tutorial_running = LobbyHooks::Ask("UITutorial_TEST.IsRemainTutorialStep") != 0;
     return view;
   };
   result->ApplyEndResult(*first, false);

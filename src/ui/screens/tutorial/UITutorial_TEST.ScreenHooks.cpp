@@ -27,6 +27,8 @@
 #include "ui/screens/tutorial/UITutorial_QuestItem.h"
 #include "ui/screens/tutorial/UITutorial_TEST.h"
 
+#include "userdata/UserDataManager.h"
+
 namespace {
 
 constexpr float kPollSeconds = 0.1f;
@@ -279,8 +281,10 @@ engine::Routine UITutorial_TEST::QuestStart(int slot_id, int ref_id) {
   auto answer = std::make_shared<int>(0);  // 0 waiting, 1 done, 2 failed
   HttpClient::instance().Quest_Start(slot_id, ref_id, 10, [answer](std::shared_ptr<MsgPackMessage> reply) {
     const bool ok = ReplyText::Succeeded(reply);
-    if (ok) TutorialHooks::Run("UserDataManager.PostProcess_Quest_Start");
-    if (ok && reply != nullptr) TutorialSaves::ApplySync(*reply);
+    // The player data's own handling: the sync data applied, a failure logged.
+    if (reply != nullptr && UserDataManager::is_instance_created()) {
+      UserDataManager::instance().PostProcess_Quest_Start(*reply);
+    }
     *answer = ok ? 1 : 2;
   });
   engine::WaitUntil answered([answer] { return *answer != 0; });

@@ -152,6 +152,9 @@ void UIMainBattle_QuestInfo::Update() {
 }
 
 void UIMainBattle_QuestInfo::UpdateSeasonEnd() {
+  // Looked up anew: the reference tables may have been read again since
+  // (the client's offline battle does), which frees the rows held before.
+  UpdateUserLeagueGroup();
   const auto left = std::chrono::duration_cast<std::chrono::seconds>(
                         UserDataManager::instance().RemainNextSeasonTime(UserDataManager::kLeague))
                         .count();
