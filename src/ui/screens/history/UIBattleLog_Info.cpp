@@ -41,6 +41,10 @@ void Active(engine::Component* c, bool on) {
   if (c != nullptr) c->gameObject()->SetActive(on);
 }
 
+void SetSprite(engine::Image* image, const std::shared_ptr<const IconSprite>& sprite) {
+  if (image != nullptr) image->set_sprite(sprite != nullptr ? sprite->name : std::string());
+}
+
 }  // namespace
 
 std::string HistoryUIFrame(int index) {
@@ -96,8 +100,7 @@ bool UIBattleLog_Info::SetMatchType(int32_t match_type, int32_t point, int32_t r
       if (league != nullptr && tr_league_icon != nullptr) {
         for (size_t i = 0; i < arr_league_icons.size() && i < 3; ++i) Active(arr_league_icons[i], true);
         tr_league_icon->SetActive(true);
-        if (!arr_league_icons.empty() && arr_league_icons[0] != nullptr) arr_league_icons[0]->set_sprite(league->icon);
-        if (arr_league_icons.size() > 3) Active(arr_league_icons[3], league->sub_id != 0);
+        SetLeagueImages(*league);
       }
       return true;
     }
@@ -126,6 +129,17 @@ bool UIBattleLog_Info::SetMatchType(int32_t match_type, int32_t point, int32_t r
       return true;
     default: return true;
   }
+}
+
+// The league's icon, both swords, and its division numeral shown only when it has one.
+void UIBattleLog_Info::SetLeagueImages(const RefLeague& league) {
+  const auto image = [this](size_t i) { return i < arr_league_icons.size() ? arr_league_icons[i] : nullptr; };
+  SetSprite(image(0), league.icon_sprite());
+  SetSprite(image(1), league.icon_sprite_sword());
+  SetSprite(image(2), league.icon_sprite_sword());
+  const auto numeral = league.icon_sprite_sub_id();
+  SetSprite(image(3), numeral);
+  Active(image(3), numeral != nullptr);
 }
 
 void UIBattleLog_Info::SetPlayers() {

@@ -17,6 +17,7 @@ class GameObject;
 class Image;
 class Text;
 }  // namespace engine
+class RefLeague;
 class RefMatchMap;
 class UIBattleLog_Item_Player;
 class UIBlurredBackground;
@@ -52,6 +53,7 @@ class UIBattleLog_Info : public UISingleton<UIBattleLog_Info> {
  private:
   // False for a record this popup does not show (the tutorial).
   bool SetMatchType(int32_t match_type, int32_t point, int32_t rank);
+  void SetLeagueImages(const RefLeague& league);
   void SetPlayers();
   void SetResult();
 

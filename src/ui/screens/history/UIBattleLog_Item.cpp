@@ -40,6 +40,7 @@
 #include "ui/framework/sound/SoundControl.h"
 #include "ui/framework/widgets/card/UICard.h"
 #include "ui/framework/widgets/card/UICardHeroEdge.h"
+#include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 #include "ui/framework/widgets/input/UIInputChat.h"
 #include "ui/screens/history/HistoryHooks.h"
 #include "ui/screens/history/UIBattleLog.h"
@@ -117,6 +118,22 @@ std::string MinuteSecond(int32_t seconds) {
 
 const RefActor* Actor(int32_t id) {
   return RefDataManager::FindRefDataDic<RefActor>() != nullptr ? RefDataManager::GetRefData<RefActor>(id) : nullptr;
+}
+
+// The point icons come from the icon manager, by the same getters the
+// result screens use.
+enum class PointIcon { Normal, Champions, Master };
+
+void SetPointIcon(engine::Image* image, PointIcon kind) {
+  if (image == nullptr) return;
+  const Others_IconsData_Manager* icons = Others_IconsData_Manager::instance();
+  std::shared_ptr<const IconSprite> sprite;
+  if (icons != nullptr) {
+    sprite = kind == PointIcon::Master      ? icons->GetPointIcon_M()
+             : kind == PointIcon::Champions ? icons->GetPointIcon_Champions()
+                                            : icons->GetPointIcon();
+  }
+  image->set_sprite(sprite != nullptr ? sprite->name : std::string());
 }
 
 std::string ActorIcon(int32_t id) {
@@ -220,7 +237,8 @@ void UIBattleLog_Item_Player::Setup(const nlohmann::json& member, const UserMatc
                            : name);
   if (txt_heroLevel != nullptr) {
     txt_heroLevel->gameObject()->SetActive(levels);
-    txt_heroLevel->set_text("Lv." + std::to_string(Int(member, "hero_level")));
+    const RefActor* hero = Actor(Int(member, "hero"));
+    txt_heroLevel->set_text(StringManager::GetActorGrowthLevel(hero != nullptr ? hero->rarity : 0, Int(member, "hero_level")));
   }
   if (txt_point != nullptr) {
     txt_point->gameObject()->SetActive(type == 1);
@@ -228,12 +246,15 @@ void UIBattleLog_Item_Player::Setup(const nlohmann::json& member, const UserMatc
     if (IsGM(Str(member, "user_name"))) {
       txt_point->set_text("Master");
       txt_point->set_color(Const::LeaugePointFontColors[2]);
+      SetPointIcon(icon_star, PointIcon::Master);
     } else if (rank != 0) {
       txt_point->set_text(RefLeague::GetChampionsLeaguePointString(champions_font_size, rank));
       txt_point->set_color(Const::LeaugePointFontColors[1]);
+      SetPointIcon(icon_star, PointIcon::Champions);
     } else {
       txt_point->set_text(NumberFormat::Format(static_cast<double>(std::max(0, Int(member, "point"))), "N0"));
       txt_point->set_color(Const::LeaugePointFontColors[0]);
+      SetPointIcon(icon_star, PointIcon::Normal);
     }
   }
   SetupHeroFrame(Int(member, "hero_edge"));
@@ -505,7 +526,7 @@ void UIBattleLog_Item::SetupNormal(const nlohmann::json& my, const nlohmann::jso
   if (Int(my, "rank") != 0) {
     txt_result_score->set_text("");
     txt_result_score->set_color(Const::LeaugePointFontColors[1]);
-    if (icon_winpoint != nullptr) icon_winpoint->set_sprite("icon_point_champions");
+    SetPointIcon(icon_winpoint, PointIcon::Champions);
   } else {
     if (delta > 0) {
       txt_result_score->set_text("+" + std::to_string(delta));
@@ -517,7 +538,7 @@ void UIBattleLog_Item::SetupNormal(const nlohmann::json& my, const nlohmann::jso
       txt_result_score->set_text(" - ");
       txt_result_score->set_color(Const::LeaugePointFontColors[0]);
     }
-    if (icon_winpoint != nullptr) icon_winpoint->set_sprite("icon_point");
+    SetPointIcon(icon_winpoint, PointIcon::Normal);
   }
 }
 

@@ -6,6 +6,8 @@
 
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "refdata/IconData.h"
+#include "refdata/league/RefLeague.h"
 #include "ui/screens/history/HistoryFixture.h"
 
 namespace historytest {
@@ -13,6 +15,15 @@ namespace {
 
 class BattleLogInfoTest : public HistoryTest {
  protected:
+  void SetUp() override {
+    HistoryTest::SetUp();
+    // Every sprite name is in the catalogue, so the league emblem's images read as names.
+    IconData::Install([](std::string_view name) { return std::make_shared<const IconSprite>(IconSprite{std::string(name)}); });
+  }
+  void TearDown() override {
+    IconData::Install(nullptr);
+    HistoryTest::TearDown();
+  }
   std::shared_ptr<UserMatchLog4> Copy(int64_t match) {
     if (Log().list_match_log().empty()) Open();
     return std::make_shared<UserMatchLog4>(*Record(match));
@@ -56,6 +67,21 @@ TEST_F(BattleLogInfoTest, TutorialOpensNothingAndAChampionShowsTheChampionsLeagu
   Info().Show(Copy(9001), "Sample Player", 10, 1);
   EXPECT_TRUE(Info().tr_league_icon->activeSelf());
   EXPECT_NE(Info().arr_league_icons[0]->sprite(), by_points) << "rank 1 or more: the champions league, whatever the points";
+}
+
+TEST_F(BattleLogInfoTest, TheLeagueEmblemShowsItsSwordsAndItsDivision) {
+  Info().Show(Copy(9001), "Sample Player", 1520, 0);
+  const RefLeague* league = RefLeague::GetLeague(1520);
+  ASSERT_NE(league, nullptr);
+  const auto sword = league->icon_sprite_sword();
+  ASSERT_NE(sword, nullptr);
+  EXPECT_EQ(Info().arr_league_icons[1]->sprite(), sword->name);
+  EXPECT_EQ(Info().arr_league_icons[2]->sprite(), sword->name);
+  const auto numeral = league->icon_sprite_sub_id();
+  EXPECT_EQ(Info().arr_league_icons[3]->gameObject()->activeSelf(), numeral != nullptr);
+  if (numeral != nullptr) {
+    EXPECT_EQ(Info().arr_league_icons[3]->sprite(), numeral->name);
+  }
 }
 
 TEST_F(BattleLogInfoTest, UnknownMapHidesTheBannerAndADrawShowsOnBothSides) {

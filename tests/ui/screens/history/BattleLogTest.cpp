@@ -10,10 +10,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "refdata/IconData.h"
+#include "refdata/RefDataManager.h"
+#include "refdata/actors/RefActor.h"
+#include "refdata/strings/StringManager.h"
 #include "social/guild/GuildDataManager_Client.h"
 #include "ui/framework/back/BackButtonHandler.h"
 #include "ui/framework/widgets/card/UICard.h"
 #include "ui/framework/widgets/card/UICardHeroEdge.h"
+#include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 #include "ui/screens/history/HistoryFixture.h"
 #include "userdata/cards/CardItem.h"
 #include "tools/sample_server/SampleBattleLog.h"
@@ -90,6 +95,42 @@ TEST_F(HistoryTest, RowsShowResultStreakPointsDeckAndProfiles) {
     EXPECT_EQ(row->txt_result_score->text(), c.score) << c.match;
   }
   EXPECT_NE(Scrolled(9005)->players[1]->txt_point->text(), "1,520") << "a champion shows the champions text";
+}
+
+// The point icons are the icon manager's: master for a game master,
+// champions for a ranked champion, the normal one for everybody else; the
+// hero level is the growth-level text of the hero's rarity.
+TEST_F(HistoryTest, PointIconsComeFromTheIconManagerAndHeroLevelsAreGrowthTexts) {
+  IconData::Install([](std::string_view name) { return std::make_shared<const IconSprite>(IconSprite{std::string(name)}); });
+  struct Restore {
+    ~Restore() { IconData::Install(nullptr); }
+  } restore;
+  engine::GameObject* icons_object = engine.CreateGameObject("HistoryIcons");
+  icons_object->SetActive(false);
+  auto* icons = icons_object->AddComponent<Others_IconsData_Manager>();
+  for (int i = 0; i < 12; ++i) icons->sprite_stat_type.push_back(std::make_shared<IconSprite>(IconSprite{"icon_stat" + std::to_string(i)}));
+  icons->sprtie_sns_icon = {std::make_shared<IconSprite>(IconSprite{"icon_winpoint_m"})};
+  icons_object->SetActive(true);
+  ASSERT_EQ(Others_IconsData_Manager::instance(), icons);
+  Open();
+  const auto name = [](const std::shared_ptr<const IconSprite>& s) { return s != nullptr ? s->name : std::string(); };
+  UIBattleLog_Item* win = Scrolled(9001);
+  ASSERT_NE(win, nullptr);
+  EXPECT_EQ(win->players[1]->icon_star->sprite(), name(icons->GetPointIcon_M())) << "a game master";
+  EXPECT_EQ(win->players[0]->icon_star->sprite(), name(icons->GetPointIcon()));
+  EXPECT_EQ(win->icon_winpoint->sprite(), name(icons->GetPointIcon()));
+  UIBattleLog_Item* champion = Scrolled(9005);
+  ASSERT_NE(champion, nullptr);
+  EXPECT_EQ(champion->players[1]->icon_star->sprite(), name(icons->GetPointIcon_Champions()));
+  EXPECT_NE(name(icons->GetPointIcon_Champions()), name(icons->GetPointIcon()));
+
+  const std::shared_ptr<UserMatchLog4> record = Record(9001);
+  ASSERT_NE(record, nullptr);
+  const nlohmann::json* me = record->getMemberByUserID(record->user_id);
+  ASSERT_NE(me, nullptr);
+  const RefActor* hero = RefDataManager::GetRefData<RefActor>(me->value("hero", 0));
+  ASSERT_NE(hero, nullptr);
+  EXPECT_EQ(win->players[0]->txt_heroLevel->text(), StringManager::GetActorGrowthLevel(hero->rarity, me->value("hero_level", 0)));
 }
 
 TEST_F(HistoryTest, DeckCardsAreCachedWidgetsWithLevelsOnlyForRankedAndTrainingAndRowsCarryHeroFrames) {
