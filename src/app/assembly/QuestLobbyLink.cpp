@@ -10,7 +10,7 @@
 #include "ui/battle/overlays/UIActorQuest.h"
 #include "ui/castle/Castle.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/screens/collection/research/UICardPackInfo.h"
+#include "ui/screens/cardpacks/tooltip/UICardPackInfo.h"
 #include "ui/screens/collection/wardrobe/UIHeroSkin_Select.h"
 #include "ui/screens/collection/wardrobe/UIWardrobe.h"
 #include "ui/screens/lobby/LobbyHooks.h"
@@ -182,8 +182,9 @@ void InstallServices() {
   };
   h.search_shown = [] { return LobbyHooks::Shown("UISearchOpponent"); };
   h.card_pack_tooltip_open = [](int32_t pack, int32_t league, engine::RectTransform* over) {
-    const Vector3f at = over != nullptr ? over->transform().position() : Vector3f{};
-    if (UICardPackInfo* info = UICardPackInfo::instance()) info->SetUp(pack, league, {at.x, at.y}, false, -1);
+    if (UICardPackInfo* info = UICardPackInfo::instance()) {
+      info->SetUp(pack, league, over != nullptr ? &over->transform() : nullptr, false, -1);
+    }
   };
   h.card_pack_tooltip_close = [] {
     if (UICardPackInfo* info = UICardPackInfo::instance(); Shown(info)) info->gameObject()->SetActive(false);
