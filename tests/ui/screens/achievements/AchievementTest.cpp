@@ -268,6 +268,9 @@ TEST_F(AchievementTest, CoinsFlownByReward) {
   const std::vector<std::tuple<int, int, int>> cases = {{10, 9, 9}, {10, 99, 10}, {10, 100, 16}, {10, 1000, 20}, {30, 25, 10}, {30, 4, 4}, {90, 5, 0}};
   for (const auto& [type, value, coins] : cases) EXPECT_EQ(UIAchievement_Item::CoinCount(type, value), coins) << type << " " << value;
   EXPECT_EQ(UIAchievement_Item::TimeText(1234), "2:03");
+  // Rubies spread narrowly from a width / height of 0.62 on, widely below it.
+  EXPECT_EQ(UIAchievement_Item::RubySpread(0.62f), 6.0f);
+  EXPECT_EQ(UIAchievement_Item::RubySpread(9.0f / 16.0f), 18.0f);
 }
 
 TEST_F(AchievementTest, ClaimSendsOneRequestAndTheListShowsTheSyncedTier) {
