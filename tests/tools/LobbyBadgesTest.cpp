@@ -157,6 +157,9 @@ TEST_F(LobbyBadgesTest, TrophiesMarkTheAchievementsOutsideTheTutorialAndFeedTheC
   int trophy_revision = 5;
   LobbyHooks::SetQuery("UIAchievement.CheckComplete", [&ready] { return ready; });
   LobbyHooks::SetQuery("TrophyData.Revision", [&trophy_revision] { return trophy_revision; });
+  // The sample player holds a reached icon mission, whose own mark would keep
+  // the badge lit; only the trophies are watched here.
+  LobbyHooks::SetQuery("UIAchievement.show_player_icon_noti", [] { return 0; });
   LobbyHooks::SetQuery("UITutorial_TEST.IsRemainTutorialStep", [] { return 1; });
   UIMenu_Button_Achievement* trophies = UIMenu_Button_Achievement::instance();
   LobbyHooks::Run("UISideMenu.ShowSideUI.On");  // the castle page: the button is up and steps

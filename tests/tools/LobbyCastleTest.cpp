@@ -84,6 +84,8 @@ TEST_F(LobbyCastleTest, TheExtraMarkGathersTheNewsAndKeepsItsStateDuringTheTutor
   castle->RefreshPlugView(false);
   EXPECT_TRUE(Shown(castle->tr_ex_mark)) << "unchanged during the tutorial";
   LobbyHooks::SetQuery("UITutorial_TEST.IsRemainTutorialStep", [] { return 0; });
+  // The sample player's reached icon mission is news of its own; silenced here.
+  LobbyHooks::SetQuery("UIAchievement.show_player_icon_noti", [] { return 0; });
   castle->RefreshExNotiCount();
   EXPECT_FALSE(Shown(castle->tr_ex_mark));
   castle->RefreshMailBoxCount(2);

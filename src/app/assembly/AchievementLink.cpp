@@ -10,6 +10,7 @@
 #include "ui/screens/achievements/UIAchievement.h"
 #include "ui/screens/collection/deck/UIDeck_SlotRow_Item.h"
 #include "ui/screens/collection/result/UIUpgradeComplete.h"
+#include "ui/screens/crafting/UISelectCardBuy.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/UIAccount.h"
 #include "ui/screens/lobby/UIMain.h"
@@ -90,6 +91,10 @@ void InstallServices() {
     result->Show_NewCard(result->ui_item_new_card);
   };
   h.new_card_shown = [] { return Shown(UIUpgradeComplete::instance()); };
+  h.essence_effect = [](int32_t rarity_index, int32_t effect_index) -> engine::GameObject* {
+    const UISelectCardBuy* popup = UISelectCardBuy::instance();
+    return popup != nullptr ? popup->GetEssenceEffect(rarity_index, effect_index) : nullptr;
+  };
   h.honor_shop_show = [] { LobbyHooks::Show("UIHonorShop"); };
   h.badge_complete_state = [](int count) {
     if (UIMenu_Button_Achievement* badge = UIMenu_Button_Achievement::instance()) badge->RefreshCompleteState(count);

@@ -45,6 +45,9 @@ struct AchievementHooks {
   // The new-card result for a card, and whether it is up.
   std::function<void(std::shared_ptr<CardItem> card)> show_new_card;
   std::function<bool()> new_card_shown;
+  // The crafting popup's particle template of an effect index for a rarity
+  // index (rarity - 1); none when either lies outside its sets.
+  std::function<engine::GameObject*(int32_t rarity_index, int32_t effect_index)> essence_effect;
   // The player-icon gallery of the player's own icons.
   Action honor_shop_show;
   // The lobby's achievements badge with the claimable count, and the

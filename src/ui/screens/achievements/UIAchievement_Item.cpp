@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -46,6 +47,7 @@ constexpr int32_t kIcons = 8;
 constexpr int32_t kStory = 9;
 constexpr int32_t kAllHeroes = 0;
 constexpr int32_t kRandomHero = -1;
+constexpr float kWideAspect = 0.62f;
 
 void SetTrigger(engine::Animator* a, const char* name) {
   if (a != nullptr && a->gameObject()->activeInHierarchy()) a->SetTrigger(engine::NameHash(name));
@@ -89,6 +91,8 @@ std::string UIAchievement_Item::TimeText(int32_t tenths) {
   const int32_t seconds = tenths / 10 % 60;
   return std::to_string(tenths / 600) + ":" + (seconds < 10 ? "0" : "") + std::to_string(seconds);
 }
+
+float UIAchievement_Item::RubySpread(float aspect) { return aspect >= kWideAspect ? 6.0f : 18.0f; }
 
 bool UIAchievement_Item::claim_shown() const { return btn_get_reward != nullptr && btn_get_reward->gameObject()->activeSelf(); }
 
@@ -390,8 +394,10 @@ engine::Routine AchievementItemRoutines::Present(engine::Ref<UIAchievement_Item>
       p.callback_name = ruby ? "OnMoveIconCompleteRuby" : "OnMoveIconCompleteGold";
       p.obj_base = row->img_reward_icon2;
       p.dest_tr = h.account_icon ? h.account_icon(type) : nullptr;
+      const engine::Screen& screen = row->engine().screen();
+      const float spread = ruby ? UIAchievement_Item::RubySpread(screen.height > 0 ? static_cast<float>(screen.width) / static_cast<float>(screen.height) : 1.0f) : 2.0f;
       for (int32_t i = 0; i < coins; ++i) {
-        p.gravity_x = ruby ? -6.0f + 12.0f * UIRandom::Value() : -2.0f + 4.0f * UIRandom::Value();
+        p.gravity_x = -spread + 2.0f * spread * UIRandom::Value();
         if (p.obj_base != nullptr && p.dest_tr != nullptr) {
           if (UIMoveToObj* copy = p.CreateMoveFader()) copy->StartMove();
         } else {

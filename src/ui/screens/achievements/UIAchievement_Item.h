@@ -71,6 +71,9 @@ class UIAchievement_Item : public engine::Component {
   static int32_t CoinCount(int32_t reward_type, int32_t reward_value);
   // Tenths of a second as "m:ss".
   static std::string TimeText(int32_t tenths);
+  // How far a ruby coin strays sideways on a screen of this width / height:
+  // wide screens keep the rubies close together.
+  static float RubySpread(float aspect);
 
  private:
   friend struct AchievementItemRoutines;

@@ -7,6 +7,8 @@
 #include "engine/time/Time.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCache.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/Messages.h"
 #include "engine/scene/Routine.h"
 #include "engine/ui/graphics/Image.h"
@@ -57,6 +59,8 @@ constexpr int32_t kRewardPlayerIcon = 100;
 constexpr int32_t kCardReward = 90;
 constexpr int32_t kUnpackPack = 91;
 constexpr int32_t kTrophyIcons = 8;
+constexpr int32_t kEssenceEffect = 6;
+constexpr int kEffectPool = 1;
 
 
 
@@ -96,7 +100,9 @@ void UIAchievement_Item_Icon::Link() {
 void UIAchievement_Item_Icon::Setup(std::shared_ptr<UserHonorPlayerIconMission> mission) {
   if (mission == nullptr) return;
   Link();
+  ReleaseEssenceEffect();
   mission_ = std::move(mission);
+  current_reward_rarity_ = 0;
   const UserHonorPlayerIconMission& m = *mission_;
   RefHonorPlayerIconMission* row = const_cast<RefHonorPlayerIconMission*>(m.ref_data());
   state_ = m.complete ? mission_state_get_reward : m.IsNotAcquired() ? mission_state_complete : mission_state_progress;
@@ -174,6 +180,9 @@ void UIAchievement_Item_Icon::OnReply(const std::shared_ptr<MsgPackMessage>& rep
   } catch (const std::exception& e) {
     engine::LogError("common_output unreadable : {0}", e.what());
   }
+  if (output != nullptr && output->reward_data_set != nullptr && !output->reward_data_set->array_reward_mystic_essence.empty()) {
+    if (const auto& last = output->reward_data_set->array_reward_mystic_essence.back()) current_reward_rarity_ = last->rarity;
+  }
   if (UIAchievement* screen = UIAchievement::instance()) screen->CheckComplete(true, 0, kTrophyIcons);
   product_wait_ = true;
   Trigger(base_animator, "touched");
@@ -184,7 +193,51 @@ void UIAchievement_Item_Icon::OnReply(const std::shared_ptr<MsgPackMessage>& rep
 }
 
 void UIAchievement_Item_Icon::OnAnimationProcess(int index) {
-  if (index == 2) product_wait_ = false;
+  switch (index) {
+    case 0:
+      ShowRevealedReward();
+      break;
+    case 1: {
+      ShowRevealedReward();
+      UISound(Const::UISound_UI_CardMaking_CardDecomp);
+      const auto& effect = AchievementHooks::Get().essence_effect;
+      engine::GameObject* source = effect ? effect(current_reward_rarity_ - 1, kEssenceEffect) : nullptr;
+      if (source == nullptr || img_new_reward == nullptr) break;
+      ReleaseEssenceEffect();
+      if (engine::Transform* made = GameObjectCache::Make(source->transform(), kEffectPool)) {
+        made->SetParent(&transform(), false);
+        made->SetPosition(img_new_reward->transform().position());
+        made->gameObject()->SetActive(true);
+        essence_effect_ = made->gameObject();
+      }
+      break;
+    }
+    case 2:
+      product_wait_ = false;
+      break;
+    case 3:
+      UISound(Const::UISound_UI_CardMaking_CardMake);
+      break;
+    default:
+      break;
+  }
+}
+
+// The revealed reward: the first bonus's kind drawn for the essence rarity
+// the claim brought.
+void UIAchievement_Item_Icon::ShowRevealedReward() {
+  const RefHonorPlayerIconMission* row = mission_ != nullptr ? mission_->ref_data() : nullptr;
+  const Others_IconsData_Manager* icons = Others_IconsData_Manager::instance();
+  if (row == nullptr || img_new_reward == nullptr || icons == nullptr) return;
+  const auto& bonus = const_cast<RefHonorPlayerIconMission*>(row)->list_reward_bonus();
+  if (bonus.empty()) return;
+  img_new_reward->set_sprite(SpriteName(icons->GetPaymentIcon_RefID(bonus[0]->reward_type, current_reward_rarity_)));
+}
+
+void UIAchievement_Item_Icon::ReleaseEssenceEffect() {
+  if (essence_effect_ == nullptr) return;
+  GameObjectCache::Delete(engine::Ref<engine::Transform>(&essence_effect_->transform()));
+  essence_effect_ = nullptr;
 }
 
 void UIAchievement_Item_Icon::OnDisable() {

@@ -51,15 +51,22 @@ class UIAchievement_Item_Icon : public engine::Component {
 
   int32_t state() const { return state_; }
   const std::shared_ptr<UserHonorPlayerIconMission>& mission() const { return mission_; }
+  int32_t current_reward_rarity() const { return current_reward_rarity_; }
+  engine::GameObject* essence_effect() const { return essence_effect_; }
   static bool static_product_wait() { return static_product_wait_; }
   static void ClearWait() { static_product_wait_ = false; }
 
  private:
   friend struct IconItemRoutines;
   void OnReply(const std::shared_ptr<MsgPackMessage>& reply);
+  void ShowRevealedReward();
+  void ReleaseEssenceEffect();
 
   std::shared_ptr<UserHonorPlayerIconMission> mission_;
   int32_t state_ = 0;
+  // The essence rarity of the last claim's reward, and its effect on the row.
+  int32_t current_reward_rarity_ = 0;
+  engine::GameObject* essence_effect_ = nullptr;
   bool product_wait_ = true;
   bool flying_ = false;
   static inline bool static_product_wait_ = false;

@@ -268,6 +268,9 @@ TEST_F(AchievementTest, CoinsFlownByReward) {
   const std::vector<std::tuple<int, int, int>> cases = {{10, 9, 9}, {10, 99, 10}, {10, 100, 16}, {10, 1000, 20}, {30, 25, 10}, {30, 4, 4}, {90, 5, 0}};
   for (const auto& [type, value, coins] : cases) EXPECT_EQ(UIAchievement_Item::CoinCount(type, value), coins) << type << " " << value;
   EXPECT_EQ(UIAchievement_Item::TimeText(1234), "2:03");
+  // Rubies spread narrowly from a width / height of 0.62 on, widely below it.
+  EXPECT_EQ(UIAchievement_Item::RubySpread(0.62f), 6.0f);
+  EXPECT_EQ(UIAchievement_Item::RubySpread(9.0f / 16.0f), 18.0f);
 }
 
 TEST_F(AchievementTest, ClaimSendsOneRequestAndTheListShowsTheSyncedTier) {
@@ -357,6 +360,34 @@ TEST_F(AchievementTest, IconClaimSendsTheMissionAndHoldsOtherRowsDuringItsFlight
   // The screen hides: the wait goes with it.
   screen->OnBtnClose();
   EXPECT_FALSE(UIAchievement_Item_Icon::static_product_wait());
+}
+
+TEST_F(AchievementTest, IconClaimRevealPutsTheRewardsEssenceEffectOnTheRow) {
+  SetMissions({{1, 7, false}});
+  engine::GameObject* effect = engine.CreateGameObject("EssenceEffect");
+  std::vector<std::pair<int32_t, int32_t>> asked;
+  AchievementHooks::Get().essence_effect = [&](int32_t rarity_index, int32_t effect_index) {
+    asked.push_back({rarity_index, effect_index});
+    return effect;
+  };
+  screen->Show();
+  screen->OnTab(UIAchievement::kIcons);
+  Frames(3);
+  const json essence = {{"c", {"rarity", "count"}}, {"r", {{2, 5}, {3, 10}}}};
+  const json rewards = {{"c", {"array_reward_mystic_essence"}}, {"r", {{essence}}}};
+  Answer(MessageID::Honor_Icon_MissionComplete,
+         {{"sync_data", {{"/user", {{"/honor", {{"/player", {{"/icon", {{"/mission", {{"", MissionRows({{1, 7, true}})}}}}}}}}}}}}},
+          {"common_output", {{"c", {"reward_data_set"}}, {"r", {{rewards}}}}}});
+  UIAchievement_Item_Icon* row = screen->icon_rows()[0];
+  row->OnBtnGetReward();
+  ASSERT_TRUE(RunUntil([&] { return row->essence_effect() != nullptr; }));
+  EXPECT_EQ(row->current_reward_rarity(), 3) << "the last essence entry's rarity";
+  EXPECT_EQ(asked, (std::vector<std::pair<int32_t, int32_t>>{{2, 6}}));
+  EXPECT_EQ(row->essence_effect()->transform().parent(), &row->transform());
+  // Filled again, the row hands its effect back.
+  row->Setup(row->mission());
+  EXPECT_EQ(row->essence_effect(), nullptr);
+  EXPECT_EQ(row->current_reward_rarity(), 0);
 }
 
 }  // namespace
