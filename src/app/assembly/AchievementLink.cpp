@@ -10,7 +10,7 @@
 #include "ui/screens/achievements/UIAchievement.h"
 #include "ui/screens/collection/deck/UIDeck_SlotRow_Item.h"
 #include "ui/screens/collection/result/UIUpgradeComplete.h"
-#include "ui/screens/crafting/UISelectCardBuy.h"
+#include "ui/screens/collection/crafting/UISelectCardBuy.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/UIAccount.h"
 #include "ui/screens/lobby/UIMain.h"

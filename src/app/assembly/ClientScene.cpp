@@ -29,7 +29,7 @@
 #include "ui/screens/history/HistorySamples.h"
 #include "ui/screens/stats/statistics/StatisticsSamples.h"
 #include "ui/screens/quests/QuestSamples.h"
-#include "ui/screens/crafting/CraftingSamples.h"
+#include "ui/screens/collection/crafting/CraftingSamples.h"
 #include "ui/screens/achievements/AchievementSamples.h"
 #include "ui/screens/events/EventSamples.h"
 #include "app/assembly/MilestoneLobbyLink.h"

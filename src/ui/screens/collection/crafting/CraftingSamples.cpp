@@ -1,4 +1,4 @@
-#include "ui/screens/crafting/CraftingSamples.h"
+#include "ui/screens/collection/crafting/CraftingSamples.h"
 
 #include <string>
 
@@ -10,8 +10,8 @@
 #include "ui/framework/popup/PopupSamples.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/screens/collection/deck/UIDeck_SlotRow_Item.h"
-#include "ui/screens/crafting/SelectCardBuy_MakingButton.h"
-#include "ui/screens/crafting/UISelectCardBuy.h"
+#include "ui/screens/collection/crafting/SelectCardBuy_MakingButton.h"
+#include "ui/screens/collection/crafting/UISelectCardBuy.h"
 
 namespace CraftingSamples {
 namespace {

@@ -16,8 +16,8 @@
 #include "ui/framework/popup/UIPopup_Button.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/screens/collection/deck/UIDeck_SlotRow_Item.h"
-#include "ui/screens/crafting/CraftingFixture.h"
-#include "ui/screens/crafting/SelectCardBuy_MakingButton.h"
+#include "ui/screens/collection/crafting/CraftingFixture.h"
+#include "ui/screens/collection/crafting/SelectCardBuy_MakingButton.h"
 
 namespace crafttest {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/screens/crafting/CraftingKit.h"
+#include "ui/screens/collection/crafting/CraftingKit.h"
 
 #include "engine/log/Log.h"
 #include "engine/rendering/Material.h"

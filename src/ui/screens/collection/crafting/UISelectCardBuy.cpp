@@ -1,4 +1,4 @@
-#include "ui/screens/crafting/UISelectCardBuy.h"
+#include "ui/screens/collection/crafting/UISelectCardBuy.h"
 
 #include <cmath>
 
@@ -23,9 +23,9 @@
 #include "ui/framework/anim/UIBlurredBackground.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 #include "ui/screens/collection/deck/UIDeck_SlotRow_Item.h"
-#include "ui/screens/crafting/CraftingHooks.h"
-#include "ui/screens/crafting/CraftingKit.h"
-#include "ui/screens/crafting/SelectCardBuy_MakingButton.h"
+#include "ui/screens/collection/crafting/CraftingHooks.h"
+#include "ui/screens/collection/crafting/CraftingKit.h"
+#include "ui/screens/collection/crafting/SelectCardBuy_MakingButton.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/cards/CardItem.h"
 #include "userdata/events/EventData.h"

@@ -1,4 +1,4 @@
-#include "ui/screens/crafting/SelectCardBuy_MakingButton.h"
+#include "ui/screens/collection/crafting/SelectCardBuy_MakingButton.h"
 
 #include <algorithm>
 
@@ -12,8 +12,8 @@
 #include "refdata/actors/RefActorUpgrade.h"
 #include "refdata/constants/Const.h"
 #include "refdata/strings/StringManager.h"
-#include "ui/screens/crafting/CraftingKit.h"
-#include "ui/screens/crafting/UISelectCardBuy.h"
+#include "ui/screens/collection/crafting/CraftingKit.h"
+#include "ui/screens/collection/crafting/UISelectCardBuy.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/UserGameData.h"
 #include "userdata/cards/CardItem.h"
