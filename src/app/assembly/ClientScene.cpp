@@ -35,6 +35,7 @@
 #include "ui/screens/stats/season/SeasonRecordSamples.h"
 #include "ui/screens/stats/season/SeasonSamples.h"
 #include "ui/screens/modes/challenge/ChallengeSeasonSamples.h"
+#include "ui/screens/practice/PracticeSamples.h"
 #include "ui/screens/social/profile/UIProfile_Hero_Item.h"
 #include "ui/screens/social/profile/UIProfile_UnitRow.h"
 #include "ui/screens/collection/CollectionSamples.h"
@@ -189,6 +190,7 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
       [](engine::GameObject& parent) { return ProfileSamples::BuildHeroItem(&parent)->gameObject(); },
       [](engine::GameObject& parent) { return ProfileSamples::BuildUnitItem(&parent)->gameObject(); });
   ChallengeSeasonSamples::BuildSeasonInfo(*scene.ui_root);
+  PracticeSamples::BuildPracticeScreen(*scene.ui_root);
   SocialSamples::BuildNoticeList(*scene.ui_root);
   SocialSamples::BuildLoginNotice(*scene.ui_root);
   CollectionSamples::BuildCollectionScreens(*scene.ui_root);
