@@ -18,6 +18,7 @@
 #include "app/assembly/MilestoneLobbyLink.h"
 #include "app/assembly/StatsLobbyLink.h"
 #include "app/assembly/TutorialLink.h"
+#include "app/assembly/PracticeLobbyLink.h"
 #include "app/assembly/SeasonLobbyLink.h"
 #include "app/bundles/AssetBundleManager.h"
 #include "foundation/jobs/AsyncJobManager.h"
@@ -95,6 +96,7 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   MapInfoLink::Install();
   StatsLobbyLink::Install();
   SeasonLobbyLink::Install();
+  PracticeLobbyLink::Install();
   ReplayBrowserLink::Install();
   HistoryLink::Install();
   ProfileLink::Install();
@@ -137,6 +139,7 @@ void ClientAssembly::Uninstall() {
   MatchIntroLink::Uninstall();
   StatsLobbyLink::Uninstall();
   SeasonLobbyLink::Uninstall();
+  PracticeLobbyLink::Uninstall();
   ReplayBrowserLink::Uninstall();
   HistoryLink::Uninstall();
   ProfileLink::Uninstall();

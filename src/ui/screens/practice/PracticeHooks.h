@@ -1,0 +1,23 @@
+#pragma once
+// What the practice list asks of screens built elsewhere: the opponent
+// search it opens to start a level (match type 9 with the level in the
+// parameters), whether that search is up, and the game-mode page it goes
+// back to. Every entry may be empty: the call then does nothing.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class MsgPackMessage;
+
+struct PracticeHooks {
+  std::function<void(int32_t match_type, int32_t tutorial_step, std::shared_ptr<MsgPackMessage> params)> start_search;
+  std::function<bool()> search_active;
+  // The lobby's game-mode button and page follow the practice progress.
+  std::function<void()> refresh_mode_button;
+
+  static PracticeHooks& Get() {
+    static PracticeHooks hooks;
+    return hooks;
+  }
+};

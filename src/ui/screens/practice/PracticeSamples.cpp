@@ -1,0 +1,130 @@
+#include "ui/screens/practice/PracticeSamples.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "ui/framework/popup/PopupSamples.h"
+#include "ui/framework/widgets/WidgetSamples.h"
+#include "ui/framework/widgets/panels/UIArcodianEffect.h"
+#include "ui/screens/practice/UIPracticeModeInfo.h"
+#include "ui/screens/practice/UIPracticeModeInfo_desc.h"
+#include "ui/screens/practice/UIPracticeModeInfo_slot.h"
+
+namespace PracticeSamples {
+namespace {
+
+using WidgetSamples::Label;
+using WidgetSamples::Panel;
+using WidgetSamples::Rect;
+
+constexpr engine::Color kPanel{0.13f, 0.14f, 0.2f, 1.0f};
+constexpr engine::Color kSlot{0.22f, 0.26f, 0.36f, 1.0f};
+constexpr engine::Color kRow{0.18f, 0.2f, 0.28f, 1.0f};
+constexpr engine::Color kButton{0.30f, 0.45f, 0.75f, 1.0f};
+constexpr engine::Color kUnit{0.75f, 0.35f, 0.3f, 1.0f};
+constexpr engine::Color kStar{0.95f, 0.8f, 0.25f, 1.0f};
+constexpr engine::Color kMark{0.9f, 0.2f, 0.2f, 1.0f};
+constexpr float kWidth = 760;
+
+UIPracticeModeInfo_slot* Slot(engine::GameObject* parent) {
+  engine::GameObject* o = Rect("Slot", parent, {0, 0}, {kWidth, 170});
+  o->AddComponent<engine::LayoutElement>()->set_preferredHeight(170);
+  auto* slot = o->AddComponent<UIPracticeModeInfo_slot>();
+  engine::Image* base = Panel("SlotBase", o, {0, 0}, {kWidth, 166}, kSlot);
+  slot->txt_chapter = Label("Chapter", o, {-kWidth / 2 + 130, 55}, {240, 44}, 30, "");
+  slot->txt_stage_target = Label("Target", o, {60, 55}, {360, 40}, 22, "");
+  engine::GameObject* units = Rect("Units", o, {-70, -25}, {560, 84});
+  auto* row = units->AddComponent<engine::HorizontalLayoutGroup>();
+  row->spacing = 8;
+  row->childForceExpandWidth = false;
+  slot->card_root = &units->transform();
+  engine::Image* unit_base = Panel("Unit", units, {0, 0}, {76, 76}, kUnit);
+  auto* unit = unit_base->gameObject()->AddComponent<UIPracticeModeInfo_slot_row_item>();
+  unit->icon_unit = unit_base;
+  slot->source_card = unit;
+  engine::GameObject* stars = Rect("Stars", o, {kWidth / 2 - 120, 55}, {200, 40});
+  auto* star_row = stars->AddComponent<engine::HorizontalLayoutGroup>();
+  star_row->spacing = 6;
+  star_row->childForceExpandWidth = false;
+  slot->star_root = &stars->transform();
+  slot->star_source = Panel("Star", stars, {0, 0}, {36, 36}, kStar);
+  slot->btn_desc_open = PopupSamples::BuildTapButton("Open", o, {kWidth / 2 - 90, -30}, {140, 70}, {}, "Levels", kButton);
+  slot->tr_noti = Panel("NewMark", o, {-kWidth / 2 + 16, 70}, {24, 24}, kMark)->gameObject();
+  slot->child_img = {base};
+  slot->child_txt = {slot->txt_chapter, slot->txt_stage_target};
+  return slot;
+}
+
+UIPracticeModeInfo_desc_item* LevelRow(engine::GameObject* parent) {
+  engine::GameObject* o = Rect("Level", parent, {0, 0}, {kWidth - 40, 90});
+  auto* item = o->AddComponent<UIPracticeModeInfo_desc_item>();
+  item->img_base = Panel("LevelBase", o, {0, 0}, {kWidth - 40, 86}, kRow);
+  item->txt_difficulty = Label("Difficulty", o, {-kWidth / 2 + 140, 0}, {200, 44}, 26, "");
+  item->icon_reward = Panel("Reward", o, {-20, 0}, {44, 44}, kStar);
+  item->txt_amount = Label("Amount", o, {70, 0}, {120, 44}, 26, "");
+  item->tr_check = Panel("Check", o, {170, 0}, {30, 30}, {0.3f, 0.8f, 0.4f, 1})->gameObject();
+  engine::Button* start = PopupSamples::BuildTapButton("Start", o, {kWidth / 2 - 110, 0}, {150, 64},
+                                                       [item] { item->OnBtnStart(); }, "Start", kButton);
+  item->img_button = start->gameObject()->GetComponent<engine::Image>();
+  item->txt_start = start->gameObject()->GetComponentInChildren<engine::Text>();
+  return item;
+}
+
+UIPracticeModeInfo_desc* Desc(engine::GameObject* parent) {
+  engine::GameObject* o = Rect("Desc", parent, {0, 0}, {kWidth, 0});
+  o->AddComponent<engine::LayoutElement>();
+  o->AddComponent<engine::CanvasGroup>();
+  auto* desc = o->AddComponent<UIPracticeModeInfo_desc>();
+  // Rows hang from the panel's top edge, at their own y.
+  desc->content_root = &o->transform();
+  desc->desc_source = LevelRow(o);
+  if (auto* row_rect = desc->desc_source->gameObject()->GetComponent<engine::RectTransform>()) {
+    row_rect->SetAnchorMin({0.5f, 1.0f});
+    row_rect->SetAnchorMax({0.5f, 1.0f});
+    row_rect->SetPivot({0.5f, 1.0f});
+  }
+  desc->ae = o->AddComponent<UIArcodianEffect>();
+  return desc;
+}
+
+}  // namespace
+
+UIPracticeModeInfo* BuildPracticeScreen(engine::GameObject& ui_root) {
+  const int place = PopupSamples::FirstOverlayIndex(ui_root);
+  UIBlurredBackground* background = nullptr;
+  const Vector2f size{820, 1500};
+  engine::GameObject* panel = PopupSamples::BuildBlurredLayer("PracticeModeInfo", ui_root, size, kPanel, &background);
+  engine::GameObject* o = panel->parent();
+  auto* screen = o->AddComponent<UIPracticeModeInfo>();
+  screen->background = background;
+  screen->icons_clear = {"star_lit", "star_unlit"};
+  Label("Title", panel, {0, size.y / 2 - 50}, {size.x - 160, 56}, 36, "Practice");
+  PopupSamples::BuildTapButton("Close", panel, {size.x / 2 - 50, size.y / 2 - 50}, {80, 70},
+                               [screen] { screen->OnBtnClose(); }, "X", kButton);
+  screen->txt_clear_count = Label("ClearCount", panel, {0, size.y / 2 - 110}, {300, 44}, 30, "");
+  engine::Image* reward_info = Panel("RewardInfo", panel, {0, size.y / 2 - 230}, {size.x - 40, 160}, kRow);
+  screen->rt_reward_info = reward_info->gameObject()->GetComponent<engine::RectTransform>();
+  engine::GameObject* viewport = Rect("Viewport", panel, {0, -120}, {size.x - 40, 1100});
+  screen->rt_viewport = viewport->GetComponent<engine::RectTransform>();
+  engine::GameObject* content = Rect("Stages", viewport, {0, 0}, {size.x - 40, 1100});
+  content->GetComponent<engine::RectTransform>()->SetAnchorMin({0.5f, 1.0f});
+  content->GetComponent<engine::RectTransform>()->SetAnchorMax({0.5f, 1.0f});
+  content->GetComponent<engine::RectTransform>()->SetPivot({0.5f, 1.0f});
+  auto* column = content->AddComponent<engine::VerticalLayoutGroup>();
+  column->spacing = 6;
+  column->childForceExpandHeight = false;
+  column->childControlHeight = true;
+  screen->content_root = &content->transform();
+  screen->slot_source = Slot(panel);
+  screen->desc_source = Desc(panel);
+  o->SetSiblingIndex(place);
+  o->SetActive(false);
+  return screen;
+}
+
+}  // namespace PracticeSamples

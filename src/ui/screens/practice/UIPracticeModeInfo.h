@@ -1,0 +1,107 @@
+#pragma once
+// The practice screen: the current league's stages as slots, each with its
+// unfolding level panel, the cleared and recorded level counts, and the
+// record of the level last started, which the match reads once at set-up.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "match/modes/ModeScreens.h"
+#include "ui/framework/UISingleton.h"
+#include "ui/screens/practice/PracticeRules.h"
+
+namespace engine {
+class GameObject;
+class RectTransform;
+class Text;
+class Transform;
+}  // namespace engine
+class RefSingleModeRewards;
+class UIBlurredBackground;
+class UIPracticeModeInfo_desc;
+class UIPracticeModeInfo_slot;
+class UIPracticeModeInfo_slot_row_item;
+
+class UIPracticeModeInfo : public UISingleton<UIPracticeModeInfo> {
+ public:
+  struct SelectedInfo {
+    int32_t league_id = 0;
+    int32_t stage_id = 0;
+    int32_t level_id = 0;
+  };
+
+  engine::Text* txt_clear_count = nullptr;
+  UIBlurredBackground* background = nullptr;
+  engine::Transform* content_root = nullptr;
+  UIPracticeModeInfo_slot* slot_source = nullptr;
+  UIPracticeModeInfo_desc* desc_source = nullptr;
+  engine::RectTransform* rt_viewport = nullptr;
+  engine::RectTransform* rt_reward_info = nullptr;
+  // [0] lit star, [1] unlit star.
+  std::vector<std::string> icons_clear;
+
+  void InitSingleton() override;
+  void InitUserData() override;
+  void Show() override;
+  void Hide() override;
+  void HideNLockAni() override;
+
+  void OnBtnClose();
+  void OnTab(int32_t league_id);
+  void OnClickSlotItem(UIPracticeModeInfo_slot* slot, UIPracticeModeInfo_desc* desc);
+  void OnSelectItem(UIPracticeModeInfo_slot* slot) { _selected_slot = slot; }
+
+  int32_t GetStageStarCount(int32_t league_id, int32_t stage_id) const;
+  const std::vector<const RefSingleModeRewards*>* GetSingleReward(int32_t league_id, int32_t stage_id) const;
+  int32_t current_league_normal_star() const;
+  void ClearCheck(bool desc_check);
+  void RefreshClearCount();
+  void SetSelectedInfo(int32_t league_id, int32_t stage_id, int32_t level_id) {
+    _cur_selected_info = {league_id, stage_id, level_id};
+  }
+  SelectedInfo GetCurSelectedInfo() const { return _cur_selected_info; }
+  UIPracticeModeInfo_slot* Selected_Slot() const { return _selected_slot; }
+  UIPracticeModeInfo_slot* product_slot() const { return _product_slot; }
+  UIPracticeModeInfo_slot* star_product_target() const { return _star_product_targer; }
+  bool noti_active() const { return _noti_active; }
+  void set_noti_active(bool v) { _noti_active = v; }
+  void RemoveProductSlot();
+  void RemoveSelect();
+  UIPracticeModeInfo_slot* SlotOfStage(int32_t stage_id) const;
+  bool NotiActive();
+  void RegisterPickItem(UIPracticeModeInfo_slot_row_item* item);
+  const std::map<engine::RectTransform*, UIPracticeModeInfo_slot_row_item*>& pick_items() const { return _dic_pick_check; }
+
+  // The rules' view of the player's clears and of this league's totals.
+  const PracticeRules::StageConfig& config() const { return _config; }
+  bool Cleared(int32_t league_id, int32_t stage_id, int32_t level_id) const;
+  PracticeRules::StarTotals Totals() const;
+  int32_t cur_league_id() const { return _cur_league_id; }
+  const std::vector<UIPracticeModeInfo_slot*>& slots() const { return _list_info_slot; }
+  const std::vector<UIPracticeModeInfo_desc*>& descs() const { return _list_info_desc; }
+  UIPracticeModeInfo_desc* select_desc() const { return _select_desc; }
+
+ private:
+  void Setup();
+  void ApplyViewportLayout();
+  void InstallModeScreens();
+
+  int32_t _cur_league_id = 1;
+  PracticeRules::StageConfig _config;
+  std::map<int32_t, std::map<int32_t, std::vector<const RefSingleModeRewards*>>> _dic_list_reward;
+  std::map<int32_t, int32_t> _dic_normal_star_count;
+  std::vector<UIPracticeModeInfo_slot*> _list_info_slot;
+  std::vector<UIPracticeModeInfo_desc*> _list_info_desc;
+  UIPracticeModeInfo_slot* _select_slot = nullptr;
+  UIPracticeModeInfo_desc* _select_desc = nullptr;
+  UIPracticeModeInfo_slot* _selected_slot = nullptr;
+  SelectedInfo _cur_selected_info;
+  UIPracticeModeInfo_slot* _product_slot = nullptr;
+  UIPracticeModeInfo_slot* _star_product_targer = nullptr;
+  bool _noti_active = true;
+  int32_t _clear_count = 0;
+  float _aspect_ratio = 0.5625f;
+  std::map<engine::RectTransform*, UIPracticeModeInfo_slot_row_item*> _dic_pick_check;
+};

@@ -1,0 +1,207 @@
+// The practice screen against the sample player: the stage list with its
+// stars, locks and units, the level panel's starts (locked ones give their
+// notice and send nothing; an open one opens the search for match type 9
+// with the level and records it and its stage), and the pass after a won
+// level that finds the new star and the stage it opens.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "net/constants/NetConst.h"
+#include "net/http/MsgPackMessage.h"
+#include "refdata/constants/GameConstConfig.h"
+#include "ui/screens/practice/PracticeHooks.h"
+#include "ui/screens/practice/PracticeLook.h"
+#include "ui/screens/practice/PracticeSamples.h"
+#include "ui/screens/practice/UIPracticeModeInfo.h"
+#include "ui/screens/practice/UIPracticeModeInfo_desc.h"
+#include "ui/screens/practice/UIPracticeModeInfo_slot.h"
+#include "ui/screens/social/SocialScreenFixture.h"
+
+namespace socialscreen {
+namespace {
+
+// League 1: stages 1..3 of three levels (stage 2 fields 101, 102, then a
+// gap), and the special stage 100 with its level 4.
+const RefDataTableText kStages = {"RefSingleModeStageInfo",
+                                  R"({"c":["league_id","stage_id","map_id","start_mana","spell_cooltime","deck1","deck2","deck3","deck4","deck5","deck6","deck7","deck8","deck9","deck10"],"r":[
+  [1,3,1,6,10,100,102,101,104,0,0,0,0,0,0],[1,1,1,6,10,100,102,101,0,0,0,0,0,0,0],
+  [1,2,1,6,10,101,102,0,104,0,0,0,0,0,0],[1,100,1,6,10,100,0,0,0,0,0,0,0,0,0],[2,1,1,6,10,100,0,0,0,0,0,0,0,0,0]]})"};
+const RefDataTableText kRewards = {"RefSingleModeRewards",
+                                   R"({"c":["league_id","stage_id","level_id","reward_type_0","reward_id_0","reward_amount_0","reward_type_1","reward_id_1","reward_amount_1"],"r":[
+  [1,1,3,10,0,1500,0,0,0],[1,1,1,10,0,50,0,0,0],[1,1,2,10,0,100,0,0,0],
+  [1,2,1,10,0,100,0,0,0],[1,2,2,10,0,200,0,0,0],[1,2,3,10,0,300,0,0,0],
+  [1,3,1,10,0,150,0,0,0],[1,3,2,10,0,250,0,0,0],[1,3,3,10,0,350,0,0,0],[1,100,4,30,0,20,0,0,0]]})"};
+
+RefDataTableText Config() {
+  using namespace GameConst::SingleMode::Config;
+  return {"RefSingleModeConfig", "{\"c\":[\"id\",\"value\"],\"r\":[[" + std::to_string(normal_stage_begin_level) +
+                                     ",1],[" + std::to_string(special_stage_begin_level) + ",4],[" +
+                                     std::to_string(special_stage_begin_id) + ",100]]}"};
+}
+
+class PracticeScreenTest : public SocialScreenTest {
+ protected:
+  void SetUp() override {
+    SocialScreenTest::SetUp();
+    reftest::LoadTables({kStages, kRewards, Config()});
+    screen = PracticeSamples::BuildPracticeScreen(*ui_root);
+    screen->InitSingleton();
+    screen->InitUserData();
+    PracticeHooks::Get().start_search = [this](int32_t type, int32_t step, std::shared_ptr<MsgPackMessage> params) {
+      started.push_back({type, step, std::move(params)});
+    };
+  }
+  void TearDown() override {
+    PracticeHooks::Get() = {};
+    ModeScreens::Install(nullptr);
+    SocialScreenTest::TearDown();
+  }
+  // The player's clears of league 1, by stage: one flag per level.
+  static void Clears(const std::string& stages) {
+    Sync(json{{"/user", {{"/singlemode", {{"", {{"c", {"league_id", "stages"}}, {"r", {{1, stages}}}}}}}}}});
+  }
+  UIPracticeModeInfo_desc_item* Row(size_t stage_index, size_t level_index) const {
+    return screen->descs()[stage_index]->rows()[level_index];
+  }
+  static bool Grey(const engine::Graphic* g) { return PracticeLook::IsGrey(g); }
+  static int32_t Int(const MsgPackMessage& m, int32_t key) {
+    const MsgPackValue* v = m.get(key);
+    const int32_t* i = v != nullptr ? v->Get<int32_t>() : nullptr;
+    return i != nullptr ? *i : -1;
+  }
+
+  struct Start {
+    int32_t type, step;
+    std::shared_ptr<MsgPackMessage> params;
+  };
+  UIPracticeModeInfo* screen = nullptr;
+  std::vector<Start> started;
+};
+
+TEST_F(PracticeScreenTest, WithoutClearsOnlyTheFirstLevelOpensAndStagesListInOrder) {
+  screen->Show();
+  ui.Step(2);
+  const auto& slots = screen->slots();
+  ASSERT_EQ(slots.size(), 4u) << "league 1's stages only";
+  EXPECT_EQ(slots[0]->txt_chapter->text(), UiFormat("MODE_PRACTICE_STAGE_TITLE", {"1"}));
+  EXPECT_EQ(slots[2]->txt_chapter->text(), UiFormat("MODE_PRACTICE_STAGE_TITLE", {"3"}));
+  EXPECT_EQ(slots[3]->txt_chapter->text(), Ui("MODE_PRACTICE_STAGE_SPECIAL"));
+  for (size_t i = 0; i < 3; ++i) {
+    ASSERT_EQ(slots[i]->stars().size(), 3u);
+    for (const engine::Image* star : slots[i]->stars()) EXPECT_EQ(star->sprite(), "star_unlit");
+    EXPECT_EQ(slots[i]->desc_show(), i == 0) << "stage " << i + 1;
+  }
+  EXPECT_FALSE(slots[3]->desc_show()) << "the special stage waits for every normal level";
+  EXPECT_TRUE(slots[0]->tr_noti->activeSelf()) << "stage 1 awaits its first clear";
+  EXPECT_FALSE(slots[1]->tr_noti->activeSelf());
+  for (size_t s = 0; s < 3; ++s) {
+    for (size_t l = 0; l < 3; ++l) EXPECT_EQ(Grey(Row(s, l)->img_button), s != 0 || l != 0) << s + 1 << "-" << l + 1;
+  }
+  EXPECT_EQ(Row(0, 0)->txt_difficulty->text(), Ui("MODE_PRACTICE_DIFFICULTY_1"));
+  EXPECT_EQ(Row(0, 2)->txt_amount->text(), "1,500") << "rows sorted by level; amounts with separators";
+  EXPECT_FALSE(Row(3, 0)->txt_difficulty->gameObject()->activeSelf()) << "level 4 has no difficulty name";
+  EXPECT_EQ(screen->txt_clear_count->text(), "<size=20>0</size>/0");
+}
+
+TEST_F(PracticeScreenTest, AStagesUnitsStopAtTheFirstEmptyEntry) {
+  screen->Show();
+  ui.Step(1);
+  const UIPracticeModeInfo_slot* second = screen->slots()[1];
+  EXPECT_EQ(second->stage_units(), (std::vector<int32_t>{101, 102}));
+  int shown = 0;
+  for (const auto* unit : second->units()) shown += unit->gameObject()->activeSelf() ? 1 : 0;
+  EXPECT_EQ(shown, 2);
+}
+
+TEST_F(PracticeScreenTest, LevelLocksFollowThePlayersClears) {
+  Clears(R"({"1":[true,false,false],"2":[false,false,false],"3":[true,false,false]})");
+  screen->Show();
+  ui.Step(1);
+  EXPECT_FALSE(Grey(Row(1, 0)->img_button)) << "2-1 after 1-1";
+  EXPECT_TRUE(Grey(Row(2, 1)->img_button)) << "3-2 with 3-1 but not 2-1";
+  Row(2, 1)->OnBtnStart();
+  EXPECT_TRUE(Toast(Ui("MODE_PRACTICE_UNLOCK_NORMAL_2")));
+  Row(3, 0)->OnBtnStart();
+  EXPECT_TRUE(Toast(Ui("MODE_PRACTICE_UNLOCK_FINAL")));
+  EXPECT_TRUE(started.empty()) << "a locked level sends nothing";
+
+  Clears(R"({"1":[true,false,false],"2":[true,false,false],"3":[true,false,false]})");
+  screen->Show();
+  ui.Step(1);
+  EXPECT_FALSE(Grey(Row(2, 1)->img_button)) << "3-2 with 3-1 and 2-1";
+}
+
+TEST_F(PracticeScreenTest, AllNormalLevelsClearedOpenTheSpecialStage) {
+  Clears(R"({"1":[true,true,true],"2":[true,true,true],"3":[true,true,false]})");
+  screen->Show();
+  ui.Step(1);
+  EXPECT_TRUE(Grey(Row(3, 0)->img_button)) << "8 of 9";
+  Clears(R"({"1":[true,true,true],"2":[true,true,true],"3":[true,true,true]})");
+  screen->Show();
+  ui.Step(1);
+  EXPECT_FALSE(Grey(Row(3, 0)->img_button)) << "9 of 9";
+  EXPECT_TRUE(screen->slots()[3]->desc_show());
+}
+
+TEST_F(PracticeScreenTest, StartingALevelSendsItAndRecordsItsStage) {
+  Clears(R"({"1":[true,false,false],"2":[false,false,false]})");
+  screen->Show();
+  ui.Step(1);
+  // The player last touched stage 1; starting 2-1 records stage 2's slot.
+  screen->OnSelectItem(screen->slots()[0]);
+  Row(1, 0)->OnBtnStart();
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_EQ(started[0].type, 9);
+  EXPECT_EQ(started[0].step, 0);
+  ASSERT_NE(started[0].params, nullptr);
+  EXPECT_EQ(Int(*started[0].params, NetConst::Message_LeagueID), 1);
+  EXPECT_EQ(Int(*started[0].params, NetConst::Message_StageID), 2);
+  EXPECT_EQ(Int(*started[0].params, NetConst::Message_StageLevel), 1);
+  EXPECT_EQ(screen->Selected_Slot(), screen->slots()[1]);
+  const ModeScreens::PracticeChoice choice = ModeScreens::current().GetCurSelectedInfo();
+  EXPECT_EQ(choice.league, 1);
+  EXPECT_EQ(choice.stage, 2);
+  EXPECT_EQ(choice.level, 1);
+}
+
+TEST_F(PracticeScreenTest, AWonFirstLevelIsANewStarAndOpensTheNextStage) {
+  screen->Show();
+  ui.Step(1);
+  Clears(R"({"1":[true,false,false]})");
+  screen->ClearCheck(true);
+  UIPracticeModeInfo_slot* first = screen->slots()[0];
+  EXPECT_TRUE(first->star_product());
+  EXPECT_TRUE(first->base_product());
+  EXPECT_EQ(screen->star_product_target(), first);
+  EXPECT_EQ(screen->product_slot(), screen->slots()[1]);
+  EXPECT_EQ(first->stars()[0]->sprite(), "star_unlit") << "the new star waits for its effect";
+  first->OnAnimationProcess(5);
+  EXPECT_EQ(first->stars()[0]->sprite(), "star_lit");
+
+  Clears(R"({"1":[true,true,false]})");
+  screen->ClearCheck(true);
+  EXPECT_TRUE(first->star_product());
+  EXPECT_FALSE(first->base_product()) << "a second level is a star only";
+  EXPECT_EQ(screen->product_slot(), nullptr);
+}
+
+TEST_F(PracticeScreenTest, TheFirstStageUnfoldsAndASecondTouchFoldsIt) {
+  Clears(R"({"1":[true,false,false]})");
+  screen->Show();
+  ui.Step(1);
+  screen->slots()[0]->btn_desc_open->Click();
+  EXPECT_EQ(screen->select_desc(), screen->descs()[0]);
+  ui.Step(60);
+  EXPECT_TRUE(std::filesystem::exists(ui.Screenshot("practice_stage_unfolded")));
+  screen->slots()[0]->btn_desc_open->Click();
+  EXPECT_EQ(screen->select_desc(), nullptr);
+}
+
+}  // namespace
+}  // namespace socialscreen
