@@ -20,6 +20,10 @@
 #include "engine/ui/widgets/LoopScrollRect.h"
 #include "net/ClientCodeVersion.h"
 #include "net/http/MessageID.h"
+#include "platform/Attribution.h"
+#include "refdata/challenge/RefChallengeMode.h"
+#include "refdata/constants/GameConstConfig.h"
+#include "refdata/RefRows.h"
 #include "social/replays/ChallengeBestMatchManager.h"
 #include "tools/LobbyFixture.h"
 #include "tools/sample_server/ReplyJson.h"
@@ -244,6 +248,66 @@ TEST_F(ChallengeModeClientTest, ALeagueRefusalOfTheBeginShowsTheNeededLeague) {
   info->OnBtnMatchStart();
   FramesUntil([&] { return Requests(MessageID::ChallengeMode_Begin) == 1 && info->btn_start->interactable(); }, 200);
   EXPECT_FALSE(UISelectCardDeck::instance()->gameObject()->activeSelf());
+}
+
+// The signed-in spending event follows a cash entry only, never a free or gold one.
+TEST_F(ChallengeModeClientTest, OnlyACashPaidEntryLogsTheSpendingEvent) {
+  EnterHub();
+  UIChallengeModeInfo* info = OpenChallenge();
+  platform::Facebook::Reset();
+  platform::Facebook::SetLoggedIn(true);
+  server->answers().SetOverride(MessageID::ChallengeMode_Begin, [](const MsgPackMessage&) {
+    return ReplyJson::Pack({{"sync_data", json::object()}});
+  });
+  auto& type = const_cast<RefChallengeModeConfig*>(
+                   RefRows::Probe<RefChallengeModeConfig>(GameConst::ChallengeMode::Config::payment_type))->value;
+  const float gold_type = type;
+  const auto begin = [&](int expected_begins) {
+    SCOPED_TRACE(expected_begins);
+    info->OnBtnMatchStart();
+    FramesUntil([&] { return Requests(MessageID::ChallengeMode_Begin) == expected_begins && info->btn_start->interactable(); },
+                200);
+    UISelectCardDeck::instance()->OnBtnClose();
+    Frames(10);
+  };
+  begin(1);  // a free entry
+  Sync({{"/challengemode", {{"", {{"c", {"season_free_ticket"}}, {"r", {{0}}}}}}},
+        {"/game", {{"", {{"c", {"gold"}}, {"r", {{"5000"}}}}}}}});
+  begin(2);  // paid in gold
+  EXPECT_TRUE(platform::Facebook::calls().empty());
+  type = 30.0f;
+  UserDataManager::instance().game_data()->cash_system = 5000;
+  begin(3);  // paid in cash
+  type = gold_type;
+  ASSERT_EQ(platform::Facebook::calls().size(), 1u);
+  EXPECT_EQ(platform::Facebook::calls()[0], "app_event fb_mobile_spent_credits 300 (ruby) enter_challenge_mode=300");
+  platform::Facebook::Reset();
+}
+
+TEST_F(ChallengeModeClientTest, ARunInProgressContinuesIntoTheDraftThenTheMatchWithoutANewBegin) {
+  EnterHub();
+  UIChallengeModeInfo* info = OpenChallenge();
+  int started = 0;
+  ModesHooks::Get().start_challenge_match = [&] { ++started; };
+  info->OnBtnMatchStart();
+  UISelectCardDeck* draft = UISelectCardDeck::instance();
+  FramesUntil([&] { return draft->gameObject()->activeSelf() && draft->cur_step() == 1; }, 300);
+  draft->OnBtnClose();
+  Frames(20);
+  info->Setup();
+  FramesUntil([&] { return info->btn_start->gameObject()->activeSelf(); }, 100);
+  EXPECT_EQ(Text(info->txt_btn_title), StringManager::FindUIString("MODE_CHALLENGE_CONTINUE"));
+  EXPECT_FALSE(info->tr_amounts[0]->activeSelf()) << "no price while a run is on";
+  EXPECT_FALSE(info->tr_amounts[1]->activeSelf()) << "no free entries while a run is on";
+  Sync({{"/challengemode", {{"", {{"c", {"mode_status"}}, {"r", {{UIChallengeModeInfo::Selection_Completed}}}}}}}});
+  info->OnBtnMatchStart();
+  Frames(5);
+  EXPECT_EQ(started, 1) << "a drafted run goes straight into the match";
+  EXPECT_FALSE(draft->gameObject()->activeSelf());
+  EXPECT_TRUE(info->dont_disable());
+  info->Hide();
+  EXPECT_TRUE(info->gameObject()->activeSelf()) << "kept behind the match";
+  EXPECT_EQ(Requests(MessageID::ChallengeMode_Begin), 1);
 }
 
 TEST_F(ChallengeModeClientTest, TheDraftPicksTheHeroThenSixCardsAndStartsTheMatch) {

@@ -33,8 +33,6 @@ struct ModesHooks {
   std::function<void()> refresh_menu_badges;
   // The challenge match (type 8) started through the search screen.
   std::function<void()> start_challenge_match;
-  // The social-login service's spending event, when the player is signed in there.
-  std::function<void(const std::string& event, int32_t value, const std::string& parameter)> log_app_event;
 
   // The play-time gauge board under `board`: set up with the season's rows;
   // asked to animate its fill to `play_time` (false: it cannot, the caller

@@ -17,6 +17,7 @@
 #include "net/client/HttpClient.h"
 #include "net/constants/NetConst.h"
 #include "net/http/MsgPackMessage.h"
+#include "platform/Attribution.h"
 #include "refdata/actors/RefActor.h"
 #include "refdata/actors/RefActorBasePower.h"
 #include "refdata/challenge/RefChallengeMode.h"
@@ -238,11 +239,10 @@ void UIChallengeModeInfo::BeginRun() {
 
 void UIChallengeModeInfo::OnBegin(const std::shared_ptr<MsgPackMessage>& reply, bool paid_in_cash, float price) {
   if (reply != nullptr && reply->succeeded()) {
-    if (paid_in_cash) {
+    if (paid_in_cash && platform::Facebook::isLoggedIn()) {
       const auto amount = static_cast<int32_t>(price);
-      if (const auto& log = ModesHooks::Get().log_app_event) {
-        log("fb_mobile_spent_credits", amount, "(ruby) enter_challenge_mode");
-      }
+      platform::Facebook::LogAppEvent("fb_mobile_spent_credits", static_cast<float>(amount),
+                                      {{"(ruby) enter_challenge_mode", std::to_string(amount)}});
     }
     ChallengeReplies::ApplySyncData(*reply, "ChallengeMode_Begin");
     if (UISelectCardDeck* draft = UISelectCardDeck::instance()) draft->Show();
