@@ -21,6 +21,7 @@
 #include "match/online/MatchStarter.h"
 #include "refdata/actors/RefActor.h"
 #include "tools/LobbyFixture.h"
+#include "ui/screens/match/search/SearchHooks.h"
 #include "ui/castle/Castle.h"
 #include "ui/framework/anim/UIBlurredBackground.h"
 #include "ui/framework/effects/UIScreenFade.h"
@@ -314,19 +315,27 @@ TEST_F(LobbyClientTest, ANewPlayersFirstBackdropStartsTheTutorialMatchOnce) {
   LobbyHooks::SetQuery("UITutorial_TEST.GetCompleteStepIndex", [] { return 2; });
   LobbyHooks::SetQuery("UITutorial_TEST.GetTutorialBattleIndex", [] { return 1; });
   LobbyHooks::SetAction("UITutorial_TEST.SetStep.3", [&] { ++steps; });
+  // The start goes through the client's own match start: watched here, so
+  // that no match is played.
+  SearchHooks& search = SearchHooks::Get();
+  const SearchHooks saved = search;
+  std::vector<SearchHooks::StartRequest> starts;
+  search.start_match = [&](const SearchHooks::StartRequest& r, MatchStarterListener*) { starts.push_back(r); };
+  search.start_active = [&] { return !starts.empty(); };
   castle.ShowBlurredBG();
-  const MatchStarter& starter = *MatchStarter::instance();
   EXPECT_EQ(steps, 1);
-  EXPECT_TRUE(starter.is_active());
-  EXPECT_EQ(starter.match_type(), 3);
-  EXPECT_EQ(starter.map_id(), 10);
-  EXPECT_EQ(starter.hero(), 1001);
-  EXPECT_EQ(starter.bot_hero(), 1000);
+  ASSERT_EQ(starts.size(), 1u);
+  EXPECT_EQ(starts[0].match_type, 3);
+  EXPECT_EQ(starts[0].map_id, 10);
+  EXPECT_EQ(starts[0].hero, 1001);
+  EXPECT_EQ(starts[0].bot_hero, 1000);
   EXPECT_EQ(UISearchOpponent::instance()->match_type(), 3);
   EXPECT_FALSE(castle.BlurredBGActive()) << "no backdrop: the match is on its way";
   EXPECT_FALSE(castle.gameObject()->activeSelf());
   castle.ShowBlurredBG();
   EXPECT_EQ(steps, 1) << "one start in flight";
+  EXPECT_EQ(starts.size(), 1u);
+  search = saved;
 }
 
 // Each character is made from its template (a hero's from its skin's, else
