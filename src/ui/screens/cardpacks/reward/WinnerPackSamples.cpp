@@ -13,9 +13,9 @@
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "ui/framework/widgets/WidgetSamples.h"
+#include "ui/framework/widgets/reward/RewardSlotSamples.h"
+#include "ui/framework/widgets/reward/UIWinnerCardPack_KeyItem.h"
 #include "ui/screens/cardpacks/reward/UIWinnerCardpack.h"
-#include "ui/screens/lobby/battle/UIWinnerCardPack_KeyItem.h"
-#include "ui/screens/match/battlepage/RewardSlotSamples.h"
 
 namespace WinnerPackSamples {
 namespace {
