@@ -23,7 +23,7 @@
 #include "ui/screens/lobby/battle/MainBattle_SelectedHero.h"
 #include "ui/screens/lobby/battle/MainBattle_UserInfo.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
-#include "ui/screens/lobby/battle/UIWinnerCardPack_KeyItem.h"
+#include "ui/framework/widgets/reward/UIWinnerCardPack_KeyItem.h"
 #include "userdata/SharedCatalogueRows.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/UserGameData.h"

@@ -28,7 +28,7 @@
 #include "tools/LobbyFixture.h"
 #include "tools/ResultAnswers.h"
 #include "ui/framework/widgets/WidgetSamples.h"
-#include "ui/screens/lobby/battle/UIWinnerCardPack_KeyItem.h"
+#include "ui/framework/widgets/reward/UIWinnerCardPack_KeyItem.h"
 #include "ui/screens/match/intro/UIMatchStart.h"
 #include "ui/screens/match/result/UIMatchOver.h"
 #include "ui/screens/match/result/UIMatchOver_Replay.h"

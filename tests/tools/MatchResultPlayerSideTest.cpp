@@ -24,7 +24,7 @@
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/framework/widgets/card/UICardHeroEdge.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
-#include "ui/screens/match/battlepage/UIMatchReward_Item.h"
+#include "ui/framework/widgets/reward/UIMatchReward_Item.h"
 #include "ui/screens/match/result/UIMatchOver.h"
 #include "ui/screens/match/search/UISearchOpponent.h"
 #include "userdata/SyncTestTree.h"

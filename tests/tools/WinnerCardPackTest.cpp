@@ -20,10 +20,11 @@
 #include "ui/screens/cardpacks/UIOpenCardPack.h"
 #include "ui/screens/cardpacks/reward/UIWinnerCardpack.h"
 #include "ui/screens/cardpacks/tooltip/UICardPackInfo.h"
+#include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/LobbyReply.h"
 #include "ui/screens/lobby/battle/MainBattle_UserInfo.h"
-#include "ui/screens/lobby/battle/UIWinnerCardPack_KeyItem.h"
-#include "ui/screens/match/battlepage/UIMatchReward_Item.h"
+#include "ui/framework/widgets/reward/UIWinnerCardPack_KeyItem.h"
+#include "ui/framework/widgets/reward/UIMatchReward_Item.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/UserGameData.h"
 #include "userdata/league/LeagueData.h"
@@ -245,6 +246,22 @@ TEST_F(WinnerCardPackTest, ASlotIconOpensThePackTooltipAndTheNextTouchClosesIt) 
   Driver().Tap(Driver().Centre(*icon));
   Frames(3);
   EXPECT_FALSE(info->gameObject()->activeSelf());
+}
+
+// The back key hides the screen, but not while a tutorial step remains.
+TEST_F(WinnerCardPackTest, TheBackKeyClosesItUnlessATutorialStepRemains) {
+  Enter();
+  Sync(3, 5, 60 * kMinute, Slots());
+  Open();
+  int tutorial_steps = 1;
+  LobbyHooks::SetQuery("UITutorial_TEST.IsRemainTutorialStep", [&tutorial_steps] { return tutorial_steps; });
+  Driver().Key(engine::KeyCode::Escape);
+  Frames(3);
+  EXPECT_TRUE(screen->gameObject()->activeSelf());
+  tutorial_steps = 0;
+  Driver().Key(engine::KeyCode::Escape);
+  Frames(3);
+  EXPECT_FALSE(screen->gameObject()->activeSelf());
 }
 
 }  // namespace

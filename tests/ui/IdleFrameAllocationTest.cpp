@@ -109,7 +109,7 @@
 #include "ui/screens/cardpacks/reward/UIWinnerCardpack.h"
 #include "ui/screens/cardpacks/reward/WinnerPackSamples.h"
 #include "ui/screens/cardpacks/tooltip/UICardPackInfo.h"
-#include "ui/screens/match/battlepage/UIMatchReward_Item.h"
+#include "ui/framework/widgets/reward/UIMatchReward_Item.h"
 #include "userdata/RewardRecords.h"
 #include "ui/screens/history/HistoryFixture.h"
 #include "app/headless/HeadlessReplay.h"

@@ -13,8 +13,8 @@
 #include "ui/screens/collection/research/UIMatchCardPackInfo.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/replies/TimeBasedReplies.h"
-#include "ui/screens/match/battlepage/RewardSlotHooks.h"
-#include "ui/screens/match/battlepage/UIMatchReward_Item.h"
+#include "ui/framework/widgets/reward/RewardSlotHooks.h"
+#include "ui/framework/widgets/reward/UIMatchReward_Item.h"
 
 namespace CardPackLobbyLink {
 namespace {
@@ -102,6 +102,10 @@ void LinkSlots() {
 
 void InstallWinnerPack() {
   LinkWinnerNames();
+  CardPackHooks& hooks = CardPackHooks::Get();
+  hooks.card_pack_levels_shown = [] { return LobbyHooks::Shown("UIMatchCardPackInfo"); };
+  hooks.card_pack_levels_show = [] { LobbyHooks::Show("UIMatchCardPackInfo"); };
+  hooks.tutorial_remains = [] { return LobbyHooks::Ask("UITutorial_TEST.IsRemainTutorialStep") != 0; };
   LinkSlots();
 }
 

@@ -1,5 +1,7 @@
 #include "app/assembly/CardPackLobbyLink.h"
 
+#include <utility>
+
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/graphics/Image.h"
@@ -15,8 +17,9 @@
 #include "ui/screens/collection/deck/UIDeck_SlotRow_Item.h"
 #include "ui/screens/collection/result/UIUpgradeComplete.h"
 #include "ui/screens/lobby/LobbyHooks.h"
-#include "ui/screens/match/battlepage/RewardSlotHooks.h"
+#include "ui/framework/widgets/reward/RewardSlotHooks.h"
 #include "ui/screens/lobby/UIAccount.h"
+#include "ui/screens/lobby/UIMain.h"
 #include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/lobby/UIMenuPage.h"
 #include "ui/screens/lobby/UIMenu_Button.h"
@@ -93,6 +96,22 @@ void LinkMenu(CardPackHooks& hooks) {
   };
   hooks.menu_move_icon_count = [](int32_t count) {
     if (UIMenu* menu = UIMenu::instance()) menu->SetMoveIconCount(count);
+  };
+  hooks.menu_selected = []() -> int32_t {
+    UIMenu* menu = UIMenu::instance();
+    return menu != nullptr ? menu->CurrentSelectedMenu() : -1;
+  };
+  hooks.menu_select = [](int32_t page) {
+    if (UIMenu* menu = UIMenu::instance()) menu->OnBtnMenu(page);
+  };
+  hooks.package_list_close = [] {
+    if (LobbyHooks::Shown("UIPackageList")) LobbyHooks::Close("UIPackageList");
+  };
+  hooks.lobby_start_routine = [](engine::Routine routine) {
+    UIMain* lobby = UIMain::instance();
+    if (lobby == nullptr) return false;
+    lobby->StartCoroutine(std::move(routine));
+    return true;
   };
   hooks.menu_draw_above = [](int32_t order) {
     UIMenu* menu = UIMenu::instance();

@@ -209,6 +209,7 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   SocialSamples::BuildNoticeList(*scene.ui_root);
   SocialSamples::BuildLoginNotice(*scene.ui_root);
   CollectionSamples::BuildCollectionScreens(*scene.ui_root);
+  CardPackSamples::BuildCardPackInfo(*scene.ui_root);  // the pack tooltip the level popup opens
   RoomSamples::BuildPrivateRooms(*scene.ui_root);
   LinkMailButton(*scene.ui_root);
   WardrobeSamples::Build(*scene.ui_root);

@@ -6,6 +6,7 @@
 #include "ui/framework/anim/TurnOnManager.h"
 #include "ui/framework/widgets/card/UICard.h"
 #include "ui/framework/widgets/card/UISaleItem.h"
+#include "ui/screens/cardpacks/tooltip/UICardPackInfo.h"
 #include "ui/screens/collection/CollectionHooks.h"
 #include "ui/screens/collection/CollectionInstall.h"
 #include "ui/screens/collection/castle/UICastleInfo.h"
@@ -164,7 +165,22 @@ void LinkHeroScreen() {
 
 namespace CollectionLobbyLink {
 
+void LinkCardPackTooltip() {
+  CollectionHooks& hooks = CollectionHooks::Get();
+  hooks.card_pack_tooltip_object = []() -> engine::GameObject* {
+    UICardPackInfo* info = UICardPackInfo::instance();
+    return info != nullptr ? info->gameObject() : nullptr;
+  };
+  hooks.card_pack_tooltip_hide = [] {
+    if (UICardPackInfo* info = UICardPackInfo::instance()) info->gameObject()->SetActive(false);
+  };
+  hooks.card_pack_tooltip_show = [](int32_t pack, int32_t league, engine::Transform* target, bool pick, int32_t level) {
+    if (UICardPackInfo* info = UICardPackInfo::instance()) info->SetUp(pack, league, target, pick, level);
+  };
+}
+
 void Install() {
+  LinkCardPackTooltip();
   LinkScreens();
   LinkBadges();
   LinkResultPopup();

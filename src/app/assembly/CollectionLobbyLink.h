@@ -6,6 +6,8 @@
 namespace CollectionLobbyLink {
 
 void Install();
+// Only the card-pack tooltip the level popup opens (a part of Install).
+void LinkCardPackTooltip();
 void Uninstall();
 
 }  // namespace CollectionLobbyLink

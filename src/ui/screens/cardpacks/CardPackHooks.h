@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/scene/Routine.h"
+
 namespace engine {
 class GameObject;
 class Transform;
@@ -36,6 +38,13 @@ struct CardPackHooks {
   std::function<engine::GameObject*()> menu_object;
   std::function<void(int32_t count)> menu_move_icon_count;
   std::function<void(int32_t order)> menu_draw_above;
+  // The lobby menu's selected page (-1 without a menu) and a page chosen as its button would.
+  std::function<int32_t()> menu_selected;
+  std::function<void(int32_t page)> menu_select;
+  // The package list closed when it is shown.
+  std::function<void()> package_list_close;
+  // A routine run on the lobby, which outlives this screen; false without a lobby.
+  std::function<bool(engine::Routine routine)> lobby_start_routine;
   // The castle snapshot the result screen compares with after the reply.
   std::function<void()> prepare_upgrade_info;
   // The new-card screen.
@@ -44,6 +53,11 @@ struct CardPackHooks {
   // The winner card pack, shown over the reveal of a match-won pack.
   std::function<bool()> winner_pack_shown;
   std::function<void()> winner_pack_after_keys;
+  // The research screen's card-pack level popup, which the winner screen's pack button opens.
+  std::function<bool()> card_pack_levels_shown;
+  std::function<void()> card_pack_levels_show;
+  // The tutorial still has a step to play (the winner screen's back key waits for it).
+  std::function<bool()> tutorial_remains;
   // Ruby short: the shop's offer popup.
   std::function<void()> not_enough_ruby;
   // The unit-quest detail's league label (empty while there is none).

@@ -11,9 +11,6 @@
 #include "ui/framework/anim/UIScreenLock.h"
 #include "ui/screens/cardpacks/CardPackHooks.h"
 #include "ui/screens/cardpacks/UIOpenCardPack.h"
-#include "ui/screens/lobby/LobbyHooks.h"
-#include "ui/screens/lobby/UIMain.h"
-#include "ui/screens/lobby/UIMenu.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/events/EventData.h"
 
@@ -53,17 +50,12 @@ void OpenCardPackEventSlot::SetUp() {
 }
 
 void OpenCardPackEventSlot::OnBtnEventShop() {
-  UIMenu* menu = UIMenu::instance();
-  const bool on_shop = menu != nullptr && menu->CurrentSelectedMenu() == kShopMenu;
-  if (!on_shop && menu != nullptr) menu->OnBtnMenu(kShopMenu);
-  if (LobbyHooks::Shown("UIPackageList")) LobbyHooks::Close("UIPackageList");
+  const CardPackHooks& hooks = CardPackHooks::Get();
+  const int32_t page = hooks.menu_selected ? hooks.menu_selected() : -1;
+  const bool on_shop = page == kShopMenu;
+  if (!on_shop && page >= 0 && hooks.menu_select) hooks.menu_select(kShopMenu);
+  CardPackHooks::Run(hooks.package_list_close);
   if (UIOpenCardPack* reveal = UIOpenCardPack::instance()) reveal->OnBackBtnTouch();
   const int32_t coin_id = ref_event_coin_ != nullptr ? ref_event_coin_->id : 0;
-  if (on_shop) {
-    ShowEventShop(coin_id);
-  } else if (UIMain* lobby = UIMain::instance()) {
-    lobby->StartCoroutine(OpenShopLater(coin_id));
-  } else {
-    ShowEventShop(coin_id);
-  }
+  if (on_shop || !hooks.lobby_start_routine || !hooks.lobby_start_routine(OpenShopLater(coin_id))) ShowEventShop(coin_id);
 }

@@ -3,7 +3,13 @@
 // lobby's badges, the resource bar, the profile): each does nothing until
 // the assembly sets it.
 
+#include <cstdint>
 #include <functional>
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
 
 struct CollectionHooks {
   // The side menu's research badge looks at the points again.
@@ -17,6 +23,13 @@ struct CollectionHooks {
   std::function<void()> skill_mark_refresh;
   // The screen that was set aside when a full screen opened shows again.
   std::function<void()> show_set_aside;
+  // The card-pack contents tooltip, a card-pack screen: its object (the
+  // level popup keeps touches on it from closing it), hiding it, and opening
+  // it over a pack at a research level.
+  std::function<engine::GameObject*()> card_pack_tooltip_object;
+  std::function<void()> card_pack_tooltip_hide;
+  std::function<void(int32_t pack_id, int32_t league, engine::Transform* target, bool pick_check, int32_t level)>
+      card_pack_tooltip_show;
 
   static CollectionHooks& Get() {
     static CollectionHooks hooks;

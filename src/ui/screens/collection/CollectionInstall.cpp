@@ -4,7 +4,6 @@
 
 #include "ui/screens/collection/castle/UICastleInfo.h"
 #include "ui/screens/collection/castle/UISkillInfo.h"
-#include "ui/screens/cardpacks/tooltip/UICardPackInfo.h"
 #include "ui/screens/collection/research/UIMatchCardPackInfo.h"
 #include "ui/screens/collection/research/UIUserSkillTree.h"
 
@@ -31,7 +30,7 @@ bool SkillMarkDue() {
 
 void InitUserData() {
   for (UISingletonBase* screen : std::initializer_list<UISingletonBase*>{
-           UIUserSkillTree::instance(), UIMatchCardPackInfo::instance(), UICardPackInfo::instance(),
+           UIUserSkillTree::instance(), UIMatchCardPackInfo::instance(),
            UICastleInfo::instance(), UISkillInfo::instance()}) {
     if (screen != nullptr) screen->InitUserData();
   }

@@ -1,5 +1,5 @@
 #pragma once
-// The research tree, the card-pack level popup and its pack tooltip, the
+// The research tree, the card-pack level popup, the
 // castle information and the basic-skill tooltip, built by code for the
 // client's scene and tests. Every button is wired to its screen's operation.
 
@@ -7,7 +7,6 @@ namespace engine {
 class GameObject;
 }
 
-class UICardPackInfo;
 class UICastleInfo;
 class UICardInfo;
 class UIDeck;
@@ -21,7 +20,6 @@ namespace CollectionSamples {
 struct Screens {
   UIUserSkillTree* research = nullptr;
   UIMatchCardPackInfo* card_pack_levels = nullptr;
-  UICardPackInfo* card_pack_tooltip = nullptr;
   UICastleInfo* castle = nullptr;
   UISkillInfo* skill_tooltip = nullptr;
   UIDeck* deck = nullptr;

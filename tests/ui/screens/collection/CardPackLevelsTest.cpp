@@ -108,7 +108,7 @@ TEST_F(CardPackLevelsTest, APackPressOpensItsContentsAtThatLevelAndASecondPressC
   ASSERT_NE(row, nullptr);
   UIMatchCardPackInfo_PackItem* pack = row->pack_items()[1];
   ui.Tap(*pack->gameObject());
-  UICardPackInfo& tooltip = *screens.card_pack_tooltip;
+  UICardPackInfo& tooltip = *card_pack_tooltip;
   ASSERT_TRUE(tooltip.gameObject()->activeSelf());
   EXPECT_EQ(tooltip.packID, 22);
   EXPECT_EQ(tooltip.level(), 3);

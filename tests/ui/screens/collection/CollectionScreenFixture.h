@@ -27,6 +27,7 @@
 #include "net/http/MsgPackMessage.h"
 #include "refdata/RefTablesFixture.h"
 #include "refdata/constants/ConstKeys.h"
+#include "app/assembly/CollectionLobbyLink.h"
 #include "refdata/strings/StringManager.h"
 #include "support/ScreenDriver.h"
 #include "tools/sample_server/SampleAnswers.h"
@@ -45,6 +46,7 @@
 #include "ui/screens/collection/deck/UIDeck.h"
 #include "ui/screens/collection/detail/UICardInfo.h"
 #include "ui/screens/collection/result/UIUpgradeComplete.h"
+#include "ui/screens/cardpacks/CardPackSamples.h"
 #include "ui/screens/cardpacks/tooltip/UICardPackInfo.h"
 #include "ui/screens/collection/research/UIMatchCardPackInfo.h"
 #include "ui/screens/collection/research/UIUserSkillTree.h"
@@ -143,6 +145,7 @@ class CollectionScreenTest : public uitest::PopupTest {
     InstallPurchasePopups();
     SkillManager_Client::instance().Init();
     CollectionInstall::InitUserData();
+    card_pack_tooltip->InitUserData();
   }
   void TearDown() override {
     SkillManager_Client::instance().standing_source = nullptr;
@@ -172,8 +175,10 @@ class CollectionScreenTest : public uitest::PopupTest {
     ui.Get("NetworkLoading").GetComponent<UINetworkLoading>()->InitSingleton();
     NoticeSamples::BuildNoticeLayer(*ui_root)->InitSingleton();
     screens = CollectionSamples::BuildCollectionScreens(*ui_root);
+    card_pack_tooltip = CardPackSamples::BuildCardPackInfo(*ui_root);
+    CollectionLobbyLink::LinkCardPackTooltip();
     for (UISingletonBase* s : std::initializer_list<UISingletonBase*>{screens.research, screens.card_pack_levels,
-                                                                      screens.card_pack_tooltip, screens.castle,
+                                                                      card_pack_tooltip, screens.castle,
                                                                       screens.skill_tooltip, screens.deck,
                                                                       screens.card_info, screens.upgrade_result}) {
       s->InitSingleton();
@@ -231,6 +236,7 @@ class CollectionScreenTest : public uitest::PopupTest {
 
   screen_test::ScreenDriver ui{engine};
   CollectionSamples::Screens screens;
+  UICardPackInfo* card_pack_tooltip = nullptr;
   std::unique_ptr<SampleAnswers> answers;
   SkillStanding standing{500, 600, 100};
   PartialBuyItemManager_Client::Wallet wallet{10000, 100};

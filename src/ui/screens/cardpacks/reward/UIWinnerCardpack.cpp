@@ -26,10 +26,10 @@
 #include "ui/framework/anim/UIScreenLock.h"
 #include "ui/framework/sound/SoundControl.h"
 #include "ui/screens/cardpacks/UIOpenCardPack.h"
+#include "ui/screens/cardpacks/CardPackHooks.h"
 #include "ui/screens/cardpacks/tooltip/UICardPackInfo.h"
-#include "ui/screens/lobby/LobbyHooks.h"
-#include "ui/screens/lobby/battle/UIWinnerCardPack_KeyItem.h"
-#include "ui/screens/match/battlepage/UIMatchReward_Item.h"
+#include "ui/framework/widgets/reward/UIWinnerCardPack_KeyItem.h"
+#include "ui/framework/widgets/reward/UIMatchReward_Item.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/events/EventData.h"
 #include "userdata/account/UserGameData.h"
@@ -287,7 +287,7 @@ void UIWinnerCardpack::Update() {
   // The touch that opened a tooltip only arms the check; the next one closes.
   // Buttons here answer a touch when it lifts, so the check runs then too.
   if (touch_check) {
-    if (!LobbyHooks::Shown("UIMatchCardPackInfo")) {
+    if (!CardPackHooks::Ask(CardPackHooks::Get().card_pack_levels_shown)) {
       if (UICardPackInfo* info = UICardPackInfo::instance(); info != nullptr && info->gameObject()->activeSelf()) info->OnClose();
     }
     if (tr_tooltip_btn != nullptr && tr_tooltip_btn->activeSelf()) SetShown(tr_piece_tooltip, false);
@@ -295,7 +295,7 @@ void UIWinnerCardpack::Update() {
   touch_check = true;
 }
 
-void UIWinnerCardpack::OnBtnCardpack() { LobbyHooks::Show("UIMatchCardPackInfo"); }
+void UIWinnerCardpack::OnBtnCardpack() { CardPackHooks::Run(CardPackHooks::Get().card_pack_levels_show); }
 
 void UIWinnerCardpack::OnBtnClose() {
   if (UIScreenLock::IsShown()) return;
@@ -306,7 +306,7 @@ void UIWinnerCardpack::OnBtnClose() {
 }
 
 void UIWinnerCardpack::OnBtnBackButton() {
-  if (UIScreenLock::IsShown() || LobbyHooks::Ask("UITutorial_TEST.IsRemainTutorialStep") != 0) return;
+  if (UIScreenLock::IsShown() || CardPackHooks::Ask(CardPackHooks::Get().tutorial_remains)) return;
   TurnOnManager::Show_UI();
   Hide();
 }

@@ -12,10 +12,11 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "ui/framework/back/BackButtonHandler.h"
 #include "ui/framework/widgets/WidgetSamples.h"
+#include "ui/framework/widgets/reward/RewardSlotSamples.h"
+#include "ui/framework/widgets/reward/UIWinnerCardPack_KeyItem.h"
 #include "ui/screens/cardpacks/reward/UIWinnerCardpack.h"
-#include "ui/screens/lobby/battle/UIWinnerCardPack_KeyItem.h"
-#include "ui/screens/match/battlepage/RewardSlotSamples.h"
 
 namespace WinnerPackSamples {
 namespace {
@@ -113,6 +114,7 @@ UIWinnerCardpack* Build(engine::GameObject& ui_root) {
   screen->txt_remain_event_time = Label("Remain", screen->tr_event, {40, 0}, {420, 50}, 26, "");
   screen->btn_close = Tap("CloseButton", o, {440, 700}, {90, 90}, {0.6f, 0.2f, 0.2f, 1}, "X");
   screen->btn_close->AddListener([screen] { screen->OnBtnClose(); });
+  o->AddComponent<BackButtonHandler>()->backbutton_callback.AddListener([screen] { screen->OnBtnBackButton(); });
   engine::Button* packs = Tap("PackInfoButton", o, {-400, 700}, {140, 70}, {0.35f, 0.35f, 0.5f, 1}, "Packs");
   packs->AddListener([screen] { screen->OnBtnCardpack(); });
   return screen;

@@ -16,8 +16,6 @@
 #include "ui/framework/widgets/buttons/UICommandButton.h"
 #include "ui/screens/collection/CollectionSampleParts.h"
 #include "ui/screens/collection/CollectionSamples.h"
-#include "ui/screens/cardpacks/CardPackSamples.h"
-#include "ui/screens/cardpacks/tooltip/UICardPackInfo.h"
 #include "ui/screens/collection/research/UIMatchCardPackInfo.h"
 #include "ui/screens/collection/research/UIMultipleIconItem.h"
 #include "ui/screens/collection/research/UIUserSkillTree.h"
@@ -220,7 +218,6 @@ void BuildCardPackLevels(engine::GameObject& ui_root, Screens& out) {
   list->visibleCells = 6;
   popup->lvsr_root = list;
   popup->item_source = PackItem(panel);
-  out.card_pack_tooltip = CardPackSamples::BuildCardPackInfo(ui_root);
 }
 
 }  // namespace

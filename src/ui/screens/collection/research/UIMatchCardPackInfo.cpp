@@ -18,9 +18,9 @@
 #include "ui/framework/popup/PartLink.h"
 #include "ui/framework/widgets/buttons/UICommandButton.h"
 #include "ui/framework/widgets/input/UITouchManager.h"
+#include "ui/screens/collection/CollectionHooks.h"
 #include "ui/screens/collection/CollectionLook.h"
 #include "ui/screens/collection/research/ExtensionCardPackResult.h"
-#include "ui/screens/cardpacks/tooltip/UICardPackInfo.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/managers/SkillData.h"
 #include "userdata/managers/SkillExtensionClass.h"
@@ -40,8 +40,8 @@ void RegisterMessages() {
 }
 
 engine::GameObject* TooltipObject() {
-  UICardPackInfo* tooltip = UICardPackInfo::instance();
-  return tooltip != nullptr ? tooltip->gameObject() : nullptr;
+  const auto& object = CollectionHooks::Get().card_pack_tooltip_object;
+  return object ? object() : nullptr;
 }
 
 }  // namespace
@@ -100,16 +100,16 @@ void UIMatchCardPackInfo::OnBtnClose() {
 
 void UIMatchCardPackInfo::OnPointDownCardPack(UIMatchCardPackInfo_PackItem* item) {
   if (item == nullptr) return;
-  UICardPackInfo* tooltip = UICardPackInfo::instance();
+  const CollectionHooks& hooks = CollectionHooks::Get();
   if (item == _current_item) {
     _current_item = nullptr;
-    if (tooltip != nullptr) tooltip->gameObject()->SetActive(false);
+    CollectionHooks::Run(hooks.card_pack_tooltip_hide);
     return;
   }
   _current_item = item;
-  if (tooltip == nullptr || item->ref_cardpack() == nullptr) return;
+  if (!hooks.card_pack_tooltip_show || item->ref_cardpack() == nullptr) return;
   engine::Transform* target = item->icon_cardpack != nullptr ? &item->icon_cardpack->transform() : &item->transform();
-  tooltip->SetUp(item->ref_cardpack()->id, 0, target, false, item->level());
+  hooks.card_pack_tooltip_show(item->ref_cardpack()->id, 0, target, false, item->level());
 }
 
 void UIMatchCardPackInfo_LevelItem::Awake() {

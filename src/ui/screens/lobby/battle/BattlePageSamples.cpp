@@ -20,7 +20,7 @@
 #include "ui/screens/lobby/battle/MainBattle_UserInfo.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "ui/screens/lobby/battle/UIMainBattle_QuestInfo.h"
-#include "ui/screens/lobby/battle/UIWinnerCardPack_KeyItem.h"
+#include "ui/framework/widgets/reward/UIWinnerCardPack_KeyItem.h"
 #include "ui/screens/lobby/items/UIMenu_Item_Panel.h"
 #include "ui/screens/lobby/battletab/SelectBattleType.h"
 

@@ -20,8 +20,8 @@
 #include "ui/screens/match/result/UIMatchOver_Tooltip_Item.h"
 #include "ui/screens/match/result/UIMatchOver_WaitingRoom.h"
 #include "ui/framework/widgets/card/UICardHeroEdge.h"
-#include "ui/screens/match/battlepage/RewardSlotSamples.h"
-#include "ui/screens/match/battlepage/UIMatchReward_Item.h"
+#include "ui/framework/widgets/reward/RewardSlotSamples.h"
+#include "ui/framework/widgets/reward/UIMatchReward_Item.h"
 
 namespace {
 

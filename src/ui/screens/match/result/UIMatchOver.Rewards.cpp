@@ -19,7 +19,7 @@
 #include "refdata/strings/StringManager.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/sound/SoundControl.h"
-#include "ui/screens/match/battlepage/UIMatchReward_Item.h"
+#include "ui/framework/widgets/reward/UIMatchReward_Item.h"
 #include "ui/screens/match/result/UIMatchOver.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/match/MatchEndSecondAckMember.h"

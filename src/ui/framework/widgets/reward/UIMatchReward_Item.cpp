@@ -1,4 +1,4 @@
-#include "ui/screens/match/battlepage/UIMatchReward_Item.h"
+#include "ui/framework/widgets/reward/UIMatchReward_Item.h"
 
 #include <exception>
 #include <string>
@@ -22,7 +22,7 @@
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/widgets/buttons/QButton.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
-#include "ui/screens/match/battlepage/RewardSlotHooks.h"
+#include "ui/framework/widgets/reward/RewardSlotHooks.h"
 #include "userdata/RewardRecords.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/UserGameData.h"

@@ -1,4 +1,4 @@
-#include "ui/screens/lobby/battle/UIWinnerCardPack_KeyItem.h"
+#include "ui/framework/widgets/reward/UIWinnerCardPack_KeyItem.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/NameHash.h"

@@ -1,4 +1,4 @@
-#include "ui/screens/match/battlepage/RewardSlotSamples.h"
+#include "ui/framework/widgets/reward/RewardSlotSamples.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RaycastTarget.h"
@@ -6,7 +6,7 @@
 #include "engine/ui/text/Text.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/framework/widgets/buttons/QButton.h"
-#include "ui/screens/match/battlepage/UIMatchReward_Item.h"
+#include "ui/framework/widgets/reward/UIMatchReward_Item.h"
 
 namespace RewardSlotSamples {
 namespace {
