@@ -67,4 +67,17 @@ std::shared_ptr<T> ProbeShared(int32_t key) {
   return it == table->end() ? nullptr : std::dynamic_pointer_cast<T>(it->second);
 }
 
+// Shared ownership of a row a look-up handed out, for screens that keep it
+// past a reload of the tables (a match reloads them under a live shop).
+template <class T>
+std::shared_ptr<const T> Hold(const T* row) {
+  if (row == nullptr) return nullptr;
+  if (const auto* table = RefDataManager::FindRefDataDic<T>()) {
+    auto it = table->find(row->GetKey());
+    if (it != table->end() && it->second.get() == row) return std::dynamic_pointer_cast<const T>(it->second);
+  }
+  // Not a table's row (a copy its caller owns): handed on as it is.
+  return std::shared_ptr<const T>(std::shared_ptr<const T>(), row);
+}
+
 }  // namespace RefRows

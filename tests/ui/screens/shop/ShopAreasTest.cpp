@@ -195,6 +195,7 @@ TEST_F(ShopAreasTest, TheSeasonEntryShowsItsTimeAndGoesWhenTheSeasonTurns) {
   ASSERT_TRUE(Shown(shop->tr_season_package_root));
   EXPECT_EQ(shop->txt_season_package_remain_time->text(),
             Ui("BATTLE_REPLAY_REMAIN_TIME") + " " + StringManager::MakeTimeSpanString(7200));
+  EXPECT_EQ(shop->txt_season_package_remain_time->text().find('{'), std::string::npos) << "a label, no slot left open";
   remain = 1;
   Seconds(1.1f);
   EXPECT_FALSE(Shown(shop->tr_season_package_root));

@@ -139,7 +139,7 @@ bool UICashShop_SpecialPackageSlot::SaleShown() const {
 }
 
 void UICashShop_SpecialPackageSlot::SetupPurchase(int check_product_type, int32_t check_product_ref_id) {
-  _ref_purchase = RefPurchaseInfo::GetPurchaseInfo(check_product_type, check_product_ref_id, "google");
+  _ref_purchase = RefRows::Hold<RefPurchaseInfo>(RefPurchaseInfo::GetPurchaseInfo(check_product_type, check_product_ref_id, "google"));
   const ShopHooks& hooks = ShopHooks::Get();
   const std::string key = _ref_purchase != nullptr ? _ref_purchase->purchase_key : std::string();
   SetText(txt_price, hooks.store_price ? hooks.store_price(key) : std::string("-null-"));
@@ -230,7 +230,7 @@ void UICashShop_SpecialPackageSlot::Setup(const UserLeaguePackage& u) {
   RemoveAllProduct();
   ClearKinds();
   _user_league_package = std::make_shared<const UserLeaguePackage>(u);
-  _league_package = RefRows::Probe<RefLeaguePackage>(u.league_ref_id);
+  _league_package = RefRows::Hold(RefRows::Probe<RefLeaguePackage>(u.league_ref_id));
   if (!RefreshSellEndTime()) return;
   Begin();
   const RefLeague* league = RefRows::Probe<RefLeague>(u.league_ref_id);
@@ -258,7 +258,7 @@ void UICashShop_SpecialPackageSlot::Setup(const UserLeaguePackage& u) {
 void UICashShop_SpecialPackageSlot::SetupDummy(int32_t ref_league_id) {
   RemoveAllProduct();
   ClearKinds();
-  _league_package = RefRows::Probe<RefLeaguePackage>(ref_league_id);
+  _league_package = RefRows::Hold(RefRows::Probe<RefLeaguePackage>(ref_league_id));
   const RefLeague* league = RefRows::Probe<RefLeague>(ref_league_id);
   Begin();
   if (league != nullptr && icon_league != nullptr) {
@@ -291,11 +291,11 @@ void UICashShop_SpecialPackageSlot::Setup(const UserScheduledPackageGroup& u) {
   RemoveAllProduct();
   ClearKinds();
   _user_scheduled_package = std::make_shared<const UserScheduledPackageGroup>(u);
-  _schduled_package_group = RefRows::Probe<RefScheduledPackageGroup>(u.package_group_ref_id);
+  _schduled_package_group = RefRows::Hold(RefRows::Probe<RefScheduledPackageGroup>(u.package_group_ref_id));
   // A group without a package of its own shows nothing (it must never sell
   // another group's package).
-  _ref_scheduled_pack = RefRows::FindFirst<RefScheduledPackage>(
-      [&u](const RefScheduledPackage& p) { return p.group_ref_id == u.package_group_ref_id; });
+  _ref_scheduled_pack = RefRows::Hold<RefScheduledPackage>(RefRows::FindFirst<RefScheduledPackage>(
+      [&u](const RefScheduledPackage& p) { return p.group_ref_id == u.package_group_ref_id; }));
   if (_ref_scheduled_pack == nullptr) {
     gameObject()->SetActive(false);
     return;
@@ -308,8 +308,8 @@ void UICashShop_SpecialPackageSlot::Setup(const UserScheduledPackageGroup& u) {
 void UICashShop_SpecialPackageSlot::SetupDummy_ScheduledPack(const RefScheduledPackage& pack) {
   RemoveAllProduct();
   ClearKinds();
-  _ref_scheduled_pack = &pack;
-  _schduled_package_group = RefRows::Probe<RefScheduledPackageGroup>(pack.group_ref_id);
+  _ref_scheduled_pack = RefRows::Hold(&pack);
+  _schduled_package_group = RefRows::Hold(RefRows::Probe<RefScheduledPackageGroup>(pack.group_ref_id));
   SetActive(product_source1, false);
   SetActive(tr_plus, false);
   gameObject()->SetActive(true);
@@ -335,7 +335,7 @@ void UICashShop_SpecialPackageSlot::FillScheduledPack(const RefScheduledPackage&
   std::stable_sort(_list_scheculed_product.begin(), _list_scheculed_product.end(),
                    [](auto* a, auto* b) { return a->id < b->id; });
   AddProducts(_list_scheculed_product.size(), _list_scheculed_product.size() <= kMaxLarge,
-              [this](UICashShop_SpecialProduct& cell, size_t i) { cell.Setup(_list_scheculed_product[i], _ref_scheduled_pack); });
+              [this](UICashShop_SpecialProduct& cell, size_t i) { cell.Setup(_list_scheculed_product[i], _ref_scheduled_pack.get()); });
   TitleRule("EVENT_LIMIT_TITLE", false);
   if (txt_package_desc != nullptr) {
     txt_package_desc->set_text(StringManager::Format(StringManager::FindUIString("SHOP_SPECIALMONTH_LIMIT1"),
@@ -357,7 +357,7 @@ void UICashShop_SpecialPackageSlot::Setup(const UserCircularShop& u) {
   const int32_t google = item != nullptr ? item->product_ref_id_google : 0;
   // The store row is found by one key, the product reference id, as the
   // buy finds it: the price shown is the price of what is sold.
-  _ref_purchase = RefPurchaseInfo::GetPurchaseInfo(kCommonShopPackage, google, "google");
+  _ref_purchase = RefRows::Hold<RefPurchaseInfo>(RefPurchaseInfo::GetPurchaseInfo(kCommonShopPackage, google, "google"));
   if (_ref_purchase != nullptr) {
     _own_shop->id = _ref_purchase->product_ref_id;
     _own_shop->ref_id = _ref_purchase->id;

@@ -86,7 +86,7 @@ class UICashShop_SpecialPackageSlot : public UICashShop_Item {
   // The reference id the slot's shop row names (a purchase finds its slot by it).
   int32_t package_ref_id() const;
   std::string purchase_key() const;
-  const RefPurchaseInfo* RefDataPurchaseInfo() const { return _ref_purchase; }
+  const RefPurchaseInfo* RefDataPurchaseInfo() const { return _ref_purchase.get(); }
   const SeasonPackage* season_package() const { return _season_package.get(); }
 
   void OnBtnBuyPackage();
@@ -150,9 +150,10 @@ class UICashShop_SpecialPackageSlot : public UICashShop_Item {
   void OnFreeCrownReply(const std::shared_ptr<class MsgPackMessage>& reply);
   engine::Routine _EndEvent();
 
-  const RefLeaguePackage* _league_package = nullptr;
-  const RefScheduledPackage* _ref_scheduled_pack = nullptr;
-  const RefScheduledPackageGroup* _schduled_package_group = nullptr;
+  // Held: a match reloads the tables under a live shop.
+  std::shared_ptr<const RefLeaguePackage> _league_package;
+  std::shared_ptr<const RefScheduledPackage> _ref_scheduled_pack;
+  std::shared_ptr<const RefScheduledPackageGroup> _schduled_package_group;
   std::vector<const RefLeaguePackageProduct*> _list_product;
   std::vector<const RefScheduledPackageProduct*> _list_scheculed_product;
   std::vector<engine::Transform*> _list_prduct_item;
@@ -161,7 +162,7 @@ class UICashShop_SpecialPackageSlot : public UICashShop_Item {
   std::shared_ptr<const UserScheduledPackageGroup> _user_scheduled_package;
   std::shared_ptr<const UserCircularShop> _user_circular_shop;
   std::shared_ptr<const UserShopBeginnerPackage> _user_beginner_package;
-  const RefPurchaseInfo* _ref_purchase = nullptr;
+  std::shared_ptr<const RefPurchaseInfo> _ref_purchase;
   bool _not_set_ruby_obtaincount = false;
   bool _not_set_gold_obtaincount = false;
   int _card_reward_count = 0;

@@ -87,7 +87,7 @@ void UICashshop_MultiPackageSlot::Setup(const UserScheduledPackageGroup& u) {
   _rebuild_asked = false;
   _sell_end_text.Forget();
   _user_scheduled_package = std::make_shared<const UserScheduledPackageGroup>(u);
-  _ref_package_group = RefRows::Probe<RefScheduledPackageGroup>(u.package_group_ref_id);
+  _ref_package_group = RefRows::Hold(RefRows::Probe<RefScheduledPackageGroup>(u.package_group_ref_id));
   _ref_purchase_info = nullptr;
   _season_package = nullptr;
   engine::Log("Scheduled Package ID: {0} EndTime = {1}", u.package_group_ref_id, Seconds(u.remain_end_time()));
@@ -119,7 +119,7 @@ void UICashshop_MultiPackageSlot::Setup(const UserScheduledPackageGroup& u) {
     cell->gameObject()->SetActive(false);
     cell->Setup(*p);
     _list_product_item.push_back(&cell->transform());
-    if (_ref_purchase_info == nullptr) _ref_purchase_info = cell->RefDataPurchaseInfo();
+    if (_ref_purchase_info == nullptr) _ref_purchase_info = RefRows::Hold(cell->RefDataPurchaseInfo());
   }
   DescriptionLine("EVENT_LIMIT_TITLE");
 }
@@ -146,7 +146,7 @@ void UICashshop_MultiPackageSlot::Setup(const UserCircularShop& u) {
     cell->gameObject()->SetActive(false);
     cell->Setup(item, -1);
     _list_product_item.push_back(&cell->transform());
-    if (_ref_purchase_info == nullptr) _ref_purchase_info = cell->RefDataPurchaseInfo();
+    if (_ref_purchase_info == nullptr) _ref_purchase_info = RefRows::Hold(cell->RefDataPurchaseInfo());
   }
   DescriptionLine("EVENT_LIMIT_TITLE");
 }
@@ -189,7 +189,7 @@ void UICashshop_MultiPackageSlot::Setup(const SeasonPackage* s, bool is_dummy) {
     cell->Setup(product);
     cell->set_product_parent(this);
     _list_product_item.push_back(&cell->transform());
-    if (cell->RefDataPurchaseInfo() != nullptr) _ref_purchase_info = cell->RefDataPurchaseInfo();
+    if (cell->RefDataPurchaseInfo() != nullptr) _ref_purchase_info = RefRows::Hold(cell->RefDataPurchaseInfo());
   }
   const int32_t group_max = s->package_group != nullptr ? s->package_group->max_purchase_count : 0;
   if (group_max == 0) {

@@ -47,7 +47,7 @@ class UICashshop_MultiPackageSlot : public UICashShop_Item {
   void RemoveAllProduct();
 
   const SeasonPackage* season_package() const { return _season_package.get(); }
-  const RefPurchaseInfo* RefDataPurchaseInfo() const { return _ref_purchase_info; }
+  const RefPurchaseInfo* RefDataPurchaseInfo() const { return _ref_purchase_info.get(); }
   int32_t package_key() const;
   std::string purchase_key() const;
 
@@ -61,11 +61,12 @@ class UICashshop_MultiPackageSlot : public UICashShop_Item {
   void DescriptionLine(const char* key);
   bool HoldOff();
 
-  const RefScheduledPackageGroup* _ref_package_group = nullptr;
+  // Held: a match reloads the tables under a live shop.
+  std::shared_ptr<const RefScheduledPackageGroup> _ref_package_group;
   float _next_refresh_time = 0.0f;
   std::shared_ptr<const UserScheduledPackageGroup> _user_scheduled_package;
   std::shared_ptr<const UserCircularShop> _arr_common_package;
-  const RefPurchaseInfo* _ref_purchase_info = nullptr;
+  std::shared_ptr<const RefPurchaseInfo> _ref_purchase_info;
   std::shared_ptr<const SeasonPackage> _season_package;
   std::vector<const RefScheduledPackage*> _list_product;
   std::vector<engine::Transform*> _list_product_item;

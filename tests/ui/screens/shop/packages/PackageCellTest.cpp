@@ -232,6 +232,29 @@ TEST_F(MultiSlotTest, AnEndedOfferHidesAndHasTheShopRebuiltOnce) {
   EXPECT_EQ(slot->next_refresh_time(), 0.0f);
 }
 
+// A match reloads the tables while the shop's slots stay up: what they show
+// keeps its rows alive through their next checks and a buy.
+TEST_F(MultiSlotTest, SlotsAndCellsOutliveAReloadOfTheTables) {
+  ScheduledGroups(json::array({{1, 0, -1000, 86'430'000}, {2, 0, -1000, 86'430'000}}));
+  const auto& groups = UserDataManager::instance().package_data_manager().ScheduledPackageMap();
+  OpenShop();
+  UICashshop_MultiPackageSlot* multi = NewMultiSlot();
+  multi->Setup(*groups.at(2));
+  UICashShop_SpecialPackageSlot* special = NewSlot();
+  special->Setup(*groups.at(1));
+  ASSERT_TRUE(Shown(multi) && Shown(special));
+  const int checks = multi->sell_end_checks();
+
+  RefDataManager::Clear();
+  for (int i = 0; i < 60; ++i) engine.Tick(0.05);
+  EXPECT_GT(multi->sell_end_checks(), checks);
+  EXPECT_TRUE(Shown(multi));
+  EXPECT_EQ(multi->purchase_key(), "sample.scheduled.ten");
+  EXPECT_EQ(multi->ProductCells()[0]->RefScheduledPackage_()->product_ref_id, 10);
+  EXPECT_EQ(special->purchase_key(), "sample.scheduled.one");
+  EXPECT_EQ(special->ProductCells()[0]->CashshopByResult().reward_type(), kRuby);
+}
+
 TEST_F(MultiSlotTest, ASeasonPackageShowsItsLimitAndADummyShowsEvenSoldOut) {
   struct Case {
     int group_max;

@@ -135,14 +135,14 @@ void UICashShop_SpecialProduct::Setup(const RefLeaguePackageProduct* league_pack
     SetActive(c, false);
   }
   SetActive(icon_product, true);
-  _ref_league_package_product = league_package;
+  _ref_league_package_product = RefRows::Hold(league_package);
   _ref_scheduled_package = nullptr;
   _ref_scheduled_product = nullptr;
   // A pooled cell forgets a previous rotating item or season product: the
   // obtain effect reads those first.
   _common_shop_product = nullptr;
   _season_package_product = nullptr;
-  _ref_shop = ref_shop;
+  _ref_shop = RefRows::Hold(ref_shop);
   if (league_package != nullptr) {
     _cashshop_buy_reward.Setup(*league_package);
   } else if (ref_shop != nullptr) {
@@ -167,7 +167,7 @@ void UICashShop_SpecialProduct::Setup(const RefLeaguePackageProduct* league_pack
 void UICashShop_SpecialProduct::Setup(const RefScheduledPackage& package) {
   gameObject()->SetActive(true);
   _ref_league_package_product = nullptr;
-  _ref_scheduled_package = &package;
+  _ref_scheduled_package = RefRows::Hold(&package);
   _ref_scheduled_product = nullptr;
   _common_shop_product = nullptr;
   _season_package_product = nullptr;
@@ -250,7 +250,7 @@ void UICashShop_SpecialProduct::Setup(const RefScheduledPackageProduct* product,
   ClearRewards();
   _ref_league_package_product = nullptr;
   _ref_scheduled_package = nullptr;
-  _ref_scheduled_product = product;
+  _ref_scheduled_product = RefRows::Hold(product);
   _common_shop_product = nullptr;
   _season_package_product = nullptr;
   _ref_shop = nullptr;
@@ -269,7 +269,7 @@ void UICashShop_SpecialProduct::Setup(std::shared_ptr<const UserShopSeasonPackag
   _ref_scheduled_product = nullptr;
   _common_shop_product = nullptr;
   _season_package_product = season;
-  _ref_shop = season != nullptr ? season->ref_shop() : nullptr;
+  _ref_shop = season != nullptr ? RefRows::Hold(season->ref_shop()) : nullptr;
   gameObject()->SetActive(true);
   RemoveMaterial();
   DisableItem();
@@ -323,7 +323,7 @@ UICashShop_Reward* UICashShop_SpecialProduct::prepareRewardItem(int32_t type, in
 }
 
 void UICashShop_SpecialProduct::SetPurchase(int product_type, int32_t product_ref_id) {
-  _ref_purchase = RefPurchaseInfo::GetPurchaseInfo(product_type, product_ref_id, "google");
+  _ref_purchase = RefRows::Hold<RefPurchaseInfo>(RefPurchaseInfo::GetPurchaseInfo(product_type, product_ref_id, "google"));
 }
 
 void UICashShop_SpecialProduct::ShowPrice() {

@@ -94,14 +94,14 @@ class UICashShop_SpecialProduct : public engine::Component {
 
   // ---- read by the owners and the obtain effects ----
   const std::vector<UICashShop_Reward*>& list_reward() const { return _list_reward; }
-  const RefLeaguePackageProduct* RefLeagueProduct() const { return _ref_league_package_product; }
-  const RefScheduledPackage* RefScheduledPackage_() const { return _ref_scheduled_package; }
-  const RefScheduledPackageProduct* RefScheduledPackageProduct_() const { return _ref_scheduled_product; }
+  const RefLeaguePackageProduct* RefLeagueProduct() const { return _ref_league_package_product.get(); }
+  const RefScheduledPackage* RefScheduledPackage_() const { return _ref_scheduled_package.get(); }
+  const RefScheduledPackageProduct* RefScheduledPackageProduct_() const { return _ref_scheduled_product.get(); }
   const CommonShopItemInfo* UserCommonShopProduct() const { return _common_shop_product.get(); }
   const UICashShop_Buy_Result& CashshopByResult() const { return _cashshop_buy_reward; }
   const UserShopSeasonPackageProduct* Seasonpackageproduct() const { return _season_package_product.get(); }
-  const RefShop* Ref_shop() const { return _ref_shop; }
-  const RefPurchaseInfo* RefDataPurchaseInfo() const { return _ref_purchase; }
+  const RefShop* Ref_shop() const { return _ref_shop.get(); }
+  const RefPurchaseInfo* RefDataPurchaseInfo() const { return _ref_purchase.get(); }
   UICashshop_MultiPackageSlot* product_parent() const { return _product_parent; }
   void set_product_parent(UICashshop_MultiPackageSlot* parent) { _product_parent = parent; }
   UIEventTrigger* event_trigger() const { return _event_triger; }
@@ -137,13 +137,14 @@ class UICashShop_SpecialProduct : public engine::Component {
   UIEventTrigger* _event_triger = nullptr;
   std::shared_ptr<UIEventTrigger::Entry> _entry_pointer_down;
   std::vector<UICashShop_Reward*> _list_reward;
-  const RefLeaguePackageProduct* _ref_league_package_product = nullptr;
-  const RefScheduledPackage* _ref_scheduled_package = nullptr;
-  const RefScheduledPackageProduct* _ref_scheduled_product = nullptr;
+  // Held: a match reloads the tables under a live shop.
+  std::shared_ptr<const RefLeaguePackageProduct> _ref_league_package_product;
+  std::shared_ptr<const RefScheduledPackage> _ref_scheduled_package;
+  std::shared_ptr<const RefScheduledPackageProduct> _ref_scheduled_product;
   std::shared_ptr<const CommonShopItemInfo> _common_shop_product;
   std::shared_ptr<const UserShopSeasonPackageProduct> _season_package_product;
   UICashShop_Buy_Result _cashshop_buy_reward;
-  const RefPurchaseInfo* _ref_purchase = nullptr;
-  const RefShop* _ref_shop = nullptr;
+  std::shared_ptr<const RefPurchaseInfo> _ref_purchase;
+  std::shared_ptr<const RefShop> _ref_shop;
   UICashshop_MultiPackageSlot* _product_parent = nullptr;
 };
