@@ -448,6 +448,8 @@ TEST_F(CardPackTest, AnEventCoinPageIsTheLastPageUnlessLooseRewardsFollow) {
 TEST_F(CardPackTest, AnEventCoinItemShowsTheCoinOnlyWhileItsEventRuns) {
   for (const bool running : {false, true}) {
     SCOPED_TRACE(running);
+    // The sample login holds a running coin of its own: start from none.
+    UserDataManager::instance().event_coin_data_manager().Reset();
     if (running) {
       auto held = std::make_shared<UserEventCoin>();
       held->event_coin_ref_id = 1;
