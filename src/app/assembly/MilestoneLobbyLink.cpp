@@ -17,7 +17,7 @@
 #include "ui/screens/lobby/battle/MainBattle_UserInfo.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "ui/screens/lobby/battle/UIMainBattle_QuestInfo.h"
-#include "ui/screens/lobby/battle/UIWinnerCardPack_KeyItem.h"
+#include "ui/framework/widgets/reward/UIWinnerCardPack_KeyItem.h"
 #include "ui/screens/milestone/MainBattle_Milestone.h"
 #include "ui/screens/milestone/MilestoneHooks.h"
 #include "ui/screens/milestone/MilestoneSamples.h"
