@@ -44,6 +44,17 @@ void UserMatchLog4::setMember(int32_t index, const std::string& json_text) {
   json_members_.reset();
 }
 
+std::vector<nlohmann::json> UserMatchLog4::getMembersUntilMissing() const {
+  std::vector<nlohmann::json> out;
+  for (const std::string* text : {&member_0, &member_1, &member_2, &member_3, &member_4, &member_5}) {
+    if (text->empty()) break;
+    nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
+    if (!j.is_object()) break;
+    out.push_back(std::move(j));
+  }
+  return out;
+}
+
 const std::vector<nlohmann::json>& UserMatchLog4::getMembers() const {
   if (!json_members_) {
     json_members_ = ParseDescriptions({&member_0, &member_1, &member_2, &member_3, &member_4, &member_5}, "member");

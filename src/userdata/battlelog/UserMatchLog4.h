@@ -79,6 +79,9 @@ struct UserMatchLog4 {
   // text that is no JSON object is skipped with a warning, like an absent
   // one, so indices count the usable descriptions only.
   const std::vector<nlohmann::json>& getMembers() const;
+  // The members in stored order up to the first slot without one (empty or
+  // not a description), where a walk of the record's members ends.
+  std::vector<nlohmann::json> getMembersUntilMissing() const;
   const nlohmann::json* getMember(int32_t index) const;
   const nlohmann::json* getMemberByUserID(int32_t user_id) const;
   // The same for team_0 and team_1.

@@ -149,7 +149,8 @@ void UIBattleLog_Info::SetPlayers() {
   size_t even = 0;
   size_t odd = 1;
   int walked = 0;
-  for (const nlohmann::json& member : log.getMembers()) {
+  // In stored order; the walk ends at the first slot without a member.
+  for (const nlohmann::json& member : log.getMembersUntilMissing()) {
     ++walked;
     size_t& next = Int(member, "team_type") == team ? even : odd;
     if (next < arr_players.size() && arr_players[next] != nullptr) arr_players[next]->Setup(member, log);

@@ -54,6 +54,13 @@ TEST_F(BattleLogInfoTest, OneVersusOneAndTeamMatchesFillTheirPairs) {
   EXPECT_EQ(Info().arr_players[1]->txt_name->text(), "Dax");
   EXPECT_EQ(Info().arr_players[2]->txt_name->text(), "Bram");
   EXPECT_TRUE(std::filesystem::exists(ui.Screenshot("battle_log_details_team")));
+
+  // A record whose third slot is empty: the walk ends there, one pair.
+  std::shared_ptr<UserMatchLog4> gap = Copy(9002);
+  gap->setMember(2, "");
+  Info().Show(gap, "Sample Player", 1520, 0);
+  EXPECT_EQ(Pairs(), 1);
+  EXPECT_EQ(Info().tr_vs->parent(), Info().tr_player_root[0]);
 }
 
 TEST_F(BattleLogInfoTest, TutorialOpensNothingAndAChampionShowsTheChampionsLeague) {
