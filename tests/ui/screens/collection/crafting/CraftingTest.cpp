@@ -275,9 +275,11 @@ TEST_F(CraftingPopupTest, DailyOfferIsPricedAfterTheDiscountAndBoughtBySlot) {
   Sync({{"/user", {{"/game", {{"", json::parse(R"({"c":["gold"],"r":[[100000]]})")}}},
                    {"/shop", {{"/dailycard", {{"/slot", {{"", json::parse(R"({"c":["slot_id","rarity","card_ref_id","amount","sold_out"],
                                                                               "r":[[7, 1, 1, 3, false]]})")}}}}}}}}}});
+  // The sample login's own daily slots stay beside it: slot 7 is this one.
   const auto& slots = UserDataManager::instance().daily_card_shop_manager().ShopDailyCardSlot();
-  ASSERT_EQ(slots.size(), 1u);
-  popup->Show(std::shared_ptr<const UserShopDailyCardSlot>(slots.begin()->second));
+  const auto slot = slots.find(7);
+  ASSERT_NE(slot, slots.end());
+  popup->Show(std::shared_ptr<const UserShopDailyCardSlot>(slot->second));
   Frames(3);
   EXPECT_TRUE(popup->special_offers());
   EXPECT_EQ(popup->buy_price(), 270) << "ceil(1 x ceil(0.9 x 100 x 3))";
