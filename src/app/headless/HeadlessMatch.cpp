@@ -111,7 +111,8 @@ HeadlessMatch::HeadlessMatch(KeptEngine* kept, const HeadlessMatchOptions& optio
     : options_(options), kept_(kept), scripted_(std::make_unique<ScriptedPlayer>(script)) {
   if (MatchManager::instance() != nullptr) throw HeadlessMatchError("another match is running in this process");
   std::string error;
-  if (!LoadReferenceData(options.data_folder, error)) throw HeadlessMatchError(error);
+  const bool loaded = options.use_loaded_tables && RefDataManager::current_revision() != 0;
+  if (!loaded && !LoadReferenceData(options.data_folder, error)) throw HeadlessMatchError(error);
   CheckMap(options);
   CheckCardTable();
   team_ = IsTeamMap(options.map_id) && !options.one_against_one;

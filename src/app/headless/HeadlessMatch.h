@@ -117,6 +117,9 @@ struct HeadlessMatchOptions {
   // A team map (app/headless/TeamMembers.h) plays a team match unless this
   // asks for a 1v1 on it, which keeps the 1v1 rules of such maps.
   bool one_against_one = false;
+  // A client that downloaded its tables plays on them: reloading the data
+  // folder's would free the rows its lobby screens still point at.
+  bool use_loaded_tables = false;
 };
 
 class HeadlessMatch {

@@ -56,6 +56,7 @@ ClientMatch::ClientMatch(const std::filesystem::path& data_folder, const Request
   options.bot_id = request.bot_id;
   options.bot_difficulty = request.bot_difficulty;
   options.ai_graphs = true;
+  options.use_loaded_tables = true;
   std::filesystem::path script = data_folder / "scripts" / "opening.txt";
   try {
     if (request.tutorial_step >= 0) {

@@ -16,6 +16,7 @@
 #include "ui/screens/shop/page/UICashShop.h"
 #include "ui/screens/shop/page/UICashShop_Item.h"
 #include "ui/screens/shop/packages/PackageSamples.h"
+#include "ui/framework/widgets/layout/QContentSizeFitter.h"
 #include "ui/screens/shop/page/UIScrollItemRatio.h"
 
 namespace ShopSamples {
@@ -142,6 +143,9 @@ UICashShop* Build(engine::GameObject& page_root) {
   rect->SetPivot({0.5f, 1.0f});
   rect->SetAnchoredPosition({0, 0});
   shop->scroll->content = rect;
+  // The areas grow and shrink with what the player is offered: the content
+  // follows its column so the scroll reaches the last area.
+  content->AddComponent<RTS::UI::QContentSizeFitter>()->m_VerticalFit = RTS::UI::QContentSizeFitter::FitMode::PreferredSize;
   BuildPackages(*shop, content);
   BuildRows(*shop, content);
   BuildAreas(*shop, *content);

@@ -235,7 +235,8 @@ class UITutorial_TEST : public UISingleton<UITutorial_TEST> {
 
   int _cur_main_step_index = 0;
   int _cur_sub_step_index = 0;
-  int _complete_main_step_index = 0;
+  // Until Show reads the player's record nothing is left to play.
+  int _complete_main_step_index = -1;
   bool _waiting = false;
   bool _spawn_unit = false;
   bool _complete_tutorial = false;
