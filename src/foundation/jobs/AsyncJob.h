@@ -19,4 +19,8 @@ class AsyncJob {
   virtual bool DoCoroutine() = 0;
   virtual bool IsDone() const = 0;
   virtual bool IsSuccess() const = 0;
+  // Main thread, instead of `OnComplete`, when the service is torn down
+  // with the job still queued or its completion not yet run: a pooled job
+  // goes back to its pool here. Its caller is never answered.
+  virtual void OnAbandoned() {}
 };

@@ -34,6 +34,11 @@ std::unique_ptr<AsyncJobThread> AsyncJobThread::Create() {
 AsyncJobThread::~AsyncJobThread() {
   Stop();
   Join();
+  // The thread has ended: the lists are this thread's alone now.
+  for (auto* list : {&job_list, &process_job_list, &complete_list, &process_complete_list}) {
+    for (AsyncJob* job : *list) RunLogged("OnAbandoned", [job] { job->OnAbandoned(); });
+    list->clear();
+  }
 }
 
 void AsyncJobThread::Init() {

@@ -21,7 +21,7 @@ class AsyncJobThread {
   AsyncJobThread(const AsyncJobThread&) = delete;
   AsyncJobThread& operator=(const AsyncJobThread&) = delete;
   // Stops the worker and waits for its thread, which first finishes the
-  // batch it is running.
+  // batch it is running; every job it still holds is then abandoned.
   ~AsyncJobThread();
 
   // Clears the stop request and starts the thread. Called once.

@@ -135,3 +135,8 @@ void AsyncHttpCall::OnComplete() {
   // starts the next call can reuse it.
   if (done) done(std::move(reply));
 }
+
+void AsyncHttpCall::OnAbandoned() {
+  Reset();
+  object_cache.Push(this);
+}

@@ -35,6 +35,7 @@ class AsyncHttpCall : public AsyncJob {
   virtual void WriteRequest(engine::WebRequest& request) const;
   void DoAsync() override;
   void OnComplete() override;
+  void OnAbandoned() override;
   bool DoCoroutine() override { return coroutine_steps_++ == 0; }
   bool IsDone() const override { return false; }
   bool IsSuccess() const override { return true; }

@@ -21,6 +21,8 @@ namespace {
 using namespace std::chrono_literals;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
 
 // Only a guard against a hang; every wait below ends on a condition.
 constexpr auto kGuard = 30s;
@@ -81,6 +83,7 @@ class GateJob final : public AsyncJob {
     recorder_.Add(name_ + " returned");
   }
   void OnComplete() override { recorder_.Add(name_ + " complete"); }
+  void OnAbandoned() override { recorder_.Add(name_ + " abandoned"); }
   const std::string& Name() const { return name_; }
   bool DoCoroutine() override { return false; }
   bool IsDone() const override { return true; }
@@ -331,6 +334,28 @@ TEST_F(AsyncJobManagerTest, StoppedWorkerEndsAtOnceWhenIdleAndAfterItsBatchWhenB
 
   worker->CompleteJobs();  // the finished batch was still published
   EXPECT_THAT(Completions(), ElementsAre("busy complete"));
+}
+
+// A worker torn down with a completion not yet collected, a batch running
+// and a job still queued hands each of them back once and completes none.
+TEST_F(AsyncJobManagerTest, ATornDownWorkerAbandonsEveryJobItStillHolds) {
+  auto worker = AsyncJobThread::Create();
+  GateJob done(recorder_, "done"), busy(recorder_, "busy"), queued(recorder_, "queued");
+  done.Open();
+  worker->DoAsyncJob(&done);
+  recorder_.WaitFor("done returned");
+  worker->DoAsyncJob(&busy);
+  recorder_.WaitFor("busy entered");  // the batch before it is published by now
+  worker->DoAsyncJob(&queued);
+  worker->Stop();
+  busy.Open();
+  worker.reset();
+  std::vector<std::string> abandoned;
+  for (auto& e : recorder_.Events()) {
+    if (e.ends_with(" abandoned")) abandoned.push_back(e);
+  }
+  EXPECT_THAT(abandoned, UnorderedElementsAre("done abandoned", "busy abandoned", "queued abandoned"));
+  EXPECT_THAT(Completions(), IsEmpty());
 }
 
 TEST_F(AsyncJobManagerTest, StartedJobsComeFromThePoolWithTheirStateCleared) {

@@ -384,7 +384,9 @@ engine::Routine UIRewardRoot::Fly(engine::Ref<engine::Component> self) {
   move_param.speed = move_speed_;
   move_param.block_scaleing = true;
   launched_ = 0;
-  list_powder_rarity_ = ListCache<int>::Pop();
+  // Back to the pool however the routine ends, also when the root goes mid-flight.
+  PooledList<int> rarities;
+  list_powder_rarity_ = &*rarities;
   StartPerType();
   SetupCallBackInfo();
 
@@ -427,7 +429,6 @@ engine::Routine UIRewardRoot::Fly(engine::Ref<engine::Component> self) {
   // The action may start the next presentation itself: the state is free first.
   Action end = std::move(end_action_);
   end_action_ = {};
-  ListCache<int>::Push(list_powder_rarity_);
   list_powder_rarity_ = nullptr;
   running_ = false;
   if (end) end();
