@@ -19,6 +19,7 @@
 #include "app/assembly/StatsLobbyLink.h"
 #include "app/assembly/TutorialLink.h"
 #include "app/assembly/PracticeLobbyLink.h"
+#include "app/assembly/TrainingLobbyLink.h"
 #include "app/assembly/SeasonLobbyLink.h"
 #include "app/bundles/AssetBundleManager.h"
 #include "foundation/jobs/AsyncJobManager.h"
@@ -97,6 +98,7 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   StatsLobbyLink::Install();
   SeasonLobbyLink::Install();
   PracticeLobbyLink::Install();
+  TrainingLobbyLink::Install();
   ReplayBrowserLink::Install();
   HistoryLink::Install();
   ProfileLink::Install();
@@ -140,6 +142,7 @@ void ClientAssembly::Uninstall() {
   StatsLobbyLink::Uninstall();
   SeasonLobbyLink::Uninstall();
   PracticeLobbyLink::Uninstall();
+  TrainingLobbyLink::Uninstall();
   ReplayBrowserLink::Uninstall();
   HistoryLink::Uninstall();
   ProfileLink::Uninstall();

@@ -44,6 +44,7 @@
 #include "ui/screens/modes/story/StorySamples.h"
 #include "ui/screens/stats/gauge/GaugeSamples.h"
 #include "ui/screens/practice/PracticeSamples.h"
+#include "ui/screens/practice/training/TrainingSamples.h"
 #include "ui/screens/social/profile/UIProfile_Hero_Item.h"
 #include "ui/screens/social/profile/UIProfile_UnitRow.h"
 #include "ui/screens/collection/CollectionSamples.h"
@@ -206,6 +207,7 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   StorySamples::BuildStoryPage(*scene.ui_root);
   ChallengeSeasonSamples::BuildSeasonInfo(*scene.ui_root);
   PracticeSamples::BuildPracticeScreen(*scene.ui_root);
+  TrainingSamples::BuildTrainingScreen(*scene.ui_root);
   SocialSamples::BuildNoticeList(*scene.ui_root);
   SocialSamples::BuildLoginNotice(*scene.ui_root);
   CollectionSamples::BuildCollectionScreens(*scene.ui_root);

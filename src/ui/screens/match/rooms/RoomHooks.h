@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
+
+class RefMatchMap;
 
 struct RoomHooks {
   std::function<void(bool)> account_show;
@@ -18,6 +21,9 @@ struct RoomHooks {
   std::function<bool()> map_info_shown;
   std::function<void(int32_t map_id)> map_info_show;
   std::function<void()> map_info_close;
+  // The bot-training screen's map list, which the rooms share (none when
+  // empty: the rooms keep a list of their own).
+  std::function<std::vector<RefMatchMap*>*()> training_map_list;
   // The search screen: whether it is shown (false when empty), and its
   // opening for a match type (the 3v3 quick start).
   std::function<bool()> search_shown;

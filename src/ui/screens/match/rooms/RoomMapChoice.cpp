@@ -27,6 +27,9 @@ void SetActive(engine::GameObject* o, bool active) {
 }  // namespace
 
 RoomMapChoice::MapList& RoomMapChoice::SelectMapList() {
+  if (const auto& training = RoomHooks::Get().training_map_list) {
+    if (MapList* shared = training()) return *shared;
+  }
   MapList& list = SharedList();
   if (!list.empty()) return list;
   const auto& league = UserDataManager::instance().league();

@@ -20,7 +20,8 @@ class RoomMapChoice {
   using MapList = std::vector<RefMatchMap*>;
   static constexpr int32_t kAnyMap = 1;
 
-  // The bot-training screen's list, filled the first time it is asked for.
+  // The bot-training screen's list (through the room hooks; without it a
+  // list of the same maps kept here), filled the first time it is asked for.
   static MapList& SelectMapList();
   // Empties the shared list (a new account, tests).
   static void ClearSelectMapList();
