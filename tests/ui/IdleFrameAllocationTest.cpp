@@ -20,6 +20,9 @@
 #include "foundation/util/Util.h"
 #include "platform/AndroidBridge.h"
 #include "platform/PlatformEvents.h"
+#include "ui/screens/practice/training/TrainingSamples.h"
+#include "ui/screens/practice/training/UIBotTrainingMatch.h"
+#include "ui/screens/practice/training/UIBotTrainingMatch_Member.h"
 #include "ui/framework/PlatformUiInstall.h"
 #include "ui/framework/PopupTestFixture.h"
 #include "ui/framework/popup/UIPopup_Button.h"
@@ -66,6 +69,7 @@
 #include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "ui/screens/startup/StartupSamples.h"
 #include "userdata/UserDataManager.h"
+#include "userdata/league/LeagueData.h"
 #include "ui/screens/startup/UIStartup.h"
 #include "engine/ui/widgets/LoopScrollRect.h"
 #include "ui/screens/shop/ShopFixture.h"
@@ -607,6 +611,29 @@ TEST_F(SocialIdle, IdleFramesOfTheSupportScreensAllocateNothing) {
   Counted(100);
 }
 
+
+// The training screen on a league of three maps, the player owning one
+// hero: at rest, then with a hero chosen on each side.
+TEST_F(SocialIdle, IdleFramesOfTheTrainingScreenAllocateNothing) {
+  reftest::LoadTables({{"RefActor", socialscreen::ReadData("/refdata/RefActor.json")},
+                       {"RefLeague", socialscreen::ReadData("/refdata/RefLeague.json")},
+                       {"RefLeagueMap", R"({"c":["league_id","map_id"],"r":[[3,1],[3,2],[3,300]]})"},
+                       {"RefMatchMap", socialscreen::ReadData("/refdata/RefMatchMap.json")},
+                       {"RefBot", socialscreen::ReadData("/refdata/RefBot.json")}});
+  UserDataManager::instance().league()->cur_league_ref_id = 3;
+  UIBotTrainingMatch* training = TrainingSamples::BuildTrainingScreen(*ui_root);
+  training->InitSingleton();
+  training->InitUserData();
+  training->Show();
+  for (int i = 0; i < 30; ++i) engine.Tick(0.02);
+  ASSERT_EQ(training->GetSelectMapList().size(), 4u);
+  Counted(100);
+  ASSERT_GE(training->opponent->hero_items().size(), 2u);
+  training->opponent->OnClickHeroItem(training->opponent->hero_items()[1]);
+  training->OnBtnSelectMapRight();
+  for (int i = 0; i < 10; ++i) engine.Tick(0.02);
+  Counted(100);
+}
 
 // The guild chat with a guild-ship invitation and a shared result, the
 // guild-ship confirm over it, and the ranking screen with its own league's
