@@ -294,6 +294,17 @@ TEST_F(TrainingScreenTest, AShorterRebuiltListOrNoMapAtAllIsHandled) {
   screen->OnBtnStartMatch();
   EXPECT_EQ(options.size(), 1u);
   EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "no map"));
+  EXPECT_FALSE(Active(screen->btn_map_info));
+
+  // Maps again, but no bot definition to play.
+  SetLeague(3, 10);
+  screen->ClearMatchMapList();
+  reftest::LoadTables({{"RefBot", R"({"c":["id","type","castle_level_min","castle_level_max","param1","param2","param3"],"r":[]})"}});
+  Open();
+  EXPECT_FALSE(screen->btn_start->interactable());
+  screen->OnBtnStartMatch();
+  EXPECT_EQ(options.size(), 1u);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "no bot"));
 }
 
 TEST_F(TrainingScreenTest, ThePlayerChoosesFromOwnedAndEarlyAccessHeroesTheComputerFromAll) {

@@ -246,8 +246,13 @@ void UIBotTrainingMatch::InitMatchMapList() {
   for (engine::Button* arrow : btn_select_map) SetActive(arrow, arrows);
   // A rebuilt list shorter than the stored choice starts over at its first map.
   if (_cur_map_index < 0 || _cur_map_index >= static_cast<int>(_ref_match_map.size())) _cur_map_index = 0;
-  if (!_ref_match_map.empty()) SetMapInfo(0);
-  if (_ref_match_map.empty()) engine::LogError("bot training: the league offers no map");
+  if (!_ref_match_map.empty()) {
+    SetMapInfo(0);
+    return;
+  }
+  engine::LogError("bot training: the league offers no map");
+  if (txt_map_name != nullptr) txt_map_name->set_text("");
+  SetActive(btn_map_info, false);
 }
 
 void UIBotTrainingMatch::ClearMatchMapList() { _ref_match_map.clear(); }
