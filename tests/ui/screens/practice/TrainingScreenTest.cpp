@@ -328,7 +328,7 @@ TEST_F(TrainingScreenTest, ThePlayerChoosesFromOwnedAndEarlyAccessHeroesTheCompu
 
 TEST_F(TrainingScreenTest, OwnedAndEarlyAccessHeroesLeadTheListAndLeague99IsOfferedWhenOwned) {
   Own({{1004, 6, false}, {1006, 8, false}, {1001, 2, true}});
-  SetLeague(4, 4);
+  SetLeague(3, 4);
   Open();
   const std::vector<std::pair<int32_t, bool>> mine = {{-1, true},    {1007, true},  {1001, true},
                                                       {1004, true},  {1006, true},  {1000, false},

@@ -32,7 +32,7 @@ constexpr engine::Color kSide{0.22f, 0.26f, 0.36f, 1.0f};
 constexpr engine::Color kFoe{0.36f, 0.22f, 0.24f, 1.0f};
 constexpr engine::Color kButton{0.30f, 0.45f, 0.75f, 1.0f};
 constexpr engine::Color kStart{0.25f, 0.65f, 0.35f, 1.0f};
-constexpr engine::Color kHighlight{0.95f, 0.8f, 0.25f, 1.0f};
+constexpr engine::Color kHighlight{0.95f, 0.8f, 0.25f, 0.45f};
 constexpr engine::Color kPicture{0.55f, 0.55f, 0.62f, 1.0f};
 constexpr float kWidth = 780;
 constexpr float kIcon = 72;
