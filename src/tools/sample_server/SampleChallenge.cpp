@@ -4,7 +4,9 @@
 #include <string>
 
 #include "net/constants/NetConst.h"
+#include "net/ClientCodeVersion.h"
 #include "net/http/MessageID.h"
+#include "social/replays/ChallengeBestMatchManager.h"
 #include "net/http/MsgPackMessage.h"
 #include "tools/sample_server/ReplyJson.h"
 
@@ -72,6 +74,12 @@ json SampleChallenge::Rankers(int32_t hero) {
   return rows;
 }
 
+int64_t SampleChallenge::BestMatchOf(int32_t user_id) {
+  const int32_t i = user_id - 9000;
+  if (i < 0 || i >= 9) return 0;
+  return i == 3 ? 9002 : 9000 + i;
+}
+
 std::shared_ptr<MsgPackMessage> SampleChallenge::Answer(int32_t message_id, const MsgPackMessage& request) {
   switch (message_id) {
     case MessageID::ChallengeMode_Begin:
@@ -112,6 +120,20 @@ std::shared_ptr<MsgPackMessage> SampleChallenge::Answer(int32_t message_id, cons
                                  "point", "guild_name", "cc", "player_icon"}},
                           {"r", rows}};
       return ReplyJson::Pack({{"ranking", table}, {"rank", kOwnRank}});
+    }
+    case MessageID::ChallengeMode_BestMatch: {
+      const int64_t best = request.getLong("ref_id") == kSeasonHero
+                               ? BestMatchOf(static_cast<int32_t>(request.getLong("user_id")))
+                               : 0;
+      if (best == 0) return ReplyJson::Refusal(NetConst::ErrorCode::INVALID_PARAM, "no best match");
+      ChallengeBestMatchManager::RegisterTypes();
+      auto record = std::make_shared<ChallengeModeBestMatch>();
+      record->best_match_id = best;
+      record->client_code_version = ClientCodeVersion::kCurrent;
+      auto reply = std::make_shared<MsgPackMessage>();
+      reply->put("result", MsgPackValue(1));
+      reply->put("best_match", MsgPackValue::Record(record));
+      return reply;
     }
     default:
       return nullptr;

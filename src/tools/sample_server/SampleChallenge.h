@@ -39,6 +39,10 @@ class SampleChallenge {
   static const std::vector<int32_t>& Offers(int slot);
   static int64_t Packed(const std::vector<int32_t>& ids);
   static nlohmann::ordered_json Rankers(int32_t hero);
+  // The best challenge match of a season-hero ranker (user 9000 + i): the
+  // first nine have one (logs of the battle-log sample, the fourth sharing
+  // the third's), the others none (0).
+  static int64_t BestMatchOf(int32_t user_id);
 
  private:
   nlohmann::ordered_json ModeTable() const;
