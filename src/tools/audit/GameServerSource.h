@@ -17,7 +17,7 @@
 #include "tools/audit/ReplayAudit.h"
 
 class MsgPackMessage;
-class UserMatchLog4;
+struct UserMatchLog4;
 
 namespace GameServerSource {
 
