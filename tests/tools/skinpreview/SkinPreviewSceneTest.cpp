@@ -85,6 +85,13 @@ TEST_F(SkinPreviewSceneTest, TheFirstHerosSkinStandsInTheScreensHeroSlots) {
   EXPECT_NE(work().current_items()[0], opponent);
   ui.Screenshot("skin_preview_match_start");
 
+  // The battle's bubbles: the own side's shown with the skin.
+  Choose(5);
+  EXPECT_TRUE(Shown(4));
+  ASSERT_FALSE(work().current_items().empty());
+  EXPECT_TRUE(work().current_items()[0]->gameObject()->activeInHierarchy());
+  ui.Screenshot("skin_preview_emotion_me");
+
   // The card view is not built here: nothing placed, the default placement.
   Choose(3);
   EXPECT_TRUE(work().current_items().empty());

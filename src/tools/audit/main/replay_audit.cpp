@@ -25,6 +25,12 @@ std::filesystem::path HomeFolder() {
   return home != nullptr ? std::filesystem::path(home) : std::filesystem::current_path();
 }
 
+std::string HostOf(const std::string& url) {
+  const size_t scheme = url.find("://");
+  const size_t from = scheme == std::string::npos ? 0 : scheme + 3;
+  return url.substr(from, url.find('/', from) - from);
+}
+
 // The game path of a server given by its address.
 std::string GameUrl(std::string server) {
   while (!server.empty() && server.back() == '/') server.pop_back();
@@ -81,6 +87,8 @@ int main(int argc, char** argv) {
     audit.mail = &mail;
   }
 
+  // A server's list is named after its host unless a name is given.
+  if (!o.game_server.empty() && o.server_name == AuditOptions{}.server_name) o.server_name = HostOf(o.game_server);
   audit.list_file = ReplayAudit::ListFile(o.drop, o.server_name, o.season_year, o.season_seq);
   if (!o.logs.empty()) {
     for (AuditEntry& e : FolderSource::Entries(o.logs)) audit.AddEntry(std::move(e));

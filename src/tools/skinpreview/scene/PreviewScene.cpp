@@ -8,13 +8,17 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/widgets/Dropdown.h"
 #include "refdata/skins/RefSkin.h"
 #include "tools/skinpreview/UISkinWorkBase.h"
+#include "ui/battle/emotion/UIEmotionBubble.h"
+#include "ui/battle/status/UIMatchStatus.h"
 #include "ui/framework/popup/PopupSamples.h"
 #include "ui/framework/preview/HeroSkin_Pivot.h"
+#include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/screens/collection/heroes/HeroSamples.h"
 #include "ui/screens/collection/heroes/UIChangeHero.h"
 #include "ui/screens/collection/wardrobe/UIHeroSkin_Select.h"
@@ -55,14 +59,6 @@ void Place(std::vector<HeroSkin_Pivot*>& placed, HeroSkin_Pivot* pivot, const Re
 
 engine::GameObject* ObjectOf(engine::Component* c) { return c != nullptr ? c->gameObject() : nullptr; }
 
-engine::Dropdown* Dropdown(engine::GameObject& ui_root, const char* name, Vector2f at) {
-  engine::GameObject* o = engine::GameObject::Create(name);
-  o->transform().SetParent(&ui_root.transform(), false);
-  auto* rect = o->AddComponent<engine::RectTransform>();
-  rect->SetSize({220, 36});
-  o->transform().SetLocalPosition({at.x, at.y, 0});
-  return o->AddComponent<engine::Dropdown>();
-}
 
 }  // namespace
 
@@ -76,19 +72,25 @@ Built Build(engine::Engine& engine) {
   engine::GameObject* page = engine::GameObject::Create("MainBattlePage");
   page->transform().SetParent(&root.transform(), false);
   page->AddComponent<engine::RectTransform>()->SetSize({static_cast<float>(width), static_cast<float>(height)});
+  // The lobby's back and canvas, as the battle page has in the lobby.
+  page->AddComponent<engine::Image>()->set_sprite("lobby_back");
+  page->AddComponent<engine::Canvas>();
   UIMainBattle* main_battle = BattlePageSamples::Build(*page);
   UIQuestInfoDetail_2* quest = QuestSamples::Build(root).detail;
   UIStoryPage* story = StorySamples::BuildStoryPage(root);
   UIMatchStart* match_start = IntroSamples::Build(root);
   const WardrobeSamples::Screens wardrobe = WardrobeSamples::Build(root);
   UIChangeHero* change_hero = HeroSamples::BuildChangeHero(root);
+  // The battle's top bar, with its emotion bubbles over the screen.
+  UIMatchStatus* match_status = UIMatchStatus::Build(root);
+  match_status->BuildEmotions(*match_status->gameObject());
 
   b.work = engine::GameObject::Create("SkinWork")->AddComponent<UISkinWorkBase>();
   b.work->gameObject()->transform().SetParent(&root.transform(), false);
   UISkinWorkBase& w = *b.work;
-  // The panel list's order; the card view, the match status, the banner
-  // and the training match are not among the screens built here.
-  w.panels = {page, ObjectOf(quest), nullptr, ObjectOf(story), nullptr, nullptr, ObjectOf(match_start),
+  // The panel list's order; the card view, the banner and the training
+  // match are not among the screens built here.
+  w.panels = {page, ObjectOf(quest), nullptr, ObjectOf(story), ObjectOf(match_status), nullptr, ObjectOf(match_start),
               ObjectOf(wardrobe.wardrobe), nullptr, ObjectOf(change_hero)};
   w.ui_hero_skin = ObjectOf(wardrobe.heroes);
 
@@ -126,6 +128,28 @@ Built Build(engine::Engine& engine) {
       return placed;
     };
   };
+  // A side's bubble and every bubble of its team: each shows its skin in
+  // place of the hero picture.
+  auto bubbles = [match_status](bool mine) {
+    return [match_status, mine](const RefSkin& skin, int context) {
+      P placed;
+      const int side = mine ? 0 : 1;
+      std::vector<UIEmotionBubble*> all{match_status->emotion_bubble[side]};
+      for (UIEmotionBubble* b :
+           mine ? match_status->emotion_bubble_player_team : match_status->emotion_bubble_opponent_team) {
+        all.push_back(b);
+      }
+      for (UIEmotionBubble* b : all) {
+        if (b == nullptr) continue;
+        Show(ObjectOf(b->img_hero), false);
+        b->gameObject()->SetActive(true);
+        Place(placed, b->hero_skin, skin, context, mine ? "SetupEmotion Me" : "SetupEmotion Opponent");
+      }
+      return placed;
+    };
+  };
+  w.placers[5] = bubbles(true);
+  w.placers[6] = bubbles(false);
   w.placers[8] = side(true);
   w.placers[9] = side(false);
   w.placers[10] = [heroes = wardrobe.heroes](const RefSkin& skin, int context) {
@@ -142,10 +166,12 @@ Built Build(engine::Engine& engine) {
   };
 
   // Along the top edge, over the screens.
-  const float top = height / 2.0f - 30;
-  w.dd_hero = Dropdown(root, "dd_hero", {-width / 2.0f + 130, top});
-  w.dd_skin = Dropdown(root, "dd_skin", {-width / 2.0f + 360, top});
-  w.dd_ui = Dropdown(root, "dd_ui", {-width / 2.0f + 590, top});
+  engine::GameObject* controls = WidgetSamples::Rect("Controls", &root, {0, height / 2.0f - 50}, {static_cast<float>(width), 100});
+  controls->AddComponent<engine::Canvas>();
+  const float left = -width / 2.0f + 190;
+  w.dd_hero = WidgetSamples::BuildDropdown(controls, "dd_hero", {left, 0}, {});
+  w.dd_skin = WidgetSamples::BuildDropdown(controls, "dd_skin", {left + 370, 0}, {});
+  w.dd_ui = WidgetSamples::BuildDropdown(controls, "dd_ui", {left + 740, 0}, {});
   return b;
 }
 
