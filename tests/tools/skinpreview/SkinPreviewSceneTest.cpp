@@ -6,12 +6,20 @@
 #include "tools/skinpreview/scene/PreviewScene.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
 
 #include "engine/Engine.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/widgets/Dropdown.h"
+#include "net/http/HttpSettings.h"
 #include "refdata/RefDataManager.h"
 #include "support/ScreenDriver.h"
+#include "tools/sample_server/SampleGameServer.h"
 #include "tools/skinpreview/UISkinWorkBase.h"
 #include "tools/skinpreview/scene/SkinWork_MainControle.h"
 #include "ui/framework/preview/HeroSkin_Pivot.h"
@@ -26,16 +34,29 @@ class SkinPreviewSceneTest : public ::testing::Test {
     o.clock = &clock;
     return o;
   }
-  void SetUp() override {
+  void SetUp() override { Start("http://refdata.invalid/"); }  // refused: not HTTPS, the local tables serve
+  void Start(const std::string& url, const std::string& ca_file = {}) {
     scene = PreviewScene::Build(engine);
     root = engine.CreateGameObject("SkinWork_MainControle")->AddComponent<SkinWork_MainControle>();
     root->tr_skin_root = scene.ui_root;
     root->data_folder = PROJECT_DATA_DIR;
-    root->url = "http://refdata.invalid/";  // refused: not HTTPS, the local tables serve
+    root->cache_folder = std::filesystem::temp_directory_path() / ("skin-preview-" + std::to_string(::getpid()));
+    root->url = url;
+    root->ca_file = ca_file;
     root->Init();
-    ASSERT_TRUE(ui.StepUntil([&] { return root->ready(); }, 200));
+    ASSERT_TRUE(ui.StepUntil(
+        [&] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(2));  // the download runs on the job service
+          return root->ready();
+        },
+        3000));
   }
-  void TearDown() override { RefDataManager::Clear(); }
+  void TearDown() override {
+    RefDataManager::Clear();
+    HttpSettings::current() = HttpSettings{};
+    std::error_code ec;
+    if (root != nullptr) std::filesystem::remove_all(root->cache_folder, ec);
+  }
   UISkinWorkBase& work() { return *scene.work; }
   void Choose(int context) {
     work().dd_ui->set_value(context);
@@ -111,6 +132,25 @@ TEST_F(SkinPreviewSceneTest, TheRotationStepsThroughTheScreensAndWrapsAfterTheLa
   ui.Step(static_cast<int>(10.0 / 0.02) + 2);
   EXPECT_LT(work().current_ui_index(), 12) << "after the last screen the rotation starts over";
   ui.Screenshot("skin_preview_rotation_wrapped");
+}
+
+// The development endpoint's tables when it answers: the sample server's.
+class SkinPreviewFromServerTest : public SkinPreviewSceneTest {
+ protected:
+  void SetUp() override {}
+};
+
+TEST_F(SkinPreviewFromServerTest, TheTablesComeFromTheDevelopmentEndpoint) {
+  SampleGameServer server(PROJECT_DATA_DIR);
+  server.Start();
+  const std::filesystem::path ca = std::filesystem::temp_directory_path() / ("skin-preview-ca-" + std::to_string(::getpid()));
+  server.WriteAuthorityPem(ca.string());
+  Start(server.BaseUrl() + "/refdata", ca.string());
+  server.Stop();
+  std::filesystem::remove(ca);
+  EXPECT_TRUE(root->refdata_from_url());
+  EXPECT_FALSE(work().heroes().empty());
+  EXPECT_EQ(work().current_items().size(), 1u);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ void SkinWork_MainControle::OnDestroy() {
 
 void SkinWork_MainControle::Init() {
   AsyncJobManager::InitSingleton();
+  RefDataManager::Init(cache_folder.empty() ? std::filesystem::temp_directory_path() / "skin_preview" : cache_folder);
   if (tr_skin_root != nullptr) UISingletonBase::InitSingletons(*tr_skin_root);
   StartCoroutine(_LoadRefData());
 }

@@ -21,6 +21,8 @@ class SkinWork_MainControle : public engine::Component {
   std::string url;
   std::string ca_file;
   std::filesystem::path data_folder;
+  // The downloaded tables' cache.
+  std::filesystem::path cache_folder;
 
   void Awake() override;
   void OnDestroy() override;
