@@ -85,8 +85,12 @@ std::shared_ptr<UserMatchLog4> MatchLogEntry(const Exchange& post, const Options
   request->put("user_id", MsgPackValue(user_id));
   request->put("match_id", MsgPackValue(match_id));
   const std::shared_ptr<MsgPackMessage> reply = post(std::move(request));
-  if (!Succeeded(reply)) return nullptr;
-  for (const std::shared_ptr<UserMatchLog4>& log : UserMatchLogManager::ReadLogList(*reply)) {
+  if (!Succeeded(reply)) {
+    engine::LogWarning("match log of {0} not fetched", match_id);
+    return nullptr;
+  }
+  const std::vector<std::shared_ptr<UserMatchLog4>> logs = UserMatchLogManager::ReadLogList(*reply);
+  for (const std::shared_ptr<UserMatchLog4>& log : logs) {
     if (log == nullptr || log->match_id != match_id) continue;
     const bool replayable = o.can_replay ? o.can_replay(*log) : log->canReplay();
     if (!replayable) {
@@ -95,6 +99,7 @@ std::shared_ptr<UserMatchLog4> MatchLogEntry(const Exchange& post, const Options
     }
     return log;
   }
+  engine::LogWarning("no log of match {0} among the {1} sent", match_id, logs.size());
   return nullptr;
 }
 

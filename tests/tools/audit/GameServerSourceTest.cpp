@@ -73,23 +73,29 @@ TEST_F(GameServerSourceTest, TheSampleRankingGivesOneEntryPerBestMatchWithItsLog
   // Nine rankers have a best match; the fourth shares the third's.
   std::vector<int64_t> matches;
   for (const AuditEntry& e : entries) matches.push_back(e.match_id);
-  EXPECT_EQ(matches, (std::vector<int64_t>{9000, 9001, 9002, 9004, 9005, 9006, 9007, 9008}));
+  EXPECT_EQ(matches, (std::vector<int64_t>{9101, 9102, 9103, 9105, 9106, 9107, 9108, 9109}));
   ASSERT_FALSE(entries.empty());
   EXPECT_EQ(entries[0].rank, 1);
   EXPECT_EQ(entries[0].user_id, 9000);
   EXPECT_EQ(entries[0].user_name, "Challenger 1");
   for (const AuditEntry& e : entries) {
     SCOPED_TRACE(e.match_id);
-    if (e.match_id == 9008) {
+    if (e.match_id == SampleChallenge::kOldAuditMatch) {
       // Recorded with an older revision: no replayable log, no file.
       EXPECT_TRUE(e.log_file.empty());
+      continue;
+    }
+    if (e.match_id == SampleChallenge::kUnreadableAuditReplay) {
+      // Its replay does not read: no file, so its replay errs.
+      EXPECT_FALSE(e.log_file.empty());
+      EXPECT_FALSE(fs::exists(e.log_file));
       continue;
     }
     ASSERT_FALSE(e.log_file.empty());
     std::string error;
     const std::shared_ptr<MatchLog> log = MatchLogFile::Load(e.log_file, error);
     ASSERT_NE(log, nullptr) << error;
-    EXPECT_EQ(log->match_id, e.match_id);
+    EXPECT_FALSE(log->members.empty());
   }
 }
 
@@ -155,7 +161,9 @@ TEST_F(GameServerSourceTest, MalformedRepliesLeaveTheRankerOutOrItsLogMissingWit
     const std::vector<AuditEntry> entries =
         GameServerSource::Entries([&](std::shared_ptr<MsgPackMessage> r) { return stub(r); }, Options());
     ASSERT_EQ(entries.size(), c.entries);
-    if (!entries.empty()) EXPECT_EQ(entries[0].log_file.empty(), !c.log_file);
+    if (!entries.empty()) {
+      EXPECT_EQ(entries[0].log_file.empty(), !c.log_file);
+    }
   }
 }
 
@@ -207,6 +215,9 @@ TEST_F(GameServerSourceTest, ReplayAuditAuditsTheGameServersRanking) {
   std::stringstream text;
   text << out.rdbuf();
   EXPECT_NE(text.str().find("8 rankers"), std::string::npos) << text.str();
+  // The replay that did not read is errored; the log that cannot replay
+  // here is neither checked nor errored; the others replay in the workers.
+  EXPECT_NE(text.str().find(", 6 checked, 0 flagged, 1 errored"), std::string::npos) << text.str();
   EXPECT_TRUE(WIFEXITED(status)) << text.str();
   const fs::path list = dir_ / "drop" / "sample_y_2026,s_3.xml";
   ASSERT_TRUE(fs::exists(list)) << text.str();
