@@ -97,6 +97,8 @@ Built Build(engine::Engine& engine) {
   using P = std::vector<HeroSkin_Pivot*>;
   w.placers[0] = [main_battle](const RefSkin& skin, int context) {
     P placed;
+    // The page hides itself when it registers; the lobby shows it.
+    if (main_battle != nullptr) main_battle->gameObject()->SetActive(true);
     MainBattle_SelectedHero* slot = main_battle != nullptr ? main_battle->mainbattle_selected_hero : nullptr;
     if (slot != nullptr) {
       Place(placed, slot->hero_skin, skin, context, "SetupMainBattle", {ObjectOf(slot->img_random_hero)});
