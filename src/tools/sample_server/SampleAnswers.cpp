@@ -148,6 +148,7 @@ void SampleAnswers::SetSeasonEnd(bool ended) {
 void SampleAnswers::SetChallengeSamples(bool on) {
   std::lock_guard<std::mutex> hold(mutex_);
   challenge_ = on ? std::make_unique<SampleChallenge>() : nullptr;
+  if (challenge_) challenge_->SetAuditLog(SampleReplays::ReadRevision(data_), SampleReplays::ReadStoredLog(sample_));
 }
 
 void SampleAnswers::SetQuestSamples(bool on) {

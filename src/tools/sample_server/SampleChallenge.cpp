@@ -4,7 +4,10 @@
 #include <string>
 
 #include "net/constants/NetConst.h"
+#include "net/Base64.h"
+#include "net/ClientCodeVersion.h"
 #include "net/http/MessageID.h"
+#include "social/replays/ChallengeBestMatchManager.h"
 #include "net/http/MsgPackMessage.h"
 #include "tools/sample_server/ReplyJson.h"
 
@@ -72,6 +75,40 @@ json SampleChallenge::Rankers(int32_t hero) {
   return rows;
 }
 
+int64_t SampleChallenge::BestMatchOf(int32_t user_id) {
+  const int32_t i = user_id - 9000;
+  if (i < 0 || i > kOldAuditMatch - kFirstAuditMatch) return 0;
+  return kFirstAuditMatch + (i == 3 ? 2 : i);
+}
+
+void SampleChallenge::SetAuditLog(int32_t replay_revision, std::vector<uint8_t> bytes) {
+  audit_revision_ = replay_revision;
+  audit_log_ = std::move(bytes);
+}
+
+// A ranker's best match: its log row and its replay.
+std::shared_ptr<MsgPackMessage> SampleChallenge::AuditLogAnswer(int32_t message_id, const MsgPackMessage& request) const {
+  const int64_t match = request.getLong("match_id");
+  if (match < kFirstAuditMatch || match > kOldAuditMatch) return nullptr;
+  const auto user = static_cast<int32_t>(request.getLong("user_id"));
+  auto reply = std::make_shared<MsgPackMessage>();
+  reply->put("result", MsgPackValue(1));
+  json table;
+  if (message_id == MessageID::MatchLog_Query3_byMatchID) {
+    table["c"] = {"match_id", "user_id", "match_type", "elapsed_sec", "client_code_version", "refdata_revision"};
+    const int32_t revision = match == kOldAuditMatch ? audit_revision_ - 1 : audit_revision_;
+    table["r"] = json::array({json::array({std::to_string(match), user, 1, 116, ClientCodeVersion::kCurrent, revision})});
+    reply->put("log_list", MsgPackValue(table.dump()));
+    return reply;
+  }
+  const std::vector<uint8_t> bytes =
+      match == kUnreadableAuditReplay ? std::vector<uint8_t>{0x93, 0x01, 0x02} : audit_log_;
+  table["c"] = {"user_id", "match_id", "replay_data"};
+  table["r"] = json::array({json::array({user, std::to_string(match), EncodeBase64(bytes)})});
+  reply->put("replay_data", MsgPackValue(table.dump()));
+  return reply;
+}
+
 std::shared_ptr<MsgPackMessage> SampleChallenge::Answer(int32_t message_id, const MsgPackMessage& request) {
   switch (message_id) {
     case MessageID::ChallengeMode_Begin:
@@ -112,6 +149,23 @@ std::shared_ptr<MsgPackMessage> SampleChallenge::Answer(int32_t message_id, cons
                                  "point", "guild_name", "cc", "player_icon"}},
                           {"r", rows}};
       return ReplyJson::Pack({{"ranking", table}, {"rank", kOwnRank}});
+    }
+    case MessageID::MatchLog_Query3_byMatchID:
+    case MessageID::MatchLog_QueryReplay:
+      return AuditLogAnswer(message_id, request);
+    case MessageID::ChallengeMode_BestMatch: {
+      const int64_t best = request.getLong("ref_id") == kSeasonHero
+                               ? BestMatchOf(static_cast<int32_t>(request.getLong("user_id")))
+                               : 0;
+      if (best == 0) return ReplyJson::Refusal(NetConst::ErrorCode::INVALID_PARAM, "no best match");
+      ChallengeBestMatchManager::RegisterTypes();
+      auto record = std::make_shared<ChallengeModeBestMatch>();
+      record->best_match_id = best;
+      record->client_code_version = ClientCodeVersion::kCurrent;
+      auto reply = std::make_shared<MsgPackMessage>();
+      reply->put("result", MsgPackValue(1));
+      reply->put("best_match", MsgPackValue::Record(record));
+      return reply;
     }
     default:
       return nullptr;

@@ -39,6 +39,16 @@ class SampleChallenge {
   static const std::vector<int32_t>& Offers(int slot);
   static int64_t Packed(const std::vector<int32_t>& ids);
   static nlohmann::ordered_json Rankers(int32_t hero);
+  // The best challenge match of a season-hero ranker (user 9000 + i): the
+  // first nine have one, kFirstAuditMatch + i (the fourth ranker sharing
+  // the third's), the others none (0). Their logs are the stored sample
+  // log, but for kUnreadableAuditReplay, whose replay does not read, and
+  // kOldAuditMatch, recorded with an older revision.
+  static constexpr int64_t kFirstAuditMatch = 9101;
+  static constexpr int64_t kUnreadableAuditReplay = 9108;
+  static constexpr int64_t kOldAuditMatch = 9109;
+  static int64_t BestMatchOf(int32_t user_id);
+  void SetAuditLog(int32_t replay_revision, std::vector<uint8_t> bytes);
 
  private:
   nlohmann::ordered_json ModeTable() const;
@@ -49,4 +59,7 @@ class SampleChallenge {
   int32_t slot_progress_ = 0;
   int32_t free_ticket_ = kFreeEntries;
   std::array<int32_t, kSlots> picks_{};
+  std::shared_ptr<MsgPackMessage> AuditLogAnswer(int32_t message_id, const MsgPackMessage& request) const;
+  int32_t audit_revision_ = 0;
+  std::vector<uint8_t> audit_log_;
 };

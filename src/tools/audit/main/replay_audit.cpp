@@ -5,9 +5,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/headless/GameData.h"
 #include "engine/log/Log.h"
 #include "tools/audit/AuditOptions.h"
 #include "tools/audit/FolderSource.h"
+#include "tools/audit/GameServerSource.h"
 #include "tools/audit/ReplayAudit.h"
 #include "tools/audit/ReplayCheck.h"
 #include "tools/audit/SendMail.h"
@@ -21,6 +23,20 @@ namespace {
 std::filesystem::path HomeFolder() {
   const char* home = std::getenv("HOME");
   return home != nullptr ? std::filesystem::path(home) : std::filesystem::current_path();
+}
+
+std::string HostOf(const std::string& url) {
+  const size_t scheme = url.find("://");
+  const size_t from = scheme == std::string::npos ? 0 : scheme + 3;
+  return url.substr(from, url.find('/', from) - from);
+}
+
+// The game path of a server given by its address.
+std::string GameUrl(std::string server) {
+  while (!server.empty() && server.back() == '/') server.pop_back();
+  const std::string path = "/game";
+  if (server.size() >= path.size() && server.compare(server.size() - path.size(), path.size(), path) == 0) return server;
+  return server + path;
 }
 
 int Worker(const AuditOptions& o) {
@@ -71,12 +87,22 @@ int main(int argc, char** argv) {
     audit.mail = &mail;
   }
 
+  // A server's list is named after its host unless a name is given.
+  if (!o.game_server.empty() && o.server_name == AuditOptions{}.server_name) o.server_name = HostOf(o.game_server);
+  audit.list_file = ReplayAudit::ListFile(o.drop, o.server_name, o.season_year, o.season_seq);
   if (!o.logs.empty()) {
-    audit.list_file = ReplayAudit::ListFile(o.drop, o.server_name, o.season_year, o.season_seq);
     for (AuditEntry& e : FolderSource::Entries(o.logs)) audit.AddEntry(std::move(e));
   } else {
-    std::fprintf(stderr, "replay_audit: --game-server: %s\n", "the online ranking is not reachable from here");
-    return 2;
+    // Whether a log replays here is decided by this build's tables.
+    if (!LoadReferenceData(o.data_folder, error)) {
+      std::fprintf(stderr, "replay_audit: %s\n", error.c_str());
+      return 2;
+    }
+    GameServerSource::Options source;
+    source.hero = o.hero;
+    source.log_folder = o.drop / "Logs";
+    const GameServerSource::Exchange post = GameServerSource::HttpExchange(GameUrl(o.game_server), o.ca_file.string());
+    for (AuditEntry& e : GameServerSource::Entries(post, source)) audit.AddEntry(std::move(e));
   }
   audit.LoadUserData();
   std::printf("replay_audit: %zu rankers, list %s\n", audit.entries().size(), audit.list_file.string().c_str());
