@@ -113,6 +113,12 @@ TEST_F(SkinPreviewSceneTest, TheFirstHerosSkinStandsInTheScreensHeroSlots) {
   EXPECT_TRUE(work().current_items()[0]->gameObject()->activeInHierarchy());
   ui.Screenshot("skin_preview_emotion_me");
 
+  // Bot training: both members' views, the random stand-ins hidden.
+  Choose(11);
+  EXPECT_TRUE(Shown(8));
+  ASSERT_EQ(work().current_items().size(), 2u);
+  ui.Screenshot("skin_preview_bot_training");
+
   // The card view is not built here: nothing placed, the default placement.
   Choose(3);
   EXPECT_TRUE(work().current_items().empty());

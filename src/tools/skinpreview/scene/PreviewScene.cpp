@@ -32,6 +32,9 @@
 #include "ui/screens/modes/story/StorySamples.h"
 #include "ui/screens/modes/story/UIStoryPage.h"
 #include "ui/screens/quests/QuestSamples.h"
+#include "ui/screens/practice/training/TrainingSamples.h"
+#include "ui/screens/practice/training/UIBotTrainingMatch.h"
+#include "ui/screens/practice/training/UIBotTrainingMatch_Member.h"
 #include "ui/screens/quests/detail/UIQuestInfoDetail_2.h"
 
 namespace PreviewScene {
@@ -81,6 +84,7 @@ Built Build(engine::Engine& engine) {
   UIMatchStart* match_start = IntroSamples::Build(root);
   const WardrobeSamples::Screens wardrobe = WardrobeSamples::Build(root);
   UIChangeHero* change_hero = HeroSamples::BuildChangeHero(root);
+  UIBotTrainingMatch* training = TrainingSamples::BuildTrainingScreen(root);
   // The battle's top bar, with its emotion bubbles over the screen.
   UIMatchStatus* match_status = UIMatchStatus::Build(root);
   match_status->BuildEmotions(*match_status->gameObject());
@@ -88,10 +92,10 @@ Built Build(engine::Engine& engine) {
   b.work = engine::GameObject::Create("SkinWork")->AddComponent<UISkinWorkBase>();
   b.work->gameObject()->transform().SetParent(&root.transform(), false);
   UISkinWorkBase& w = *b.work;
-  // The panel list's order; the card view, the banner and the training
-  // match are not among the screens built here.
+  // The panel list's order; the card view and the banner are not among
+  // the screens built here.
   w.panels = {page, ObjectOf(quest), nullptr, ObjectOf(story), ObjectOf(match_status), nullptr, ObjectOf(match_start),
-              ObjectOf(wardrobe.wardrobe), nullptr, ObjectOf(change_hero)};
+              ObjectOf(wardrobe.wardrobe), ObjectOf(training), ObjectOf(change_hero)};
   w.ui_hero_skin = ObjectOf(wardrobe.heroes);
 
   using P = std::vector<HeroSkin_Pivot*>;
@@ -157,6 +161,17 @@ Built Build(engine::Engine& engine) {
   w.placers[10] = [heroes = wardrobe.heroes](const RefSkin& skin, int context) {
     P placed;
     if (heroes != nullptr) Place(placed, heroes->outgame_skin, skin, context, "SetupSkinShop");
+    return placed;
+  };
+  w.placers[11] = [training](const RefSkin& skin, int context) {
+    P placed;
+    if (training == nullptr) return placed;
+    for (const bool mine : {true, false}) {
+      UIBotTrainingMatch_Member* member = mine ? training->player : training->opponent;
+      if (member == nullptr) continue;
+      Place(placed, member->hero_skin, skin, context, mine ? "SetupBotTraining Player" : "SetupBotTraining Opponent",
+            {ObjectOf(member->hero_image_random)});
+    }
     return placed;
   };
   w.placers[12] = [change_hero](const RefSkin& skin, int context) {
