@@ -8,6 +8,7 @@
 #include "engine/scene/GameObjectCache.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/constants/Const.h"
@@ -22,6 +23,7 @@
 #include "ui/screens/practice/PracticeHooks.h"
 #include "ui/screens/practice/UIPracticeModeInfo_desc.h"
 #include "ui/screens/practice/UIPracticeModeInfo_slot.h"
+#include "ui/screens/practice/UIPracticeModeReward_Item.h"
 #include "userdata/UserDataManager.h"
 
 namespace {
@@ -49,6 +51,10 @@ void UIPracticeModeInfo::InitSingleton() {
   gameObject()->SetActive(false);
   if (slot_source != nullptr) slot_source->gameObject()->SetActive(false);
   if (desc_source != nullptr) desc_source->gameObject()->SetActive(false);
+  if (gauge_grid_source != nullptr) gauge_grid_source->gameObject()->SetActive(false);
+  if (reward_item_source != nullptr) reward_item_source->gameObject()->SetActive(false);
+  if (rt_gauge_flare != nullptr) rt_gauge_flare->gameObject()->SetActive(false);
+  if (rt_gauge_flare_arrive != nullptr) rt_gauge_flare_arrive->gameObject()->SetActive(false);
   InstallModeScreens();
 }
 
@@ -223,6 +229,7 @@ void UIPracticeModeInfo::Setup() {
   }
   ClearCheck(false);
   RefreshClearCount();
+  UpdateGaugeGrid();
   _noti_active = false;
   if (PracticeHooks::Get().refresh_mode_button) PracticeHooks::Get().refresh_mode_button();
   if (auto* rect = content_root != nullptr ? content_root->gameObject()->GetComponent<engine::RectTransform>() : nullptr) {

@@ -173,7 +173,10 @@ void UIPracticeModeInfo_slot::OnAnimationProcess(int event) {
       break;
     case 1: screen->RemoveProductSlot(); break;
     case 5: RefreshStar(); break;
-    case 6: screen->RefreshClearCount(); break;
+    case 6:
+      screen->RefreshClearCount();
+      screen->UpdateGaugeGrid();
+      break;
     default: break;
   }
 }
