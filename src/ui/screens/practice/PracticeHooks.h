@@ -10,6 +10,9 @@
 #include <memory>
 
 class MsgPackMessage;
+namespace engine {
+class Component;
+}
 
 struct PracticeHooks {
   std::function<void(int32_t match_type, int32_t tutorial_step, std::shared_ptr<MsgPackMessage> params)> start_search;
@@ -19,6 +22,9 @@ struct PracticeHooks {
   // The account bar holds the gold and rubies it shows, so a claimed
   // currency reaches it through the reward's count-up.
   std::function<void()> account_lock_save;
+  // Where the star and unlock presentations run (the lobby's main screen),
+  // so they outlive this screen; the application root when not set.
+  std::function<engine::Component*()> routine_host;
 
   static PracticeHooks& Get() {
     static PracticeHooks hooks;

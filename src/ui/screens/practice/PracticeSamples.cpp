@@ -1,5 +1,9 @@
 #include "ui/screens/practice/PracticeSamples.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/scene/GameObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/CanvasGroup.h"
@@ -9,6 +13,8 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/ScrollRect.h"
+#include "ui/framework/widgets/input/UIEventHandler.h"
 #include "ui/framework/popup/PopupSamples.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/framework/widgets/panels/UIArcodianEffect.h"
@@ -139,6 +145,25 @@ void RewardPanel(UIPracticeModeInfo* screen, engine::GameObject* panel) {
   screen->reward_item_source = RewardItem(gauge);
 }
 
+// An effect whose clip raises `events` (at the given seconds) to its target.
+UIEventHandler* Effect(engine::GameObject* o, const std::string& clip, std::vector<std::pair<float, int>> events) {
+  auto* animator = o->AddComponent<engine::Animator>();
+  std::vector<engine::AnimationClipEvent> raised;
+  for (const auto& [at, index] : events) raised.push_back({at, "OnAnimationProcess", index});
+  animator->set_clips({engine::AnimationClip(clip, 1.0f, std::move(raised))});
+  animator->set_default_state(clip);
+  return o->AddComponent<UIEventHandler>();
+}
+
+void Effects(UIPracticeModeInfo* screen, engine::GameObject* panel) {
+  engine::Image* star = Panel("StarEffect", panel, {0, 0}, {70, 70}, {1.0f, 0.95f, 0.6f, 0.6f});
+  screen->tr_effect_star = star->gameObject();
+  screen->star_animation_event_handler = Effect(star->gameObject(), "StarEffect", {{0.6f, 5}, {0.95f, 6}});
+  engine::Image* unlock = Panel("UnlockEffect", panel, {0, 0}, {kWidth, 166}, {1.0f, 1.0f, 1.0f, 0.3f});
+  screen->tr_effect_base = unlock->gameObject();
+  screen->animation_event_handler = Effect(unlock->gameObject(), "UnlockEffect", {{0.5f, 0}, {0.95f, 1}});
+}
+
 }  // namespace
 
 UIPracticeModeInfo* BuildPracticeScreen(engine::GameObject& ui_root) {
@@ -168,8 +193,14 @@ UIPracticeModeInfo* BuildPracticeScreen(engine::GameObject& ui_root) {
   column->childForceExpandHeight = false;
   column->childControlHeight = true;
   screen->content_root = &content->transform();
+  auto* scroll = viewport->AddComponent<engine::ScrollRect>();
+  scroll->content = content->GetComponent<engine::RectTransform>();
+  scroll->viewport = screen->rt_viewport;
+  scroll->horizontal = false;
+  screen->view_scroll = scroll;
   screen->slot_source = Slot(panel);
   screen->desc_source = Desc(panel);
+  Effects(screen, panel);
   o->SetSiblingIndex(place);
   o->SetActive(false);
   return screen;

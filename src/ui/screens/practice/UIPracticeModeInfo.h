@@ -18,11 +18,13 @@ namespace engine {
 class GameObject;
 class Image;
 class RectTransform;
+class ScrollRect;
 class Text;
 class Transform;
 }  // namespace engine
 class RefSingleModeRewards;
 class UIBlurredBackground;
+class UIEventHandler;
 class UIPracticeModeInfo_desc;
 class UIPracticeModeInfo_slot;
 class UIPracticeModeInfo_slot_row_item;
@@ -43,6 +45,15 @@ class UIPracticeModeInfo : public UISingleton<UIPracticeModeInfo> {
   UIPracticeModeInfo_desc* desc_source = nullptr;
   engine::RectTransform* rt_viewport = nullptr;
   engine::RectTransform* rt_reward_info = nullptr;
+  engine::ScrollRect* view_scroll = nullptr;
+  // The new-star and unlock effects; their animations raise numbered events
+  // that the handlers pass on to the target slot.
+  engine::GameObject* tr_effect_star = nullptr;
+  engine::GameObject* tr_effect_base = nullptr;
+  UIEventHandler* star_animation_event_handler = nullptr;
+  UIEventHandler* animation_event_handler = nullptr;
+  float star_product_delay_time = 0.5f;
+  float base_product_delay_time = 0.0f;
   // [0] lit star, [1] unlit star.
   std::vector<std::string> icons_clear;
 
@@ -98,6 +109,18 @@ class UIPracticeModeInfo : public UISingleton<UIPracticeModeInfo> {
   void set_noti_active(bool v) { _noti_active = v; }
   void RemoveProductSlot();
   void RemoveSelect();
+  // Scrolls the list to the open slot over 0.2 s (first slot at the top).
+  void SetScrollPosition();
+  // The new star's effect on the star target, then (from its event 5) the
+  // unlock effect on the product slot; both wait for the player to be back
+  // in the lobby.
+  void StarGetProduct();
+  void BaseGetProduct();
+  // Keeps the star effect on its star while the list scrolls.
+  void Update() override;
+  // A touch-down (1) or drag (4) on an unlocked unit icon of the list shows
+  // its card's tooltip; elsewhere, or a second tap on the same icon, closes it.
+  void OnTouchEvent(uint32_t type);
   UIPracticeModeInfo_slot* SlotOfStage(int32_t stage_id) const;
   bool NotiActive();
   void RegisterPickItem(UIPracticeModeInfo_slot_row_item* item);
@@ -116,7 +139,12 @@ class UIPracticeModeInfo : public UISingleton<UIPracticeModeInfo> {
   void Setup();
   void ApplyViewportLayout();
   void InstallModeScreens();
+  engine::Routine StarProduct(engine::Ref<UIPracticeModeInfo> self, engine::Ref<UIPracticeModeInfo_slot> target);
+  engine::Routine BaseProduct(engine::Ref<UIPracticeModeInfo> self, engine::Ref<UIPracticeModeInfo_slot> target);
+  engine::Component& RoutineHost();
   void BuildGaugeGrid();
+  UIPracticeModeInfo_slot_row_item* PickItem() const;
+  void ListenToTouches(bool listen);
   void SetProcessText();
   engine::Routine GaugeFill(engine::Ref<UIPracticeModeInfo> self, float target);
 

@@ -335,7 +335,7 @@ TEST_F(PracticeGaugeTest, AFailedOrUnreadableReplyIsLoggedAndKeepsWhatItCannotRe
   Open();
   Refuse(MessageID::SingleModeAccReward);
   At(0)->btn_reward->Click();
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, " - Fail PracticeModeReward!! : refused"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kError, " - Fail PracticeModeReward!! : refused"));
   EXPECT_EQ(At(0)->CurState(), State::Activate) << "a failure changes nothing";
   EXPECT_TRUE(At(0)->btn_reward->interactable()) << "the player may press again";
   EXPECT_FALSE(Triggered(At(0), "get_reward"));
