@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
@@ -114,23 +115,22 @@ void LeftAnchored(engine::Component* c) {
 }
 
 // One accumulated reward above the gauge: its look when claimed or
-// claimable behind the icon, the amount below, the whole item the button.
+// claimable behind the icon, the amount above, the whole item the button.
 UIPracticeModeReward_Item* RewardItem(engine::GameObject* gauge) {
-  engine::GameObject* o = Rect("RewardItem", gauge, {0, 48}, {64, 64});
+  engine::GameObject* o = Rect("RewardItem", gauge, {0, 44}, {60, 60});
   auto* item = o->AddComponent<UIPracticeModeReward_Item>();
   item->reward_state[1] = Panel("Claimable", o, {0, 0}, {72, 72}, kClaimable)->gameObject();
   item->btn_reward = PopupSamples::BuildTapButton("Claim", o, {0, 0}, {60, 60}, {}, "", kSlot);
   item->icon_reward = Panel("Icon", o, {0, 0}, {48, 48}, kStar);
   item->reward_state[0] = Panel("Claimed", o, {0, 0}, {64, 64}, kClaimed)->gameObject();
-  item->txt_count = Label("Count", o, {0, -42}, {90, 26}, 20, "");
+  item->txt_count = Label("Count", o, {0, 42}, {90, 24}, 18, "");
   item->animator_state = o->AddComponent<engine::Animator>();
   return item;
 }
 
 void RewardPanel(UIPracticeModeInfo* screen, engine::GameObject* panel) {
-  Label("RewardTitle", panel, {-250, 55}, {240, 34}, 24, "Star rewards");
-  Panel("GaugeBack", panel, {-40, -45}, kGaugeSize, kGaugeBack);
-  screen->gauge_reward_process = Panel("Gauge", panel, {-40, -45}, kGaugeSize, kGaugeFill);
+  Panel("GaugeBack", panel, {-40, -40}, kGaugeSize, kGaugeBack);
+  screen->gauge_reward_process = Panel("Gauge", panel, {-40, -40}, kGaugeSize, kGaugeFill);
   screen->gauge_reward_process->set_fillAmount(0.0f);
   engine::GameObject* gauge = screen->gauge_reward_process->gameObject();
   screen->gauge_grid_source = Panel("GridLine", gauge, {0, 0}, {2, kGaugeSize.y}, kGrid);
@@ -141,7 +141,7 @@ void RewardPanel(UIPracticeModeInfo* screen, engine::GameObject* panel) {
   engine::Image* arrive = Panel("FlareArrive", gauge, {0, 0}, {8, 34}, kClaimable);
   LeftAnchored(arrive);
   screen->rt_gauge_flare_arrive = arrive->gameObject()->GetComponent<engine::RectTransform>();
-  screen->txt_process_count = Label("StarCount", panel, {320, -45}, {120, 36}, 22, "");
+  screen->txt_process_count = Label("StarCount", panel, {320, -40}, {120, 36}, 22, "");
   screen->reward_item_source = RewardItem(gauge);
 }
 
@@ -179,11 +179,17 @@ UIPracticeModeInfo* BuildPracticeScreen(engine::GameObject& ui_root) {
   PopupSamples::BuildTapButton("Close", panel, {size.x / 2 - 50, size.y / 2 - 50}, {80, 70},
                                [screen] { screen->OnBtnClose(); }, "X", kButton);
   screen->txt_clear_count = Label("ClearCount", panel, {0, size.y / 2 - 110}, {300, 44}, 30, "");
-  engine::Image* reward_info = Panel("RewardInfo", panel, {0, size.y / 2 - 230}, {size.x - 40, 160}, kRow);
+  engine::Image* reward_info = Panel("RewardInfo", panel, {0, size.y / 2 - 202}, {size.x - 40, 136}, kRow);
   screen->rt_reward_info = reward_info->gameObject()->GetComponent<engine::RectTransform>();
   RewardPanel(screen, reward_info->gameObject());
-  engine::GameObject* viewport = Rect("Viewport", panel, {0, -120}, {size.x - 40, 1100});
+  // The viewport hangs from the panel's top: its offsets count from there.
+  engine::GameObject* viewport = Rect("Viewport", panel, {0, -273}, {size.x - 40, 475});
   screen->rt_viewport = viewport->GetComponent<engine::RectTransform>();
+  screen->rt_viewport->SetAnchorMin({0.5f, 1.0f});
+  screen->rt_viewport->SetAnchorMax({0.5f, 1.0f});
+  screen->rt_viewport->SetPivot({0.5f, 1.0f});
+  screen->rt_viewport->SetAnchoredPosition({0, -273});
+  viewport->AddComponent<engine::RectMask2D>();
   engine::GameObject* content = Rect("Stages", viewport, {0, 0}, {size.x - 40, 1100});
   content->GetComponent<engine::RectTransform>()->SetAnchorMin({0.5f, 1.0f});
   content->GetComponent<engine::RectTransform>()->SetAnchorMax({0.5f, 1.0f});

@@ -91,6 +91,7 @@ void UIPracticeModeInfo::BuildGaugeGrid() {
   _list_reward_item.clear();
   if (reward_item_source == nullptr) return;
   UIPracticeModeReward_Item* claimable = nullptr;
+  const float item_y = RectOf(reward_item_source) != nullptr ? RectOf(reward_item_source)->anchoredPosition().y : 0.0f;
   for (const auto& [point, record] : records) {
     if (record == nullptr) continue;
     UIPracticeModeReward_Item* item = GameObjectCache::Make(*reward_item_source, &gauge->transform(), kRewardCacheType);
@@ -98,7 +99,8 @@ void UIPracticeModeInfo::BuildGaugeGrid() {
     const int32_t line = record->acc_point - 1;
     const bool on_line = line >= 0 && line < static_cast<int32_t>(_gauge_grid_list.size());
     const float x = on_line ? RectOf(_gauge_grid_list[static_cast<size_t>(line)])->anchoredPosition().x : gauge->size().x;
-    SetX(RectOf(item), x - w / 2.0f);
+    // Across at its threshold, at the template's height.
+    if (engine::RectTransform* r = RectOf(item)) r->SetAnchoredPosition({x - w / 2.0f, item_y});
     if (item->CurState() == UIPracticeModeReward_Item::RewardState::Activate) claimable = item;
     _list_reward_item.push_back(item);
   }

@@ -153,6 +153,10 @@ TEST_F(PracticeGaugeTest, SevenStarsOfTwentyMarkTheGridOpenTheFirstRewardAndFill
   EXPECT_FLOAT_EQ(X(At(1)), w / 20 * 10 - w / 2) << "on line 10";
   EXPECT_FLOAT_EQ(X(At(2)), w / 2) << "the largest threshold sits at the right end";
   EXPECT_EQ(States(), (std::vector<State>{State::Activate, State::Normal, State::Normal}));
+  const float y = screen->reward_item_source->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition().y;
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_FLOAT_EQ(At(i)->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition().y, y) << "the template's height";
+  }
   EXPECT_TRUE(At(0)->btn_reward->interactable());
   EXPECT_FALSE(At(1)->btn_reward->interactable());
   EXPECT_TRUE(Triggered(At(0), "new_enable"));
