@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/UIAccount.h"
+#include "ui/screens/lobby/UIMain.h"
 #include "ui/screens/match/search/UISearchOpponent.h"
 #include "ui/screens/practice/PracticeHooks.h"
 #include "ui/screens/practice/UIPracticeModeInfo.h"
@@ -34,6 +35,7 @@ void Install() {
   };
   hooks.search_active = [] { return Shown(UISearchOpponent::instance()); };
   hooks.refresh_mode_button = [] { LobbyHooks::Run("UIMenu_Button_SingleMode.UpdateState"); };
+  hooks.routine_host = []() -> engine::Component* { return UIMain::instance(); };
   hooks.account_lock_save = [] {
     if (UIAccount* account = UIAccount::instance()) account->LockUpdate_SaveValue();
   };
