@@ -1414,3 +1414,46 @@ TEST_F(PopupsIdle, IdleFramesOfTheCarouselTheCrownListAndTwoVipBannersAllocateNo
 
 }  // namespace
 }  // namespace shoptest
+
+// ---- the practice list and its star gauge ----
+#include "ui/screens/practice/PracticeSamples.h"
+#include "ui/screens/practice/UIPracticeModeInfo.h"
+#include "ui/screens/practice/UIPracticeModeReward_Item.h"
+#include "ui/screens/social/SocialScreenFixture.h"
+
+namespace practicetest {
+namespace {
+
+class PracticeIdle : public socialscreen::SocialScreenTest {
+ protected:
+  long Counted(int frames) {
+    g_counted_thread = std::this_thread::get_id();  // not the loopback server's threads
+    g_allocations = 0;
+    g_counting = true;
+    for (int i = 0; i < frames; ++i) engine.Tick(0.02);
+    g_counting = false;
+    g_counted_thread = std::thread::id{};
+    return g_allocations.load();
+  }
+};
+
+TEST_F(PracticeIdle, IdleFramesOfThePracticeListWithItsFilledGaugeAllocateNothing) {
+  using socialscreen::ReadData;
+  reftest::LoadTables({{"RefSingleModeStageInfo", ReadData("/refdata/RefSingleModeStageInfo.json")},
+                       {"RefSingleModeRewards", ReadData("/refdata/RefSingleModeRewards.json")},
+                       {"RefSingleModeConfig", ReadData("/refdata/RefSingleModeConfig.json")}});
+  UIPracticeModeReward_Item::reward_min_index = UIPracticeModeReward_Item::kNoMinimum;
+  answers->SetPracticeSamples(true);
+  Login();
+  UIPracticeModeInfo* screen = PracticeSamples::BuildPracticeScreen(*ui_root);
+  screen->InitSingleton();
+  screen->InitUserData();
+  screen->Show();
+  for (int i = 0; i < 200; ++i) engine.Tick(0.02);  // past the gauge's fill
+  ASSERT_EQ(screen->reward_items().size(), 3u);
+  EXPECT_EQ(Counted(100), 0) << "the list, the gauge at 7 of 20 and its claimable reward";
+  ModeScreens::Install(nullptr);
+}
+
+}  // namespace
+}  // namespace practicetest

@@ -23,6 +23,7 @@
 #include "tools/sample_server/SampleBattleLog.h"
 #include "tools/sample_server/SampleProfiles.h"
 #include "tools/sample_server/SampleShop.h"
+#include "tools/sample_server/SamplePractice.h"
 #include "tools/sample_server/SampleRoulette.h"
 
 namespace {
@@ -151,6 +152,11 @@ void SampleAnswers::SetChallengeSamples(bool on) {
   if (challenge_) challenge_->SetAuditLog(SampleReplays::ReadRevision(data_), SampleReplays::ReadStoredLog(sample_));
 }
 
+void SampleAnswers::SetPracticeSamples(bool on) {
+  std::lock_guard<std::mutex> hold(mutex_);
+  practice_ = on ? std::make_unique<SamplePractice>(cards_->game_table()) : nullptr;
+}
+
 void SampleAnswers::SetQuestSamples(bool on) {
   std::lock_guard<std::mutex> hold(mutex_);
   quest_samples_ = on;
@@ -197,6 +203,7 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::LoginReply() const {
   shop_->AddToLogin(login);
   roulette_->AddToLogin(login);
   if (challenge_) challenge_->AddToLogin(login);
+  if (practice_) practice_->AddToLogin(login);
   return ReplyJson::Pack(login);
 }
 
@@ -204,6 +211,9 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& reque
   const auto id = static_cast<int32_t>(request.getLong(NetConst::Message_ID));
   if (challenge_) {
     if (std::shared_ptr<MsgPackMessage> run = challenge_->Answer(id, request)) return run;
+  }
+  if (practice_) {
+    if (std::shared_ptr<MsgPackMessage> practice = practice_->Answer(id, request)) return practice;
   }
   if (std::shared_ptr<MsgPackMessage> guild = guilds_->Answer(id, request)) return guild;
   if (std::shared_ptr<MsgPackMessage> mail = mail_->Answer(id, request)) return mail;

@@ -34,6 +34,7 @@ class SampleChallenge;
 class SampleShop;
 class SampleTrophies;
 class SampleRoulette;
+class SamplePractice;
 
 class SampleAnswers {
  public:
@@ -74,6 +75,9 @@ class SampleAnswers {
   // The sample player has reached the league challenge mode opens at and
   // has a challenge run to begin (SampleChallenge.h).
   void SetChallengeSamples(bool on);
+  // The sample player has practice stars and star rewards to claim
+  // (SamplePractice.h).
+  void SetPracticeSamples(bool on);
 
   // A game call's reply (never null); the call is recorded first.
   std::shared_ptr<MsgPackMessage> Call(const MsgPackMessage& request);
@@ -136,4 +140,6 @@ class SampleAnswers {
   std::unique_ptr<SampleRoulette> roulette_;
   // The challenge run, when switched on.
   std::unique_ptr<SampleChallenge> challenge_;
+  // The practice progress and its star rewards, when switched on.
+  std::unique_ptr<SamplePractice> practice_;
 };

@@ -1,19 +1,28 @@
 #include "ui/screens/practice/PracticeSamples.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/scene/GameObject.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/ScrollRect.h"
+#include "ui/framework/widgets/input/UIEventHandler.h"
 #include "ui/framework/popup/PopupSamples.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/framework/widgets/panels/UIArcodianEffect.h"
 #include "ui/screens/practice/UIPracticeModeInfo.h"
 #include "ui/screens/practice/UIPracticeModeInfo_desc.h"
 #include "ui/screens/practice/UIPracticeModeInfo_slot.h"
+#include "ui/screens/practice/UIPracticeModeReward_Item.h"
 
 namespace PracticeSamples {
 namespace {
@@ -29,7 +38,14 @@ constexpr engine::Color kButton{0.30f, 0.45f, 0.75f, 1.0f};
 constexpr engine::Color kUnit{0.75f, 0.35f, 0.3f, 1.0f};
 constexpr engine::Color kStar{0.95f, 0.8f, 0.25f, 1.0f};
 constexpr engine::Color kMark{0.9f, 0.2f, 0.2f, 1.0f};
+constexpr engine::Color kGaugeBack{0.08f, 0.08f, 0.12f, 1.0f};
+constexpr engine::Color kGaugeFill{0.95f, 0.72f, 0.2f, 1.0f};
+constexpr engine::Color kGrid{0.05f, 0.05f, 0.08f, 1.0f};
+constexpr engine::Color kClaimed{0.35f, 0.38f, 0.42f, 0.85f};
+constexpr engine::Color kClaimable{0.4f, 0.9f, 0.5f, 1.0f};
+constexpr engine::Color kFlare{1.0f, 1.0f, 0.85f, 1.0f};
 constexpr float kWidth = 760;
+constexpr Vector2f kGaugeSize{600, 26};
 
 UIPracticeModeInfo_slot* Slot(engine::GameObject* parent) {
   engine::GameObject* o = Rect("Slot", parent, {0, 0}, {kWidth, 170});
@@ -92,6 +108,62 @@ UIPracticeModeInfo_desc* Desc(engine::GameObject* parent) {
   return desc;
 }
 
+void LeftAnchored(engine::Component* c) {
+  auto* rect = c->gameObject()->GetComponent<engine::RectTransform>();
+  rect->SetAnchorMin({0.0f, 0.5f});
+  rect->SetAnchorMax({0.0f, 0.5f});
+}
+
+// One accumulated reward above the gauge: its look when claimed or
+// claimable behind the icon, the amount above, the whole item the button.
+UIPracticeModeReward_Item* RewardItem(engine::GameObject* gauge) {
+  engine::GameObject* o = Rect("RewardItem", gauge, {0, 44}, {60, 60});
+  auto* item = o->AddComponent<UIPracticeModeReward_Item>();
+  item->reward_state[1] = Panel("Claimable", o, {0, 0}, {72, 72}, kClaimable)->gameObject();
+  item->btn_reward = PopupSamples::BuildTapButton("Claim", o, {0, 0}, {60, 60}, {}, "", kSlot);
+  item->icon_reward = Panel("Icon", o, {0, 0}, {48, 48}, kStar);
+  item->reward_state[0] = Panel("Claimed", o, {0, 0}, {64, 64}, kClaimed)->gameObject();
+  item->txt_count = Label("Count", o, {0, 42}, {90, 24}, 18, "");
+  item->animator_state = o->AddComponent<engine::Animator>();
+  return item;
+}
+
+void RewardPanel(UIPracticeModeInfo* screen, engine::GameObject* panel) {
+  Panel("GaugeBack", panel, {-40, -40}, kGaugeSize, kGaugeBack);
+  screen->gauge_reward_process = Panel("Gauge", panel, {-40, -40}, kGaugeSize, kGaugeFill);
+  screen->gauge_reward_process->set_fillAmount(0.0f);
+  engine::GameObject* gauge = screen->gauge_reward_process->gameObject();
+  screen->gauge_grid_source = Panel("GridLine", gauge, {0, 0}, {2, kGaugeSize.y}, kGrid);
+  LeftAnchored(screen->gauge_grid_source);
+  engine::Image* flare = Panel("Flare", gauge, {0, 0}, {12, 40}, kFlare);
+  LeftAnchored(flare);
+  screen->rt_gauge_flare = flare->gameObject()->GetComponent<engine::RectTransform>();
+  engine::Image* arrive = Panel("FlareArrive", gauge, {0, 0}, {8, 34}, kClaimable);
+  LeftAnchored(arrive);
+  screen->rt_gauge_flare_arrive = arrive->gameObject()->GetComponent<engine::RectTransform>();
+  screen->txt_process_count = Label("StarCount", panel, {320, -40}, {120, 36}, 22, "");
+  screen->reward_item_source = RewardItem(gauge);
+}
+
+// An effect whose clip raises `events` (at the given seconds) to its target.
+UIEventHandler* Effect(engine::GameObject* o, const std::string& clip, std::vector<std::pair<float, int>> events) {
+  auto* animator = o->AddComponent<engine::Animator>();
+  std::vector<engine::AnimationClipEvent> raised;
+  for (const auto& [at, index] : events) raised.push_back({at, "OnAnimationProcess", index});
+  animator->set_clips({engine::AnimationClip(clip, 1.0f, std::move(raised))});
+  animator->set_default_state(clip);
+  return o->AddComponent<UIEventHandler>();
+}
+
+void Effects(UIPracticeModeInfo* screen, engine::GameObject* panel) {
+  engine::Image* star = Panel("StarEffect", panel, {0, 0}, {70, 70}, {1.0f, 0.95f, 0.6f, 0.6f});
+  screen->tr_effect_star = star->gameObject();
+  screen->star_animation_event_handler = Effect(star->gameObject(), "StarEffect", {{0.6f, 5}, {0.95f, 6}});
+  engine::Image* unlock = Panel("UnlockEffect", panel, {0, 0}, {kWidth, 166}, {1.0f, 1.0f, 1.0f, 0.3f});
+  screen->tr_effect_base = unlock->gameObject();
+  screen->animation_event_handler = Effect(unlock->gameObject(), "UnlockEffect", {{0.5f, 0}, {0.95f, 1}});
+}
+
 }  // namespace
 
 UIPracticeModeInfo* BuildPracticeScreen(engine::GameObject& ui_root) {
@@ -107,10 +179,17 @@ UIPracticeModeInfo* BuildPracticeScreen(engine::GameObject& ui_root) {
   PopupSamples::BuildTapButton("Close", panel, {size.x / 2 - 50, size.y / 2 - 50}, {80, 70},
                                [screen] { screen->OnBtnClose(); }, "X", kButton);
   screen->txt_clear_count = Label("ClearCount", panel, {0, size.y / 2 - 110}, {300, 44}, 30, "");
-  engine::Image* reward_info = Panel("RewardInfo", panel, {0, size.y / 2 - 230}, {size.x - 40, 160}, kRow);
+  engine::Image* reward_info = Panel("RewardInfo", panel, {0, size.y / 2 - 202}, {size.x - 40, 136}, kRow);
   screen->rt_reward_info = reward_info->gameObject()->GetComponent<engine::RectTransform>();
-  engine::GameObject* viewport = Rect("Viewport", panel, {0, -120}, {size.x - 40, 1100});
+  RewardPanel(screen, reward_info->gameObject());
+  // The viewport hangs from the panel's top: its offsets count from there.
+  engine::GameObject* viewport = Rect("Viewport", panel, {0, -273}, {size.x - 40, 475});
   screen->rt_viewport = viewport->GetComponent<engine::RectTransform>();
+  screen->rt_viewport->SetAnchorMin({0.5f, 1.0f});
+  screen->rt_viewport->SetAnchorMax({0.5f, 1.0f});
+  screen->rt_viewport->SetPivot({0.5f, 1.0f});
+  screen->rt_viewport->SetAnchoredPosition({0, -273});
+  viewport->AddComponent<engine::RectMask2D>();
   engine::GameObject* content = Rect("Stages", viewport, {0, 0}, {size.x - 40, 1100});
   content->GetComponent<engine::RectTransform>()->SetAnchorMin({0.5f, 1.0f});
   content->GetComponent<engine::RectTransform>()->SetAnchorMax({0.5f, 1.0f});
@@ -120,8 +199,14 @@ UIPracticeModeInfo* BuildPracticeScreen(engine::GameObject& ui_root) {
   column->childForceExpandHeight = false;
   column->childControlHeight = true;
   screen->content_root = &content->transform();
+  auto* scroll = viewport->AddComponent<engine::ScrollRect>();
+  scroll->content = content->GetComponent<engine::RectTransform>();
+  scroll->viewport = screen->rt_viewport;
+  scroll->horizontal = false;
+  screen->view_scroll = scroll;
   screen->slot_source = Slot(panel);
   screen->desc_source = Desc(panel);
+  Effects(screen, panel);
   o->SetSiblingIndex(place);
   o->SetActive(false);
   return screen;

@@ -6,8 +6,10 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/GameObjectCache.h"
+#include "engine/scene/Messages.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/constants/Const.h"
@@ -17,11 +19,14 @@
 #include "refdata/singlemode/RefSingleModeStageInfo.h"
 #include "refdata/strings/StringManager.h"
 #include "ui/framework/anim/TurnOnManager.h"
+#include "ui/battle/overlays/UIActorTooltip.h"
 #include "ui/framework/anim/UIBlurredBackground.h"
 #include "ui/framework/sound/SoundControl.h"
+#include "ui/framework/widgets/input/UIEventHandler.h"
 #include "ui/screens/practice/PracticeHooks.h"
 #include "ui/screens/practice/UIPracticeModeInfo_desc.h"
 #include "ui/screens/practice/UIPracticeModeInfo_slot.h"
+#include "ui/screens/practice/UIPracticeModeReward_Item.h"
 #include "userdata/UserDataManager.h"
 
 namespace {
@@ -30,6 +35,15 @@ constexpr int kDescCacheType = 5;
 
 void Sound(int32_t id) {
   if (SoundControl* sound = SoundControl::instance()) sound->PlayUISound(id, 1);
+}
+
+UIActorTooltip* ShownTooltip() {
+  UIActorTooltip* tooltip = UIActorTooltip::instance();
+  return tooltip != nullptr && tooltip->gameObject()->activeInHierarchy() ? tooltip : nullptr;
+}
+
+void CloseTooltip() {
+  if (UIActorTooltip* tooltip = ShownTooltip()) tooltip->OnClose();
 }
 
 // The match reads the level last started here, once, at its set-up.
@@ -49,6 +63,22 @@ void UIPracticeModeInfo::InitSingleton() {
   gameObject()->SetActive(false);
   if (slot_source != nullptr) slot_source->gameObject()->SetActive(false);
   if (desc_source != nullptr) desc_source->gameObject()->SetActive(false);
+  if (gauge_grid_source != nullptr) gauge_grid_source->gameObject()->SetActive(false);
+  if (reward_item_source != nullptr) reward_item_source->gameObject()->SetActive(false);
+  if (rt_gauge_flare != nullptr) rt_gauge_flare->gameObject()->SetActive(false);
+  if (rt_gauge_flare_arrive != nullptr) rt_gauge_flare_arrive->gameObject()->SetActive(false);
+  if (tr_effect_star != nullptr) tr_effect_star->SetActive(false);
+  if (tr_effect_base != nullptr) tr_effect_base->SetActive(false);
+  // The effects' animation events reach their target slot by name.
+  static const bool registered = [] {
+    UIEventHandler::RegisterMessages();
+    engine::MessageRegistry::Instance().Register<UIPracticeModeInfo_slot, int>("OnAnimationProcess",
+                                                                             &UIPracticeModeInfo_slot::OnAnimationProcess);
+    engine::MessageRegistry::Instance().Register<UIPracticeModeInfo, uint32_t>("OnTouchEvent",
+                                                                              &UIPracticeModeInfo::OnTouchEvent);
+    return true;
+  }();
+  (void)registered;
   InstallModeScreens();
 }
 
@@ -98,6 +128,7 @@ void UIPracticeModeInfo::ApplyViewportLayout() {
 void UIPracticeModeInfo::Show() {
   if (background != nullptr) background->SnapScreen();
   Setup();
+  ListenToTouches(true);
   UIBase::Show();
   Sound(Const::UISound_Deck);
 }
@@ -108,14 +139,20 @@ void UIPracticeModeInfo::Hide() {
   if (PracticeHooks::Get().search_active && PracticeHooks::Get().search_active()) return;
   RemoveSelect();
   UIBase::Hide();
+  CloseTooltip();
 }
 
-void UIPracticeModeInfo::HideNLockAni() { UIBase::HideNLockAni(); }
+void UIPracticeModeInfo::HideNLockAni() {
+  ListenToTouches(false);
+  UIBase::HideNLockAni();
+  CloseTooltip();
+}
 
 void UIPracticeModeInfo::OnBtnClose() {
   if (background != nullptr) background->SetDisable();
   Sound(Const::UISound_Default_Touch01);
   TurnOnManager::Show_UI();
+  ListenToTouches(false);
   Hide();
 }
 
@@ -124,6 +161,7 @@ void UIPracticeModeInfo::OnTab(int32_t league_id) {
 }
 
 void UIPracticeModeInfo::OnClickSlotItem(UIPracticeModeInfo_slot* slot, UIPracticeModeInfo_desc* desc) {
+  if (ShownTooltip() != nullptr) return;
   Sound(Const::UISound_Default_Touch01);
   if (_select_desc != nullptr) _select_desc->Hide();
   // A second touch on the open stage folds it.
@@ -133,7 +171,9 @@ void UIPracticeModeInfo::OnClickSlotItem(UIPracticeModeInfo_slot* slot, UIPracti
     return;
   }
   _select_slot = slot;
+  if (slot != nullptr) slot->InActiveNoti();
   _select_desc = desc;
+  SetScrollPosition();
   if (desc != nullptr) desc->Show();
 }
 
@@ -217,12 +257,16 @@ void UIPracticeModeInfo::Setup() {
     slot->SetupClickEvent([this, slot, desc] { OnClickSlotItem(slot, desc); });
     desc->Hide();
   }
+  if (animation_event_handler != nullptr && !_list_info_slot.empty()) {
+    animation_event_handler->ui_target = _list_info_slot.front()->gameObject();
+  }
   for (size_t i = stages.size(); i < _list_info_slot.size(); ++i) {
     _list_info_slot[i]->gameObject()->SetActive(false);
     _list_info_desc[i]->gameObject()->SetActive(false);
   }
   ClearCheck(false);
   RefreshClearCount();
+  UpdateGaugeGrid();
   _noti_active = false;
   if (PracticeHooks::Get().refresh_mode_button) PracticeHooks::Get().refresh_mode_button();
   if (auto* rect = content_root != nullptr ? content_root->gameObject()->GetComponent<engine::RectTransform>() : nullptr) {
@@ -231,6 +275,8 @@ void UIPracticeModeInfo::Setup() {
 }
 
 void UIPracticeModeInfo::RemoveProductSlot() {
+  if (tr_effect_star != nullptr) tr_effect_star->SetActive(false);
+  if (tr_effect_base != nullptr) tr_effect_base->SetActive(false);
   _product_slot = nullptr;
   _star_product_targer = nullptr;
 }
@@ -277,6 +323,7 @@ void UIPracticeModeInfo::ClearCheck(bool desc_check) {
     }
   }
   for (UIPracticeModeInfo_desc* desc : _list_info_desc) desc->CheckActiveSpecial();
+  StarGetProduct();
 }
 
 void UIPracticeModeInfo::RefreshClearCount() {

@@ -137,8 +137,9 @@ void UIPracticeModeInfo_slot::RefreshStar() {
 }
 
 engine::Transform* UIPracticeModeInfo_slot::GetTargetStar() const {
-  if (_complete_count < 0 || static_cast<size_t>(_complete_count) >= _icon_stars.size()) return nullptr;
-  return &_icon_stars[static_cast<size_t>(_complete_count)]->transform();
+  // The newest lit star: the last of the first `_complete_count`.
+  if (_complete_count < 1 || static_cast<size_t>(_complete_count) > _icon_stars.size()) return nullptr;
+  return &_icon_stars[static_cast<size_t>(_complete_count) - 1]->transform();
 }
 
 void UIPracticeModeInfo_slot::SetupMaterial(bool locked) {
@@ -172,8 +173,15 @@ void UIPracticeModeInfo_slot::OnAnimationProcess(int event) {
       if (PracticeHooks::Get().refresh_mode_button) PracticeHooks::Get().refresh_mode_button();
       break;
     case 1: screen->RemoveProductSlot(); break;
-    case 5: RefreshStar(); break;
-    case 6: screen->RefreshClearCount(); break;
+    case 5:
+      RefreshStar();
+      screen->BaseGetProduct();
+      break;
+    case 6:
+      if (screen->tr_effect_star != nullptr) screen->tr_effect_star->SetActive(false);
+      screen->RefreshClearCount();
+      screen->UpdateGaugeGrid();
+      break;
     default: break;
   }
 }

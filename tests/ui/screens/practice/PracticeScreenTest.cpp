@@ -12,9 +12,11 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/ScrollRect.h"
 #include "net/constants/NetConst.h"
 #include "net/http/MsgPackMessage.h"
 #include "refdata/constants/GameConstConfig.h"
+#include "ui/battle/overlays/UIActorTooltip.h"
 #include "ui/screens/practice/PracticeHooks.h"
 #include "ui/screens/practice/PracticeLook.h"
 #include "ui/screens/practice/PracticeSamples.h"
@@ -201,6 +203,78 @@ TEST_F(PracticeScreenTest, TheFirstStageUnfoldsAndASecondTouchFoldsIt) {
   EXPECT_TRUE(std::filesystem::exists(ui.Screenshot("practice_stage_unfolded")));
   screen->slots()[0]->btn_desc_open->Click();
   EXPECT_EQ(screen->select_desc(), nullptr);
+}
+
+TEST_F(PracticeScreenTest, BackInTheLobbyTheNewStarLightsThenTheNextStageOpens) {
+  bool searching = true;
+  PracticeHooks::Get().search_active = [&searching] { return searching; };
+  Clears(R"({"1":[true,false,false]})");
+  screen->Show();
+  ui.Step(1);
+  Clears(R"({"1":[true,false,false],"2":[true,false,false]})");
+  screen->ClearCheck(true);
+  UIPracticeModeInfo_slot* second = screen->slots()[1];
+  UIPracticeModeInfo_slot* third = screen->slots()[2];
+  ASSERT_EQ(screen->star_product_target(), second);
+  ASSERT_EQ(screen->product_slot(), third);
+  EXPECT_TRUE(Grey(third->child_img[0])) << "locked until the unlock effect opens it";
+  ui.Step(90);
+  EXPECT_FALSE(screen->tr_effect_star->activeSelf()) << "nothing plays under the opponent search";
+
+  searching = false;
+  ASSERT_TRUE(ui.StepUntil([this] { return screen->tr_effect_star->activeSelf(); }, 60));
+  EXPECT_NEAR(screen->tr_effect_star->transform().position().x, second->stars()[0]->transform().position().x, 0.5f)
+      << "on the newest lit star";
+  EXPECT_EQ(second->stars()[0]->sprite(), "star_unlit");
+  // The star effect's event 5 lights the star and starts the unlock effect
+  // on stage 3; its event 6 hides it and counts.
+  ASSERT_TRUE(ui.StepUntil([second] { return second->stars()[0]->sprite() == "star_lit"; }, 90));
+  ASSERT_TRUE(ui.StepUntil([this] { return screen->tr_effect_base->activeSelf(); }, 30));
+  EXPECT_EQ(screen->tr_effect_base->transform().parent(), &third->transform());
+  ASSERT_TRUE(ui.StepUntil([this] { return !screen->tr_effect_star->activeSelf(); }, 60));
+  EXPECT_EQ(screen->txt_clear_count->text(), "<size=20>2</size>/6");
+  // The unlock effect's event 0 opens stage 3, its event 1 ends the pass.
+  ASSERT_TRUE(ui.StepUntil([third] { return !Grey(third->child_img[0]); }, 90));
+  EXPECT_TRUE(third->tr_noti->activeSelf()) << "the opened stage awaits its first clear";
+  ASSERT_TRUE(ui.StepUntil([this] { return screen->product_slot() == nullptr; }, 90));
+  EXPECT_FALSE(screen->tr_effect_base->activeSelf());
+}
+
+TEST_F(PracticeScreenTest, OpeningAStageScrollsTheListToItInAFifthOfASecond) {
+  Clears(R"({"1":[true,true,true],"2":[true,true,true],"3":[true,true,true]})");
+  screen->Show();
+  ui.Step(1);
+  // Four slots: the first at the top (1), the last at the bottom (0).
+  const std::vector<std::pair<size_t, float>> cases = {{1, 1.0f - 1.0f / 3.0f}, {3, 0.0f}, {0, 1.0f}};
+  for (const auto& [slot, target] : cases) {
+    screen->slots()[slot]->btn_desc_open->Click();
+    ui.Step(3);
+    EXPECT_NE(screen->view_scroll->verticalNormalizedPosition(), target) << "still on its way to slot " << slot + 1;
+    ui.Step(15);
+    EXPECT_NEAR(screen->view_scroll->verticalNormalizedPosition(), target, 1e-3f) << "slot " << slot + 1;
+  }
+}
+
+TEST_F(PracticeScreenTest, AnUnlockedUnitShowsItsTooltipASecondTapClosesItALockedOneNone) {
+  UIActorTooltip* tooltip = UIActorTooltip::Build(*ui_root);
+  tooltip->InitSingleton();
+  screen->Show();
+  ui.Step(2);
+  UIPracticeModeInfo_slot_row_item* open_unit = screen->slots()[0]->units()[0];
+  UIPracticeModeInfo_slot_row_item* locked_unit = screen->slots()[1]->units()[0];
+  ui.Tap(*locked_unit->gameObject());
+  EXPECT_FALSE(tooltip->gameObject()->activeSelf()) << "a locked stage's unit";
+  ui.Tap(*open_unit->gameObject());
+  ASSERT_TRUE(tooltip->gameObject()->activeSelf());
+  EXPECT_EQ(tooltip->tr_target(), &open_unit->transform());
+  ui.Tap(*open_unit->gameObject());
+  EXPECT_FALSE(tooltip->gameObject()->activeSelf()) << "a second tap closes it";
+  ui.Tap(*open_unit->gameObject());
+  EXPECT_TRUE(tooltip->gameObject()->activeSelf());
+  screen->slots()[0]->btn_desc_open->Click();
+  EXPECT_EQ(screen->select_desc(), nullptr) << "no stage opens under the tooltip";
+  ui.Tap(*screen->slots()[0]->txt_chapter->gameObject());
+  EXPECT_FALSE(tooltip->gameObject()->activeSelf()) << "a touch off the units closes it";
 }
 
 }  // namespace
