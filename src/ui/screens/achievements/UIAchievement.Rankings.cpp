@@ -3,7 +3,6 @@
 // time as the list is scrolled to its end, up to 100.
 
 #include <algorithm>
-#include <exception>
 
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
@@ -23,6 +22,7 @@
 #include "refdata/strings/RefCountryName.h"
 #include "refdata/strings/StringManager.h"
 #include "ui/screens/achievements/AchievementKit.h"
+#include "ui/screens/achievements/AchievementReplies.h"
 #include "ui/screens/achievements/UIAchievement.h"
 #include "ui/screens/achievements/UIAchievement_Ranking_Detail.h"
 #include "ui/screens/achievements/UIAchievement_Ranking_Item.h"
@@ -30,7 +30,6 @@
 #include "userdata/account/UserGameData.h"
 #include "userdata/honor/TrophyData.h"
 #include "userdata/league/RankingRecords.h"
-#include "userdata/sync/ClientSyncData.h"
 
 using namespace AchievementKit;
 
@@ -43,24 +42,6 @@ constexpr int kRowPool = 1;
 int32_t SortIndex(int32_t ref_id) {
   const RefActor* actor = RefRows::Probe<RefActor>(ref_id);
   return actor != nullptr ? actor->sort_index() : 99;
-}
-
-// The page start the reply names; the one asked for when it names none.
-int32_t StartOf(const MsgPackMessage& reply, int32_t asked) {
-  const MsgPackValue* value = reply.get("start");
-  if (value == nullptr) return asked;
-  if (const auto* i = value->Get<int32_t>()) return *i;
-  if (const auto* l = value->Get<int64_t>()) return static_cast<int32_t>(*l);
-  return asked;
-}
-
-std::vector<std::shared_ptr<Ranker>> RankersOf(const MsgPackMessage& reply) {
-  try {
-    return ClientSyncData::GetSyncDataMulti<Ranker>("ranking", reply).value_or(std::vector<std::shared_ptr<Ranker>>{});
-  } catch (const std::exception& e) {
-    engine::LogError("trophy ranking rows unreadable : {0}", e.what());
-    return {};
-  }
 }
 
 // The scroll content grows with its rows, so the list ends at its last one.
@@ -213,10 +194,9 @@ void UIAchievement::Callback_RankingPoint(const std::shared_ptr<MsgPackMessage>&
     engine::LogWarning("RankingPoint failed");
     return;
   }
-  const int32_t start = StartOf(*reply, requested_start_);
-  auto rows = RankersOf(*reply);
-  const bool short_first = start == 0 && rows.size() < 7;
-  rank_pages_[start] = std::move(rows);
+  AchievementReplies::RankingPage page = AchievementReplies::Ranking(*reply, requested_start_);
+  const bool short_first = page.start == 0 && page.rows.size() < 7;
+  rank_pages_[page.start] = std::move(page.rows);
   next_page_time_ = Now() + (short_first ? kShortFirstPageWait : kPageGap);
   RedrawDetailRows();
 }

@@ -1,7 +1,6 @@
 #include "ui/screens/achievements/UIHonorShop.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -24,6 +23,7 @@
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/screens/achievements/AchievementHooks.h"
 #include "ui/screens/achievements/AchievementKit.h"
+#include "ui/screens/achievements/AchievementReplies.h"
 #include "ui/screens/achievements/UIAchievement.h"
 #include "ui/screens/achievements/UIHonorShop_Item.h"
 #include "userdata/UserDataManager.h"
@@ -159,14 +159,7 @@ void UIHonorShop::OnIconList(const std::shared_ptr<Profile>& profile, const std:
     CloseOnFailedList("UIHonorShop Others Icon ack.failed");
     return;
   }
-  std::shared_ptr<Profile_IconList> list;
-  if (const MsgPackValue* value = reply->get("profile_iconList")) {
-    try {
-      list = value->AsRecord<Profile_IconList>();
-    } catch (const std::exception& e) {
-      engine::LogError("profile_iconList unreadable : {0}", e.what());
-    }
-  }
+  const std::shared_ptr<Profile_IconList> list = AchievementReplies::IconList(*reply);
   if (list == nullptr) {
     CloseOnFailedList("profile_iconList == null");
     return;
