@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/text/Text.h"
+#include "engine/ui/widgets/Button.h"
 #include "net/http/MessageID.h"
 #include "refdata/honor/RefHonorPlayerIcon.h"
 #include "tools/LobbyFixture.h"
