@@ -48,7 +48,6 @@ SampleTrophies::SampleTrophies(const std::filesystem::path& data_folder) {
   if (const json* icons = Find(user, {"/honor", "/player", "/icon", ""})) {
     for (const json& row : icons->at("r")) owned_icons_.push_back(row.at(0));
   }
-  if (const json* game = Find(user, {"/game", ""})) user_id_ = game->at("r").at(0).at(Col(*game, "user_id")).get<int32_t>();
 }
 
 std::shared_ptr<MsgPackMessage> SampleTrophies::Answer(int32_t message_id, const MsgPackMessage& request) {
@@ -99,8 +98,9 @@ std::shared_ptr<MsgPackMessage> SampleTrophies::ChangeIcon(const MsgPackMessage&
   bool owned = false;
   for (const json& id : owned_icons_) owned = owned || id.get<int64_t>() == icon;
   if (!owned) return ReplyJson::Refusal(kInvalidRequest, "no such icon");
+  // Only the changed field: the record merges the columns a sync names.
   json reply;
-  reply["sync_data"] = {{"/user", {{"/game", {{"", {{"c", {"user_id", "player_icon"}}, {"r", {{user_id_, icon}}}}}}}}}};
+  reply["sync_data"] = {{"/user", {{"/game", {{"", {{"c", {"player_icon"}}, {"r", {{icon}}}}}}}}}};
   return ReplyJson::Pack(reply);
 }
 

@@ -38,5 +38,4 @@ class SampleTrophies {
   nlohmann::ordered_json trophies_;
   nlohmann::ordered_json missions_;
   nlohmann::ordered_json owned_icons_ = nlohmann::ordered_json::array();
-  int32_t user_id_ = 0;
 };
