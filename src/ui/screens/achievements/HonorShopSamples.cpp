@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/RaycastTarget.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
@@ -25,6 +26,7 @@ constexpr engine::Color kSelect{0.95f, 0.8f, 0.25f, 1.0f};
 
 UIHonorShop_Item* Item(engine::GameObject* parent) {
   engine::GameObject* o = Rect("HonorItem", parent, {0, 0}, {160, 160});
+  o->AddComponent<engine::RaycastTarget>();
   auto* item = o->AddComponent<UIHonorShop_Item>();
   item->item_base = o->AddComponent<engine::Image>();
   item->item_base->set_color(kFrame);

@@ -10,6 +10,7 @@
 #include "engine/scene/GameObjectCache.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/ScrollRect.h"
@@ -54,6 +55,12 @@ void FitContent(engine::GameObject* content, const engine::GameObject* row, size
   const float gap = column != nullptr ? column->spacing : 0.0f;
   const float height = static_cast<float>(rows) * (row_rect->size().y + gap);
   rect->SetSizeDelta({rect->sizeDelta().x, std::max(height, 1.0f)});
+}
+
+// Rows added or refilled: the list lays them out again.
+void Relayout(engine::GameObject* content) {
+  if (content == nullptr) return;
+  if (auto* layout = content->GetComponent<engine::LayoutGroup>()) layout->SetDirty();
 }
 
 }  // namespace
@@ -124,6 +131,7 @@ void UIAchievement::SetupRankingList() {
   }
   for (size_t i = filled; i < ranking_rows_.size(); ++i) SetShown(ranking_rows_[i], false);
   ranking_language_ = language;
+  Relayout(content_root[2]);
 }
 
 void UIAchievement::OnTrophyRank(const std::shared_ptr<MsgPackMessage>& reply) {
@@ -145,6 +153,7 @@ void UIAchievement::OnTrophyRank(const std::shared_ptr<MsgPackMessage>& reply) {
     if (rank == ranks.end()) continue;
     if (UIAchievement_Ranking_Item* row = RankingRow(ranking_rows_.size())) row->Setup(trophy, rank->second);
   }
+  Relayout(content_root[2]);
 }
 
 void UIAchievement::ShowRankingPage(int32_t trophy_ref_id, const std::string& title, std::shared_ptr<UserTrophy> trophy,
@@ -222,6 +231,7 @@ void UIAchievement::RedrawDetailRows() {
     }
   }
   FitContent(content_root[3], ranking_detail_source != nullptr ? ranking_detail_source->gameObject() : nullptr, shown);
+  Relayout(content_root[3]);
 }
 
 int UIAchievement::GetNextPage(const PageMap& pages) {

@@ -30,7 +30,7 @@ json Rankers(int start, int count) {
           {"r", r}};
 }
 
-class RankingTest : public AchievementTest {
+class TrophyRankingTest : public AchievementTest {
  protected:
   void SetUp() override {
     AchievementTest::SetUp();
@@ -42,6 +42,7 @@ class RankingTest : public AchievementTest {
     Frames(2);
     ui.Tap("TabRankings");
     ASSERT_TRUE(RunUntil([&] { return screen->ranking_rows().size() == 3; }));
+    Frames(2);  // the rows laid out before they are tapped
   }
   // Opens the hero line's page and waits for its first page.
   void OpenDetail() {
@@ -63,7 +64,7 @@ class RankingTest : public AchievementTest {
   }
 };
 
-TEST_F(RankingTest, HeroLinesShowTheirRankAndAreAskedForOncePerMinute) {
+TEST_F(TrophyRankingTest, HeroLinesShowTheirRankAndAreAskedForOncePerMinute) {
   OpenTab();
   const auto& rows = screen->ranking_rows();
   // Below 1000 the next tier's id decides: hero 1000 (tier id 3), all heroes (5), random hero (8).
@@ -99,7 +100,7 @@ TEST_F(RankingTest, HeroLinesShowTheirRankAndAreAskedForOncePerMinute) {
   EXPECT_EQ(Sent(MessageID::Trophy_Rank).size(), 2u);
 }
 
-TEST_F(RankingTest, AFailedRankReplyStillStartsTheMinute) {
+TEST_F(TrophyRankingTest, AFailedRankReplyStillStartsTheMinute) {
   game.SetAnswer(MessageID::Trophy_Rank, [](const MsgPackMessage&) { return ReplyJson::Refusal(5, "busy"); });
   screen->Show();
   ui.Tap("TabRankings");
@@ -111,7 +112,7 @@ TEST_F(RankingTest, AFailedRankReplyStillStartsTheMinute) {
   EXPECT_EQ(Sent(MessageID::Trophy_Rank).size(), 1u);
 }
 
-TEST_F(RankingTest, DetailPageShowsTheOwnLineAndLoadsPagesAsTheListReachesItsEnd) {
+TEST_F(TrophyRankingTest, DetailPageShowsTheOwnLineAndLoadsPagesAsTheListReachesItsEnd) {
   OpenDetail();
   const auto first = Sent(MessageID::RankingPoint)[0];
   EXPECT_EQ(first->getLong("start"), 0);
@@ -164,7 +165,7 @@ TEST_F(RankingTest, DetailPageShowsTheOwnLineAndLoadsPagesAsTheListReachesItsEnd
   EXPECT_TRUE(screen->gameObject()->activeSelf()) << "the close button goes back first";
 }
 
-TEST_F(RankingTest, NextPageCountsFullPagesUpToFive) {
+TEST_F(TrophyRankingTest, NextPageCountsFullPagesUpToFive) {
   const auto pages = [](std::vector<std::pair<int, int>> sizes) {
     UIAchievement::PageMap map;
     for (const auto& [start, n] : sizes) map[start] = std::vector<std::shared_ptr<Ranker>>(static_cast<size_t>(n));
@@ -181,7 +182,7 @@ TEST_F(RankingTest, NextPageCountsFullPagesUpToFive) {
   for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(UIAchievement::GetNextPage(cases[i].first), cases[i].second) << i;
 }
 
-TEST_F(RankingTest, AShortFirstPageWaitsAMinuteALongerOneASecond) {
+TEST_F(TrophyRankingTest, AShortFirstPageWaitsAMinuteALongerOneASecond) {
   for (const auto& [rows, wait] : std::vector<std::pair<int, float>>{{6, 60.0f}, {7, 1.0f}}) {
     Answer(MessageID::RankingPoint, {{"start", 0}, {"ranking", Rankers(0, rows)}});
     OpenDetail();
@@ -191,7 +192,7 @@ TEST_F(RankingTest, AShortFirstPageWaitsAMinuteALongerOneASecond) {
   }
 }
 
-TEST_F(RankingTest, RankedPlayerRows) {
+TEST_F(TrophyRankingTest, RankedPlayerRows) {
   // A flag only for two ASCII letters.
   EXPECT_TRUE(UIAchievement_Ranking_Detail::FlagUrl("KR").has_value());
   for (const char* cc : {"", "K", "K1", "KOR", "\xed\x95\x9c", "k\xc3\xa9"}) EXPECT_FALSE(UIAchievement_Ranking_Detail::FlagUrl(cc).has_value()) << cc;
@@ -218,7 +219,7 @@ TEST_F(RankingTest, RankedPlayerRows) {
   EXPECT_FALSE(screen->detail_rows()[3]->img_flag->loading());
 }
 
-TEST_F(RankingTest, RepliesWithFieldsMissingOrMistyped) {
+TEST_F(TrophyRankingTest, RepliesWithFieldsMissingOrMistyped) {
   // The rows of the wrong kind: an empty page, nothing drawn, paging goes on.
   Answer(MessageID::RankingPoint, {{"start", 0}, {"ranking", 5}});
   OpenDetail();
@@ -247,7 +248,7 @@ TEST_F(RankingTest, RepliesWithFieldsMissingOrMistyped) {
   EXPECT_EQ(screen->next_page_time(), 0.0f);
 }
 
-TEST_F(RankingTest, RankRepliesWithoutOrWithMistypedSyncShowNoLines) {
+TEST_F(TrophyRankingTest, RankRepliesWithoutOrWithMistypedSyncShowNoLines) {
   for (const json& reply : {json::object(), json{{"sync_data", 5}}, json{{"sync_data", {{"/user", {{"/trophy", {{"/rank", {{"", 5}}}}}}}}}}}) {
     UserDataManager::instance().trophy_data_manager().Reset();
     SetTrophies({{3, 1000, 12, 0}});

@@ -6,6 +6,7 @@
 #include "AchievementFixture.h"
 
 #include "engine/scene/Transform.h"
+#include "refdata/IconData.h"
 #include "refdata/honor/RefHonorPlayerIcon.h"
 #include "social/profiles/Profile.h"
 #include "ui/framework/anim/TurnOnManager.h"
@@ -37,6 +38,8 @@ class HonorShopTest : public AchievementTest {
  protected:
   void SetUp() override {
     AchievementTest::SetUp();
+    // Every icon name has a sprite of that name.
+    IconData::Install([](std::string_view name) { return std::make_shared<const IconSprite>(IconSprite{std::string(name)}); });
     shop = HonorShopSamples::Build(*ui_root);
     shop->InitSingleton();
     shop->InitUserData();
@@ -46,6 +49,10 @@ class HonorShopTest : public AchievementTest {
     AchievementHooks::Get().account_honor_icon = [this](const std::string& sprite) { top_bar.push_back(sprite); };
     // The sample player owns icons 1, 2 and 4 (4 is not in this table) and shows icon 1.
     ASSERT_EQ(UserDataManager::instance().game_data()->player_icon, 1);
+  }
+  void TearDown() override {
+    IconData::Install({});
+    AchievementTest::TearDown();
   }
   std::vector<int32_t> Order() const {
     std::vector<int32_t> ids;
