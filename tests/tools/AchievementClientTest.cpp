@@ -58,7 +58,7 @@ TEST_F(AchievementClientTest, TheIconTabOpensTheGalleryWhosePickTheServerKeeps) 
   OpenAchievements();
   Driver().Tap("TabIcons");
   Frames(5);
-  Driver().Tap("HonorShop");
+  Driver().Tap("Achievement/Panel/IconPage/HonorShop");  // the icon tab's gallery button
   Frames(10);
   UIHonorShop* shop = UIHonorShop::instance();
   ASSERT_NE(shop, nullptr);
