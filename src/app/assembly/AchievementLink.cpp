@@ -8,6 +8,12 @@
 #include "ui/screens/achievements/AchievementHooks.h"
 #include "ui/screens/achievements/GameServicesStandIn.h"
 #include "ui/screens/achievements/UIAchievement.h"
+#include "ui/screens/achievements/UIHonorShop.h"
+#include "refdata/constants/GameConstGuild.h"
+#include "social/guild/GuildDataManager_Client.h"
+#include "ui/screens/social/profile/ProfileHooks.h"
+#include "ui/screens/social/profile/UIProfile.h"
+#include "ui/screens/social/profile/UIProfileMenu.h"
 #include "ui/screens/collection/deck/UIDeck_SlotRow_Item.h"
 #include "ui/screens/collection/result/UIUpgradeComplete.h"
 #include "ui/screens/collection/crafting/UISelectCardBuy.h"
@@ -40,6 +46,55 @@ void InstallEntries() {
   };
   UIProgressScreens::hooks().setup_player_icon_noti = [](bool on) {
     if (UIAchievement* a = UIAchievement::instance()) a->SetupPlayerIconNoti(on);
+  };
+}
+
+// The icon gallery: opened from the lobby by name, from the profile for
+// the player's own icons or another player's, and its pick shown on the
+// top bar, the profile and the guild list.
+void InstallHonorShop() {
+  LobbyHooks::SetScreen(
+      "UIHonorShop", [] { return Shown(UIHonorShop::instance()) ? 1 : 0; },
+      [] {
+        if (UIHonorShop* shop = UIHonorShop::instance()) shop->Show();
+      },
+      [] {
+        if (UIHonorShop* shop = UIHonorShop::instance(); Shown(shop)) shop->HideNLockAni();
+      });
+  ProfileHooks& p = ProfileHooks::Get();
+  p.honor_shop = [](std::shared_ptr<Profile> profile) {
+    UIHonorShop* shop = UIHonorShop::instance();
+    if (shop == nullptr) return;
+    profile != nullptr ? shop->Show(std::move(profile)) : shop->Show();
+  };
+  p.update_needed_for_icons = [] {
+    UIPopupRoot* popups = UIPopupRoot::instance();
+    return popups != nullptr && popups->CheckInduceUpdates_Client("newicon", 2);
+  };
+  // The profile opened from a ranking page brings the achievements back.
+  p.lister_push_turn_on = [before = p.lister_push_turn_on](int init_class) {
+    if (init_class == UIProfileMenu::UIACHIEVEMENT) {
+      if (UIAchievement* a = UIAchievement::instance()) a->PushTurnOn();
+      return;
+    }
+    if (before) before(init_class);
+  };
+  AchievementHooks& h = AchievementHooks::Get();
+  h.profile_menu = [](engine::RectTransform* target, int32_t user_id, int32_t level, const std::string& name, int32_t point) {
+    if (UIProfileMenu* menu = UIProfileMenu::instance(); menu != nullptr && target != nullptr) {
+      menu->Show(target, user_id, level, name, point, false, UIProfileMenu::UIACHIEVEMENT);
+    }
+  };
+  h.account_honor_icon = [](const std::string& sprite) {
+    if (UIAccount* account = UIAccount::instance(); account != nullptr && account->icon_honor != nullptr) account->icon_honor->set_sprite(sprite);
+  };
+  h.profile_icon_changed = [](int32_t icon) {
+    if (UIProfile* profile = UIProfile::instance(); Shown(profile) && profile->IsMyProfile()) profile->RefreshHonorIcon(icon);
+  };
+  h.guild_members_refresh = [] {
+    if (GuildDataManager_Client::has_instance()) {
+      GuildDataManager_Client::instance().RefreshSelect_Update_GuildData(GameConst::Guild::InfoBase::Index::Guild_Member);
+    }
   };
 }
 
@@ -120,10 +175,13 @@ namespace AchievementLink {
 void Install() {
   InstallEntries();
   InstallServices();
+  InstallHonorShop();
 }
 
 void Uninstall() {
   AchievementHooks::Get() = {};
+  ProfileHooks::Get().honor_shop = {};
+  ProfileHooks::Get().update_needed_for_icons = {};
   UIProgressScreens::hooks().check_complete = {};
   UIProgressScreens::hooks().setup_player_icon_noti = {};
 }

@@ -31,6 +31,7 @@
 #include "ui/screens/quests/QuestSamples.h"
 #include "ui/screens/collection/crafting/CraftingSamples.h"
 #include "ui/screens/achievements/AchievementSamples.h"
+#include "ui/screens/achievements/HonorShopSamples.h"
 #include "ui/screens/events/EventSamples.h"
 #include "app/assembly/MilestoneLobbyLink.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
@@ -235,6 +236,7 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   QuestSamples::Build(*scene.ui_root);
   CraftingSamples::Build(*scene.ui_root);
   AchievementSamples::Build(*scene.ui_root);
+  HonorShopSamples::Build(*scene.ui_root);
   EventSamples::Build(*scene.ui_root);
   scene.sound_control = BuildSound(engine);
   scene.icons = BuildIcons(engine);

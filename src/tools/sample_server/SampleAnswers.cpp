@@ -218,6 +218,10 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& reque
   if (std::shared_ptr<MsgPackMessage> guild = guilds_->Answer(id, request)) return guild;
   if (std::shared_ptr<MsgPackMessage> mail = mail_->Answer(id, request)) return mail;
   if (std::shared_ptr<MsgPackMessage> cards = cards_->Answer(id, request)) return cards;
+  // The hero-win rankings of the trophies, before the other rankings.
+  if (id == MessageID::RankingPoint) {
+    if (std::shared_ptr<MsgPackMessage> heroes = trophies_->Answer(id, request)) return heroes;
+  }
   if (std::shared_ptr<MsgPackMessage> ranks = SampleRankings().Answer(id, request)) return ranks;
   if (std::shared_ptr<MsgPackMessage> profile = profiles_->Answer(id, request)) return profile;
   if (std::shared_ptr<MsgPackMessage> shop = shop_->Answer(id, request)) return shop;

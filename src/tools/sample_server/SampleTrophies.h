@@ -4,6 +4,10 @@
 // "/user/honor/player/icon/mission"); a trophy claim takes the line one
 // tier further, a mission claim marks the mission complete, and each reply
 // syncs the changed row. A line or mission the player lacks is refused.
+// Also the player's rank in each hero-win line, a hero-win ranking of 45
+// players (one of them with a hidden profile, some with country codes no
+// flag exists for), the displayed-icon change (refused for an icon the
+// player lacks) and the icons other players own.
 
 #include <cstdint>
 #include <filesystem>
@@ -16,6 +20,8 @@ class MsgPackMessage;
 class SampleTrophies {
  public:
   static constexpr int32_t kRefused = 3;
+  static constexpr int32_t kHeroRankers = 45;
+  static constexpr int32_t kInvalidRequest = 17;
 
   explicit SampleTrophies(const std::filesystem::path& data_folder);
   // The reply to a trophy or mission claim; none for any other message id.
@@ -24,7 +30,12 @@ class SampleTrophies {
  private:
   std::shared_ptr<MsgPackMessage> ClaimTrophy(const MsgPackMessage& request);
   std::shared_ptr<MsgPackMessage> ClaimMission(const MsgPackMessage& request);
+  std::shared_ptr<MsgPackMessage> TrophyRanks() const;
+  std::shared_ptr<MsgPackMessage> HeroRanking(const MsgPackMessage& request) const;
+  std::shared_ptr<MsgPackMessage> ChangeIcon(const MsgPackMessage& request);
+  std::shared_ptr<MsgPackMessage> OthersIcons(const MsgPackMessage& request) const;
 
   nlohmann::ordered_json trophies_;
   nlohmann::ordered_json missions_;
+  nlohmann::ordered_json owned_icons_ = nlohmann::ordered_json::array();
 };

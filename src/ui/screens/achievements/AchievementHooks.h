@@ -13,6 +13,7 @@
 namespace engine {
 class Component;
 class GameObject;
+class RectTransform;
 class Transform;
 }  // namespace engine
 struct CardItem;
@@ -50,6 +51,16 @@ struct AchievementHooks {
   std::function<engine::GameObject*(int32_t rarity_index, int32_t effect_index)> essence_effect;
   // The player-icon gallery of the player's own icons.
   Action honor_shop_show;
+  // The small profile menu of a ranked player next to `target` (user id,
+  // castle level, name, wins); it brings this screen back on return.
+  std::function<void(engine::RectTransform* target, int32_t user_id, int32_t level, const std::string& name, int32_t point)>
+      profile_menu;
+  // The icon gallery's effects elsewhere: the top bar's player icon (a
+  // sprite name), the profile screen told of the player's new icon while
+  // it shows the player's own profile, the guild member list marked stale.
+  std::function<void(const std::string& sprite)> account_honor_icon;
+  std::function<void(int32_t icon_id)> profile_icon_changed;
+  Action guild_members_refresh;
   // The lobby's achievements badge with the claimable count, and the
   // castle tab's extra mark.
   std::function<void(int count)> badge_complete_state;

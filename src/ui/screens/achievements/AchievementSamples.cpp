@@ -5,14 +5,21 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/RaycastTarget.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/ScrollRect.h"
+#include "ui/framework/widgets/QWebImage.h"
 #include "ui/framework/popup/PopupSamples.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/screens/achievements/UIAchievement.h"
 #include "ui/screens/achievements/UIAchievement_Item.h"
 #include "ui/screens/achievements/UIAchievement_Item_Icon.h"
+#include "ui/screens/achievements/UIAchievement_Ranking_Detail.h"
+#include "ui/screens/achievements/UIAchievement_Ranking_Item.h"
 
 namespace AchievementSamples {
 namespace {
@@ -102,6 +109,66 @@ UIAchievement_Item_Icon* IconRow(engine::GameObject* parent, bool bonus) {
   return row;
 }
 
+UIAchievement_Ranking_Item* RankingLine(engine::GameObject* parent) {
+  engine::GameObject* o = Rect("RankingLine", parent, {0, 0}, {920, 110});
+  o->AddComponent<engine::Image>()->set_color(kRow);
+  auto* row = o->AddComponent<UIAchievement_Ranking_Item>();
+  row->img_icon = Panel("Icon", o, {-400, 0}, {80, 80}, kIcon);
+  row->txt_title = Left(Label("Title", o, {-130, 20}, {440, 36}, 26, ""));
+  row->txt_wins = Left(Label("Wins", o, {-130, -22}, {440, 30}, 22, ""));
+  row->txt_rank = Label("Rank", o, {200, 0}, {200, 40}, 28, "");
+  row->btn_detail = PopupSamples::BuildTapButton("Detail", o, {380, 0}, {130, 80}, [row] { row->OnBtnDetail(); }, "View", kButton);
+  return row;
+}
+
+UIAchievement_Ranking_Detail* RankingDetailRow(engine::GameObject* parent) {
+  engine::GameObject* o = Rect("RankedPlayer", parent, {0, 0}, {920, 80});
+  o->AddComponent<engine::Image>()->set_color(kRow);
+  auto* row = o->AddComponent<UIAchievement_Ranking_Detail>();
+  row->txt_rank = Label("Rank", o, {-410, 0}, {90, 40}, 26, "");
+  row->img_icon = Panel("Icon", o, {-320, 0}, {64, 64}, kIcon);
+  row->txt_level = Label("Level", o, {-230, 0}, {90, 30}, 20, "");
+  row->txt_name = Left(Label("Name", o, {-60, 12}, {240, 34}, 24, ""));
+  row->txt_country = Left(Label("Country", o, {-60, -20}, {240, 26}, 18, ""));
+  row->img_flag = Rect("Flag", o, {110, 0}, {60, 40})->AddComponent<QWebImage>();
+  row->txt_point = Label("Wins", o, {230, 0}, {140, 36}, 24, "");
+  row->btn_profile = PopupSamples::BuildTapButton("Profile", o, {390, 0}, {110, 64}, [row] { row->OnBtnProfile(); }, "Profile", kButton);
+  return row;
+}
+
+// The ranking page of one line: the player's own line on top, the ranked
+// players in a scroll view below and, under the view, the line the last
+// row rises above once the list is scrolled to its end.
+void RankingDetailPage(engine::GameObject* panel, UIAchievement* screen, float page_h) {
+  engine::GameObject* page = Hidden(Rect("RankingDetailPage", panel, {0, -90}, {960, page_h}));
+  screen->page_ranking_detail = page;
+  engine::GameObject* mine = Rect("MyRankLine", page, {0, page_h / 2 - 60}, {920, 100});
+  mine->AddComponent<engine::Image>()->set_color({0.32f, 0.3f, 0.2f, 1});
+  screen->txt_my_rank = Label("MyRank", mine, {-380, 0}, {140, 40}, 28, "");
+  screen->txt_my_rank_level = Label("MyLevel", mine, {-230, 0}, {100, 30}, 20, "");
+  screen->txt_my_rank_name = Left(Label("MyName", mine, {-40, 14}, {260, 34}, 24, ""));
+  screen->txt_my_rank_country = Left(Label("MyCountry", mine, {-40, -20}, {260, 26}, 18, ""));
+  screen->txt_my_rank_wins = Label("MyWins", mine, {230, 0}, {140, 36}, 24, "");
+  const float view_h = page_h - 140;
+  engine::GameObject* view = Rect("RankedPlayers", page, {0, -60}, {940, view_h});
+  view->AddComponent<engine::RaycastTarget>();
+  view->AddComponent<engine::RectMask2D>();
+  auto* scroll = view->AddComponent<engine::ScrollRect>();
+  scroll->horizontal = false;
+  engine::GameObject* rows = Column(view, "Rows", {0, 0}, {940, view_h});
+  auto* rect = rows->GetComponent<engine::RectTransform>();
+  rect->SetAnchorMin({0.5f, 1.0f});
+  rect->SetAnchorMax({0.5f, 1.0f});
+  rect->SetPivot({0.5f, 1.0f});
+  rect->SetAnchoredPosition({0, 0});
+  rows->GetComponent<engine::VerticalLayoutGroup>()->spacing = 6;
+  scroll->content = rect;
+  screen->scroll_ranking_detail = scroll;
+  screen->content_root[3] = rows;
+  // A little above the view's bottom edge: the last row passes it at the end.
+  screen->tr_refresh_line = &Rect("RefreshLine", view, {0, -view_h / 2 + 20}, {10, 2})->transform();
+}
+
 void Tabs(engine::GameObject* panel, UIAchievement* screen, float y) {
   const char* names[4] = {"Trophies", "Icons", "Story", "Rankings"};
   for (int i = 0; i < 4; ++i) {
@@ -142,7 +209,12 @@ UIAchievement* Build(engine::GameObject& ui_root) {
   screen->tr_honor_tooltip = Hidden(Rect("HonorTooltip", icons, {150, page_h / 2 - 160}, {520, 100}));
   Panel("TooltipBack", screen->tr_honor_tooltip, {0, 0}, {520, 100}, {0.05f, 0.05f, 0.08f, 0.95f});
   screen->txt_honor_tooltip = Label("TooltipText", screen->tr_honor_tooltip, {0, 0}, {500, 90}, 22, "");
-  screen->page_tab[UIAchievement::kRankings] = Hidden(Label("RankingPage", panel, {0, 0}, {900, 80}, 28, "Trophy rankings")->gameObject());
+  engine::GameObject* rankings = Hidden(Rect("RankingPage", panel, {0, -90}, {960, page_h}));
+  screen->page_tab[UIAchievement::kRankings] = rankings;
+  screen->content_root[2] = Column(rankings, "RankingLines", {0, 0}, {960, page_h - 20});
+  RankingDetailPage(panel, screen, page_h);
+  screen->ranking_source = RankingLine(panel);
+  screen->ranking_detail_source = RankingDetailRow(panel);
   screen->icon_source = IconRow(panel, false);
   screen->icon_bonus_source = IconRow(panel, true);
   const int built = ui_root.childCount() - first_new;

@@ -26,6 +26,8 @@
 #include "ui/screens/achievements/AchievementKit.h"
 #include "ui/screens/achievements/UIAchievement_Item.h"
 #include "ui/screens/achievements/UIAchievement_Item_Icon.h"
+#include "ui/screens/achievements/UIAchievement_Ranking_Detail.h"
+#include "ui/screens/achievements/UIAchievement_Ranking_Item.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/UserGameData.h"
 #include "userdata/honor/HonorSystem.h"
@@ -68,6 +70,8 @@ void UIAchievement::InitSingleton() {
   SetShown(trophy_source, false);
   SetShown(icon_source, false);
   SetShown(icon_bonus_source, false);
+  SetShown(ranking_source, false);
+  SetShown(ranking_detail_source, false);
   list_confirm_achievement_.reserve(64);
 }
 
@@ -75,6 +79,10 @@ void UIAchievement::InitUserData() {
   UISingleton<UIAchievement>::InitUserData();
   show_player_icon_noti_ = false;
   icon_revision_ = -1;
+  // A new login asks for the trophy ranks at its first visit.
+  next_trophy_rank_time_ = 0.0f;
+  ranking_in_flight_ = false;
+  ranking_language_ = StringManager::Unknown;
   icon_mission_bonus_ = RefDataManager::ContainsRefData<RefHonorPlayerIconMissionBonus>() &&
                         !RefDataManager::GetRefDataDic<RefHonorPlayerIconMissionBonus>()->empty();
   // Another account signs in: its trophies get their banners and reports.
@@ -97,6 +105,9 @@ void UIAchievement::HidePages() {
   SetShown(page_tab[kTrophies], false);
   SetShown(page_tab[kIcons], false);
   SetShown(page_tab[kRankings], false);
+  SetShown(page_ranking_detail, false);
+  SetShown(txt_detail_title, false);
+  SetShown(txt_title, true);
 }
 
 void UIAchievement::Show() {
@@ -142,6 +153,8 @@ void UIAchievement::OnTab(int index) {
     SetupPlayerIconNoti(false);
     const int count = CheckComplete(false, 0, 0);
     if (AchievementHooks::Get().badge_complete_state) AchievementHooks::Get().badge_complete_state(count);
+  } else if (index == kRankings) {
+    SetupRankingList();
   }
 }
 
@@ -315,6 +328,10 @@ void UIAchievement::HideNLockAni() {
 }
 
 void UIAchievement::OnBtnClose() {
+  if (page_ranking_detail != nullptr && page_ranking_detail->activeSelf()) {
+    OnBtnBack();
+    return;
+  }
   UIAchievement_Item_Icon::ClearWait();
   UISound(Const::UISound_Default_Touch03);
   UITouchManager::instance().RemoveObject(kTouchDown, gameObject());

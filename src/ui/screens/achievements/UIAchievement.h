@@ -14,14 +14,22 @@
 #include <vector>
 
 #include "engine/Color.h"
+#include <tsl/ordered_map.h>
 #include "ui/framework/UISingleton.h"
 
 namespace engine {
 class GameObject;
 class Image;
+class ScrollRect;
 class Text;
+class Transform;
 }  // namespace engine
+class MsgPackMessage;
 class UIAchievement_Item;
+class UIAchievement_Ranking_Detail;
+class UIAchievement_Ranking_Item;
+struct Ranker;
+struct UserTrophyRank;
 class UIAchievement_Item_Icon;
 class UIBlurredBackground;
 struct UserHonorPlayerIconMission;
@@ -50,6 +58,20 @@ class UIAchievement : public UISingleton<UIAchievement> {
   std::array<engine::GameObject*, 3> tr_tap_noti{};
   engine::GameObject* tr_honor_tooltip = nullptr;
   engine::Text* txt_honor_tooltip = nullptr;
+  // The rankings tab: the line template (under content_root[2]), the
+  // ranked-player template (under content_root[3]), the detail page with
+  // its scroll view, the player's own line and the line the last row must
+  // rise above before the next page is asked for.
+  UIAchievement_Ranking_Item* ranking_source = nullptr;
+  UIAchievement_Ranking_Detail* ranking_detail_source = nullptr;
+  engine::GameObject* page_ranking_detail = nullptr;
+  engine::ScrollRect* scroll_ranking_detail = nullptr;
+  engine::Transform* tr_refresh_line = nullptr;
+  engine::Text* txt_my_rank_level = nullptr;
+  engine::Text* txt_my_rank_name = nullptr;
+  engine::Text* txt_my_rank = nullptr;
+  engine::Text* txt_my_rank_wins = nullptr;
+  engine::Text* txt_my_rank_country = nullptr;
 
   void InitSingleton() override;
   void InitUserData() override;
@@ -61,6 +83,7 @@ class UIAchievement : public UISingleton<UIAchievement> {
   void OnBtnHonorShop();
   void OnDownHonorTootip();
   void OnTouchEvent(uint32_t event_bit);
+  void Update() override;
 
   int CheckComplete(bool show_noti, int wait_noti_count, int32_t trophy_type);
   void SetupTrophyList();
@@ -71,6 +94,30 @@ class UIAchievement : public UISingleton<UIAchievement> {
   // hero lines by the hero's sort index; else by the next tier's id.
   static bool CompareTrophy(const UserTrophy& a, const UserTrophy& b);
   static bool CompareIconMission(const UserHonorPlayerIconMission& a, const UserHonorPlayerIconMission& b);
+
+  // The rankings tab.
+  static constexpr int rank_count_per_request = 20;
+  static constexpr int show_max_rank = 100;
+  static constexpr float kTrophyRankWindow = 60.0f;
+  static constexpr float kPageGap = 1.0f;
+  static constexpr float kShortFirstPageWait = 60.0f;
+  using PageMap = tsl::ordered_map<int32_t, std::vector<std::shared_ptr<Ranker>>>;
+  void SetupRankingList();
+  void ShowRankingPage(int32_t trophy_ref_id, const std::string& title, std::shared_ptr<UserTrophy> trophy,
+                       std::shared_ptr<UserTrophyRank> rank);
+  void OnBtnBack();
+  void SendRankingPoint(int32_t start);
+  // The page to ask for next: the first partial page, -1 once 5 full
+  // pages are held, else the count of full pages.
+  static int GetNextPage(const PageMap& pages);
+  // Hero-win lines first by the next tier's id for the all-heroes and
+  // random-hero lines, then by the heroes' sort index.
+  static bool CompareTrophyRank(const UserTrophy& a, const UserTrophy& b);
+  const std::vector<UIAchievement_Ranking_Item*>& ranking_rows() const { return ranking_rows_; }
+  const std::vector<UIAchievement_Ranking_Detail*>& detail_rows() const { return detail_rows_; }
+  const PageMap& rank_pages() const { return rank_pages_; }
+  bool ranking_in_flight() const { return ranking_in_flight_; }
+  float next_page_time() const { return next_page_time_; }
 
   bool show_player_icon_noti() const { return show_player_icon_noti_; }
   bool icon_mission_bonus() const { return icon_mission_bonus_; }
@@ -84,6 +131,13 @@ class UIAchievement : public UISingleton<UIAchievement> {
  private:
   void RefreshTap(int index);
   void HidePages();
+  float Now() const;
+  void OnTrophyRank(const std::shared_ptr<MsgPackMessage>& reply);
+  void Callback_RankingPoint(const std::shared_ptr<MsgPackMessage>& reply);
+  void RedrawDetailRows();
+  void RankingLines(std::vector<std::shared_ptr<UserTrophy>>& out) const;
+  UIAchievement_Ranking_Item* RankingRow(size_t i);
+  void CheckNextPage();
 
   std::vector<std::shared_ptr<UserHonorPlayerIconMission>> list_icon_mission_;
   std::vector<std::shared_ptr<UserTrophy>> trophy_order_;
@@ -100,4 +154,15 @@ class UIAchievement : public UISingleton<UIAchievement> {
   bool show_player_icon_noti_ = false;
   bool icon_mission_bonus_ = false;
   bool pick_check_ = true;
+
+  std::vector<UIAchievement_Ranking_Item*> ranking_rows_;
+  std::vector<UIAchievement_Ranking_Detail*> detail_rows_;
+  UIAchievement_Ranking_Detail* last_detail_row_ = nullptr;
+  PageMap rank_pages_;
+  float next_page_time_ = 0.0f;
+  float next_trophy_rank_time_ = 0.0f;
+  int32_t detail_trophy_ref_id_ = 0;
+  int32_t requested_start_ = 0;
+  int32_t ranking_language_ = -1;
+  bool ranking_in_flight_ = false;
 };
