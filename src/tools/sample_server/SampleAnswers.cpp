@@ -24,7 +24,6 @@
 #include "tools/sample_server/SampleProfiles.h"
 #include "tools/sample_server/SampleShop.h"
 #include "tools/sample_server/SampleRoulette.h"
-#include "tools/sample_server/SampleTreasure.h"
 
 namespace {
 
@@ -88,7 +87,6 @@ SampleAnswers::SampleAnswers(std::filesystem::path data_folder)
   profiles_ = std::make_unique<SampleProfiles>(sample_ / "profiles.json");
   shop_ = std::make_unique<SampleShop>(data_, cards_->game_table());
   roulette_ = std::make_unique<SampleRoulette>(data_, cards_->game_table());
-  treasure_ = std::make_unique<SampleTreasure>(data_, cards_->game_table());
   replays_ = std::make_unique<SampleReplays>(SampleReplays::ReadRevision(data_), SampleReplays::ReadStoredLog(sample_));
   trophies_ = std::make_unique<SampleTrophies>(data_);
   battle_log_ = std::make_unique<SampleBattleLog>(SampleReplays::ReadRevision(data_),
@@ -197,7 +195,6 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::LoginReply() const {
   }
   shop_->AddToLogin(login);
   roulette_->AddToLogin(login);
-  treasure_->AddToLogin(login);
   if (challenge_) challenge_->AddToLogin(login);
   return ReplyJson::Pack(login);
 }
@@ -214,7 +211,6 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& reque
   if (std::shared_ptr<MsgPackMessage> profile = profiles_->Answer(id, request)) return profile;
   if (std::shared_ptr<MsgPackMessage> shop = shop_->Answer(id, request)) return shop;
   if (std::shared_ptr<MsgPackMessage> spin = roulette_->Answer(id, request)) return spin;
-  if (std::shared_ptr<MsgPackMessage> board = treasure_->Answer(id, request)) return board;
   if (std::shared_ptr<MsgPackMessage> log = battle_log_->Answer(id, request)) return log;
   if (std::shared_ptr<MsgPackMessage> replays = replays_->Answer(id, request)) return replays;
   if (std::shared_ptr<MsgPackMessage> trophies = trophies_->Answer(id, request)) return trophies;

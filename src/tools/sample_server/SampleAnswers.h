@@ -34,7 +34,6 @@ class SampleChallenge;
 class SampleShop;
 class SampleTrophies;
 class SampleRoulette;
-class SampleTreasure;
 
 class SampleAnswers {
  public:
@@ -135,8 +134,6 @@ class SampleAnswers {
   std::unique_ptr<SampleBattleLog> battle_log_;
   // The lucky spin, over the cards' wallet.
   std::unique_ptr<SampleRoulette> roulette_;
-  // The treasure board, over the cards' wallet.
-  std::unique_ptr<SampleTreasure> treasure_;
   // The challenge run, when switched on.
   std::unique_ptr<SampleChallenge> challenge_;
 };

@@ -245,8 +245,7 @@ TEST_F(EventPlateTest, RepliesWithFieldsMissingOrMistypedStillReleaseTheLock) {
   const json tickets_sync = {{"/event", {{"/treasure", {{"", {{"c", kEventCols}, {"r", {EventRow(17, 4, 10)}}}}}}}}};
   json with_cell = tickets_sync;
   with_cell["/event"]["/treasure"]["/matrix"] = {{"", CellTable({{1, 4, 3, 10, 0, 50, false}})}};
-  json bad_cell = tickets_sync;
-  bad_cell["/event"]["/treasure"]["/matrix"] = {{"", {{"c", kCellCols}, {"r", {{1, "four", 3, 10, 0, 50, false}}}}}};
+  const json bad_cell = {{"/event", {{"/treasure", {{"/matrix", {{"", {{"c", kCellCols}, {"r", {{1, "four", 3, 10, 0, 50, false}}}}}}}}}}}};
   const std::vector<Case> cases = {
       // No common output: the spent tickets and the cell still merge.
       {"no common_output", {{"sync_data", {{"/user", with_cell}}}}, false, 17, true},
@@ -283,7 +282,7 @@ TEST_F(EventPlateTest, TooFewTicketsWarnAndSendNothing) {
   Frames(10);
   EXPECT_TRUE(Requests(MessageID::EventTreasureTrial).empty());
   // A paid replacement with fewer tickets than its price: the same.
-  ui.Tap(*plate().tr_reset_price->parent()->gameObject());
+  ui.Tap(*plate().tr_reset_price->parent());
   Frames(10);
   EXPECT_TRUE(OpenPopups().empty());
   EXPECT_FALSE(plate().on_popup());
@@ -323,7 +322,7 @@ TEST_F(EventPlateTest, TheLastCellOpensTheFreeReplacementWhichSendsComplete) {
 
 TEST_F(EventPlateTest, APaidReplacementSpendsTicketsAndTurnsEveryCell) {
   Open();
-  ui.Tap(*plate().tr_reset_price->parent()->gameObject());
+  ui.Tap(*plate().tr_reset_price->parent());
   Frames(10);
   EXPECT_TRUE(plate().on_popup());
   ConfirmPopup();
@@ -343,9 +342,12 @@ TEST_F(EventPlateTest, APaidReplacementSpendsTicketsAndTurnsEveryCell) {
 }
 
 TEST_F(EventPlateTest, AFreeUnfinishedReplacementSendsResetWithoutTheTicketAnimation) {
-  Sync({{"/user", {{"/event", {{"/treasure", {{"", {{"c", {"event_id", "contains_client_data", "col", "row", "group", "ticket_value", "board_value",
-                                                               "title_icon", "frontface_icon", "backface_icon", "ticket_icon", "trap_icon"}},
-                                                       {"r", {{1, true, 5, 4, 12, 3, 0, "t", "f", "b", "icon_event_ticket", "x"}}}}}}}}}}});
+  json board = {{"c", {"event_id", "contains_client_data", "col", "row", "group", "ticket_value", "board_value", "title_icon",
+                        "frontface_icon", "backface_icon", "ticket_icon", "trap_icon"}},
+                 {"r", {{1, true, 5, 4, 12, 3, 0, "t", "f", "b", "icon_event_ticket", "x"}}}};
+  json tree;
+  tree["/user"]["/event"]["/treasure"][""] = board;
+  Sync(tree);
   plate().InitUserData();
   Open();
   EXPECT_EQ(plate().txt_reset_price->text(), "Free");
@@ -408,7 +410,9 @@ TEST_F(EventPlateTest, TheDailyMaximumReplacesThePriceLineAndTheEventEndSwitches
     EXPECT_EQ(plate().tr_daily_max->activeSelf(), c.note);
     EXPECT_EQ(plate().tr_price_line->activeSelf(), !c.note);
     EXPECT_EQ(plate().txt_daily_countdown->gameObject()->activeSelf(), c.countdown);
-    if (c.countdown) EXPECT_NE(plate().txt_daily_countdown->text().find("More tickets in "), std::string::npos);
+    if (c.countdown) {
+      EXPECT_NE(plate().txt_daily_countdown->text().find("More tickets in "), std::string::npos);
+    }
   }
   // Under a second left: the next refresh switches the board off.
   Sync(EventSync(EventRow(20, 0, 10, 1500)));
@@ -478,7 +482,9 @@ TEST(PlateRewardLookTest, AmountTextAndScaleByRewardKind) {
     const auto look = PlateRewardLook::Of(c.type, c.ref, c.amount, {});
     EXPECT_EQ(look.trap, c.trap);
     EXPECT_EQ(look.show_amount, c.shown);
-    if (c.shown) EXPECT_EQ(look.amount, c.text);
+    if (c.shown) {
+      EXPECT_EQ(look.amount, c.text);
+    }
     EXPECT_FLOAT_EQ(look.scale, c.scale);
   }
   // A random-card pack: the rarity label, and the league's card count

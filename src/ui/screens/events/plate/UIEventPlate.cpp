@@ -340,7 +340,11 @@ void UIEventPlate::OnReplaceReply(const std::shared_ptr<MsgPackMessage>& reply, 
     return;
   }
   const MsgPackValue* value = reply->get(NetConst::Message_SyncData);
-  if (const SyncData* sync = value != nullptr ? AsSyncNode(*value) : nullptr) UserDataManager::instance().SyncData(sync);
+  try {
+    if (const SyncData* sync = value != nullptr ? AsSyncNode(*value) : nullptr) UserDataManager::instance().SyncData(sync);
+  } catch (const std::exception& e) {
+    engine::LogWarning("UIEventPlate new board sync_data unreadable : {0}", e.what());
+  }
   if (!gameObject()->activeInHierarchy()) {
     Lock(false);
     return;

@@ -88,6 +88,7 @@ class UIEventPlate : public UISingleton<UIEventPlate> {
   bool is_complete() const { return _is_complete; }
   bool on_popup() const { return _on_popup; }
   bool replacing() const { return replacing_; }
+  float next_update_time() const { return _next_update_time; }
   const std::vector<UIEventPlate_Item*>& list_event_item() const { return _list_event_item; }
   const std::vector<UIEventPlate_Item*>& list_confirm_item() const { return _list_confirm_item; }
 

@@ -58,6 +58,9 @@ std::string Name(const Others_IconsData_Manager::Sprite& s) { return s != nullpt
 void UIEventPlate_Item::SetupCell(std::shared_ptr<UserEventTreasureMatrix> cell, int32_t col, int32_t row, int32_t event_id) {
   _event_matrix = std::move(cell);
   _event_group = nullptr;
+  // A cell set up from its record is no longer being replaced (a new one
+  // starts out marked).
+  _reset_board = false;
   gameObject()->SetActive(true);
   // A cell without a record is opened by its place on the board.
   _col = _event_matrix != nullptr ? _event_matrix->col : col;
@@ -170,6 +173,10 @@ void UIEventPlate_Item::OnOpenReply(const std::shared_ptr<MsgPackMessage>& reply
   std::shared_ptr<ExchangeResult> exchange;
   try {
     exchange = ClientSyncData::GetSyncDataSingle<ExchangeResult>("common_output", *reply);
+  } catch (const std::exception& e) {
+    engine::LogWarning("UIEventPlate common_output unreadable : {0}", e.what());
+  }
+  try {
     if (sync != nullptr) {
       if (auto cells = sync->GetDataArray<UserEventTreasureMatrix>(); cells && !cells->empty()) {
         _event_matrix = cells->front();
@@ -177,7 +184,7 @@ void UIEventPlate_Item::OnOpenReply(const std::shared_ptr<MsgPackMessage>& reply
       }
     }
   } catch (const std::exception& e) {
-    engine::LogWarning("UIEventPlate open reply unreadable : {0}", e.what());
+    engine::LogWarning("UIEventPlate cell record unreadable : {0}", e.what());
   }
   if (exchange != nullptr && _event_matrix != nullptr) {
     if (_event_matrix->reward_type == kCard && UserDataManager::instance().FindCard(_event_matrix->reward_ref_id) == nullptr) {
@@ -187,7 +194,11 @@ void UIEventPlate_Item::OnOpenReply(const std::shared_ptr<MsgPackMessage>& reply
   }
   // The tickets and groups the reply spent and counted are merged even when
   // it names no grant.
-  if (sync != nullptr) UserDataManager::instance().SyncData(sync);
+  try {
+    if (sync != nullptr) UserDataManager::instance().SyncData(sync);
+  } catch (const std::exception& e) {
+    engine::LogWarning("UIEventPlate sync_data unreadable : {0}", e.what());
+  }
   if (owner != nullptr) owner->PlayTicketUse();
   PlayFlip();
 }
