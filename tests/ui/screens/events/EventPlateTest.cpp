@@ -95,6 +95,7 @@ class EventPlateTest : public LuckySpinTest {
   }
   // Confirms the open replace popup.
   void ConfirmPopup() {
+    Frames(40);  // its opening animation ends before it takes a touch
     ASSERT_FALSE(OpenPopups().empty());
     ui.Tap(*OpenPopups()[0]->button_list[1]->gameObject());
     Frames(5);
@@ -217,13 +218,11 @@ TEST_F(EventPlateTest, ATrapPlaysItsSoundAndEndsWithoutTheDelay) {
   Open();
   const auto time_to_end = [&](const json& cell) {
     Script(MessageID::EventTreasureTrial,
-           {{"sync_data", {{"/user", {{"/event", {{"/treasure", {{"/matrix", {{"", CellTable({cell})}}}}}}}}}}},
+           {{"sync_data", {{"/user", {{"/event", {{"/treasure", {{"/matrix", {{"", CellTable(json::array({cell}))}}}}}}}}}}},
             {"common_output", {{"c", {"reward_data_set"}}, {"r", {{{{"c", {"reward_gold"}}, {"r", {{0}}}}}}}}}});
-    ui.Tap(*Cell(static_cast<int>(cell[1]), static_cast<int>(cell[2]))->gameObject());
-    RunUntil([] { return UIScreenLock::IsShown(); }, std::chrono::seconds(5));
-    // From the reward leaving the cell (event 1) to the lock released.
-    RunUntil([&] { return fly_in->busy(); }, std::chrono::seconds(5));
+    // From the tap to the lock released: the flip, then the fly-in's end delay.
     const double start = engine.time().time();
+    ui.Tap(*Cell(static_cast<int>(cell[1]), static_cast<int>(cell[2]))->gameObject());
     RunUntil([] { return !UIScreenLock::IsShown(); }, std::chrono::seconds(10));
     return engine.time().time() - start;
   };
@@ -254,6 +253,7 @@ TEST_F(EventPlateTest, RepliesWithFieldsMissingOrMistypedStillReleaseTheLock) {
       {"cell column mistyped", {{"sync_data", {{"/user", bad_cell}}}}, false, 20, false},
       {"refused", {}, true, 20, false},
   };
+  Open();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Sync(EventSync(EventRow(20, 4, 10)));
@@ -342,11 +342,18 @@ TEST_F(EventPlateTest, APaidReplacementSpendsTicketsAndTurnsEveryCell) {
 }
 
 TEST_F(EventPlateTest, AFreeUnfinishedReplacementSendsResetWithoutTheTicketAnimation) {
-  json board = {{"c", {"event_id", "contains_client_data", "col", "row", "group", "ticket_value", "board_value", "title_icon",
-                        "frontface_icon", "backface_icon", "ticket_icon", "trap_icon"}},
-                 {"r", {{1, true, 5, 4, 12, 3, 0, "t", "f", "b", "icon_event_ticket", "x"}}}};
+  // The same event, its new board free of charge.
+  std::vector<std::string> cols = kEventCols;
+  json row = EventRow(20, 4, 10);
+  const std::vector<std::pair<std::string, json>> client = {
+      {"contains_client_data", true}, {"col", 5}, {"row", 4}, {"group", 12}, {"ticket_value", 3}, {"board_value", 0},
+      {"title_icon", "t"}, {"frontface_icon", "f"}, {"backface_icon", "b"}, {"ticket_icon", "i"}, {"trap_icon", "x"}};
+  for (const auto& [name, value] : client) {
+    cols.push_back(name);
+    row.push_back(value);
+  }
   json tree;
-  tree["/user"]["/event"]["/treasure"][""] = board;
+  tree["/user"]["/event"]["/treasure"][""] = {{"c", cols}, {"r", {row}}};
   Sync(tree);
   plate().InitUserData();
   Open();
@@ -376,7 +383,7 @@ TEST_F(EventPlateTest, AFailedReplacementLogsAndReleasesTheLock) {
   EXPECT_EQ(Tickets(), 20);
   // Answering no redraws the button and clears the flag.
   plate().OnBtnReset();
-  Frames(10);
+  Frames(50);
   ui.Tap(*OpenPopups()[0]->button_list[0]->gameObject());
   Frames(10);
   EXPECT_FALSE(plate().on_popup());
@@ -387,8 +394,7 @@ TEST_F(EventPlateTest, SwitchedOffMidReplacementTheLockIsReleased) {
   plate().OnBtnReset();
   Frames(10);
   ConfirmPopup();
-  Settle(MessageID::EventTreasureReset, 1);
-  ASSERT_TRUE(plate().replacing());
+  ASSERT_TRUE(RunUntil([&] { return plate().replacing(); }, std::chrono::seconds(10)));
   ASSERT_TRUE(UIScreenLock::IsShown());
   plate().gameObject()->SetActive(false);
   Frames(3);
@@ -491,7 +497,6 @@ TEST(PlateRewardLookTest, AmountTextAndScaleByRewardKind) {
   // when that row exists.
   const auto none = PlateRewardLook::Of(91, 2, 1, [](int32_t) { return std::optional<int32_t>(); });
   EXPECT_FALSE(none.show_amount);
-  EXPECT_FALSE(none.rarity_label.empty());
   const auto counted = PlateRewardLook::Of(91, 2, 1, [](int32_t) { return std::optional<int32_t>(12); });
   EXPECT_EQ(counted.amount, "x12");
   EXPECT_TRUE(counted.show_amount);

@@ -179,8 +179,14 @@ void UIEventPlate_Item::OnOpenReply(const std::shared_ptr<MsgPackMessage>& reply
   try {
     if (sync != nullptr) {
       if (auto cells = sync->GetDataArray<UserEventTreasureMatrix>(); cells && !cells->empty()) {
-        _event_matrix = cells->front();
-        UserDataManager::instance().event_manager().UpdateEventTreasureMatrix(_event_matrix);
+        // A first row naming another cell does not become this one's.
+        const auto& first = cells->front();
+        if (first != nullptr && first->col == _col && first->row == _row) {
+          _event_matrix = first;
+          UserDataManager::instance().event_manager().UpdateEventTreasureMatrix(_event_matrix);
+        } else {
+          engine::LogWarning("UIEventPlate open reply names another cell");
+        }
       }
     }
   } catch (const std::exception& e) {
