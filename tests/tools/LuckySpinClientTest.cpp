@@ -75,8 +75,12 @@ TEST_F(LuckySpinClientTest, ThePagesTreasureEntryOpensTheBoard) {
   ASSERT_NE(shop->event_shop_slot2, nullptr);
   auto* entry = shop->event_shop_slot2->gameObject()->GetComponent<EventShopSlotView>();
   ASSERT_NE(entry, nullptr);
-  ASSERT_TRUE(entry->gameObject()->activeInHierarchy()) << "the sample treasure event runs";
-  Driver().Tap(*entry->gameObject());
+  ASSERT_NE(UIEventPlate::instance(), nullptr);
+  ASSERT_NE(UserDataManager::instance().event_manager().GetValidUserEventTreasure(), nullptr) << "the sample treasure event runs";
+  ASSERT_NE(UIEventPlate::instance()->user_event_treasure(), nullptr);
+  ASSERT_TRUE(entry->gameObject()->activeInHierarchy());
+  EXPECT_EQ(entry->show_type(), 1);
+  entry->OnBtnEventShop();
   Frames(10);
   UIEventPlate* plate = UIEventPlate::instance();
   ASSERT_NE(plate, nullptr);
