@@ -1,12 +1,15 @@
 // The lucky spin and the event shop in the assembled client on the sample
 // server: the cash shop's entry opens the spin, a free spin is won and
-// presented, and the page's event-coin entry opens the event shop.
+// presented, the page's event-coin entry opens the event shop and its
+// treasure-board entry opens the board, where a cell is opened.
 
 #include "tools/LobbyFixture.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/widgets/Button.h"
 #include "net/http/MessageID.h"
+#include "ui/screens/events/plate/UIEventPlate.h"
+#include "ui/screens/events/plate/UIEventPlate_Item.h"
 #include "ui/screens/events/shop/EventShopSlotView.h"
 #include "ui/screens/events/shop/UIEventShop.h"
 #include "ui/screens/events/spin/UILuckySpin.h"
@@ -62,6 +65,33 @@ TEST_F(LuckySpinClientTest, ThePagesEventEntryOpensTheEventShop) {
   ASSERT_NE(UIEventShop::instance(), nullptr);
   EXPECT_TRUE(UIEventShop::instance()->gameObject()->activeSelf());
   Driver().Screenshot("event_shop_client");
+}
+
+TEST_F(LuckySpinClientTest, ThePagesTreasureEntryOpensTheBoard) {
+  EnterLobby(10);
+  UIMenu::instance()->OnBtnMenu(1);
+  Frames(40);
+  UICashShop* shop = UICashShop::instance();
+  ASSERT_NE(shop->event_shop_slot2, nullptr);
+  auto* entry = shop->event_shop_slot2->gameObject()->GetComponent<EventShopSlotView>();
+  ASSERT_NE(entry, nullptr);
+  ASSERT_NE(UIEventPlate::instance(), nullptr);
+  ASSERT_NE(UserDataManager::instance().event_manager().GetValidUserEventTreasure(), nullptr) << "the sample treasure event runs";
+  ASSERT_NE(UIEventPlate::instance()->user_event_treasure(), nullptr);
+  ASSERT_TRUE(entry->gameObject()->activeInHierarchy());
+  EXPECT_EQ(entry->show_type(), 1);
+  entry->OnBtnEventShop();
+  Frames(10);
+  UIEventPlate* plate = UIEventPlate::instance();
+  ASSERT_NE(plate, nullptr);
+  ASSERT_TRUE(plate->gameObject()->activeSelf());
+  ASSERT_EQ(plate->list_event_item().size(), 20u);
+  UIEventPlate_Item* cell = plate->list_event_item()[19];
+  Driver().Tap(*cell->gameObject());
+  ASSERT_GT(FramesUntil([&] { return cell->event_matrix() != nullptr && !cell->event_matrix()->closed; }, 600), 0);
+  EXPECT_EQ(Requests(MessageID::EventTreasureTrial), 1);
+  Frames(120);
+  Driver().Screenshot("event_plate_client");
 }
 
 }  // namespace

@@ -126,6 +126,7 @@
 #include "ui/screens/quests/QuestScreensFixture.h"
 #include "refdata/events/RefEventCoin.h"
 #include "ui/screens/events/LuckySpinFixture.h"
+#include "ui/screens/events/plate/UIEventPlate.h"
 #include "ui/screens/events/shop/UIEventShop.h"
 #include "ui/screens/quests/bubbles/CastleQuestRow.h"
 
@@ -1256,6 +1257,19 @@ TEST_F(SpinIdle, CooldownWheelTurningAndEventShopAllocateNothingPerFrame) {
   screens.event_shop->Show(RefRows::Probe<RefEventCoin>(1));
   Frames(60);
   EXPECT_EQ(Counted(150), 0) << "event shop";
+}
+
+// The treasure board between its once-a-second refreshes.
+TEST_F(SpinIdle, TreasureBoardAllocatesNothingBetweenItsRefreshes) {
+  UIEventPlate& board = *screens.event_plate;
+  board.InitSingleton();
+  board.InitUserData();
+  board.Show();
+  Frames(60);
+  ASSERT_TRUE(board.gameObject()->activeSelf());
+  // Just past a refresh: 30 frames inside the next second.
+  ASSERT_TRUE(RunUntil([&] { return board.next_update_time() - engine.time().time() > 0.9f; }));
+  EXPECT_EQ(Counted(30), 0) << "treasure board";
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "ui/screens/events/EventHooks.h"
 #include "ui/screens/events/EventSamples.h"
 #include "ui/screens/events/banner/UIEvent_Banner_Item.h"
+#include "ui/screens/events/plate/UIEventPlate.h"
 #include "ui/screens/events/shop/EventShopSlotView.h"
 #include "ui/screens/events/shop/UIEventShop.h"
 #include "ui/screens/events/spin/UILuckySpin.h"
@@ -26,6 +27,7 @@
 #include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/lobby/UIMenuPage.h"
 #include "ui/screens/lobby/UIMenu_Button.h"
+#include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "ui/screens/quests/daily/UIDailyQuest.h"
 #include "ui/screens/shop/page/UICashShop.h"
 #include "ui/screens/shop/page/areas/ShopAreaWidgets.h"
@@ -158,9 +160,45 @@ void InstallServices() {
   h.show_stacked = [] { TurnOnManager::Show_UI(); };
 }
 
-// The event-coin shop: its screen for the lobby, and its entry on the cash
-// shop page. The treasure board's entry stays the page's stand-in until the
-// board is built.
+UIEventPlate* Plate() { return UIEventPlate::instance(); }
+
+// The treasure board: its screen and calls for the lobby (the daily reset's
+// due time and redraw, the ticket banner after a match), and what it asks
+// of the lobby before its banner shows.
+void InstallPlate() {
+  LobbyHooks::SetScreen(
+      "UIEventPlate", [] { return Shown(Plate()) ? 1 : 0; },
+      [] {
+        if (UIEventPlate* p = Plate()) p->Show();
+      },
+      [] {
+        if (UIEventPlate* p = Plate(); Shown(p)) p->OnBtnClose();
+      });
+  LobbyHooks::SetAction("UIEventPlate.RefreshText", [] {
+    if (UIEventPlate* p = Plate(); Shown(p)) p->RefreshText();
+  });
+  LobbyHooks::SetAction("UIEventPlate.Check_n_Show", [] {
+    if (UIEventPlate* p = Plate()) p->Check_n_Show();
+  });
+  LobbyHooks::SetQuery("UIEventPlate.ResetRemainMs", [] {
+    UIEventPlate* p = Plate();
+    if (p == nullptr || p->user_event_treasure() == nullptr) return kNoRecord;
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(p->user_event_treasure()->remain_reset_time()).count();
+    return static_cast<int>(std::clamp<int64_t>(ms, INT_MIN + 1, INT_MAX));
+  });
+  EventHooks& h = EventHooks::Get();
+  h.confirm_event_shop = [] { LobbyHooks::Run("UIMenu_Button_Shop.ConfirmEventShop"); };
+  h.shop_notice_shown = [] { return LobbyHooks::Shown("UIShopNotice"); };
+  h.hero_win_products = [] { return LobbyHooks::Ask("UIHeroWinComplete.is_product") != 0; };
+  h.rank_up_shown = [] { return LobbyHooks::Shown("UIRankUp"); };
+  h.rookie_league_rank_up = [] {
+    const UIMainBattle* page = UIMainBattle::instance();
+    return page != nullptr && page->IsRankUpInRookieLeague();
+  };
+}
+
+// The event-coin shop: its screen for the lobby, and the cash shop page's
+// entries of the event-coin shop and of the treasure board.
 void InstallEventShop() {
   LobbyHooks::SetScreen(
       "UIEventShop", [] { return Shown(UIEventShop::instance()) ? 1 : 0; }, [] {},
@@ -168,26 +206,24 @@ void InstallEventShop() {
         if (UIEventShop* s = UIEventShop::instance(); Shown(s)) s->OnBtnClose();
       });
   UICashshop_EventShopSlot::on_setup = [](UICashshop_EventShopSlot& slot, bool plate) {
-    if (!plate) EventSamples::EventShopSlot(*slot.gameObject())->Setup();
+    EventShopSlotView* view = EventSamples::EventShopSlot(*slot.gameObject());
+    plate ? view->Setup_EventPlate() : view->Setup();
   };
   EventShopSlotView::rebuild_page = [] { LobbyHooks::Run("UICashShop.Setup"); };
   EventHooks& h = EventHooks::Get();
   h.card_pack_reveal_shown = [] { return LobbyHooks::Shown("UIOpenCardPack"); };
 }
 
-// The banner's event view: a new attendance step, treasure tickets gained.
-// The treasure board's current event stands in as the valid one of the
-// player's events until the board itself holds it.
+// The banner's event view: a new attendance step, treasure tickets gained
+// (with the treasure board's current event).
 void InstallBanner() {
   UINotiBanner::ViewSetup& v = UINotiBanner::view_setup();
   v.attendance_slot = [](engine::GameObject& view, const UserAttendanceSlot& slot) {
     EventSamples::BannerItem(view)->SetupAttendance(&slot);
   };
   v.treasure = [](engine::GameObject& view, const EventTreasureClientData& data, int32_t amount) {
-    const auto current = UserDataManager::is_instance_created()
-                             ? UserDataManager::instance().event_manager().GetValidUserEventTreasure()
-                             : nullptr;
-    EventSamples::BannerItem(view)->SetupTreasureEvent(&data, amount, current.get());
+    const UserEventTreasure* current = Plate() != nullptr ? Plate()->user_event_treasure().get() : nullptr;
+    EventSamples::BannerItem(view)->SetupTreasureEvent(&data, amount, current);
   };
 }
 
@@ -200,6 +236,7 @@ void Install() {
   InstallServices();
   InstallBanner();
   InstallEventShop();
+  InstallPlate();
 }
 
 void Uninstall() {

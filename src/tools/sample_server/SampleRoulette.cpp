@@ -8,6 +8,7 @@
 #include "net/http/MessageID.h"
 #include "net/http/MsgPackMessage.h"
 #include "tools/sample_server/ReplyJson.h"
+#include "tools/sample_server/SampleTreasure.h"
 
 namespace {
 
@@ -43,11 +44,15 @@ SampleRoulette::SampleRoulette(const std::filesystem::path& data_folder, nlohman
     : tables_(Read(data_folder / "sample_server" / "roulette.json")),
       event_tables_(Read(data_folder / "sample_server" / "event_shop.json")),
       products_(Read(data_folder / "refdata" / "RefEventCoinShopProduct.json")),
-      game_(game_table) {}
+      game_(game_table),
+      treasure_(std::make_unique<SampleTreasure>(data_folder, game_table)) {}
+
+SampleRoulette::~SampleRoulette() = default;
 
 void SampleRoulette::AddToLogin(nlohmann::ordered_json& login) const {
   for (const auto& [path, node] : tables_.items()) login["sync_data"]["/user"][path] = node;
   for (const auto& [path, node] : event_tables_.items()) login["sync_data"]["/user"][path] = node;
+  treasure_->AddToLogin(login);
 }
 
 std::shared_ptr<MsgPackMessage> SampleRoulette::BuyEventProduct(const MsgPackMessage& request) {
@@ -77,6 +82,7 @@ std::shared_ptr<MsgPackMessage> SampleRoulette::BuyEventProduct(const MsgPackMes
 
 std::shared_ptr<MsgPackMessage> SampleRoulette::Answer(int32_t message_id, const MsgPackMessage& request) {
   if (message_id == MessageID::Shop_Buy) return BuyEventProduct(request);
+  if (std::shared_ptr<MsgPackMessage> board = treasure_->Answer(message_id, request)) return board;
   if (message_id != MessageID::RouletteConsume) return nullptr;
   json& table = tables_["/roulette"][""];
   json& row = table.at("r").at(0);

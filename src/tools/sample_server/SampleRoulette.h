@@ -7,7 +7,7 @@
 // ten; its spins renew a day after each. Gold goes into the login's game table shared with the other calls.
 // It also runs the sample event coin (240 coins, drops for a week, the shop
 // for two): a purchase in the event-coin shop pays the product's price in
-// coins and grants its gold.
+// coins and grants its gold. The sample treasure board runs beside them.
 
 #include <cstdint>
 #include <filesystem>
@@ -16,11 +16,13 @@
 #include <nlohmann/json.hpp>
 
 class MsgPackMessage;
+class SampleTreasure;
 
 class SampleRoulette {
  public:
   // `data_folder`: the folder holding sample_server/ and refdata/.
   SampleRoulette(const std::filesystem::path& data_folder, nlohmann::ordered_json& game_table);
+  ~SampleRoulette();
 
   void AddToLogin(nlohmann::ordered_json& login) const;
   // The spin's reply, or null for another call.
@@ -33,4 +35,5 @@ class SampleRoulette {
   nlohmann::ordered_json products_;
   nlohmann::ordered_json& game_;
   int spins_ = 0;
+  std::unique_ptr<SampleTreasure> treasure_;
 };

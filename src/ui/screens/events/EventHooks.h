@@ -70,6 +70,15 @@ struct EventHooks {
   std::function<bool()> card_pack_reveal_shown;
   Action refresh_essence;
   std::function<std::optional<int32_t>(int32_t pack_id)> pack_total_cards;
+  // The treasure board: the shop button's event-shop marker is cleared on
+  // opening; the ticket banner waits while a result screen is up (the
+  // shop notice, the hero-win products, the rank-up, the season ends) and
+  // is skipped when the player just reached the rookie league's cut-line.
+  Action confirm_event_shop;
+  std::function<bool()> shop_notice_shown;
+  std::function<bool()> hero_win_products;
+  std::function<bool()> rank_up_shown;
+  std::function<bool()> rookie_league_rank_up;
   // A named interface sound ("luckyspin_rotate").
   std::function<void(std::string_view name)> play_sound;
 

@@ -15,6 +15,7 @@
 #include "ui/framework/popup/PopupSamples.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/screens/events/banner/UIEvent_Banner_Item.h"
+#include "ui/screens/events/plate/UIEventPlate.h"
 #include "ui/screens/events/shop/EventShopSlotView.h"
 #include "ui/screens/events/shop/UIEventShop.h"
 #include "ui/screens/events/shop/UIEventShopItem.h"
@@ -245,9 +246,11 @@ Screens Build(engine::GameObject& ui_root) {
   Screens out;
   out.lucky_spin = BuildLuckySpin(ui_root);
   out.event_shop = BuildEventShop(ui_root);
+  out.event_plate = BuildEventPlate(ui_root);
   // Hidden until opened.
   out.lucky_spin->gameObject()->SetActive(false);
   out.event_shop->gameObject()->SetActive(false);
+  out.event_plate->gameObject()->SetActive(false);
   const int built = ui_root.childCount() - first_new;
   for (int i = 0; i < built; ++i) ui_root.GetChild(first_new + i)->SetSiblingIndex(place + i);
   return out;

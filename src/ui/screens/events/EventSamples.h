@@ -7,6 +7,7 @@ namespace engine {
 class GameObject;
 }
 class EventShopSlotView;
+class UIEventPlate;
 class UIEventShop;
 class UIEvent_Banner_Item;
 class UILuckySpin;
@@ -16,10 +17,14 @@ namespace EventSamples {
 struct Screens {
   UILuckySpin* lucky_spin = nullptr;
   UIEventShop* event_shop = nullptr;
+  UIEventPlate* event_plate = nullptr;
 };
 
 // The screens go below the overlays of `ui_root`.
 Screens Build(engine::GameObject& ui_root);
+
+// The treasure board (EventSamples.Plate.cpp).
+UIEventPlate* BuildEventPlate(engine::GameObject& ui_root);
 
 // The event item of a notification banner's event view (its icon kept, its
 // plain line hidden), made on first use; its parts are found again by name
