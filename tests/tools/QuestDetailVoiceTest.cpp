@@ -10,7 +10,6 @@
 #include "actors/templates/ActorData.h"
 #include "actors/units/Character.h"
 #include "engine/assets/TemplateCatalogue.h"
-#include "field/castle/CastleRoster.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "refdata/RefDataManager.h"
@@ -22,6 +21,7 @@
 #include "ui/framework/sound/SoundControl.h"
 #include "ui/screens/lobby/UIMenuPage.h"
 #include "ui/screens/quests/detail/UIQuestInfoDetail_2.h"
+#include "userdata/managers/SkinManager_Client.h"
 #include "userdata/quests/UserQuest.h"
 
 namespace clienttest {
@@ -34,25 +34,27 @@ TEST_F(QuestDetailVoiceTest, AQuestAboutACastleUnitPlaysThatActorsDeployVoice) {
   Castle& castle = *Castle::instance();
   UIMenu::instance()->OnBtnMenu(UIMenuPage::kCastle);
   FramesUntil([&] { return !castle.crowd().members().empty(); }, 600);
+  Frames(60);  // the actors come in through the gate
   const CastleMember* member = nullptr;
   const engine::AudioClip* voice = nullptr;
   for (const CastleMember& m : castle.crowd().members()) {
     const Character* actor = castle.ActorOf(m.id);
-    // A unit: a hero's voice would come from its skin's template.
-    if (m.ref_actor == nullptr || m.ref_actor->type == CastleRoster::kTypeHero) continue;
-    if (actor == nullptr || actor->actor_data() == nullptr) continue;
+    if (m.ref_actor == nullptr || actor == nullptr || actor->actor_data() == nullptr) continue;
     voice = actor->actor_data()->PickAudioClip(Const::ActorSound_Deploy);
     if (voice == nullptr) continue;
     member = &m;
     break;
   }
-  ASSERT_NE(member, nullptr) << "a castle actor with a deploy voice";
+  ASSERT_NE(member, nullptr) << "a castle unit with a deploy voice among " << castle.crowd().members().size();
   const int32_t actor_id = member->ref_actor->id;
   // Without its template the voice can only come from the castle's actor.
-  // (It is looked up with and without the folder prefix.)
+  // (It is looked up with and without the folder prefix, a hero's by its
+  // skin first.)
   engine::TemplateCatalogue& templates = session->engine().templates();
   std::vector<std::pair<std::string, engine::GameObject*>> kept;
-  for (const std::string& name : {member->ref_actor->actor_data, "Actor/" + member->ref_actor->actor_data}) {
+  const std::string skin = SkinManager_Client::instance().GetCurrentIngameSkinName(actor_id);
+  for (const std::string& name : {member->ref_actor->actor_data, "Actor/" + member->ref_actor->actor_data, skin, "Actor/" + skin}) {
+    if (name.empty()) continue;
     if (engine::GameObject* t = templates.Find(name)) kept.emplace_back(name, t);
     templates.Remove(name);
   }
