@@ -1,6 +1,6 @@
 // Card packs in the assembled client on the sample server: the shop tab's
-// pack tiles, a tile opening the card-pack screen, and a purchase revealed
-// from the sample server's two packs.
+// pack tiles, a tile opening the card-pack screen, a purchase revealed
+// from the sample server's two packs, and the reveal's event-shop shortcut.
 
 #include "tools/LobbyFixture.h"
 
@@ -10,10 +10,12 @@
 #include "net/http/MessageID.h"
 #include "refdata/shop/RefCardPack.h"
 #include "ui/framework/anim/UIScreenLock.h"
+#include "ui/screens/cardpacks/OpenCardPackEventSlot.h"
 #include "ui/screens/cardpacks/UICardPack_Item.h"
 #include "ui/screens/cardpacks/UIOpenCardPack.h"
 #include "ui/screens/cardpacks/shop/CardPackBannerTiles.h"
 #include "ui/screens/cardpacks/shop/UICashShop_CardPack_Item.h"
+#include "ui/screens/events/shop/UIEventShop.h"
 #include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/shop/page/UICashShop.h"
 
@@ -68,6 +70,29 @@ TEST_F(CardPackClientTest, AShopTileOpensTheCardPackScreenAndItsPurchaseIsReveal
   Frames(30);
   Driver().Screenshot("card_pack_client_reveal");
   EXPECT_EQ(screen->RefOpenCount(), 3);
+}
+
+// Pressed away from the shop tab, the shortcut goes to the shop tab and,
+// once it has come in, opens the event shop of the running event's coin.
+TEST_F(CardPackClientTest, TheRevealsEventShortcutOpensTheEventShopOnTheShopTab) {
+  EnterLobby(10);
+  UIOpenCardPack* screen = UIOpenCardPack::instance();
+  ASSERT_NE(screen, nullptr);
+  OpenCardPackEventSlot* shortcut = screen->event_shop_shortcuts_btn;
+  ASSERT_NE(shortcut, nullptr);
+  shortcut->SetUp();
+  ASSERT_NE(shortcut->ref_event_coin(), nullptr) << "the sample event coin runs";
+  UIEventShop* shop = UIEventShop::instance();
+  ASSERT_NE(shop, nullptr);
+  shortcut->OnBtnEventShop();
+  Frames(2);
+  EXPECT_EQ(UIMenu::instance()->CurrentSelectedMenu(), 1);
+  EXPECT_FALSE(shop->gameObject()->activeSelf()) << "it waits for the shop tab";
+  ASSERT_GT(FramesUntil([&] { return shop->gameObject()->activeSelf(); }, 300), 0);
+  EXPECT_EQ(shop->ref_event_coin(), shortcut->ref_event_coin());
+  Frames(30);
+  EXPECT_FALSE(UIScreenLock::IsShown());
+  Driver().Screenshot("card_pack_event_shortcut_shop");
 }
 
 }  // namespace

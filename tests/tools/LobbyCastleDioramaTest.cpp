@@ -36,7 +36,7 @@
 #include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "ui/screens/lobby/sidemenu/UISideMenu.h"
 #include "ui/screens/quests/bubbles/CastleQuestRow.h"
-#include "ui/screens/quests/bubbles/QuestBubbleRoot.h"
+#include "ui/screens/quests/bubbles/UIActorQuestRoot.h"
 #include "ui/screens/match/search/UISearchOpponent.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/managers/SkinManager_Client.h"
@@ -242,7 +242,7 @@ TEST_F(LobbyClientTest, EveryCastleActorCarriesABubbleRowThatWalksWithIt) {
   UIMenu::instance()->OnBtnMenu(UIMenuPage::kCastle);
   FramesUntil([&] { return !castle.crowd().members().empty(); }, 600);
   ASSERT_FALSE(castle.crowd().members().empty());
-  QuestBubbleRoot* bubbles = QuestBubbleRoot::instance();
+  UIActorQuestRoot* bubbles = UIActorQuestRoot::instance();
   ASSERT_NE(bubbles, nullptr);
   const auto row_over = [&](const CastleMember& m) -> float {
     auto it = bubbles->dic_row().find(static_cast<engine::GameObject*>(m.actor));
@@ -266,7 +266,7 @@ TEST_F(LobbyClientTest, EveryCastleActorCarriesABubbleRowThatWalksWithIt) {
 // A fade over the lobby takes the bubble layer away until it has ended.
 TEST_F(LobbyClientTest, AScreenFadeHidesTheQuestBubblesUntilItEnds) {
   EnterLobby(0);
-  QuestBubbleRoot* bubbles = QuestBubbleRoot::instance();
+  UIActorQuestRoot* bubbles = UIActorQuestRoot::instance();
   ASSERT_NE(bubbles, nullptr);
   // A plain fade over the lobby (the client's start-up screens bring none).
   engine::GameObject* host = session->engine().CreateGameObject("UIScreenFade", bubbles->transform().parent()->gameObject());

@@ -6,6 +6,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "refdata/RefRows.h"
+#include "refdata/events/RefEventCoin.h"
 #include "ui/framework/anim/TurnOnManager.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/widgets/reward/RewardRootHooks.h"
@@ -15,6 +17,7 @@
 #include "ui/screens/cardpacks/UICardPack_Item.h"
 #include "ui/screens/cardpacks/UIOpenCardPack.h"
 #include "ui/screens/collection/deck/UIDeck_SlotRow_Item.h"
+#include "ui/screens/events/shop/UIEventShop.h"
 #include "ui/screens/collection/result/UIUpgradeComplete.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/framework/widgets/reward/RewardSlotHooks.h"
@@ -112,6 +115,12 @@ void LinkMenu(CardPackHooks& hooks) {
     if (lobby == nullptr) return false;
     lobby->StartCoroutine(std::move(routine));
     return true;
+  };
+  // The reveal's event-coin shortcut: the shop of the running event's coin.
+  hooks.event_shop_show = [](int32_t event_coin_id) {
+    UIEventShop* shop = UIEventShop::instance();
+    const RefEventCoin* coin = RefRows::Probe<RefEventCoin>(event_coin_id);
+    if (shop != nullptr && coin != nullptr) shop->Show(coin);
   };
   hooks.menu_draw_above = [](int32_t order) {
     UIMenu* menu = UIMenu::instance();

@@ -26,7 +26,7 @@
 #include "ui/screens/quests/attendance/UIEventReward2.h"
 #include "ui/framework/effects/UIScreenFade.h"
 #include "ui/framework/widgets/input/UITouchManager.h"
-#include "ui/screens/quests/bubbles/QuestBubbleRoot.h"
+#include "ui/screens/quests/bubbles/UIActorQuestRoot.h"
 #include "ui/screens/quests/daily/UIDailyQuest.h"
 #include "ui/screens/quests/detail/UIQuestInfoDetail_2.h"
 #include "userdata/events/RouletteAttendanceData.h"
@@ -122,18 +122,18 @@ void InstallAttendance() {
 
 void InstallBubbles() {
   LobbyHooks::SetAction("UIActorQuestRoot.RemoveAll_ActorRow", [] {
-    if (QuestBubbleRoot* root = QuestBubbleRoot::instance()) root->RemoveAll_ActorRow();
+    if (UIActorQuestRoot* root = UIActorQuestRoot::instance()) root->RemoveAll_ActorRow();
   });
   Castle::hooks().callback_add_actor = [](int32_t ref_id, engine::GameObject* actor) {
-    if (QuestBubbleRoot* root = QuestBubbleRoot::instance()) root->Add(ref_id, actor);
+    if (UIActorQuestRoot* root = UIActorQuestRoot::instance()) root->Add(ref_id, actor);
   };
   Castle::hooks().callback_remove_actor = [](engine::GameObject* actor) {
-    if (QuestBubbleRoot* root = QuestBubbleRoot::instance()) root->Remove(actor);
+    if (UIActorQuestRoot* root = UIActorQuestRoot::instance()) root->Remove(actor);
   };
   // The whole layer goes while a fade covers the lobby; no start pass runs
   // meanwhile either.
   UIScreenFade::hooks().show_bubbles = [](bool shown) {
-    if (QuestBubbleRoot* root = QuestBubbleRoot::instance()) root->gameObject()->SetActive(shown);
+    if (UIActorQuestRoot* root = UIActorQuestRoot::instance()) root->gameObject()->SetActive(shown);
   };
 }
 

@@ -13,12 +13,6 @@
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 #include "userdata/quests/UserQuest.h"
 
-void UIActorQuestRoot::InitSingleton() {
-  UISingleton<UIActorQuestRoot>::InitSingleton();
-  if (row_item_source != nullptr) row_item_source->gameObject()->SetActive(false);
-  if (row_source != nullptr) row_source->SetActive(false);
-}
-
 void UIActorQuest::Link() {
   engine::GameObject& self = *gameObject();
   board = self.GetComponent<engine::Image>() != nullptr ? self.GetComponent<engine::Image>() : PartLink::Own(board, self);

@@ -1,6 +1,5 @@
 #pragma once
-// The castle's quest bubbles over actors: the registry screen holding the
-// bubble template, and one bubble. A bubble keeps its actor, its quest and
+// One quest bubble over a castle actor. A bubble keeps its actor, its quest and
 // whether it is drawn flipped, and redraws its state board and icon when
 // the quest's revision changes (complete or proceeding), telling its
 // animation controller "flipped" and "complete".
@@ -10,25 +9,14 @@
 #include <memory>
 
 #include "engine/scene/Component.h"
-#include "ui/framework/UISingleton.h"
 
 class BaseActor;
-class UIActorQuest;
 struct UserQuest;
 namespace engine {
 class Animator;
 class GameObject;
 class Image;
 }  // namespace engine
-
-class UIActorQuestRoot : public UISingleton<UIActorQuestRoot> {
- public:
-  // Set in the scene: the bubble the rows copy, and the row template.
-  UIActorQuest* row_item_source = nullptr;
-  engine::GameObject* row_source = nullptr;
-
-  void InitSingleton() override;
-};
 
 class UIActorQuest : public engine::Component {
  public:

@@ -47,16 +47,13 @@ void UIActorRow::UpdatePosition() {
 void UIActorRow::UpdateQuestList() {
   for (UIActorQuest* marker : list_quest_) GameObjectCache::Delete(&marker->transform());
   list_quest_.clear();
-  const UIActorQuestRoot* root = UIActorQuestRoot::instance();
-  if (actor_ == nullptr || root == nullptr || root->row_item_source == nullptr || !UserDataManager::is_instance_created()) {
-    return;
-  }
+  if (actor_ == nullptr || item_source == nullptr || !UserDataManager::is_instance_created()) return;
   for (const std::shared_ptr<UserQuest>& quest : UserDataManager::instance().quest_list()) {
     if (quest == nullptr || quest->slot_id == kHiddenSlot) continue;
     const RefQuest* row = quest->ref_data();
     if (row == nullptr || row->client_id != actor_->ref_id()) continue;
     if (!quest->is_proceeding() && !quest->is_complete()) continue;
-    UIActorQuest* marker = GameObjectCache::Make(*root->row_item_source, &transform(), kMarkerPool);
+    UIActorQuest* marker = GameObjectCache::Make(*item_source, &transform(), kMarkerPool);
     if (marker == nullptr) continue;
     marker->Setup(actor_, quest, !list_quest_.empty());
     list_quest_.push_back(marker);

@@ -2,8 +2,8 @@
 // A row of quest markers over a castle actor: one marker for each running
 // or complete quest about that actor (never slot 1), in slot order, every
 // marker after the first flipped. The row follows the actor and rebuilds
-// its markers when the player's quests change. The castle's quest
-// registry creates and removes rows with the actors.
+// its markers when the player's quests change. Whoever makes the row hands
+// it the marker template to copy.
 
 #include <cstdint>
 #include <vector>
@@ -21,6 +21,8 @@ class UIActorRow : public engine::Component {
 
   // Set in the scene: the row's offset from the actor's status position.
   Vector3f pos_offset{0, 0, 0};
+  // The marker the row copies (the quest layer's bubble template).
+  UIActorQuest* item_source = nullptr;
 
   virtual void Setup(BaseActor* actor);
   void Update() override;

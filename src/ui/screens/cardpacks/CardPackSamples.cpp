@@ -7,6 +7,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RaycastTarget.h"
 #include "engine/ui/RectTransform.h"
@@ -176,6 +177,8 @@ void BuildButtons(UIOpenCardPack& screen, engine::GameObject* page) {
 void BuildPurchasePage(UIOpenCardPack& screen, engine::GameObject* root, Vector2f size) {
   engine::GameObject* page = Rect("PurchasePage", root, {0, 0}, size);
   screen.tr_page[0] = page;
+  // The page fades out as a purchase's reveal begins.
+  page->AddComponent<engine::CanvasGroup>();
   screen.txt_package = Label("Name", page, {0, 640}, {800, 60}, 40, "");
   screen.txt_league = Label("League", page, {0, 590}, {600, 36}, 24, "");
   screen.icon_cost2 = Panel("PackCost", page, {300, 640}, {40, 40}, {0.9f, 0.2f, 0.3f, 1});

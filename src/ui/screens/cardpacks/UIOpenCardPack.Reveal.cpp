@@ -90,7 +90,7 @@ engine::Routine UIOpenCardPack::Reveal(engine::Ref<engine::Component> self, std:
                                        bool purchase) {
   backbtn_lock = true;
   for (PosSet& layout : pos_set) SetShown(layout.tr_pos_root, false);
-  ShowPage(1);
+  FadeToRevealPage(purchase);
   event_page_count = reward->array_reward_event_coin.empty() ? 0 : 1;
   const auto& packs = reward->array_card_pack_unpack_result;
   pack_count = static_cast<int>(packs.size());

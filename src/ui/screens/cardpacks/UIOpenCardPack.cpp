@@ -7,6 +7,8 @@
 #include "engine/log/Log.h"
 #include "engine/rendering/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/framework/anim/PopupAnimation.h"
 #include "engine/scene/GameObjectCache.h"
@@ -44,6 +46,7 @@ void UIOpenCardPack::InitSingleton() {
     lucky_rows_.assign(1, package_item_source);
   }
   ScaleGlowsOnNarrowScreens();
+  if (img_fade != nullptr) img_fade_alpha_ = img_fade->color().a;
   gameObject()->SetActive(false);
 }
 
@@ -84,6 +87,48 @@ void UIOpenCardPack::ShowPage(int page) {
   }
 }
 
+// A purchase leaves its page by fading it out while the reveal page's
+// backdrop fades in; a won pack has no purchase page showing, so it goes at
+// once. Page 0 fades through its canvas group (one is added when the scene
+// gave none).
+void UIOpenCardPack::FadeToRevealPage(bool purchase) {
+  StopPageFades();
+  ShowPage(1);
+  engine::GameObject* page = tr_page[0];
+  if (purchase && page != nullptr) {
+    auto* group = page->GetComponent<engine::CanvasGroup>();
+    if (group == nullptr) group = page->AddComponent<engine::CanvasGroup>();
+    page->SetActive(true);
+    group->set_alpha(1.0f);
+    engine::Ref<engine::GameObject> held(page);
+    engine::Tweens::alphaCanvas(*group, 0.0f, open_fade_time).setOnComplete([held] {
+      if (engine::GameObject* p = held.get()) p->SetActive(false);
+    });
+  }
+  if (img_fade != nullptr) {
+    engine::Color c = img_fade->color();
+    c.a = 0.0f;
+    img_fade->set_color(c);
+    c.a = img_fade_alpha_;
+    engine::Tweens::color(*img_fade, c, open_fade_time);
+  }
+}
+
+// Puts both pages back as the scene made them: a fade cut short leaves
+// neither page 0 see-through nor the backdrop faint for the next showing.
+void UIOpenCardPack::StopPageFades() {
+  if (engine::GameObject* page = tr_page[0]) {
+    engine::Tweens::cancel(*page);
+    if (auto* group = page->GetComponent<engine::CanvasGroup>()) group->set_alpha(1.0f);
+  }
+  if (img_fade != nullptr) {
+    engine::Tweens::cancel(*img_fade->gameObject());
+    engine::Color c = img_fade->color();
+    c.a = img_fade_alpha_;
+    img_fade->set_color(c);
+  }
+}
+
 void UIOpenCardPack::SetButtonsInteractable(bool on) {
   if (btn_buy != nullptr) btn_buy->set_interactable(on);
   if (btn_buy_multi != nullptr) btn_buy_multi->set_interactable(on);
@@ -94,6 +139,7 @@ void UIOpenCardPack::Show() {
   CardPackHooks& hooks = CardPackHooks::Get();
   if (hooks.shop_menu_effect) hooks.shop_menu_effect(false);
   UIBase::Show();
+  StopPageFades();
   ShowPage(0);
   SetButtonsInteractable(true);
   if (btn_screen != nullptr) btn_screen->set_interactable(false);
@@ -113,6 +159,7 @@ void UIOpenCardPack::Hide() {
   UICardPack_Item::LockNewCard = false;
   RemoveAllCardItem();
   ReleaseOpenEffect();
+  StopPageFades();
   CardPackHooks& hooks = CardPackHooks::Get();
   if (hooks.shop_menu_effect) hooks.shop_menu_effect(true);
   UIBase::Hide();

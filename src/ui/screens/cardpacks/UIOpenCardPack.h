@@ -215,6 +215,9 @@ class UIOpenCardPack : public UISingleton<UIOpenCardPack> {
   engine::Routine HideBurstLater(engine::Ref<engine::Component> self);
   void Trigger(const char* name);
   void ShowPage(int page);
+  // The cross-fade into the reveal page, and its undoing.
+  void FadeToRevealPage(bool purchase);
+  void StopPageFades();
   void ShowFixedRow(int index, const std::string& sprite, const std::string& amount, const std::string& rarity);
   void SetButtonsInteractable(bool on);
   void FailPurchase(const std::string& why);
@@ -237,6 +240,8 @@ class UIOpenCardPack : public UISingleton<UIOpenCardPack> {
   std::vector<UIOpenCardPack_Item*> lucky_rows_;
   std::vector<int> slots_;
   bool reveal_running_ = false;
+  // The reveal backdrop's alpha as the scene made it: where its fade ends.
+  float img_fade_alpha_ = 1.0f;
   engine::RoutineHandle reveal_;
   int request_serial_ = 0;
   bool request_pending_ = false;

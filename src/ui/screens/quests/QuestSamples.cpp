@@ -21,7 +21,7 @@
 #include "ui/screens/quests/attendance/UIEventReward2.h"
 #include "ui/screens/quests/attendance/UIEventReward_Item.h"
 #include "ui/screens/quests/bubbles/CastleQuestRow.h"
-#include "ui/screens/quests/bubbles/QuestBubbleRoot.h"
+#include "ui/screens/quests/bubbles/UIActorQuestRoot.h"
 #include "ui/screens/quests/daily/UIDailyQuest.h"
 #include "ui/screens/quests/daily/UIDailyQuest_NewItem.h"
 #include "ui/screens/quests/daily/UIDailyQuest_OldItem.h"
@@ -249,11 +249,9 @@ UIEventReward2* BuildAttendance(engine::GameObject& ui_root) {
 // The castle's layer of bubble rows with its templates.
 void BuildBubbles(engine::GameObject& layer, Screens& out) {
   engine::GameObject* o = Rect("QuestBubbles", &layer, {0, 0}, {10, 10});
-  out.bubble_templates = o->AddComponent<UIActorQuestRoot>();
-  out.bubbles = o->AddComponent<QuestBubbleRoot>();
+  out.bubbles = o->AddComponent<UIActorQuestRoot>();
   engine::GameObject* row = Rect("BubbleRow", o, {0, 0}, {10, 10});
   out.bubbles->row_source = row->AddComponent<CastleQuestRow>();
-  out.bubble_templates->row_source = nullptr;
   engine::GameObject* bubble = Rect("Bubble", o, {0, 0}, {56, 56});
   auto* b = bubble->AddComponent<UIActorQuest>();
   b->board = bubble->AddComponent<engine::Image>();
@@ -262,7 +260,7 @@ void BuildBubbles(engine::GameObject& layer, Screens& out) {
   b->icon_state = Panel("State", bubble, {0, 0}, {32, 32}, kDone);
   bubble->AddComponent<engine::RaycastTarget>();
   bubble->AddComponent<engine::Button>()->AddListener([b] { b->OnBtnQuestInfo(); });
-  out.bubble_templates->row_item_source = b;
+  out.bubbles->row_item_source = b;
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 namespace engine {
 class GameObject;
 }
-class QuestBubbleRoot;
 class UIActorQuestRoot;
 class UIDailyQuest;
 class UIEventReward2;
@@ -20,8 +19,7 @@ struct Screens {
   UIDailyQuest* daily = nullptr;
   UIQuestInfoDetail_2* detail = nullptr;
   UIEventReward2* attendance = nullptr;
-  UIActorQuestRoot* bubble_templates = nullptr;
-  QuestBubbleRoot* bubbles = nullptr;
+  UIActorQuestRoot* bubbles = nullptr;
 };
 
 // The popups go below the overlays of `ui_root`; the quest layer is placed

@@ -103,14 +103,14 @@ TEST_F(BattlePanelsTest, AnActorsQuestRowMarksItsQuestsAndFollowsTheirChanges) {
   // Beside the actor bars, in the space that follows the battlefield.
   engine::GameObject* root_object =
       WidgetSamples::Rect("ActorQuestRoot", screen.actor_status->transform().parent()->gameObject(), {0, 0}, {1, 1});
-  auto* root = root_object->AddComponent<UIActorQuestRoot>();
   engine::Image* marker = WidgetSamples::Panel("Marker", root_object, {0, 0}, {30, 30}, {1.0f, 0.8f, 0.2f, 1.0f});
   marker->set_sprite("icon_quest");
-  root->row_item_source = marker->gameObject()->AddComponent<UIActorQuest>();
-  root->InitSingleton();
+  auto* marker_source = marker->gameObject()->AddComponent<UIActorQuest>();
+  marker->gameObject()->SetActive(false);
   // Slot 0 running, slot 1 (never shown), slot 2 complete, slot 3 another actor's.
   Quests("[0,901,1,0],[1,901,1,0],[2,902,1,3],[3,903,1,0]");
   auto* row = WidgetSamples::Rect("Row", root_object, {0, 0}, {1, 1})->AddComponent<UIActorRow>();
+  row->item_source = marker_source;
   row->Setup(hall);
   ASSERT_EQ(row->list_quest().size(), 2u);
   EXPECT_FALSE(row->list_quest()[0]->flipped());

@@ -7,6 +7,7 @@
 #include "ui/screens/shop/ShopFixture.h"
 
 #include "app/assembly/CardPackLobbyLink.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/widgets/Button.h"
 #include "refdata/RefRows.h"
@@ -267,6 +268,47 @@ TEST_F(CardPackTest, APurchaseSendsOneRequestAndRevealsEachPackAndPageOfTheReply
   }
   EXPECT_FALSE(screen->shown()) << "the touch that flies the last page closes the screen";
   EXPECT_FALSE(screen->backbtn_lock);
+}
+
+// A purchase's reveal cross-fades: the purchase page fades out and goes
+// while the reveal backdrop fades in to its own alpha; a won pack has no
+// purchase page to fade. A reveal cut short leaves the purchase page
+// opaque for its next showing.
+TEST_F(CardPackTest, APurchaseCrossFadesIntoTheRevealAndAWonPackCutsToIt) {
+  engine::GameObject& purchase = *screen->tr_page[0];
+  const auto page_alpha = [&] { return purchase.GetComponent<engine::CanvasGroup>()->alpha(); };
+  const auto backdrop = [&] { return screen->img_fade->color().a; };
+  const float full = backdrop();
+  ASSERT_GT(full, 0.5f);
+  Open(kRubyGacha, 60);
+  ui.Tap("UIOpenCardPack/PurchasePage/BuyButton");
+  ASSERT_TRUE(RunUntil([&] { return screen->revealing(); }, std::chrono::seconds(10)));
+  Frames(25);  // half the fade
+  EXPECT_TRUE(purchase.activeSelf());
+  EXPECT_GT(page_alpha(), 0.2f);
+  EXPECT_LT(page_alpha(), 0.8f);
+  EXPECT_GT(backdrop(), 0.1f * full);
+  EXPECT_LT(backdrop(), 0.9f * full);
+  ui.Screenshot("card_pack_cross_fade_half");
+  Frames(30);
+  EXPECT_FALSE(purchase.activeSelf()) << "gone once faded out";
+  EXPECT_FLOAT_EQ(backdrop(), full);
+  screen->Hide();
+  Open(kRubyGacha, 60);
+  EXPECT_TRUE(purchase.activeSelf());
+  EXPECT_FLOAT_EQ(page_alpha(), 1.0f);
+  screen->Hide();
+
+  auto reward = std::make_shared<RewardDataSetForClient>();
+  reward->reward_gold = 40;
+  screen->ShowQuestReward(reward, "icon_shop_normalcard");
+  screen->need_payment_value = 1;
+  screen->OnMoveIconComplete_Key();
+  ASSERT_TRUE(screen->revealing());
+  EXPECT_FALSE(purchase.activeSelf()) << "a won pack hides the purchase page at once";
+  EXPECT_LT(backdrop(), 0.1f * full) << "the backdrop starts from clear";
+  Frames(55);
+  EXPECT_FLOAT_EQ(backdrop(), full);
 }
 
 TEST_F(CardPackTest, EachGachaLightsItsGlowsAndOpensWithItsBurst) {

@@ -16,7 +16,7 @@ namespace {
 
 class QuestBubblesTest : public QuestScreenTest {
  protected:
-  QuestBubbleRoot& Root() { return *screens.bubbles; }
+  UIActorQuestRoot& Root() { return *screens.bubbles; }
   engine::GameObject* Actor(const std::string& name, Vector2f at) {
     return WidgetSamples::Panel(name, ui_root, at, {80, 80}, {0.3f, 0.5f, 0.8f, 1})->gameObject();
   }

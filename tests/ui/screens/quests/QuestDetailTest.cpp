@@ -2,12 +2,16 @@
 // claims, the doubled claim after a video (and its cancel), one request per
 // claim, the card-pack claim opening the reveal with the server's set,
 // replies missing the slot or its progress, the hero and unit layouts, the
-// practice shortcut and the quests a castle actor may walk for.
+// practice shortcut, the quests a castle actor may walk for and the unit's
+// deploy voice on opening.
 
 #include <filesystem>
 
+#include "actors/templates/ActorTemplateLoader.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "ui/framework/sound/SoundControl.h"
 #include "userdata/RewardRecords.h"
 #include "ui/screens/quests/QuestScreensFixture.h"
 
@@ -223,6 +227,34 @@ TEST_F(QuestDetailTest, ClosingSlidesThePortraitOutAndTheNextShowPutsItBack) {
   EXPECT_GE(restored, 1) << "and the hidden detail puts it back";
   Open(1);
   EXPECT_EQ(Detail().tr_portrait_pivot->transform().localPosition().x, home.x);
+}
+
+// Opening a quest plays its unit's deploy voice, taken from the unit's
+// template when the castle does not show it; a unit without a template
+// says nothing and its quest still opens.
+TEST_F(QuestDetailTest, OpeningAQuestPlaysItsUnitsDeployVoice) {
+  engine::GameObject* s = engine.CreateGameObject("Sound");
+  auto* sound = s->AddComponent<SoundControl>();
+  sound->bgm_source = engine.CreateGameObject("bgm", s)->AddComponent<engine::AudioSource>();
+  sound->effect_source = engine.CreateGameObject("fx", s)->AddComponent<engine::AudioSource>();
+  sound->InitSingleton();
+  // Quest 101 is about unit 100 (template "Actor/goblin"), quest 201 about
+  // unit 101, whose template is missing.
+  ActorTemplateLoader::Load({{"Actor/goblin", "goblin.json",
+                              R"({"class": "Character", "sounds": [{"name": "deploy", "clips": [{"name": "voice_goblin_deploy", "length": 0.5}]}]})"}},
+                            engine.templates());
+  const auto plays = [sound] {
+    std::vector<std::string> clips;
+    for (const auto& play : sound->effect_source->plays()) clips.push_back(play.clip);
+    return clips;
+  };
+  Open(1);
+  EXPECT_EQ(plays(), (std::vector<std::string>{"voice_goblin_deploy"}));
+  Detail().Hide();
+  Seconds(1);
+  Open(2);
+  EXPECT_TRUE(Detail().gameObject()->activeSelf());
+  EXPECT_EQ(plays(), (std::vector<std::string>{"voice_goblin_deploy"})) << "no voice for a unit without a template";
 }
 
 }  // namespace

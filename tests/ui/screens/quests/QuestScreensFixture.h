@@ -41,7 +41,7 @@
 #include "ui/screens/quests/QuestHooks.h"
 #include "ui/screens/quests/QuestSamples.h"
 #include "ui/screens/quests/attendance/UIEventReward2.h"
-#include "ui/screens/quests/bubbles/QuestBubbleRoot.h"
+#include "ui/screens/quests/bubbles/UIActorQuestRoot.h"
 #include "ui/screens/quests/daily/UIDailyQuest.h"
 #include "ui/screens/quests/detail/UIQuestInfoDetail_2.h"
 #include "ui/battle/overlays/UIActorQuest.h"
@@ -175,7 +175,7 @@ class QuestScreenTest : public uitest::PopupTest {
   }
 
   std::vector<UISingletonBase*> Screens() const {
-    return {screens.daily, screens.detail, screens.attendance, screens.bubble_templates, screens.bubbles};
+    return {screens.daily, screens.detail, screens.attendance, screens.bubbles};
   }
   struct testing_host : engine::Component {};
   void InstallHooks() {

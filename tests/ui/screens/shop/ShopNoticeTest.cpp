@@ -72,16 +72,24 @@ TEST_F(ShopNoticeTest, AtLoginTheBeginnerComesFirstThenTheLastLeagueAndTheOtherI
                                            .dump()}});
   Beginner(1);
   Leagues();
+  // A scheduled group of two packages on sale: the third page.
+  reftest::LoadTables({{"RefScheduledPackageGroup", ReadData("/refdata/RefScheduledPackageGroup.json")}});
+  Sync("/user/shop/scheduledpackage/group", {"package_group_ref_id", "purchase_count", "remain_begin_tick", "remain_end_tick"},
+       {{1, 0, 0, 7200 * 1000}});
   OpenShop();
   notice->Check_N_Show(true, false);
   ASSERT_TRUE(Wait(std::chrono::seconds(5)));
   const std::vector<int32_t> keys = ShownKeys();
-  ASSERT_EQ(keys.size(), 2u);
+  ASSERT_EQ(keys.size(), 3u);
   EXPECT_EQ(keys[1], 4) << "the map's last league entry";
   EXPECT_NE(std::find(notice->confirm_product_id().begin(), notice->confirm_product_id().end(), 3),
             notice->confirm_product_id().end());
-  EXPECT_EQ(notice->points().size(), 2u);
+  EXPECT_NE(std::find(notice->confirm_product_id().begin(), notice->confirm_product_id().end(), 1),
+            notice->confirm_product_id().end())
+      << "the scheduled group is recorded";
+  EXPECT_EQ(notice->points().size(), 3u);
   EXPECT_TRUE(ui.IsActive("UIShopNotice/Panel/Arrows"));
+  EXPECT_TRUE(ui.IsActive("UIShopNotice/Panel/CheckRoot"));
   EXPECT_TRUE(notice->points()[0]->selected());
   ui.Tap("UIShopNotice/Panel/Arrows/Right");
   Frames(2);

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "refdata/quests/RefQuest.h"
 #include "ui/battle/overlays/UIActorQuest.h"
+#include "ui/screens/quests/bubbles/UIActorQuestRoot.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/quests/UserQuest.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 // The quest layer over the castle: a bubble row over every castle actor
-// (made when the castle shows the actor, pooled when it goes), and once a
+// (made when the castle shows the actor, pooled when it goes; the rows copy
+// their bubbles from this layer's bubble template), and once a
 // second the start pass, which picks the next quest for each slot that is
 // empty or may be renewed and asks the server to start it. A slot whose
 // start is in flight is skipped by later passes, and a slot whose start
@@ -17,14 +18,16 @@ class GameObject;
 }
 class CastleQuestRow;
 class MsgPackMessage;
+class UIActorQuest;
 
-class QuestBubbleRoot : public UISingleton<QuestBubbleRoot> {
+class UIActorQuestRoot : public UISingleton<UIActorQuestRoot> {
  public:
   static constexpr float kPassInterval = 1.0f;
   static constexpr float kMaxBackoff = 60.0f;
 
-  // Set in the scene: the row template (a `CastleQuestRow`).
+  // Set in the scene: the row template and the bubble the rows copy.
   CastleQuestRow* row_source = nullptr;
+  UIActorQuest* row_item_source = nullptr;
 
   void InitSingleton() override;
   void InitUserData() override;

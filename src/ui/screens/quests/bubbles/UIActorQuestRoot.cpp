@@ -1,4 +1,4 @@
-#include "ui/screens/quests/bubbles/QuestBubbleRoot.h"
+#include "ui/screens/quests/bubbles/UIActorQuestRoot.h"
 
 #include <algorithm>
 
@@ -9,6 +9,7 @@
 #include "net/client/HttpClient.h"
 #include "net/http/MsgPackMessage.h"
 #include "refdata/quests/RefQuest.h"
+#include "ui/battle/overlays/UIActorQuest.h"
 #include "ui/screens/quests/bubbles/CastleQuestRow.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/AccountRecords.h"
@@ -18,20 +19,21 @@ namespace {
 constexpr int kRowPool = 3;
 }
 
-void QuestBubbleRoot::InitSingleton() {
-  UISingleton<QuestBubbleRoot>::InitSingleton();
+void UIActorQuestRoot::InitSingleton() {
+  UISingleton<UIActorQuestRoot>::InitSingleton();
   if (row_source != nullptr) row_source->gameObject()->SetActive(false);
+  if (row_item_source != nullptr) row_item_source->gameObject()->SetActive(false);
   next_update_time_ = 0.0f;
 }
 
-void QuestBubbleRoot::InitUserData() {
-  UISingleton<QuestBubbleRoot>::InitUserData();
+void UIActorQuestRoot::InitUserData() {
+  UISingleton<UIActorQuestRoot>::InitUserData();
   in_flight_.clear();
   backoff_.clear();
   next_update_time_ = engine().time().time() + kPassInterval;
 }
 
-void QuestBubbleRoot::Update() {
+void UIActorQuestRoot::Update() {
   if (next_update_time_ <= 0.0f) return;
   const float now = engine().time().time();
   if (now < next_update_time_) return;
@@ -39,7 +41,7 @@ void QuestBubbleRoot::Update() {
   StartPass();
 }
 
-void QuestBubbleRoot::Add(int32_t actor_ref_id, engine::GameObject* actor) {
+void UIActorQuestRoot::Add(int32_t actor_ref_id, engine::GameObject* actor) {
   if (actor == nullptr || row_source == nullptr || dic_row_.contains(actor)) return;
   CastleQuestRow* row = GameObjectCache::Make(*row_source, &transform(), kRowPool);
   if (row == nullptr) return;
@@ -48,7 +50,7 @@ void QuestBubbleRoot::Add(int32_t actor_ref_id, engine::GameObject* actor) {
   dic_row_.emplace(actor, row);
 }
 
-void QuestBubbleRoot::Remove(engine::GameObject* actor) {
+void UIActorQuestRoot::Remove(engine::GameObject* actor) {
   auto it = dic_row_.find(actor);
   if (it == dic_row_.end()) return;
   CastleQuestRow* row = it->second;
@@ -57,7 +59,7 @@ void QuestBubbleRoot::Remove(engine::GameObject* actor) {
   GameObjectCache::Delete(&row->transform());
 }
 
-void QuestBubbleRoot::RemoveAll_ActorRow() {
+void UIActorQuestRoot::RemoveAll_ActorRow() {
   for (auto& [actor, row] : dic_row_) {
     row->Clear();
     GameObjectCache::Delete(&row->transform());
@@ -66,7 +68,7 @@ void QuestBubbleRoot::RemoveAll_ActorRow() {
 }
 
 // No quest starts while the tutorial's quests remain.
-void QuestBubbleRoot::StartPass() {
+void UIActorQuestRoot::StartPass() {
   if (!UserDataManager::is_instance_created()) return;
   UserDataManager& data = UserDataManager::instance();
   const auto& tutorial = data.tutorial();
@@ -81,10 +83,10 @@ void QuestBubbleRoot::StartPass() {
     quest->ref_id = ref_id;
     quest->UpdateRevision();  // its reference row is looked up at each read
     in_flight_.insert(quest->slot_id);
-    engine::Ref<QuestBubbleRoot> self(this);
+    engine::Ref<UIActorQuestRoot> self(this);
     const int32_t id = quest->slot_id;
     HttpClient::instance().Quest_Start(id, ref_id, quest->next_renew_seq(), [self, id, ref_id](std::shared_ptr<MsgPackMessage> reply) {
-      if (QuestBubbleRoot* root = self.get()) {
+      if (UIActorQuestRoot* root = self.get()) {
         root->OnStartReply(id, ref_id, reply);
       } else if (reply != nullptr && UserDataManager::is_instance_created()) {
         UserDataManager::instance().PostProcess_Quest_Start(*reply);
@@ -93,7 +95,7 @@ void QuestBubbleRoot::StartPass() {
   }
 }
 
-void QuestBubbleRoot::OnStartReply(int32_t slot_id, int32_t ref_id, const std::shared_ptr<MsgPackMessage>& reply) {
+void UIActorQuestRoot::OnStartReply(int32_t slot_id, int32_t ref_id, const std::shared_ptr<MsgPackMessage>& reply) {
   in_flight_.erase(slot_id);
   UserDataManager& data = UserDataManager::instance();
   if (reply == nullptr || reply->failed()) {
