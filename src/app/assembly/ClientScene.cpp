@@ -31,6 +31,7 @@
 #include "ui/screens/quests/QuestSamples.h"
 #include "ui/screens/collection/crafting/CraftingSamples.h"
 #include "ui/screens/achievements/AchievementSamples.h"
+#include "ui/screens/achievements/UIAchievement.h"
 #include "ui/screens/events/EventSamples.h"
 #include "app/assembly/MilestoneLobbyLink.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
@@ -232,7 +233,9 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   RewardSamples::BuildRewardRoot(*scene.ui_root);
   QuestSamples::Build(*scene.ui_root);
   CraftingSamples::Build(*scene.ui_root);
-  AchievementSamples::Build(*scene.ui_root);
+  UIAchievement* achievements = AchievementSamples::Build(*scene.ui_root);
+  // The hero story is the achievements screen's story tab, in its panel.
+  if (engine::GameObject* panel = achievements->page_tab[UIAchievement::kTrophies]->parent()) StorySamples::BuildStory(*panel);
   EventSamples::Build(*scene.ui_root);
   scene.sound_control = BuildSound(engine);
   scene.icons = BuildIcons(engine);

@@ -15,6 +15,7 @@
 #include "tools/sample_server/ReplyJson.h"
 #include "tools/sample_server/SampleCards.h"
 #include "tools/sample_server/SampleChallenge.h"
+#include "tools/sample_server/SampleStory.h"
 #include "tools/sample_server/SampleGuilds.h"
 #include "tools/sample_server/SampleMail.h"
 #include "tools/sample_server/SampleRankings.h"
@@ -120,6 +121,7 @@ std::string SampleAnswers::Text(const std::filesystem::path& file) const {
 void SampleAnswers::PackRefData() {
   std::vector<RefDataTableText> tables = ReadRefDataFolder(data_ / "refdata");
   AddRows(tables, nlohmann::ordered_json::parse(Text(sample_ / "refdata_rows.json")));
+  if (story_) story_->PatchTables(tables);
   refdata_bundle_ = PackRefDataBundle(tables);
 }
 
@@ -148,6 +150,12 @@ void SampleAnswers::SetSeasonEnd(bool ended) {
 void SampleAnswers::SetChallengeSamples(bool on) {
   std::lock_guard<std::mutex> hold(mutex_);
   challenge_ = on ? std::make_unique<SampleChallenge>() : nullptr;
+}
+
+void SampleAnswers::SetStorySamples(bool on) {
+  std::lock_guard<std::mutex> hold(mutex_);
+  story_ = on ? std::make_unique<SampleStory>() : nullptr;
+  PackRefData();
 }
 
 void SampleAnswers::SetQuestSamples(bool on) {
@@ -196,6 +204,7 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::LoginReply() const {
   shop_->AddToLogin(login);
   roulette_->AddToLogin(login);
   if (challenge_) challenge_->AddToLogin(login);
+  if (story_) story_->AddToLogin(login);
   return ReplyJson::Pack(login);
 }
 
@@ -203,6 +212,9 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& reque
   const auto id = static_cast<int32_t>(request.getLong(NetConst::Message_ID));
   if (challenge_) {
     if (std::shared_ptr<MsgPackMessage> run = challenge_->Answer(id, request)) return run;
+  }
+  if (story_) {
+    if (std::shared_ptr<MsgPackMessage> story = story_->Answer(id, request)) return story;
   }
   if (std::shared_ptr<MsgPackMessage> guild = guilds_->Answer(id, request)) return guild;
   if (std::shared_ptr<MsgPackMessage> mail = mail_->Answer(id, request)) return mail;

@@ -31,6 +31,7 @@ class SampleProfiles;
 class SampleReplays;
 class SampleBattleLog;
 class SampleChallenge;
+class SampleStory;
 class SampleShop;
 class SampleTrophies;
 class SampleRoulette;
@@ -74,6 +75,8 @@ class SampleAnswers {
   // The sample player has reached the league challenge mode opens at and
   // has a challenge run to begin (SampleChallenge.h).
   void SetChallengeSamples(bool on);
+  // The sample player's hero stories (SampleStory.h).
+  void SetStorySamples(bool on);
 
   // A game call's reply (never null); the call is recorded first.
   std::shared_ptr<MsgPackMessage> Call(const MsgPackMessage& request);
@@ -136,4 +139,5 @@ class SampleAnswers {
   std::unique_ptr<SampleRoulette> roulette_;
   // The challenge run, when switched on.
   std::unique_ptr<SampleChallenge> challenge_;
+  std::unique_ptr<SampleStory> story_;
 };

@@ -4,7 +4,7 @@
 //
 //   sample_game_server --data DIR [--port N] [--ca-out FILE] [--consent gdpr|korean|none]
 //                      [--notices] [--rookie] [--season-end] [--new-player]
-//                      [--challenge]
+//                      [--challenge] [--story]
 //
 // --rookie: the sample player is still in the rookie league group, at the
 // cut-line of the first regular league (the battle page offers the move up).
@@ -14,6 +14,8 @@
 // starts it, and each saved step is what the next login reports.
 // --challenge: the sample player has reached the league challenge mode opens
 // at, with free entries and a deck draft to play.
+// --story: the sample player's heroes have stories to read on the
+// achievements screen's story tab, with progress that matches advance.
 // It prints "listening on https://127.0.0.1:PORT" once it answers; --ca-out
 // writes the authority the client must trust (the client's --ca).
 #include <fmt/format.h>
@@ -52,6 +54,7 @@ struct Options {
   // The sample player has not played the tutorial yet.
   bool new_player = false;
   bool challenge = false;
+  bool story = false;
 };
 
 bool Parse(int argc, char** argv, Options& o, std::string& error) {
@@ -92,6 +95,8 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
       o.new_player = true;
     } else if (a == "--challenge") {
       o.challenge = true;
+    } else if (a == "--story") {
+      o.story = true;
     } else {
       error = "unknown option " + a;
       return false;
@@ -117,6 +122,7 @@ int main(int argc, char** argv) {
     server.answers().SetQuestSamples(options.quests);
     server.answers().SetNewPlayer(options.new_player);
     server.answers().SetChallengeSamples(options.challenge);
+    server.answers().SetStorySamples(options.story);
     if (options.notices) {
       // A returning player, who gets the day's login notices.
       server.answers().SetTutorialQuestsDone(true);
