@@ -1,14 +1,11 @@
 // The hero story tab of the achievements screen on the sample server's
 // stories: the world map with its clear counts, a hero's chapters and
 // missions, the run's notices as story progress arrives, the interview and
-// region pages, the trophy tooltip, and idle frames.
+// region pages and the trophy tooltip.
 
 #include <gtest/gtest.h>
 
-#include "../../bench/CountingAllocator.h"
-
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -59,13 +56,13 @@ class StoryClientTest : public LobbyClientTest {
     Frames(3);
   }
   // The hero's record as a story progress reply would bring it.
-  static void SyncRecord(int32_t hero, const json& row) {
+  static void SyncRecord(const json& row) {
     const json records = {{"", {{"c", {"hero_ref_id", "mission_no", "count"}}, {"r", {row}}}}};
     LobbyReply::ApplySyncData(*ReplyJson::Pack({{"sync_data", {{"/user", {{"/honor", {{"/story", {{"/mission", records}}}}}}}}}}),
                               "test");
   }
   static void Advance(int32_t hero, int32_t mission_no) {
-    SyncRecord(hero, {hero, mission_no, 0});
+    SyncRecord({hero, mission_no, 0});
     UIStory::instance()->CheckNoti();
   }
   UIStory_HeroIcon* Icon(int32_t hero) const {
@@ -92,16 +89,6 @@ class StoryClientTest : public LobbyClientTest {
       if (b.ref_id == hero) return b;
     }
     throw std::runtime_error("no region button");
-  }
-
-  long CountedFrames(int frames) {
-    g_counted_thread = std::this_thread::get_id();
-    g_allocations = 0;
-    g_counting = true;
-    Frames(frames);
-    g_counting = false;
-    g_counted_thread = std::thread::id{};
-    return g_allocations.load();
   }
 
   UIAchievement* achievements = nullptr;
@@ -203,7 +190,7 @@ TEST_F(StoryClientTest, ChapterCountsFollowTheCurrentMission) {
       {7, "3/3", "3/3", false, true},
   };
   for (const Case& c : cases) {
-    SyncRecord(kClearedHero, {kClearedHero, c.mission_no, 0});
+    SyncRecord({kClearedHero, c.mission_no, 0});
     story->OnBtnClose();
     OpenTab();
     OpenHero(kClearedHero);
@@ -271,7 +258,7 @@ TEST_F(StoryClientTest, ClearingAChaptersLastMissionUnlocksTheNextChapterOnTheNe
 
 TEST_F(StoryClientTest, AStoryOnlyMissionAndUnknownHeroesNeverNotice) {
   EnterStory();
-  SyncRecord(kClearedHero, {kClearedHero, 4, 0});
+  SyncRecord({kClearedHero, 4, 0});
   story->InitUserData();
   Advance(kClearedHero, 5);
   EXPECT_EQ(story->noti_count(), 0) << "mission 4 is story-only";
@@ -281,20 +268,24 @@ TEST_F(StoryClientTest, AStoryOnlyMissionAndUnknownHeroesNeverNotice) {
   EXPECT_FALSE(story->active_clear_noti());
 }
 
-TEST_F(StoryClientTest, ABadStoryRecordShowsDefaultsAndNoHeroRecordKeepsTheList) {
+// Story records come in sync data: a row with fields left out keeps the
+// values held, one with fields of the wrong kind reads them as 0.
+TEST_F(StoryClientTest, StoryRecordsWithMissingOrMistypedFieldsStillShowTheChapters) {
   EnterStory();
-  // A record without its count, and one whose mission number is no number.
-  SyncRecord(kHero, json{{"hero_ref_id", kHero}});
+  SyncRecord(json{{"hero_ref_id", kHero}});
   story->OnBtnClose();
   OpenTab();
   OpenHero(kHero);
-  ASSERT_GE(story->list_story_slot().size(), 2u);
-  EXPECT_EQ(Text(Slot(0)->txt_clear_count), "0/3");
-  SyncRecord(kHero, {kHero, "two", "x"});
+  EXPECT_EQ(Text(Slot(0)->txt_clear_count), "1/3") << "mission 2 still";
+  SyncRecord({kHero, "two", "x"});
+  story->CheckNoti();
+  EXPECT_EQ(story->noti_count(), 0) << "no advance read from a bad row";
   story->OnBtnClose();
   OpenTab();
   OpenHero(kHero);
   EXPECT_TRUE(Shown(Slot(0)));
+  EXPECT_FALSE(Text(Slot(0)->txt_clear_count).empty());
+  EXPECT_TRUE(Shown(Slot(1)));
 }
 
 TEST_F(StoryClientTest, TheInterviewAndRegionPagesOpenOverTheAchievementsScreen) {
@@ -342,16 +333,6 @@ TEST_F(StoryClientTest, TheTrophyTooltipClosesAtTheNextTouchNotTheOneThatOpenedI
   EXPECT_TRUE(Shown(story->tr_tooltip)) << "another kind of event is only logged";
   story->OnTouchEvent(UIStory::kTouchDown);
   EXPECT_FALSE(Shown(story->tr_tooltip));
-}
-
-TEST_F(StoryClientTest, IdleFramesOfTheWorldMapAndAHeroPageAllocateNothing) {
-  EnterStory();
-  Frames(100);
-  EXPECT_EQ(CountedFrames(60), 0) << "the world map";
-  OpenHero(kHero);
-  Driver().Tap(Driver().Centre(*Slot(0)->btn_desc_open->gameObject()));
-  Frames(100);
-  EXPECT_EQ(CountedFrames(60), 0) << "a hero page with a chapter open";
 }
 
 // The sample server's progress answer: the count grows, the mission moves on

@@ -37,7 +37,7 @@ json StringRow(int group, int id, const std::string& text) {
 
 SampleStory::SampleStory() {
   records_[kCurrentHero] = {2, 3};
-  records_[kClearedHero] = {4, 0};
+  records_[kClearedHero] = {kLastMission + 1, 0};
 }
 
 json SampleStory::StoryTable() {

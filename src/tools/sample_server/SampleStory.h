@@ -2,8 +2,8 @@
 // The hero stories of the sample player, when switched on: two heroes with
 // two chapters of three missions each, in place of the shipped story table.
 // Hero 1008 works on mission 2 of chapter 1 (mission 2's condition hidden);
-// hero 1000 (owned too) has a first chapter whose first mission needs no
-// count, and a story-only second chapter it has reached. A progress report
+// hero 1000 (owned too) has cleared a first chapter whose first mission
+// needs no count and a story-only second chapter. A progress report
 // adds to the current mission's count and moves on once the target is met.
 // Called under the answers' lock.
 
