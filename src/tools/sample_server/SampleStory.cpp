@@ -12,6 +12,8 @@ namespace {
 using json = nlohmann::ordered_json;
 
 constexpr int kStoryOnly = 2;
+// A mission type whose condition text takes the target count.
+constexpr int kWinsType = 2;
 constexpr int kConditionHidden = 1;
 constexpr int32_t kLastMission = SampleStory::kChapters * SampleStory::kMissionsPerChapter;
 
@@ -47,7 +49,7 @@ json SampleStory::StoryTable() {
       // The texts of the shipped story's three missions, chapter by chapter.
       const int32_t text_id = 10000 + (no - 1) % kMissionsPerChapter + 1;
       const int chapter = (no - 1) / kMissionsPerChapter + 1;
-      rows.push_back({text_id, no, hero, 1, 0, 0, 0, Target(hero, no), chapter, SubStep(hero, no), no});
+      rows.push_back({text_id, no, hero, kWinsType, 0, 0, 0, Target(hero, no), chapter, SubStep(hero, no), no});
     }
   }
   return {{"c", {"ref_id", "no", "hero_ref_id", "type", "cond1", "cond2", "cond3", "target_count", "chapter",

@@ -105,7 +105,8 @@ void UIStory::BuildActorList() {
 void UIStory::SetHeroClearCount() {
   const StoryRows::ClearCounts counts = StoryRows::CountClears();
   int all_cleared = 0;
-  for (const auto& [hero, count] : counts) {
+  for (const auto& [id, count] : counts) {
+    const int32_t hero = id;
     auto button = std::find_if(array_btn_map_sotry.begin(), array_btn_map_sotry.end(),
                                [hero](const UIMapStoryButton& b) { return b.ref_id == hero; });
     if (button == array_btn_map_sotry.end()) continue;
