@@ -67,7 +67,11 @@ void UIStory::CheckNoti() {
   const HonorSystemManager* honor = UserDataManager::is_instance_created() ? &UserDataManager::instance().honor_system_manager() : nullptr;
   for (auto& [hero, snapshot] : _dic_user_mission) {
     const auto record = honor != nullptr ? honor->GetCurrentHeroMission(hero) : nullptr;
-    if (record == nullptr || record->mission_no <= snapshot) continue;
+    if (record == nullptr) continue;
+    if (record->mission_no <= snapshot) {
+      snapshot = record->mission_no;
+      continue;
+    }
     changed = true;
     // Only the snapshot's own mission gets a notice, however far the hero went.
     const auto* mission = RefDataManager::GetRefData<RefHonorStoryMission>(RefHonorStoryMission::MakeKey(snapshot, hero));
