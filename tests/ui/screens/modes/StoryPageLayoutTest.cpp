@@ -2,16 +2,17 @@
 // 0.56 it grows with its text up to its largest height and its parts rise
 // with it; on a 9:16 screen it keeps its fixed layout.
 
+#include <algorithm>
 #include <string>
 
-#include "../../framework/PopupTestFixture.h"
+#include "ui/framework/PopupTestFixture.h"
 #include "engine/ui/text/Text.h"
 #include "ui/screens/modes/story/StorySamples.h"
 #include "ui/screens/modes/story/UIStoryPage.h"
 
 namespace {
 
-class StoryPageLayoutTest : public PopupTest {
+class StoryPageLayoutTest : public uitest::PopupTest {
  protected:
   UIStoryPage* Build(int width, int height) {
     engine.screen().width = width;
