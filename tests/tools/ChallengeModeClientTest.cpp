@@ -1,7 +1,8 @@
 // The game-mode page and challenge mode on the sample server's challenge
 // run: the hub's gate, counts and card; the challenge screen's entry, top
 // rankers and the backoff of a failed ranking; the draft from the hero to
-// the seventh card; the ranking pages and an unfolded row; the story page.
+// the seventh card; the ranking pages and an unfolded row; the story page;
+// idle frames of these screens and of the hero story tab.
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,12 @@
 #include "ui/screens/modes/challenge/UISelectCardDeck.h"
 #include "ui/screens/modes/hub/UIChellenge_Item.h"
 #include "ui/screens/modes/hub/UIGameMode.h"
+#include "ui/screens/modes/story/UIStory.h"
 #include "ui/screens/modes/story/UIStoryPage.h"
+#include "ui/screens/modes/story/UIStory_HeroIcon.h"
+#include "ui/screens/modes/story/UIStory_Slot.h"
+#include "ui/screens/achievements/UIAchievement.h"
+#include "tools/sample_server/SampleStory.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/league/LeagueData.h"
 #include "userdata/league/RankingRecords.h"
@@ -496,6 +502,35 @@ TEST_F(ChallengeModeClientTest, TheStoryButtonOpensTheChallengePageAndCyclesTheF
   page->OnBtnClose();
   Frames(20);
   EXPECT_TRUE(info->gameObject()->activeSelf()) << "back to the challenge screen";
+}
+
+TEST_F(ChallengeModeClientTest, IdleFramesOfTheHeroStoryTabAllocateNothing) {
+  server->answers().SetStorySamples(true);
+  EnterLobby(200);
+  // Over the game-mode page, whose idle frames are counted above (the
+  // battle page's clocks write their texts as they tick).
+  Driver().Tap(Driver().Centre(*UIMenu::instance()->btns_menu_bottom[4]->gameObject()));
+  FramesUntil([&] { return UIGameMode::instance()->gameObject()->activeSelf(); }, 300);
+  Frames(200);
+  UIAchievement* achievements = UIAchievement::instance();
+  achievements->Show();
+  Frames(5);
+  achievements->OnTab(UIAchievement::kStory);
+  UIStory* story = UIStory::instance();
+  FramesUntil([&] { return story->gameObject()->activeInHierarchy(); }, 50);
+  Frames(100);
+  EXPECT_EQ(CountedFrames(60), 0) << "the world map";
+  UIStory_HeroIcon* hero = nullptr;
+  for (UIStory_HeroIcon* icon : story->list_hero_icon()) {
+    if (icon->ref_id == SampleStory::kCurrentHero) hero = icon;
+  }
+  ASSERT_NE(hero, nullptr);
+  story->OnClickHeroIcon(hero);
+  Frames(5);
+  ASSERT_FALSE(story->list_story_slot().empty());
+  story->list_story_slot().front()->btn_desc_open->Click();
+  Frames(100);
+  EXPECT_EQ(CountedFrames(60), 0) << "a hero page with a chapter open";
 }
 
 }  // namespace

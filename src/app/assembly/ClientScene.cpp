@@ -32,6 +32,7 @@
 #include "ui/screens/collection/crafting/CraftingSamples.h"
 #include "ui/screens/achievements/AchievementSamples.h"
 #include "ui/screens/achievements/HonorShopSamples.h"
+#include "ui/screens/achievements/UIAchievement.h"
 #include "ui/screens/events/EventSamples.h"
 #include "app/assembly/MilestoneLobbyLink.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
@@ -235,8 +236,10 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   RewardSamples::BuildRewardRoot(*scene.ui_root);
   QuestSamples::Build(*scene.ui_root);
   CraftingSamples::Build(*scene.ui_root);
-  AchievementSamples::Build(*scene.ui_root);
+  UIAchievement* achievements = AchievementSamples::Build(*scene.ui_root);
   HonorShopSamples::Build(*scene.ui_root);
+  // The hero story is the achievements screen's story tab, in its panel.
+  if (engine::GameObject* panel = achievements->page_tab[UIAchievement::kTrophies]->parent()) StorySamples::BuildStory(*panel);
   EventSamples::Build(*scene.ui_root);
   scene.sound_control = BuildSound(engine);
   scene.icons = BuildIcons(engine);

@@ -15,7 +15,10 @@
 #include "ui/screens/modes/challenge/UIChellengeModeRank.h"
 #include "ui/screens/modes/challenge/UISelectCardDeck.h"
 #include "ui/screens/modes/hub/UIGameMode.h"
+#include "ui/screens/modes/story/UIStory.h"
 #include "ui/screens/modes/story/UIStoryPage.h"
+#include "ui/framework/banner/UIProgressScreens.h"
+#include "ui/screens/achievements/UIAchievement.h"
 #include "ui/screens/replay/ReplayBrowserHooks.h"
 #include "ui/screens/social/profile/UIProfile.h"
 #include "ui/screens/stats/gauge/UIGauge_Board.h"
@@ -156,6 +159,38 @@ void InstallChallengeHooks() {
   });
 }
 
+// The hero story: the achievements screen's story tab, its mark and the
+// lobby menu's notices, and the progression checks that raise notices.
+void InstallStoryHooks() {
+  LobbyHooks::SetScreen(
+      "UIStory", [] { return Shown(UIStory::instance()) ? 1 : 0; },
+      [] {
+        if (UIStory* story = UIStory::instance()) story->Show();
+      },
+      [] {
+        if (UIStory* story = UIStory::instance(); Shown(story)) story->OnBtnClose();
+      });
+  LobbyHooks::SetQuery("UIStory.active_clear_noti", [] {
+    const UIStory* story = UIStory::instance();
+    return story != nullptr && story->active_clear_noti() ? 1 : 0;
+  });
+  UIProgressScreens::hooks().story_check_noti = [] {
+    if (UIStory* story = UIStory::instance()) story->CheckNoti();
+  };
+  ModesHooks& hooks = ModesHooks::Get();
+  hooks.refresh_story_noti = [] {
+    if (UIAchievement* achievements = UIAchievement::instance()) {
+      engine::GameObject* mark = achievements->tr_tap_noti[UIAchievement::kStory];
+      const UIStory* story = UIStory::instance();
+      if (mark != nullptr) mark->SetActive(story != nullptr && story->active_clear_noti());
+    }
+    LobbyHooks::Run("UIMenu_Button_Story.RefreshNotiState");
+  };
+  hooks.push_achievement = [] {
+    if (UIAchievement* achievements = UIAchievement::instance()) achievements->PushTurnOn();
+  };
+}
+
 void InstallModesHooks() {
   ModesHooks& hooks = ModesHooks::Get();
   hooks.show_screen = [](std::string_view screen) { LobbyHooks::Show(screen); };
@@ -219,11 +254,13 @@ void Install() {
   InstallHubHooks();
   InstallChallengeHooks();
   InstallModesHooks();
+  InstallStoryHooks();
   ModeScreens::Install(&Screens());
 }
 
 void Uninstall() {
   ModesHooks::Get() = {};
+  UIProgressScreens::hooks().story_check_noti = {};
   if (&ModeScreens::current() == &Screens()) ModeScreens::Install(nullptr);
 }
 

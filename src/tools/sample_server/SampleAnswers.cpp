@@ -15,6 +15,7 @@
 #include "tools/sample_server/ReplyJson.h"
 #include "tools/sample_server/SampleCards.h"
 #include "tools/sample_server/SampleChallenge.h"
+#include "tools/sample_server/SampleStory.h"
 #include "tools/sample_server/SampleGuilds.h"
 #include "tools/sample_server/SampleMail.h"
 #include "tools/sample_server/SampleRankings.h"
@@ -121,6 +122,7 @@ std::string SampleAnswers::Text(const std::filesystem::path& file) const {
 void SampleAnswers::PackRefData() {
   std::vector<RefDataTableText> tables = ReadRefDataFolder(data_ / "refdata");
   AddRows(tables, nlohmann::ordered_json::parse(Text(sample_ / "refdata_rows.json")));
+  if (story_) story_->PatchTables(tables);
   refdata_bundle_ = PackRefDataBundle(tables);
 }
 
@@ -155,6 +157,12 @@ void SampleAnswers::SetChallengeSamples(bool on) {
 void SampleAnswers::SetPracticeSamples(bool on) {
   std::lock_guard<std::mutex> hold(mutex_);
   practice_ = on ? std::make_unique<SamplePractice>(cards_->game_table()) : nullptr;
+}
+
+void SampleAnswers::SetStorySamples(bool on) {
+  std::lock_guard<std::mutex> hold(mutex_);
+  story_ = on ? std::make_unique<SampleStory>() : nullptr;
+  PackRefData();
 }
 
 void SampleAnswers::SetQuestSamples(bool on) {
@@ -204,6 +212,7 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::LoginReply() const {
   roulette_->AddToLogin(login);
   if (challenge_) challenge_->AddToLogin(login);
   if (practice_) practice_->AddToLogin(login);
+  if (story_) story_->AddToLogin(login);
   return ReplyJson::Pack(login);
 }
 
@@ -214,6 +223,9 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& reque
   }
   if (practice_) {
     if (std::shared_ptr<MsgPackMessage> practice = practice_->Answer(id, request)) return practice;
+  }
+  if (story_) {
+    if (std::shared_ptr<MsgPackMessage> story = story_->Answer(id, request)) return story;
   }
   if (std::shared_ptr<MsgPackMessage> guild = guilds_->Answer(id, request)) return guild;
   if (std::shared_ptr<MsgPackMessage> mail = mail_->Answer(id, request)) return mail;

@@ -31,6 +31,7 @@ class SampleProfiles;
 class SampleReplays;
 class SampleBattleLog;
 class SampleChallenge;
+class SampleStory;
 class SampleShop;
 class SampleTrophies;
 class SampleRoulette;
@@ -78,6 +79,8 @@ class SampleAnswers {
   // The sample player has practice stars and star rewards to claim
   // (SamplePractice.h).
   void SetPracticeSamples(bool on);
+  // The sample player's hero stories (SampleStory.h).
+  void SetStorySamples(bool on);
 
   // A game call's reply (never null); the call is recorded first.
   std::shared_ptr<MsgPackMessage> Call(const MsgPackMessage& request);
@@ -142,4 +145,5 @@ class SampleAnswers {
   std::unique_ptr<SampleChallenge> challenge_;
   // The practice progress and its star rewards, when switched on.
   std::unique_ptr<SamplePractice> practice_;
+  std::unique_ptr<SampleStory> story_;
 };

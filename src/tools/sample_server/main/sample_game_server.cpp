@@ -4,7 +4,7 @@
 //
 //   sample_game_server --data DIR [--port N] [--ca-out FILE] [--consent gdpr|korean|none]
 //                      [--notices] [--rookie] [--season-end] [--new-player]
-//                      [--challenge] [--practice]
+//                      [--challenge] [--practice] [--story]
 //
 // --rookie: the sample player is still in the rookie league group, at the
 // cut-line of the first regular league (the battle page offers the move up).
@@ -16,6 +16,8 @@
 // at, with free entries and a deck draft to play.
 // --practice: the sample player has 7 practice stars and star rewards at 5,
 // 10 and 20 to claim.
+// --story: the sample player's heroes have stories to read on the
+// achievements screen's story tab, with progress that matches advance.
 // It prints "listening on https://127.0.0.1:PORT" once it answers; --ca-out
 // writes the authority the client must trust (the client's --ca).
 #include <fmt/format.h>
@@ -55,6 +57,7 @@ struct Options {
   bool new_player = false;
   bool challenge = false;
   bool practice = false;
+  bool story = false;
 };
 
 bool Parse(int argc, char** argv, Options& o, std::string& error) {
@@ -97,6 +100,8 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
       o.challenge = true;
     } else if (a == "--practice") {
       o.practice = true;
+    } else if (a == "--story") {
+      o.story = true;
     } else {
       error = "unknown option " + a;
       return false;
@@ -123,6 +128,7 @@ int main(int argc, char** argv) {
     server.answers().SetNewPlayer(options.new_player);
     server.answers().SetChallengeSamples(options.challenge);
     server.answers().SetPracticeSamples(options.practice);
+    server.answers().SetStorySamples(options.story);
     if (options.notices) {
       // A returning player, who gets the day's login notices.
       server.answers().SetTutorialQuestsDone(true);

@@ -51,6 +51,12 @@ struct ModesHooks {
   std::function<void(const std::shared_ptr<UserMatchLog4>& log)> start_replay;
   std::function<void(int32_t user_id, const std::string& name, int32_t point, bool mine)> open_profile;
 
+  // The hero story: the achievements screen's story mark (and the lobby
+  // menu's notices) read again; the achievements screen pushed under a
+  // story page opened from it.
+  std::function<void()> refresh_story_noti;
+  std::function<void()> push_achievement;
+
   static ModesHooks& Get() {
     static ModesHooks hooks;
     return hooks;

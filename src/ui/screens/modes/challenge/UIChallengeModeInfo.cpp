@@ -458,7 +458,8 @@ void UIChallengeModeInfo::OnBtnRankDetail() {
 
 void UIChallengeModeInfo::OnBtnStory() {
   if (UIStoryPage* page = UIStoryPage::instance()) {
-    page->Setup_text("MODE_CHALLENGE_TITLE", "MODE_CHALLENGE_DETAIL_1", UIStoryPage::kChallengePage);
+    page->Setup_text(StringManager::FindUIString("MODE_CHALLENGE_TITLE"), StringManager::FindUIString("MODE_CHALLENGE_DETAIL_1"),
+                     UIStoryPage::kChallengePage);
     page->Show();
   }
   PushTurnOn();

@@ -109,8 +109,8 @@ void UIStoryPage::Setup_text(const std::string& title, const std::string& conten
     if (icons != nullptr) SetBase(img_base, icons->GetHeroBG(page_id % 1000));
   }
   SetActive(tr_title_root, false);
-  SetText(txt_title, StringManager::FindUIString(title));
-  SetText(txt_contents, StringManager::FindUIString(contents));
+  SetText(txt_title, title);
+  SetText(txt_contents, contents);
 }
 
 void UIStoryPage::Setup_text(const RefHonorStoryMission& mission) {

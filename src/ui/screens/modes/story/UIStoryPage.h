@@ -67,6 +67,7 @@ class UIStoryPage : public UISingleton<UIStoryPage> {
   void Hide() override;
   void HideNLockAni() override;
 
+  // Texts as shown (a caller with interface keys looks them up first).
   void Setup_text(const std::string& title, const std::string& contents, int page_id);
   void Setup_text(const RefHonorStoryMission& mission);
   void OnBtnClose();
