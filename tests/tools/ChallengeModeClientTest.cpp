@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "match/modes/ModeScreens.h"
 #include "../../bench/CountingAllocator.h"
 
 #include <memory>
@@ -357,6 +358,8 @@ TEST_F(ChallengeModeClientTest, TheDraftPicksTheHeroThenSixCardsAndStartsTheMatc
   for (int slot = 3; slot < UISelectCardDeck::kSlots; ++slot) pick(slot);
   EXPECT_FALSE(draft->btn_close->interactable()) << "the seventh pick closes the deck";
   FramesUntil([&] { return started == 1; }, 200);
+  EXPECT_EQ(ModeScreens::current().GetSelectedDeck().size(), static_cast<size_t>(UISelectCardDeck::kSlots))
+      << "the match reads the drafted deck";
   EXPECT_EQ(draft->select_state, UISelectCardDeck::State::match_start);
   EXPECT_TRUE(info->dont_disable()) << "the challenge screen stays behind the match";
   EXPECT_EQ(UserDataManager::instance().challenge_mode_data_manager().ChallengeModeData()->mode_status,

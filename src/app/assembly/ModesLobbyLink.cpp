@@ -10,6 +10,7 @@
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/match/search/UISearchOpponent.h"
+#include "ui/screens/practice/UIPracticeModeInfo.h"
 #include "ui/screens/modes/ModesHooks.h"
 #include "ui/screens/modes/challenge/UIChallengeModeInfo.h"
 #include "ui/screens/modes/challenge/UIChellengeModeRank.h"
@@ -35,9 +36,16 @@ constexpr int kChallengeMatch = 8;
 
 bool Shown(const UISingletonBase* screen) { return screen != nullptr && screen->gameObject()->activeSelf(); }
 
-// The challenge match reads the drafted deck; the hero first.
+// The modes' matches read their choices here: the practice stage picked
+// and the challenge match's drafted deck, the hero first.
 class DraftScreens : public ModeScreens {
  public:
+  PracticeChoice GetCurSelectedInfo() const override {
+    const UIPracticeModeInfo* practice = UIPracticeModeInfo::instance();
+    if (practice == nullptr) return {};
+    const UIPracticeModeInfo::SelectedInfo info = practice->GetCurSelectedInfo();
+    return {info.league_id, info.stage_id, info.level_id};
+  }
   std::vector<BattleCardItem> GetSelectedDeck() const override {
     UISelectCardDeck* draft = UISelectCardDeck::instance();
     if (draft == nullptr) return {};

@@ -25,6 +25,7 @@ class ModeScreens {
 
   static ModeScreens& current() { return installed_ != nullptr ? *installed_ : default_screens(); }
   static void Install(ModeScreens* s) { installed_ = s; }
+  static bool IsInstalled() { return installed_ != nullptr; }
 
   // ---- choices, read at set-up ----
   virtual PracticeChoice GetCurSelectedInfo() const { return {}; }

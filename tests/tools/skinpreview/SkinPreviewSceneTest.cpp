@@ -119,8 +119,14 @@ TEST_F(SkinPreviewSceneTest, TheFirstHerosSkinStandsInTheScreensHeroSlots) {
   ASSERT_EQ(work().current_items().size(), 2u);
   ui.Screenshot("skin_preview_bot_training");
 
-  // The card view is not built here: nothing placed, the default placement.
+  // The card view: its portrait's stand-ins give way to the model.
   Choose(3);
+  EXPECT_TRUE(Shown(2));
+  ASSERT_EQ(work().current_items().size(), 1u);
+  ui.Screenshot("skin_preview_card_info");
+
+  // The notice banner is not built here: nothing placed, the default placement.
+  Choose(7);
   EXPECT_TRUE(work().current_items().empty());
   EXPECT_EQ(work().set_position, UISkinWorkBase::kNoPresetPosition);
 }

@@ -19,6 +19,8 @@
 #include "ui/framework/popup/PopupSamples.h"
 #include "ui/framework/preview/HeroSkin_Pivot.h"
 #include "ui/framework/widgets/WidgetSamples.h"
+#include "ui/screens/collection/CollectionSamples.h"
+#include "ui/screens/collection/detail/UICardInfo.h"
 #include "ui/screens/collection/heroes/HeroSamples.h"
 #include "ui/screens/collection/heroes/UIChangeHero.h"
 #include "ui/screens/collection/wardrobe/UIHeroSkin_Select.h"
@@ -85,6 +87,9 @@ Built Build(engine::Engine& engine) {
   const WardrobeSamples::Screens wardrobe = WardrobeSamples::Build(root);
   UIChangeHero* change_hero = HeroSamples::BuildChangeHero(root);
   UIBotTrainingMatch* training = TrainingSamples::BuildTrainingScreen(root);
+  CollectionSamples::Screens collection;
+  CollectionSamples::BuildCardInfoScreen(root, collection);
+  UICardInfo* card_info = collection.card_info;
   // The battle's top bar, with its emotion bubbles over the screen.
   UIMatchStatus* match_status = UIMatchStatus::Build(root);
   match_status->BuildEmotions(*match_status->gameObject());
@@ -92,9 +97,9 @@ Built Build(engine::Engine& engine) {
   b.work = engine::GameObject::Create("SkinWork")->AddComponent<UISkinWorkBase>();
   b.work->gameObject()->transform().SetParent(&root.transform(), false);
   UISkinWorkBase& w = *b.work;
-  // The panel list's order; the card view and the banner are not among
-  // the screens built here.
-  w.panels = {page, ObjectOf(quest), nullptr, ObjectOf(story), ObjectOf(match_status), nullptr, ObjectOf(match_start),
+  // The panel list's order; the notice banner is not among the screens
+  // built here.
+  w.panels = {page, ObjectOf(quest), ObjectOf(card_info), ObjectOf(story), ObjectOf(match_status), nullptr, ObjectOf(match_start),
               ObjectOf(wardrobe.wardrobe), ObjectOf(training), ObjectOf(change_hero)};
   w.ui_hero_skin = ObjectOf(wardrobe.heroes);
 
@@ -114,6 +119,13 @@ Built Build(engine::Engine& engine) {
     if (quest != nullptr) {
       Place(placed, quest->hero_pivot, skin, context, "SetupQuestInfoDetail", {ObjectOf(quest->img_soldier)});
     }
+    return placed;
+  };
+  w.placers[3] = [card_info](const RefSkin& skin, int context) {
+    P placed;
+    if (card_info == nullptr) return placed;
+    Place(placed, card_info->hero_protrait, skin, context, "SetupCardInfo",
+          {ObjectOf(card_info->hero_default), ObjectOf(card_info->unit_portrait)});
     return placed;
   };
   w.placers[4] = [story](const RefSkin& skin, int context) {

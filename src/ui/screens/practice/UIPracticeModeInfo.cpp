@@ -84,7 +84,9 @@ void UIPracticeModeInfo::InitSingleton() {
 
 void UIPracticeModeInfo::InstallModeScreens() {
   static PracticeModeScreens screens;
-  ModeScreens::Install(&screens);
+  // A host that installed its own (the client's answers for every mode,
+  // the challenge draft too) keeps it: there is one slot.
+  if (!ModeScreens::IsInstalled()) ModeScreens::Install(&screens);
 }
 
 void UIPracticeModeInfo::InitUserData() {
