@@ -53,8 +53,10 @@ TEST_F(LobbyClientTest, ANewPlayersTutorialBattleStartsAndPlaysInTheClient) {
   // reads the reference tables again under the lobby.
   options.max_frames = 2600;
   testing::internal::CaptureStdout();
-  RunClient(options);
+  const int status = RunClient(options);
   const std::string out = testing::internal::GetCapturedStdout();
+  // The ordinary match after the tutorial's is not held to its pools.
+  EXPECT_EQ(status, 0) << out;
   EXPECT_NE(out.find("battle: tutorial battle 2\n"), std::string::npos) << out;
   EXPECT_NE(out.find("battle: Victory\n"), std::string::npos) << out;
   EXPECT_NE(out.find("screen: result"), std::string::npos) << out;

@@ -142,6 +142,8 @@ class Run {
   bool back_in_lobby_ = false;
   int rounds_ = 0;
   size_t first_round_clones_ = 0;
+  bool last_was_tutorial_ = false;
+  bool baseline_is_tutorial_ = false;
   bool quit_ = false;
   int status_ = kHostExitOk;
 };
@@ -258,8 +260,12 @@ void Run::EndRound() {
   ++rounds_;
   const size_t clones = GameObjectCache::CloneCount();
   fmt::print("pools: {} clones after match {}\n", clones, rounds_);
-  if (rounds_ == 1) first_round_clones_ = clones;
-  if (rounds_ > 1 && clones > first_round_clones_) {
+  // A tutorial battle makes other actors than an ordinary match: the
+  // ordinary matches after it are measured against each other.
+  if (rounds_ == 1 || baseline_is_tutorial_) {
+    first_round_clones_ = clones;
+    baseline_is_tutorial_ = last_was_tutorial_;
+  } else if (clones > first_round_clones_) {
     fmt::print(stderr, "game_client: the pools grew from {} to {} clones between matches\n", first_round_clones_, clones);
     status_ = kHostExitFailure;
     quit_ = true;
@@ -301,6 +307,7 @@ void Run::PlayMatch(engine::Engine& client) {
   int32_t client_id = 0;
   try {
     const ClientMatch::Request request = BattleRequest();
+    last_was_tutorial_ = request.tutorial_step >= 0;
     if (request.tutorial_step >= 0) fmt::print("battle: tutorial battle {}\n", request.tutorial_step);
     ClientMatch match(o_.data_folder, request);
     HeadlessMatch& m = match.match();
