@@ -7,19 +7,13 @@
 
 #include "net/http/MsgPackMessage.h"
 #include "tools/sample_server/ReplyJson.h"
+#include "tools/sample_server/SampleTables.h"
 #include "tools/sample_server/SampleCards.h"
 
 namespace {
 
 using json = nlohmann::ordered_json;
-
-size_t Col(const json& table, const std::string& name) {
-  const json& columns = table.at("c");
-  for (size_t i = 0; i < columns.size(); ++i) {
-    if (columns[i] == name) return i;
-  }
-  throw std::runtime_error("sample server: no column " + name);
-}
+using SampleTables::Col;
 
 }  // namespace
 

@@ -6,10 +6,13 @@
 #include "net/http/MessageID.h"
 #include "net/http/MsgPackMessage.h"
 #include "tools/sample_server/ReplyJson.h"
+#include "tools/sample_server/SampleTables.h"
 
 namespace {
 
 using json = nlohmann::ordered_json;
+using SampleTables::Col;
+using SampleTables::Whole;
 
 constexpr int32_t kRefused = 8;
 constexpr int32_t kLeague = 1;
@@ -20,16 +23,6 @@ struct Reward {
 constexpr Reward kRewards[3] = {{SamplePractice::kCardPoint, 90, SamplePractice::kCard, 1},
                                 {SamplePractice::kGoldPoint, 10, 0, SamplePractice::kGold},
                                 {SamplePractice::kPackPoint, 91, SamplePractice::kPack, 1}};
-
-size_t Col(const json& table, const std::string& name) {
-  const json& columns = table.at("c");
-  for (size_t i = 0; i < columns.size(); ++i) {
-    if (columns[i] == name) return i;
-  }
-  throw std::runtime_error("sample server: no column " + name);
-}
-
-int64_t Whole(const json& v) { return v.is_string() ? std::stoll(v.get<std::string>()) : v.get<int64_t>(); }
 
 }  // namespace
 

@@ -8,11 +8,15 @@
 #include "net/http/MessageID.h"
 #include "net/http/MsgPackMessage.h"
 #include "tools/sample_server/ReplyJson.h"
+#include "tools/sample_server/SampleTables.h"
 #include "tools/sample_server/SampleTreasure.h"
 
 namespace {
 
 using json = nlohmann::ordered_json;
+using SampleTables::Col;
+using SampleTables::Whole;
+using SampleTables::Read;
 
 constexpr int kDailySpins = 10;
 constexpr int kFreeSpins = 1;
@@ -21,22 +25,6 @@ constexpr int64_t kBonusGold = 300;
 constexpr int32_t kRefused = 8;
 // The slots a spin wins in turn, with the gold each pays.
 constexpr std::array<std::pair<int32_t, int64_t>, 4> kRound{{{11, 150}, {13, 0}, {17, 300}, {15, 0}}};
-
-size_t Col(const json& table, const std::string& name) {
-  const json& columns = table.at("c");
-  for (size_t i = 0; i < columns.size(); ++i) {
-    if (columns[i] == name) return i;
-  }
-  throw std::runtime_error("sample server: no column " + name);
-}
-
-int64_t Whole(const json& v) { return v.is_string() ? std::stoll(v.get<std::string>()) : v.get<int64_t>(); }
-
-json Read(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) throw std::runtime_error("sample server: cannot read " + file.string());
-  return json::parse(in);
-}
 
 }  // namespace
 

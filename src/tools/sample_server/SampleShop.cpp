@@ -7,27 +7,15 @@
 #include "net/http/MessageID.h"
 #include "net/http/MsgPackMessage.h"
 #include "tools/sample_server/ReplyJson.h"
+#include "tools/sample_server/SampleTables.h"
 #include "foundation/msgpack/MsgPackValue.h"
 
 namespace {
 
 using json = nlohmann::ordered_json;
-
-json ReadTable(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) throw std::runtime_error("sample server: cannot read " + file.string());
-  return json::parse(in);
-}
-
-size_t Col(const json& table, const std::string& name) {
-  const json& columns = table.at("c");
-  for (size_t i = 0; i < columns.size(); ++i) {
-    if (columns[i] == name) return i;
-  }
-  throw std::runtime_error("sample server: no column " + name);
-}
-
-int64_t Whole(const json& v) { return v.is_string() ? std::stoll(v.get<std::string>()) : v.get<int64_t>(); }
+using SampleTables::Col;
+using SampleTables::Whole;
+using SampleTables::Read;
 
 std::string Text(const MsgPackMessage& request, const char* key) {
   const MsgPackValue* value = request.get(key);
@@ -75,10 +63,10 @@ SampleShop::SampleShop(const std::filesystem::path& data_folder, json& game_tabl
     game_.at("c").push_back(column);
     for (json& row : game_.at("r")) row.push_back(0);
   }
-  shop_level_ = ReadTable(data_folder / "sample_server" / "shop_level.json");
+  shop_level_ = Read(data_folder / "sample_server" / "shop_level.json");
   level_ = shop_level_.at("start").at("level").get<int32_t>();
   exp_ = shop_level_.at("start").at("exp").get<int32_t>();
-  const json purchases = ReadTable(data_folder / "refdata" / "RefPurchaseInfo.json");
+  const json purchases = Read(data_folder / "refdata" / "RefPurchaseInfo.json");
   const size_t p_platform = Col(purchases, "platform");
   const size_t p_key = Col(purchases, "purchase_key");
   const size_t p_type = Col(purchases, "product_type");
@@ -89,7 +77,7 @@ SampleShop::SampleShop(const std::filesystem::path& data_folder, json& game_tabl
     products_.emplace(row[p_key].get<std::string>(),
                       Product{row[p_type].get<int32_t>(), row[p_ref].get<int32_t>()});
   }
-  const json shop = ReadTable(data_folder / "refdata" / "RefShop.json");
+  const json shop = Read(data_folder / "refdata" / "RefShop.json");
   const size_t s_id = Col(shop, "id");
   const size_t s_type = Col(shop, "type");
   const size_t s_amount = Col(shop, "amount");

@@ -7,31 +7,19 @@
 #include "net/http/MessageID.h"
 #include "net/http/MsgPackMessage.h"
 #include "tools/sample_server/ReplyJson.h"
+#include "tools/sample_server/SampleTables.h"
 
 namespace {
 
 using json = nlohmann::ordered_json;
+using SampleTables::Col;
+using SampleTables::Whole;
+using SampleTables::Read;
 
 constexpr int32_t kRefused = 8;
 constexpr int32_t kGold = 10;
 constexpr int32_t kCash = 30;
 constexpr int32_t kKey = 70;
-
-size_t Col(const json& table, const std::string& name) {
-  const json& columns = table.at("c");
-  for (size_t i = 0; i < columns.size(); ++i) {
-    if (columns[i] == name) return i;
-  }
-  throw std::runtime_error("sample server: no column " + name);
-}
-
-int64_t Whole(const json& v) { return v.is_string() ? std::stoll(v.get<std::string>()) : v.get<int64_t>(); }
-
-json Read(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) throw std::runtime_error("sample server: cannot read " + file.string());
-  return json::parse(in);
-}
 
 // A table of `table`'s columns holding only `rows`.
 json Rows(const json& table, json rows) { return json{{"c", table.at("c")}, {"r", std::move(rows)}}; }

@@ -1,0 +1,21 @@
+#pragma once
+// Reading the sample server's tables: JSON files of the form
+// {"c": [column names], "r": [rows]}, as data/sample_server and
+// data/refdata hold them.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace SampleTables {
+
+// The parsed file; throws naming the file when it cannot be read.
+nlohmann::ordered_json Read(const std::filesystem::path& file);
+// The index of column `name` of `table`; throws naming the column when absent.
+size_t Col(const nlohmann::ordered_json& table, const std::string& name);
+// A whole number written as a number or as decimal text (64-bit ids are text).
+int64_t Whole(const nlohmann::ordered_json& value);
+
+}  // namespace SampleTables
