@@ -1,7 +1,6 @@
 // The skin preview over the game's own screens: started from the local
 // tables, a skin placed in the screens' hero slots, the snapshot entry
-// skipped, a screen this build lacks placing nothing, and the rotation
-// stepping through the screens.
+// skipped, and the rotation stepping through the screens.
 
 #include "tools/skinpreview/scene/PreviewScene.h"
 
@@ -125,10 +124,14 @@ TEST_F(SkinPreviewSceneTest, TheFirstHerosSkinStandsInTheScreensHeroSlots) {
   ASSERT_EQ(work().current_items().size(), 1u);
   ui.Screenshot("skin_preview_card_info");
 
-  // The notice banner is not built here: nothing placed, the default placement.
+  // The notice banner: its quest item's model slot in place of the soldier
+  // icon, the item shown again after the placement.
   Choose(7);
-  EXPECT_TRUE(work().current_items().empty());
-  EXPECT_EQ(work().set_position, UISkinWorkBase::kNoPresetPosition);
+  EXPECT_TRUE(Shown(5));
+  ASSERT_EQ(work().current_items().size(), 1u);
+  HeroSkin_Pivot* banner_slot = work().current_items()[0];
+  EXPECT_TRUE(banner_slot->gameObject()->activeInHierarchy());
+  ui.Screenshot("skin_preview_quest_banner");
 }
 
 TEST_F(SkinPreviewSceneTest, TheRotationStepsThroughTheScreensAndWrapsAfterTheLast) {

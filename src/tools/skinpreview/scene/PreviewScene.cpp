@@ -12,10 +12,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/widgets/Dropdown.h"
+#include "refdata/constants/Const.h"
 #include "refdata/skins/RefSkin.h"
 #include "tools/skinpreview/UISkinWorkBase.h"
 #include "ui/battle/emotion/UIEmotionBubble.h"
 #include "ui/battle/status/UIMatchStatus.h"
+#include "ui/framework/banner/UINotiBanner.h"
 #include "ui/framework/popup/PopupSamples.h"
 #include "ui/framework/preview/HeroSkin_Pivot.h"
 #include "ui/framework/widgets/WidgetSamples.h"
@@ -29,6 +31,7 @@
 #include "ui/screens/lobby/battle/BattlePageSamples.h"
 #include "ui/screens/lobby/battle/MainBattle_SelectedHero.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
+#include "ui/screens/lobby/battletab/UIQuestInfo_Item.h"
 #include "ui/screens/match/intro/IntroSamples.h"
 #include "ui/screens/match/intro/UIMatchStart.h"
 #include "ui/screens/modes/story/StorySamples.h"
@@ -64,6 +67,23 @@ void Place(std::vector<HeroSkin_Pivot*>& placed, HeroSkin_Pivot* pivot, const Re
 
 engine::GameObject* ObjectOf(engine::Component* c) { return c != nullptr ? c->gameObject() : nullptr; }
 
+// The notice banner across the top with its quest view: a quest item with
+// the soldier icon a quest shows and the hero model slot beside it.
+UINotiBanner* BuildQuestBanner(engine::GameObject& root, int height) {
+  using WidgetSamples::Rect;
+  engine::GameObject* o = Rect("NotiBanner", &root, {0, height / 2.0f - 240}, {1000, 180});
+  auto* banner = o->AddComponent<UINotiBanner>();
+  o->AddComponent<engine::Image>()->set_sprite("banner_panel");
+  engine::GameObject* view = Rect("QuestItem", o, {0, 0}, {900, 150});
+  auto* item = view->AddComponent<UIQuestInfo_Item>();
+  item->img_soldier_icon = Rect("SoldierIcon", view, {-370, 0}, {120, 120})->AddComponent<engine::Image>();
+  item->img_soldier_icon->set_sprite("banner_icon_quest");
+  item->hero_pivot = Rect("HeroModel", view, {-370, 0}, {140, 150})->AddComponent<HeroSkin_Pivot>();
+  item->txt_name = WidgetSamples::Label("Name", view, {70, 0}, {720, 120}, 34, "Deploy 10 soldiers");
+  banner->ui_quest_item = view;
+  return banner;
+}
+
 
 }  // namespace
 
@@ -90,6 +110,9 @@ Built Build(engine::Engine& engine) {
   CollectionSamples::Screens collection;
   CollectionSamples::BuildCardInfoScreen(root, collection);
   UICardInfo* card_info = collection.card_info;
+  UINotiBanner* noti_banner = BuildQuestBanner(root, height);
+  UIQuestInfo_Item* banner_quest =
+      noti_banner->ui_quest_item != nullptr ? noti_banner->ui_quest_item->GetComponent<UIQuestInfo_Item>() : nullptr;
   // The battle's top bar, with its emotion bubbles over the screen.
   UIMatchStatus* match_status = UIMatchStatus::Build(root);
   match_status->BuildEmotions(*match_status->gameObject());
@@ -97,9 +120,8 @@ Built Build(engine::Engine& engine) {
   b.work = engine::GameObject::Create("SkinWork")->AddComponent<UISkinWorkBase>();
   b.work->gameObject()->transform().SetParent(&root.transform(), false);
   UISkinWorkBase& w = *b.work;
-  // The panel list's order; the notice banner is not among the screens
-  // built here.
-  w.panels = {page, ObjectOf(quest), ObjectOf(card_info), ObjectOf(story), ObjectOf(match_status), nullptr, ObjectOf(match_start),
+  // The panel list's order.
+  w.panels = {page, ObjectOf(quest), ObjectOf(card_info), ObjectOf(story), ObjectOf(match_status), ObjectOf(noti_banner), ObjectOf(match_start),
               ObjectOf(wardrobe.wardrobe), ObjectOf(training), ObjectOf(change_hero)};
   w.ui_hero_skin = ObjectOf(wardrobe.heroes);
 
@@ -168,6 +190,17 @@ Built Build(engine::Engine& engine) {
   };
   w.placers[5] = bubbles(true);
   w.placers[6] = bubbles(false);
+  // The item is hidden while its model is placed and shown again after; the
+  // model then draws above the banner's panel.
+  w.placers[7] = [banner_quest](const RefSkin& skin, int context) {
+    P placed;
+    if (banner_quest == nullptr) return placed;
+    Show(banner_quest->gameObject(), false);
+    Place(placed, banner_quest->hero_pivot, skin, context, "SetupQuestBanner", {ObjectOf(banner_quest->img_soldier_icon)});
+    Show(banner_quest->gameObject(), true);
+    if (banner_quest->hero_pivot != nullptr) banner_quest->hero_pivot->SetupLayer(Const::SortingLayer_UI, 4);
+    return placed;
+  };
   w.placers[8] = side(true);
   w.placers[9] = side(false);
   w.placers[10] = [heroes = wardrobe.heroes](const RefSkin& skin, int context) {
