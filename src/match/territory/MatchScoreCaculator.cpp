@@ -29,15 +29,14 @@ int32_t MatchScoreCaculator::CalcScore(const std::vector<BaseActor*>& actors, in
   const size_t cells = static_cast<size_t>(grid_count_x) * static_cast<size_t>(grid_count_y);
   if (grid_.size() != cells) grid_.assign(cells, false);
   std::fill(grid_.begin(), grid_.end(), false);
+  marked_ = 0;
   for (const BaseActor* actor : actors) {
     const auto* building = dynamic_cast<const Building*>(actor);
     if (building == nullptr || building->is_activating()) continue;
     if (building->hp() <= IntFloat::zero || building->domination_range() == IntFloat::zero) continue;
     MarkGrid(*building);
   }
-  int64_t marked = 0;
-  for (bool flag : grid_) marked += flag ? 1 : 0;
-  return static_cast<int32_t>(marked * 1000 / static_cast<int64_t>(cells));
+  return static_cast<int32_t>(marked_ * 1000 / static_cast<int64_t>(cells));
 }
 
 void MatchScoreCaculator::MarkGrid(const BaseActor& building) {
@@ -55,7 +54,13 @@ void MatchScoreCaculator::MarkGrid(IntVector2 cell, IntFloat range) {
       // In double, as every client computes it.
       const double dx = static_cast<double>(i - x) / r;
       const double dy = static_cast<double>(j - y) / r;
-      if (dx * dx + dy * dy <= 1.0) grid_[static_cast<size_t>(i + j * grid_count_x_)] = true;
+      if (dx * dx + dy * dy > 1.0) continue;
+      // Counted as it is marked: the score needs no pass over the grid.
+      std::vector<bool>::reference flag = grid_[static_cast<size_t>(i + j * grid_count_x_)];
+      if (!flag) {
+        flag = true;
+        ++marked_;
+      }
     }
   }
 }

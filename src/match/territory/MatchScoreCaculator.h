@@ -40,6 +40,8 @@ class MatchScoreCaculator {
   static inline std::vector<bool> grid_;
   static inline int32_t grid_count_x_ = 0;
   static inline int32_t grid_count_y_ = 0;
+  // The cells marked since the grid was last cleared.
+  static inline int64_t marked_ = 0;
   static inline const DominationData* domination_ = nullptr;
   static inline int32_t team_type_ = -1;
 };

@@ -128,6 +128,7 @@ void UIReplay_PlayerDeck_Return::Setup(const MatchCard* card) {
 
 void UIReplay_PlayerDeck_Return::SetupMatchData(const MatchCard* card) {
   UIReplay_PlayerDeck_Item_Base::SetupMatchData(card);
+  counted_revision_ = -1;
   const auto* hero = dynamic_cast<const MatchCard_Hero*>(card);
   skill_ = SkillAt(hero, Const::HeroSkillType_Return, true);
   cancel_skill_ = SkillAt(hero, Const::HeroSkillType_CancelReturn, false);
@@ -137,6 +138,12 @@ void UIReplay_PlayerDeck_Return::SetupMatchData(const MatchCard* card) {
 
 int32_t UIReplay_PlayerDeck_Return::CheckState() const {
   if (player_ == nullptr) return State_Return;
+  // Units start returning only through the return, which moves the
+  // return-cost revision: while the button offers the return and that
+  // revision stands, no unit can be called back yet. That saves a walk over
+  // the team's units each frame (the member's mana moves every frame).
+  if (cur_state_ == State_Return && counted_revision_ == player_->return_cost_revision()) return State_Return;
+  counted_revision_ = player_->return_cost_revision();
   int32_t cost = 0;
   int32_t count = 0;
   player_->CalcCancelReturnCost(cost, count);

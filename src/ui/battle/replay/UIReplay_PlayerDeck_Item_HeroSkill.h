@@ -67,4 +67,6 @@ class UIReplay_PlayerDeck_Return : public UIReplay_PlayerDeck_Item_Base {
   int32_t skill_revision_ = 0;
   int32_t cancel_revision_ = 0;
   int32_t return_cost_revision_ = 0;
+  // The return-cost revision the units were last counted at (-1: never).
+  mutable int32_t counted_revision_ = -1;
 };

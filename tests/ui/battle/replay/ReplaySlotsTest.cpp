@@ -339,5 +339,35 @@ TEST_F(ReplaySlotsTest, AHeroEdgeFromLevelFourPlaysItsAnimation) {
       [1,10,"hero_edge_01"],[2,50,"hero_edge_02"],[3,200,"hero_edge_03"]]})"}});
 }
 
+// The return slot over frames of a match: the return until units are called
+// back (however the mana moves meanwhile), the cancel while one is on its
+// way, the return again once the call is cancelled.
+class ReplayReturnSlotTest : public BattleFixture {};
+
+TEST_F(ReplayReturnSlotTest, TheReturnSlotOffersTheCancelOnlyWhileUnitsAreOnTheirWayBack) {
+  using Return = UIReplay_PlayerDeck_Return;
+  UIReplay* replay = UIReplay::Build(*screen.battle->gameObject());
+  replay->player_deck->Setup(&player());
+  Return& slot = *replay->player_deck->item_return;
+  player().AddMana(IntFloat(50), 0);
+  SelectCard(kGoblin);
+  ui->Tap(CellOnScreen(home));
+  ASSERT_TRUE(ui->StepUntil([&] { return Deployed(kGoblin) == 1 && player().wait_spawn_list().empty(); }, 100));
+  ui->Step(30);
+  EXPECT_EQ(slot.cur_state(), Return::State_Return);
+  EXPECT_TRUE(slot.tr_use->activeSelf());
+
+  player().UseHeroSkill_Return(200);
+  ui->Step(2);
+  EXPECT_EQ(slot.cur_state(), Return::State_Cancel) << "the goblin is on its way back";
+  EXPECT_TRUE(slot.tr_cancel->activeSelf());
+  EXPECT_FALSE(slot.tr_use->activeSelf());
+
+  player().UseHeroSkill_CancelReturn();
+  ui->Step(2);
+  EXPECT_EQ(slot.cur_state(), Return::State_Return);
+  EXPECT_TRUE(slot.tr_use->activeSelf());
+}
+
 }  // namespace
 }  // namespace battle_test
