@@ -95,8 +95,7 @@ TEST_F(ChallengePlayTimeRewardTest, AReachedMarkFliesItsGoldInAndLooksClaimedOnc
   EXPECT_EQ(root->current_info()->reward_type, 10);
   EXPECT_EQ(root->current_info()->reward_amount, SampleChallenge::kPlayTimeRewardGold);
   EXPECT_EQ(ReadyMark(), mark) << "the gauge is not rebuilt under the flight, the mark not yet claimed";
-  Frames(10);
-  Driver().Screenshot("modes_challenge_play_time_reward_flying");
+  FramesUntil([&] { return root->launched() > 0; }, 300);
   WaitForTheFlyIn();
   EXPECT_EQ(mark->reward_state(), UIGauge_RewardItem::kClaimed) << "claimed at the landing";
   EXPECT_EQ(UserDataManager::instance().challenge_mode_data_manager().dic_acc_time_reward().size(), 1u);
