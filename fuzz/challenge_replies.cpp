@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes, read as a game-server reply, to the challenge
 // screens' reply readers (score rows, a ranking page, the season's remaining
-// time). Bad input must read as absent, never a throw or a crash.
+// time, a claimed reward's set and first card). Bad input must read as absent, never a throw or a crash.
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -30,5 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)ChallengeReplies::ScoreRows(*reply);
   (void)ChallengeReplies::Ranking(*reply);
   (void)ChallengeReplies::RemainTime(*reply, "fuzz");
+  (void)ChallengeReplies::ExchangeRewards(*reply);
+  (void)ChallengeReplies::FirstSyncCard(*reply);
   return 0;
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "match/modes/ModeScreens.h"
+#include "match/services/MatchResultScreens.h"
 #include "../../bench/CountingAllocator.h"
 
 #include <memory>
@@ -28,17 +29,24 @@
 #include "refdata/RefRows.h"
 #include "social/replays/ChallengeBestMatchManager.h"
 #include "tools/LobbyFixture.h"
+#include "tools/ResultAnswers.h"
 #include "tools/sample_server/ReplyJson.h"
 #include "tools/sample_server/SampleChallenge.h"
+#include "ui/framework/anim/TurnOnManager.h"
+#include "ui/framework/links/DirectShow_UI.h"
 #include "ui/framework/widgets/card/UICard.h"
 #include "ui/screens/lobby/LobbyReply.h"
 #include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/lobby/UIMenu_Button.h"
+#include "ui/screens/match/result/UIMatchOver.h"
+#include "ui/screens/practice/UIPracticeModeInfo.h"
+#include "ui/screens/replay/UIBestReplay.h"
 #include "ui/screens/modes/ModesHooks.h"
 #include "ui/screens/modes/challenge/UIChallengeModeInfo.h"
 #include "ui/screens/modes/challenge/UIChellengeModeRank.h"
 #include "ui/screens/modes/challenge/UIChellengeModeRank_Desc.h"
 #include "ui/screens/modes/challenge/UIChellengeModeRank_Slot.h"
+#include "ui/screens/modes/challenge/UIChellengeModeSeason_Info.h"
 #include "ui/screens/modes/challenge/UISelectCardDeck.h"
 #include "ui/screens/modes/hub/UIChellenge_Item.h"
 #include "ui/screens/modes/hub/UIGameMode.h"
@@ -329,6 +337,18 @@ TEST_F(ChallengeModeClientTest, TheDraftPicksTheHeroThenSixCardsAndStartsTheMatc
   ASSERT_NE(hero_pick, nullptr);
   EXPECT_EQ(hero_pick->getLong("ref_id"), SampleChallenge::kSeasonHero) << "the hero is picked by the screen";
   EXPECT_TRUE(Showing("challenge_draft"));
+  // Slot 1 offers actor 100 first, whose challenge row differs from the
+  // ordinary one (count 20, cost 10 against 16, 15): the face reads the former.
+  UICard* offered = draft->selectable_cards[0];
+  ASSERT_NE(offered->refActor(), nullptr);
+  EXPECT_EQ(offered->refActor(), RefActor::GetActor(100, true));
+  EXPECT_EQ(Text(offered->txt_max_count), "20");
+  EXPECT_EQ(Text(offered->txt_training_cost), "10");
+  EXPECT_TRUE(offered->tr_max_count_root->activeSelf());
+  draft->ActiveToolTip_MaxCount(offered);
+  EXPECT_EQ(draft->tr_tooltip_root->transform().position().y, offered->tr_max_count_root->transform().position().y)
+      << "the tooltip sits at the card's max-count marker";
+  draft->InActiveToolTip_MaxCount();
   const auto pick = [&](int slot) {
     FramesUntil([&] { return draft->cur_step() == slot && draft->select_state == UISelectCardDeck::State::idle &&
                              draft->selectable_cards[0]->gameObject()->activeSelf() &&
@@ -460,6 +480,34 @@ TEST_F(ChallengeModeClientTest, TheRankingPagesOnToAHundredAndARowUnfoldsIntoIts
   EXPECT_EQ(rank->current_slot(), nullptr) << "the second press folds it";
 }
 
+TEST_F(ChallengeModeClientTest, TheRankingAsksEachPageOnceAndKeepsTheOwnRankWhenTheReplyHasNone) {
+  EnterHub();
+  UIChallengeModeInfo* info = OpenChallenge();
+  UIChellengeModeRank* rank = UIChellengeModeRank::instance();
+  const int before = Requests(MessageID::RankingPoint);
+  // Closed and opened again in the frame its first page went out.
+  info->OnBtnRankDetail();
+  rank->OnBtnClose();
+  info->OnBtnRankDetail();
+  FramesUntil([&] { return rank->gameObject()->activeSelf() && !rank->net_call() && !rank->rankers_info().list_rankers().empty(); }, 300);
+  Frames(10);
+  EXPECT_EQ(Requests(MessageID::RankingPoint), before + 1);
+  ASSERT_EQ(rank->rankers_info().list_rankers().size(), 20u) << "each ranker once";
+  EXPECT_EQ(rank->rankers_info().list_rankers().back()->rank, 20);
+  const std::string own = Text(rank->txt_rank);
+  EXPECT_NE(own.find("12"), std::string::npos);
+  // A page without "rank": the own rank is unknown and its text stays.
+  server->answers().SetOverride(MessageID::RankingPoint, [](const MsgPackMessage&) {
+    const json table = {{"c", {"rank", "name", "point"}}, {"r", {{1, "Solo", 600}}}};
+    return ReplyJson::Pack({{"ranking", table}});
+  });
+  rank->AllRefreshTime();
+  FramesUntil([&] { return Requests(MessageID::RankingPoint) == before + 2 && !rank->net_call(); }, 200);
+  Frames(3);
+  EXPECT_EQ(rank->cur_my_rank(), -1);
+  EXPECT_EQ(Text(rank->txt_rank), own);
+}
+
 TEST_F(ChallengeModeClientTest, AFailedRankingPageReloadsAfterAGrowingWaitAndTheCacheLivesThirtySeconds) {
   EnterHub();
   UIChallengeModeInfo* info = OpenChallenge();
@@ -481,6 +529,95 @@ TEST_F(ChallengeModeClientTest, AFailedRankingPageReloadsAfterAGrowingWaitAndThe
   FramesUntil([&] { return Requests(MessageID::RankingPoint) == first + 3 && !rank->net_call(); }, 90);
   Frames(60);
   EXPECT_EQ(Requests(MessageID::RankingPoint), first + 3) << "the wait doubled";
+}
+
+TEST_F(ChallengeModeClientTest, TheRouterAndTheAchievementLinkOpenTheChallengeEntry) {
+  EnterHub();
+  UIChallengeModeInfo* info = UIChallengeModeInfo::instance();
+  const auto opened = [&] {
+    FramesUntil([&] { return info->gameObject()->activeSelf(); }, 100);
+    const bool shown = info->gameObject()->activeSelf();
+    info->OnBtnClose();
+    Frames(30);
+    return shown;
+  };
+  UIMenu::instance()->OnBtnMenu(0);
+  Frames(30);
+  DirectShow_UI::ShowUI(static_cast<int>(DirectShowUI_TYPE::TYPE_GAMEMODE_CHALLENGE), {});
+  EXPECT_TRUE(opened()) << "the screen router";
+  EXPECT_EQ(UIMenu::instance()->CurrentSelectedMenu(), 4);
+  LobbyHooks::Run("UIGameMode.OnBtnGameMode_Challenge");
+  EXPECT_TRUE(opened()) << "an achievement's go button";
+}
+
+// A screen opened over the game-mode page (the account bar's profile) puts
+// the hub's open sub-screen on the turn-on stack, to come back after it.
+TEST_F(ChallengeModeClientTest, TheHubPushesEachOpenSubScreenWhenCovered) {
+  EnterHub();
+  struct Case {
+    const char* name;
+    std::function<void()> open;
+    std::function<UISingletonBase*()> screen;
+  };
+  const Case cases[] = {
+      {"practice", [&] { hub->OnBtnGameMode(UIGameMode::PracticeMode); }, [] { return UIPracticeModeInfo::instance(); }},
+      {"replays", [&] { hub->OnBtnGameMode(UIGameMode::ReplayMode); }, [] { return UIBestReplay::instance(); }},
+      {"season rewards",
+       [&] {
+         hub->OnBtnGameMode(UIGameMode::ChallengeMode);
+         Frames(30);
+         UIChallengeModeInfo::instance()->OnBtnSeasonInfo();
+       },
+       [] { return UIChellengeModeSeason_Info::instance(); }},
+  };
+  for (const Case& c : cases) {
+    c.open();
+    Frames(30);
+    UISingletonBase* screen = c.screen();
+    ASSERT_NE(screen, nullptr) << c.name;
+    ASSERT_TRUE(screen->gameObject()->activeSelf()) << c.name;
+    LobbyHooks::Run("UIGameMode.PushTurnOn");
+    EXPECT_FALSE(screen->gameObject()->activeSelf()) << c.name;
+    EXPECT_TRUE(TurnOnManager::CheckThis(&screen->transform())) << c.name;
+    TurnOnManager::StackClear();
+    UIChallengeModeInfo::instance()->SetDisable();
+    UIChallengeModeInfo::instance()->gameObject()->SetActive(false);
+    hub->Show();
+    Frames(30);
+  }
+}
+
+TEST_F(ChallengeModeClientTest, AFinishedRunHandsTheBestTimeToTheMatchAndAsksForTheScoreAgain) {
+  using namespace result_answers;
+  EnterHub();
+  UIChallengeModeInfo* info = OpenChallenge();
+  EXPECT_EQ(MatchResultScreens::current().challenge_season_highest_score(), SampleChallenge::kBestTime)
+      << "the best before the run, for the result's record compare";
+  const json better = {{"c", {"hero_ref_id", "cur_season_highest_score"}}, {"r", {{SampleChallenge::kSeasonHero, 700}}}};
+  server->answers().SetOverride(MessageID::ChallengeMode_ScoreList, [better](const MsgPackMessage&) {
+    return ReplyJson::Pack({{"sync_data", {{"/user", {{"/challengemode", {{"/score", {{"", better}}}}}}}}}});
+  });
+  UIMatchOver* result = UIMatchOver::instance();
+  UIMatchOver::hooks().match_view = [] {
+    UIMatchOver::MatchView view;
+    view.client_id = kMe;
+    view.match_type = 8;
+    return view;
+  };
+  UIMatchOver::hooks().confirm = [] {};
+  const int asked = Requests(MessageID::ChallengeMode_ScoreList);
+  // A replay of a run changes nothing on the server.
+  result->ApplyEndResult(FirstAck(1, 0), true);
+  result->StartShow(SecondAck({Entry({})}));
+  Frames(60);
+  EXPECT_EQ(Requests(MessageID::ChallengeMode_ScoreList), asked);
+  result->ApplyEndResult(FirstAck(1, 0), false);
+  result->StartShow(SecondAck({Entry({})}));
+  FramesUntil([&] { return !info->user_score_update() && info->this_season_hero_score()->cur_season_highest_score == 700; }, 300);
+  EXPECT_EQ(Requests(MessageID::ChallengeMode_ScoreList), asked + 1);
+  FramesUntil([&] { return Text(hub->chellenge_item->txt_best_time) == "1:10.<size=12>0</size>"; }, 100);
+  EXPECT_EQ(Text(hub->chellenge_item->txt_best_time), "1:10.<size=12>0</size>") << "the hub's card follows";
+  EXPECT_EQ(MatchResultScreens::current().challenge_season_highest_score(), 700);
 }
 
 TEST_F(ChallengeModeClientTest, TheStoryButtonOpensTheChallengePageAndCyclesTheFontSize) {

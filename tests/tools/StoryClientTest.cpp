@@ -238,6 +238,23 @@ TEST_F(StoryClientTest, AnAdvanceNoticesTheClearedMissionUntilItsChapterIsUnfold
   EXPECT_FALSE(Shown(Icon(kHero)->tr_story_noti));
 }
 
+// Icons are reused from show to show; a badge is set from the hero's own
+// count each time, never lowered from what the icon showed before.
+TEST_F(StoryClientTest, AnIconShowsOnlyItsHerosNoticesNotOnesLeftFromTheLastShow) {
+  EnterStory();
+  Advance(kHero, 3);
+  Advance(kHero, 5);
+  story->OnBtnClose();
+  OpenTab();
+  ASSERT_EQ(Icon(kHero)->story_noti_count(), 2);
+  // A new login clears the run's notices; the icons stay.
+  story->OnBtnClose();
+  story->InitUserData();
+  OpenTab();
+  EXPECT_EQ(Icon(kHero)->story_noti_count(), 0);
+  EXPECT_FALSE(Shown(Icon(kHero)->tr_story_noti));
+}
+
 TEST_F(StoryClientTest, ClearingAChaptersLastMissionUnlocksTheNextChapterOnTheNextVisit) {
   EnterStory();
   Advance(kHero, 3);

@@ -196,6 +196,12 @@ void Install() {
     if (UIHeroWinComplete* ceremony = UIHeroWinComplete::instance()) ceremony->Setup(rows);
   };
   hooks.check_update_user_shop = [] { LobbyHooks::Run("UIShopLevel.CheckUpdateUserShop"); };
+  hooks.challenge_season_highest_score = [] { return LobbyHooks::Ask("UIChallengeModeInfo.cur_season_highest_score"); };
+  // Sets the challenge screen's score flag and asks; the hub's card waits for it.
+  hooks.challenge_score_update = [] {
+    LobbyHooks::Run("UIChallengeModeInfo.UserScoreUpdate");
+    LobbyHooks::Run("UIGameMode.UserScoreUpdate");
+  };
   hooks.opponent_is_ai = [] {
     const MatchManager* match = MatchManager::instance();
     return match != nullptr && match->opponent() != nullptr && match->opponent()->is_ai();

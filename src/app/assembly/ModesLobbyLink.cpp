@@ -7,20 +7,25 @@
 #include "engine/scene/GameObject.h"
 #include "match/modes/ModeScreens.h"
 #include "refdata/actors/RefActor.h"
+#include "engine/ui/graphics/Image.h"
 #include "ui/screens/lobby/LobbyHooks.h"
+#include "ui/screens/lobby/UIAccount.h"
 #include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/match/search/UISearchOpponent.h"
 #include "ui/screens/practice/UIPracticeModeInfo.h"
 #include "ui/screens/modes/ModesHooks.h"
 #include "ui/screens/modes/challenge/UIChallengeModeInfo.h"
 #include "ui/screens/modes/challenge/UIChellengeModeRank.h"
+#include "ui/screens/modes/challenge/UIChellengeModeSeason_Info.h"
 #include "ui/screens/modes/challenge/UISelectCardDeck.h"
 #include "ui/screens/modes/hub/UIGameMode.h"
 #include "ui/screens/modes/story/UIStory.h"
 #include "ui/screens/modes/story/UIStoryPage.h"
 #include "ui/framework/banner/UIProgressScreens.h"
+#include "ui/framework/links/DirectShow_UI.h"
 #include "ui/screens/achievements/UIAchievement.h"
 #include "ui/screens/replay/ReplayBrowserHooks.h"
+#include "ui/screens/replay/UIBestReplay.h"
 #include "ui/screens/social/profile/UIProfile.h"
 #include "ui/screens/stats/gauge/UIGauge_Board.h"
 #include "ui/screens/stats/gauge/UIGauge_RewardItem.h"
@@ -71,6 +76,16 @@ DraftScreens& Screens() {
   return screens;
 }
 
+// The hub pushes each open sub-screen by name when a screen opens over the
+// page. Another feature's screen that registered its own push keeps it.
+template <class Screen>
+void InstallPushTurnOn(const std::string& name, bool keep_existing = false) {
+  if (keep_existing && LobbyHooks::Has(name + ".PushTurnOn")) return;
+  LobbyHooks::SetAction(name + ".PushTurnOn", [] {
+    if (Screen* screen = Screen::instance(); Shown(screen)) screen->PushTurnOn();
+  });
+}
+
 template <class Screen>
 void InstallScreen(const std::string& name) {
   LobbyHooks::SetScreen(
@@ -81,9 +96,7 @@ void InstallScreen(const std::string& name) {
       [] {
         if (Screen* screen = Screen::instance(); Shown(screen)) screen->HideNLockAni();
       });
-  LobbyHooks::SetAction(name + ".PushTurnOn", [] {
-    if (Screen* screen = Screen::instance(); Shown(screen)) screen->PushTurnOn();
-  });
+  InstallPushTurnOn<Screen>(name);
 }
 
 void InstallHubHooks() {
@@ -128,9 +141,31 @@ void InstallHubHooks() {
       if (UIGameMode* hub = UIGameMode::instance()) hub->OnBtnGameMode(UIGameMode::PracticeMode);
     });
   }
-  LobbyHooks::SetAction("UIGameMode.OnBtnGameMode.Challenge", [] {
-    if (UIGameMode* hub = UIGameMode::instance()) hub->OnBtnGameMode(UIGameMode::ChallengeMode);
-  });
+  for (const char* name : {"UIGameMode.OnBtnGameMode.Challenge", "UIGameMode.OnBtnGameMode_Challenge"}) {
+    LobbyHooks::SetAction(name, [] {
+      if (UIGameMode* hub = UIGameMode::instance()) hub->OnBtnGameMode(UIGameMode::ChallengeMode);
+    });
+  }
+  // The screen router's links to an entry: the page is switched to first
+  // (the menu's page button, when no other screen link has given it).
+  DirectShow_UI::Hooks& router = DirectShow_UI::hooks();
+  router.game_mode_button = [](int game_mode) {
+    if (UIGameMode* hub = UIGameMode::instance()) hub->OnBtnGameMode(game_mode);
+  };
+  if (!router.menu_select) {
+    router.menu_select = [](int page) {
+      if (UIMenu* menu = UIMenu::instance()) menu->OnBtnMenu(page);
+    };
+  }
+  if (!router.menu_current_page) {
+    router.menu_current_page = [] {
+      const UIMenu* menu = UIMenu::instance();
+      return menu != nullptr ? menu->CurrentSelectedMenu() : -1;
+    };
+  }
+  InstallPushTurnOn<UIBestReplay>("UIBestReplay", true);
+  InstallPushTurnOn<UIPracticeModeInfo>("UIPracticeModeInfo", true);
+  InstallPushTurnOn<UIChellengeModeSeason_Info>("UIChellengeModeSeason_Info", true);
 }
 
 void InstallChallengeHooks() {
@@ -237,7 +272,8 @@ void InstallModesHooks() {
       UIChallengeModeInfo* info = UIChallengeModeInfo::instance();
       if (info == nullptr || item == nullptr || item->ref_challenge_acc_data() == nullptr) return;
       engine::Ref<UIGauge_RewardItem> claimed(item);
-      info->GetReward(item->ref_challenge_acc_data()->season_acc_play_time, [claimed] {
+      const engine::Transform* from = item->icon_reward != nullptr ? &item->icon_reward->transform() : &item->transform();
+      info->GetReward(*item->ref_challenge_acc_data(), from, [claimed] {
         if (UIGauge_RewardItem* mark = claimed.get()) {
           mark->RefreshState();
           mark->SetAniTrigger(true);
@@ -250,6 +286,13 @@ void InstallModesHooks() {
     if (gauge == nullptr || !gauge->CheckProcessUpdateFill(play_time)) return false;
     gauge->ProductFillGauge(play_time);
     return true;
+  };
+  hooks.account_lock_save = [] {
+    if (UIAccount* account = UIAccount::instance()) account->LockUpdate_SaveValue();
+  };
+  hooks.prepare_card_pack = [] {
+    LobbyHooks::Run("UIOpenCardPack.PrepareCardState");
+    LobbyHooks::Run("UIUpgradeComplete.PrepareUpgradeInfo");
   };
   UIGauge_Board::refresh_reward_info = [] {
     if (UIChallengeModeInfo* info = UIChallengeModeInfo::instance()) info->RefreshRewardInfo();
@@ -268,6 +311,7 @@ void Install() {
 
 void Uninstall() {
   ModesHooks::Get() = {};
+  DirectShow_UI::hooks().game_mode_button = {};
   UIProgressScreens::hooks().story_check_noti = {};
   if (&ModeScreens::current() == &Screens()) ModeScreens::Install(nullptr);
 }

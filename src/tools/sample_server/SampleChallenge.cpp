@@ -109,6 +109,24 @@ std::shared_ptr<MsgPackMessage> SampleChallenge::AuditLogAnswer(int32_t message_
   return reply;
 }
 
+// A reached play-time mark claimed once: the claim's row and the reward
+// set of the sample table's first mark of this season (gold 200).
+std::shared_ptr<MsgPackMessage> SampleChallenge::PlayTimeRewardAnswer(const MsgPackMessage& request) {
+  const auto played = static_cast<int32_t>(request.getLong("season_acc_play_time"));
+  if (played <= 0 || played > kAccPlayTime) return ReplyJson::Refusal(NetConst::ErrorCode::INVALID_CONDITION, "not reached");
+  if (std::find(claimed_play_times_.begin(), claimed_play_times_.end(), played) != claimed_play_times_.end()) {
+    return ReplyJson::Refusal(NetConst::ErrorCode::INVALID_CONDITION, "already claimed");
+  }
+  claimed_play_times_.push_back(played);
+  json rows = json::array();
+  for (size_t i = 0; i < claimed_play_times_.size(); ++i) rows.push_back({static_cast<int32_t>(i), claimed_play_times_[i]});
+  const json claimed = {{"c", {"slot_id", "season_acc_play_time"}}, {"r", rows}};
+  const json rewards = {{"c", {"reward_gold"}}, {"r", {{kPlayTimeRewardGold}}}};
+  json reply = {{"sync_data", {{"/user", {{"/challengemode", {{"/acc", {{"/time", {{"/reward", {{"", claimed}}}}}}}}}}}}}};
+  reply["common_output"] = {{"c", {"reward_data_set"}}, {"r", {{rewards}}}};
+  return ReplyJson::Pack(reply);
+}
+
 std::shared_ptr<MsgPackMessage> SampleChallenge::Answer(int32_t message_id, const MsgPackMessage& request) {
   switch (message_id) {
     case MessageID::ChallengeMode_Begin:
@@ -150,6 +168,8 @@ std::shared_ptr<MsgPackMessage> SampleChallenge::Answer(int32_t message_id, cons
                           {"r", rows}};
       return ReplyJson::Pack({{"ranking", table}, {"rank", kOwnRank}});
     }
+    case MessageID::ChallengeMode_GetSeasonAccPlayTimeReward:
+      return PlayTimeRewardAnswer(request);
     case MessageID::MatchLog_Query3_byMatchID:
     case MessageID::MatchLog_QueryReplay:
       return AuditLogAnswer(message_id, request);

@@ -6,7 +6,8 @@
 // hero's best 754 tenths, another hero's) and the season hero's ranking of
 // 45 with the player 12th. `ChallengeMode_Begin` starts a run,
 // `ChallengeMode_Selection` stores a pick of the current slot's offers and
-// completes the deck at the seventh. Called under the answers' lock.
+// completes the deck at the seventh; a reached play-time mark is claimed
+// once. Called under the answers' lock.
 
 #include <array>
 #include <cstdint>
@@ -27,6 +28,8 @@ class SampleChallenge {
   static constexpr int32_t kFreeEntries = 2;
   static constexpr int32_t kBestLeague = 3;
   static constexpr int kSlots = 7;
+  // What a reached play-time mark pays (the sample table's mark at 754).
+  static constexpr int32_t kPlayTimeRewardGold = 200;
 
   SampleChallenge();
 
@@ -59,6 +62,8 @@ class SampleChallenge {
   int32_t slot_progress_ = 0;
   int32_t free_ticket_ = kFreeEntries;
   std::array<int32_t, kSlots> picks_{};
+  std::shared_ptr<MsgPackMessage> PlayTimeRewardAnswer(const MsgPackMessage& request);
+  std::vector<int32_t> claimed_play_times_;
   std::shared_ptr<MsgPackMessage> AuditLogAnswer(int32_t message_id, const MsgPackMessage& request) const;
   int32_t audit_revision_ = 0;
   std::vector<uint8_t> audit_log_;

@@ -14,7 +14,6 @@
 namespace engine {
 class GameObject;
 }
-class MsgPackMessage;
 class RefChallengeModeAccTimeReward;
 struct UserMatchLog4;
 
@@ -40,8 +39,11 @@ struct ModesHooks {
   std::function<void(engine::GameObject& board, const std::vector<const RefChallengeModeAccTimeReward*>& rows)>
       reward_board_setup;
   std::function<bool(engine::GameObject& board, int32_t play_time)> reward_board_fill;
-  // The fly-in of a claimed reward, before the reply's sync data is applied.
-  std::function<void(const MsgPackMessage& reply)> present_reward;
+  // Before a claimed reward's sync data is applied: the account bar keeps
+  // showing the old gold and rubies until the fly-in lands; the owned cards
+  // and castle stats are remembered for a card pack's reveal.
+  std::function<void()> account_lock_save;
+  std::function<void()> prepare_card_pack;
 
   // The icon of the skin a hero wears; empty for none.
   std::function<std::string(int32_t hero_id)> equipped_skin_icon;

@@ -1,6 +1,7 @@
 // The challenge screens' reading of server replies: score rows from the
-// score list's sync data, a ranking page's rows and own rank, and the
-// season's remaining time, with parts missing or of the wrong kind.
+// score list's sync data, a ranking page's rows and own rank, the season's
+// remaining time, and a claimed reward's set and first card, with parts
+// missing or of the wrong kind.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "engine/log/Log.h"
 #include "net/http/MsgPackMessage.h"
 #include "tools/sample_server/ReplyJson.h"
+#include "userdata/RewardRecords.h"
 #include "ui/screens/modes/challenge/ChallengeReplies.h"
 #include "ui/screens/modes/challenge/ChallengeTimes.h"
 #include "userdata/ClientRecordTypes.h"
@@ -70,6 +72,26 @@ TEST_F(ChallengeRepliesTest, TheRemainingTimeIsANumberOrNothing) {
   EXPECT_EQ(ChallengeReplies::RemainTime(*ReplyJson::Pack({{"remain_time", 5000000000LL}}), "t"), 5000000000LL);
   EXPECT_FALSE(ChallengeReplies::RemainTime(*ReplyJson::Pack({{"remain_time", "soon"}}), "t"));
   EXPECT_FALSE(ChallengeReplies::RemainTime(*ReplyJson::Pack(json::object()), "t"));
+}
+
+TEST_F(ChallengeRepliesTest, AClaimsRewardSetAndFirstCardReadAsNoneWhenMissingOrMistyped) {
+  const json set = {{"c", {"reward_gold"}}, {"r", {{300}}}};
+  const auto rewards = ChallengeReplies::ExchangeRewards(
+      *ReplyJson::Pack({{"common_output", {{"c", {"reward_data_set"}}, {"r", {{set}}}}}}));
+  ASSERT_NE(rewards, nullptr);
+  EXPECT_EQ(rewards->reward_gold, 300);
+  const json cards = {{"c", {"ref_id", "level"}}, {"r", {{311, 1}, {100, 2}}}};
+  EXPECT_EQ(ChallengeReplies::FirstSyncCard(*ReplyJson::Pack({{"sync_data", {{"/user", {{"/card", {{"", cards}}}}}}}})), 311);
+  const json broken[] = {json::object(),
+                         {{"common_output", 7}},
+                         {{"common_output", {{"c", {"reward_data_set"}}, {"r", json::array()}}}},
+                         {{"common_output", {{"c", {"reward_data_set"}}, {"r", {{"gold"}}}}}},
+                         {{"sync_data", 7}},
+                         {{"sync_data", {{"/user", {{"/card", {{"", {{"c", {"ref_id"}}, {"r", json::array()}}}}}}}}}}};
+  for (const json& reply : broken) {
+    EXPECT_EQ(ChallengeReplies::ExchangeRewards(*ReplyJson::Pack(reply)), nullptr) << reply.dump();
+    EXPECT_FALSE(ChallengeReplies::FirstSyncCard(*ReplyJson::Pack(reply))) << reply.dump();
+  }
 }
 
 TEST_F(ChallengeRepliesTest, TimesCountTenthsOfASecond) {

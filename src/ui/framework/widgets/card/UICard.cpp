@@ -1,5 +1,7 @@
 #include "ui/framework/widgets/card/UICard.h"
 
+#include <string>
+
 #include "engine/rendering/Material.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/graphics/Image.h"
@@ -63,6 +65,8 @@ void UICard::Awake() {
   for (engine::Image** i : {&rarity_frame, &icon, &icon_attack_type, &rarity_ribbon}) *i = PartLink::Own(*i, self);
   for (engine::Text** t : {&txt_name, &txt_level, &txt_lockReason}) *t = PartLink::Own(*t, self);
   ui_hero_edge = PartLink::Own(ui_hero_edge, self);
+  tr_max_count_root = PartLink::OwnObject(tr_max_count_root, self);
+  for (engine::Text** t : {&txt_max_count, &txt_training_cost}) *t = PartLink::Own(*t, self);
 }
 
 void UICard::Setup(std::shared_ptr<CardItem> card, bool bForLeagueInfo) {
@@ -93,6 +97,17 @@ void UICard::Setup(const RefActor& cardActor, bool bForLeagueInfo) {
       ui_hero_edge->Disable_Object();
     }
   }
+}
+
+void UICard::SetupChallengeSelect(const RefActor& cardActor, bool bForLeagueInfo) {
+  // A placeholder that reads the given row, not the ordinary table's.
+  card_ = std::make_shared<CardItem>(cardActor.id, 0);
+  card_->card_state = CardItem::kCreated;
+  card_->SetRandomCard(&cardActor);
+  Setup(cardActor, bForLeagueInfo);
+  if (tr_max_count_root != nullptr) tr_max_count_root->SetActive(true);
+  if (txt_max_count != nullptr) txt_max_count->set_text(std::to_string(cardActor.max_count));
+  if (txt_training_cost != nullptr) txt_training_cost->set_text(std::to_string(cardActor.total_training_cost()));
 }
 
 void UICard::Draw(const RefActor& row) {

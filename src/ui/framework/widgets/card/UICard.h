@@ -36,10 +36,18 @@ class UICard : public engine::Component {
   engine::Text* txt_level = nullptr;          // optional
   engine::Text* txt_lockReason = nullptr;     // optional
   UICardHeroEdge* ui_hero_edge = nullptr;     // optional
+  // The challenge draft's extra: the actor's maximum count (its marker
+  // anchors the max-count tooltip) and training cost. Optional.
+  engine::GameObject* tr_max_count_root = nullptr;
+  engine::Text* txt_max_count = nullptr;
+  engine::Text* txt_training_cost = nullptr;
 
   void Awake() override;
   virtual void Setup(std::shared_ptr<CardItem> card, bool bForLeagueInfo);
   void Setup(const RefActor& cardActor, bool bForLeagueInfo);
+  // A challenge pick: the face of the given row (the challenge copy, which
+  // `refActor` then returns) with its maximum count and training cost.
+  void SetupChallengeSelect(const RefActor& cardActor, bool bForLeagueInfo);
   void ClearCardItem() { card_ = nullptr; }
   const RefActor* refActor() const;
   // Grey for a card the player cannot use (state 2 and up), with its level

@@ -105,6 +105,8 @@ engine::Routine UIMatchOver::_StartShow() {
   }
   const MatchView view = hooks().match_view ? hooks().match_view() : MatchView{};
   view_ = view;
+  // The server has stored the run: its best time and rank may have moved.
+  if (view.match_type == kChallenge && !is_replay_ && hooks().challenge_score_update) hooks().challenge_score_update();
   ShowHeroIcons(view);
   SetupCastleIcon();
   const ResultNumbers::Member numbers =

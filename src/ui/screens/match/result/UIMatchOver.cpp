@@ -171,6 +171,10 @@ void UIMatchOver::CheckUpdateUserShop() {
   if (hooks().check_update_user_shop) hooks().check_update_user_shop();
 }
 
+int32_t UIMatchOver::challenge_season_highest_score() const {
+  return hooks().challenge_season_highest_score ? hooks().challenge_season_highest_score() : 0;
+}
+
 void UIMatchOver::StartShow(const TcpMapPacket& second_ack) {
   recive_second_ack_ = true;
   match_end_ack_second_ = second_ack;

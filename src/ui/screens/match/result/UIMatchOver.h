@@ -167,6 +167,11 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens, 
     std::function<void(int32_t rank)> ranking_rank_changed;
     // The offerwall counts the finished battle and checks the bronze league.
     std::function<void()> count_battle;
+    // The challenge screen's best time of the season hero (0 when none),
+    // read when a challenge match's second end answer arrives; and its score
+    // and rank asked again once a challenge run has ended.
+    std::function<int32_t()> challenge_season_highest_score;
+    std::function<void()> challenge_score_update;
   };
   static Hooks& hooks();
 
@@ -332,6 +337,7 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens, 
   void ApplyEndResult(const TcpMapPacket& first_ack, bool is_replay) override;
   void StartShow(const TcpMapPacket& second_ack) override;
   void CheckUpdateUserShop() override;
+  int32_t challenge_season_highest_score() const override;
   void SetMvp(int32_t team, std::optional<int32_t> type, std::optional<int32_t> member_id) override;
   void SetRematch(const std::optional<std::string>& code, std::optional<int64_t> end_time_tick,
                   std::optional<int64_t> remain_time_tick) override;

@@ -131,6 +131,12 @@ UICard* ChoiceCard(UISelectCardDeck* draft, engine::GameObject* panel, int i, Ve
   card->icon = Panel("Icon", o, {0, 16}, {card_size.x - 16, card_size.y - 70}, {0.6f, 0.5f, 0.35f, 1});
   card->rarity_ribbon = Panel("Ribbon", o, {0, -card_size.y / 2 + 34}, {card_size.x, 12}, {0.8f, 0.7f, 0.3f, 1});
   card->txt_name = Label("Name", o, {0, -card_size.y / 2 + 14}, {card_size.x, 24}, 18, "");
+  // The maximum count in the top-left corner (the tooltip's anchor), the training cost in the top-right.
+  card->tr_max_count_root =
+      Panel("MaxCount", o, {-card_size.x / 2 + 24, card_size.y / 2 - 20}, {44, 36}, {0.15f, 0.15f, 0.2f, 0.9f})->gameObject();
+  card->txt_max_count = Label("MaxCountText", card->tr_max_count_root, {0, 0}, {44, 36}, 20, "");
+  engine::GameObject* cost = Panel("Cost", o, {card_size.x / 2 - 24, card_size.y / 2 - 20}, {44, 36}, {0.25f, 0.3f, 0.7f, 0.9f})->gameObject();
+  card->txt_training_cost = Label("CostText", cost, {0, 0}, {44, 36}, 20, "");
   auto* button = o->AddComponent<engine::Button>();
   button->AddListener([draft, card] { draft->OnBtnSelecetdCard(card); });
   draft->tr_effect_legend_idle.push_back(Panel("LegendIdle" + std::to_string(i), o, {0, 0}, card_size + Vector2f{16, 16}, kEffect)->gameObject());

@@ -5,7 +5,9 @@
 #include "engine/log/Log.h"
 #include "net/constants/NetConst.h"
 #include "net/http/MsgPackMessage.h"
+#include "userdata/RewardRecords.h"
 #include "userdata/UserDataManager.h"
+#include "userdata/cards/CardItem.h"
 #include "userdata/league/RankingRecords.h"
 #include "userdata/modes/ChallengeModeData.h"
 #include "userdata/sync/ClientSyncData.h"
@@ -59,6 +61,29 @@ std::vector<std::shared_ptr<UserChallengeModeScore>> ScoreRows(const MsgPackMess
   } catch (const std::exception& e) {
     engine::LogError("challenge score rows unreadable : {0}", e.what());
     return {};
+  }
+}
+
+std::shared_ptr<RewardDataSetForClient> ExchangeRewards(const MsgPackMessage& reply) {
+  try {
+    const auto exchange = ClientSyncData::GetSyncDataSingle<ExchangeResult>("common_output", reply);
+    return exchange != nullptr ? exchange->reward_data_set : nullptr;
+  } catch (const std::exception& e) {
+    engine::LogError("common_output unreadable : {0}", e.what());
+    return nullptr;
+  }
+}
+
+std::optional<int32_t> FirstSyncCard(const MsgPackMessage& reply) {
+  const std::shared_ptr<::SyncData> data = ReadSync(reply, "challenge reward");
+  if (data == nullptr) return std::nullopt;
+  try {
+    const auto cards = data->GetDataArray<CardItem>();
+    if (!cards || cards->empty() || cards->front() == nullptr) return std::nullopt;
+    return cards->front()->ref_id;
+  } catch (const std::exception& e) {
+    engine::LogError("challenge reward card rows unreadable : {0}", e.what());
+    return std::nullopt;
   }
 }
 

@@ -12,6 +12,7 @@
 
 class MsgPackMessage;
 struct Ranker;
+struct RewardDataSetForClient;
 struct UserChallengeModeScore;
 
 namespace ChallengeReplies {
@@ -21,6 +22,12 @@ void ApplySyncData(const MsgPackMessage& reply, std::string_view context);
 std::optional<int64_t> RemainTime(const MsgPackMessage& reply, std::string_view context);
 // The score rows the reply's sync data carries, only read; empty without any.
 std::vector<std::shared_ptr<UserChallengeModeScore>> ScoreRows(const MsgPackMessage& reply);
+
+// The reward set of the reply's "common_output" exchange row; none when
+// absent or unreadable (logged).
+std::shared_ptr<RewardDataSetForClient> ExchangeRewards(const MsgPackMessage& reply);
+// The id of the first card row the reply's sync data carries; none without one.
+std::optional<int32_t> FirstSyncCard(const MsgPackMessage& reply);
 
 struct RankingPage {
   // None when the reply has no readable "ranking" table.

@@ -276,8 +276,12 @@ void UIChallengeModeInfo::UserScoreUpdate() {
   // No season hero without slot 0 or its offer: no score request, the card stays hidden.
   const auto hero_slot = slots.find(0);
   const auto offered = UserDataManager::instance().challenge_mode_data_manager().getGivenActorList(0);
-  if (hero_slot == slots.end() || !offered || offered->empty()) {
+  if (slots.empty()) {
     engine::LogError("SlotMap is null");
+    return;
+  }
+  if (hero_slot == slots.end() || !offered || offered->empty()) {
+    engine::LogError("no season hero: draft slot 0 missing or offering nothing");
     return;
   }
   _this_season_hero_id = offered->front();
@@ -394,23 +398,6 @@ void UIChallengeModeInfo::CheckProductAccTime() {
     return;  // the board calls RefreshRewardInfo when its fill ends
   }
   RefreshRewardInfo();
-}
-
-void UIChallengeModeInfo::GetReward(int32_t season_acc_play_time, std::function<void()> claimed) {
-  engine::Ref<UIChallengeModeInfo> self(this);
-  HttpClient::instance().ChallengeMode_GetSeasonAccPlayTimeReward(
-      season_acc_play_time, [self, claimed = std::move(claimed)](std::shared_ptr<MsgPackMessage> reply) {
-        if (reply == nullptr || reply->failed()) {
-          engine::LogError("challenge acc get failed");
-          engine::LogError("code :{0}, msg : {1}", reply != nullptr ? reply->error_code() : 0,
-                           reply != nullptr ? HttpClient::ErrorText(*reply) : std::string());
-          return;
-        }
-        if (const auto& present = ModesHooks::Get().present_reward) present(*reply);
-        ChallengeReplies::ApplySyncData(*reply, "ChallengeMode_GetSeasonAccPlayTimeReward");
-        if (claimed) claimed();
-        if (UIChallengeModeInfo* screen = self.get()) screen->RefreshRewardInfo();
-      });
 }
 
 void UIChallengeModeInfo::OnEdgeAni() {

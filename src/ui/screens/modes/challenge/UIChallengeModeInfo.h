@@ -22,9 +22,11 @@ class Button;
 class GameObject;
 class Image;
 class Text;
+class Transform;
 }  // namespace engine
 class MsgPackMessage;
 class RefActor;
+class RefChallengeModeAccTimeReward;
 class UIBlurredBackground;
 class UICardHeroEdge;
 class UIChellengeModeRank_Slot;
@@ -84,9 +86,14 @@ class UIChallengeModeInfo : public UISingleton<UIChallengeModeInfo> {
   void OnBtnSeasonInfo();
   void OnBtnRankDetail();
   void OnBtnStory();
-  // A reached, unclaimed gauge mark: its row's play time; `claimed` runs
-  // after the reward came.
-  void GetReward(int32_t season_acc_play_time, std::function<void()> claimed);
+  // A reached, unclaimed gauge mark: its row, its reward icon (the fly-in
+  // starts there) and what runs when the fly-in has landed (the mark's
+  // claimed look).
+  void GetReward(const RefChallengeModeAccTimeReward& row, const engine::Transform* from, std::function<void()> claimed);
+  // The claim's reply: the fly-in of the row's reward (an owned skin paid in
+  // rubies), the reply's sync data applied, `claimed` at the landing.
+  static void PresentReward(const MsgPackMessage& reply, const RefChallengeModeAccTimeReward& row,
+                            const engine::Transform* from, std::function<void()> claimed);
 
   int my_rank() const { return _my_rank; }
   void set_my_rank(int rank) { _my_rank = rank; }
@@ -113,6 +120,7 @@ class UIChallengeModeInfo : public UISingleton<UIChallengeModeInfo> {
   void BeginRun();
   void ContinueRun();
   void OnBegin(const std::shared_ptr<MsgPackMessage>& reply, bool paid_in_cash, float price);
+
   int ModeStatusNow() const;
 
   const RefActor* _current_boss = nullptr;

@@ -94,7 +94,9 @@ void UIChellengeModeRank::Show() {
   Setup();
   UIBase::Show();
   _loop_offset = 0;
-  if (_rankers_info.list_rankers().empty()) RefreshRankItem();
+  // A page still on its way (the screen closed and opened again before its
+  // reply) fills the cache; asking again would append the page twice.
+  if (_rankers_info.list_rankers().empty() && !_net_call) RefreshRankItem();
   Sound(Const::UISound_Deck);
 }
 
@@ -169,7 +171,10 @@ void UIChellengeModeRank::RefreshLoop() {
 
 void UIChellengeModeRank::SetupMyInfo() {
   if (txt_name != nullptr && UserDataManager::is_instance_created()) txt_name->set_text(UserDataManager::instance().player_name());
-  if (txt_rank != nullptr) txt_rank->set_text(RefLeague::GetChampionsLeaguePointString(rank_font_size, _cur_my_rank));
+  // An unknown rank (-1) keeps the text, as on the challenge screen.
+  if (txt_rank != nullptr && _cur_my_rank != -1) {
+    txt_rank->set_text(RefLeague::GetChampionsLeaguePointString(rank_font_size, _cur_my_rank));
+  }
   UIChallengeModeInfo* challenge = UIChallengeModeInfo::instance();
   if (challenge != nullptr) challenge->set_my_rank(_cur_my_rank);
   if (txt_best_time != nullptr) {
@@ -252,5 +257,6 @@ void UIChellengeModeRank::OnBtnClose() {
 
 void UIChellengeModeRank::Hide() {
   CollapseCurrent();
+  if (popup_animation != nullptr) popup_animation->ResetCloseTween();
   UIBase::Hide();
 }

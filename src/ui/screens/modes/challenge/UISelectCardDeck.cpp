@@ -253,7 +253,7 @@ void UISelectCardDeck::RefreshCurrentStep() {
       card->gameObject()->SetActive(false);
       continue;
     }
-    card->Setup(*actor, false);
+    card->SetupChallengeSelect(*actor, false);
     card->gameObject()->SetActive(true);
     if (actor->rarity == kLegendRarity && i < idle.size()) SetActive(idle[i], true);
   }
@@ -560,7 +560,9 @@ void UISelectCardDeck::ActiveToolTip_MaxCount(UICard* card) {
     tr_tooltip_root->SetActive(false);
     return;
   }
-  tr_tooltip_root->transform().SetPosition(card->transform().position());
+  // At the card's max-count marker; a face without one anchors at itself.
+  const engine::Transform& anchor = card->tr_max_count_root != nullptr ? card->tr_max_count_root->transform() : card->transform();
+  tr_tooltip_root->transform().SetPosition(anchor.position());
   tr_tooltip_root->SetActive(true);
 }
 

@@ -180,8 +180,10 @@ void UIStory::SetupHeroIcon() {
       continue;
     }
     icon->ActiveBtn(Owned(icon->ref_id));
-    const int count = HeroNotiActiveCount(icon->ref_id);
-    icon->NotiActive(count > 0, count);
+    // Set outright, also to 0: icons are reused for other heroes after the
+    // sort, and lowering a count left from the last show would keep a badge
+    // this hero does not have.
+    icon->NotiActive(true, HeroNotiActiveCount(icon->ref_id));
   }
 }
 
