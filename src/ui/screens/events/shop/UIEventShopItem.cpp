@@ -35,6 +35,7 @@ namespace {
 
 constexpr int32_t kEventCoin = 20;
 constexpr int32_t kEssence = 120;
+constexpr int32_t kFirstLeague = 1;
 
 void SetShown(engine::GameObject* o, bool shown) {
   if (o != nullptr && o->activeSelf() != shown) o->SetActive(shown);
@@ -89,7 +90,9 @@ void UIEventShopItem::Setup(const RefEventCoinShopProduct* product) {
         SetShown(txt_product_count, true);
         SetShown(txt_name_card, false);
       } else {
-        const auto total = EventHooks::Get().pack_total_cards ? EventHooks::Get().pack_total_cards(pack->id) : std::nullopt;
+        // The shop counts a random pack's cards at the first league.
+        const auto& count = EventHooks::Get().pack_total_cards;
+        const auto total = count ? count(pack->id, kFirstLeague) : std::nullopt;
         SetShown(txt_product_count, total.has_value());
         SetShown(txt_name_card, total.has_value());
         if (total) SetText(txt_product_count, "x" + std::to_string(*total));
