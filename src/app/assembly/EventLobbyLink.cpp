@@ -181,8 +181,8 @@ void InstallServices() {
     collector.CheckConfirmStoryReward(kStoryLuckySpin, 0, 0);
     collector.SendCompleteMission();
   };
-  h.play_sound = [](std::string_view name) {
-    if (SoundControl* sound = SoundControl::instance()) sound->PlayUISound(engine::NameHash(name), 1);
+  h.play_sound = [](std::string_view name, int limit) {
+    if (SoundControl* sound = SoundControl::instance()) sound->PlayUISound(engine::NameHash(name), limit);
   };
   h.pack_total_cards = [](int32_t pack_id, int32_t league_id) -> std::optional<int32_t> {
     const int32_t key = RefCardPackResult::MakeKey(pack_id, league_id);

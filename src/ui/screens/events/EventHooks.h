@@ -80,8 +80,9 @@ struct EventHooks {
   std::function<bool()> hero_win_products;
   std::function<bool()> rank_up_shown;
   std::function<bool()> rookie_league_rank_up;
-  // A named interface sound ("luckyspin_rotate").
-  std::function<void(std::string_view name)> play_sound;
+  // A named interface sound ("luckyspin_rotate") and how many of it may
+  // overlap.
+  std::function<void(std::string_view name, int limit)> play_sound;
 
   static EventHooks& Get() {
     static EventHooks hooks;

@@ -132,7 +132,7 @@ class LuckySpinTest : public uitest::PopupTest {
     h.menu_move_icon_count = [this](int n) { menu_icons.push_back(n); };
     h.daily_quest_banner = [this] { log.push_back("quest_banner"); };
     h.prepare_card_state = [this] { log.push_back("prepare_cards"); };
-    h.play_sound = [this](std::string_view name) {
+    h.play_sound = [this](std::string_view name, int) {
       if (name != "luckyspin_rotate") sounds.emplace_back(name);
     };
     h.show_video = [this](EventHooks::Action watched, EventHooks::Action cancel) {

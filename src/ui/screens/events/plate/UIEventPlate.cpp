@@ -146,8 +146,8 @@ void UIEventPlate::OnDisable() {
   }
 }
 
-void UIEventPlate::Sound(const char* name, int) const {
-  if (EventHooks::Get().play_sound) EventHooks::Get().play_sound(name);
+void UIEventPlate::Sound(const char* name, int limit) const {
+  if (EventHooks::Get().play_sound) EventHooks::Get().play_sound(name, limit);
 }
 
 // ---- the board ----

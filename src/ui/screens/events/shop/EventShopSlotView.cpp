@@ -93,7 +93,7 @@ void EventShopSlotView::RefreshSellEndTime() {
 }
 
 void EventShopSlotView::OnBtnEventShop() {
-  if (EventHooks::Get().play_sound) EventHooks::Get().play_sound("effect_default_touch_01");
+  if (EventHooks::Get().play_sound) EventHooks::Get().play_sound("effect_default_touch_01", 1);
   if (show_type_ == 1) {
     if (UIEventPlate* plate = UIEventPlate::instance()) plate->Show();
   } else if (show_type_ == 0 && ref_event_coin_ != nullptr && UIEventShop::instance() != nullptr) {

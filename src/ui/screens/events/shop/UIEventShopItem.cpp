@@ -48,7 +48,7 @@ void SetText(engine::Text* text, const std::string& value) {
 }
 std::string Name(const Others_IconsData_Manager::Sprite& s) { return s != nullptr ? s->name : std::string(); }
 void Sound(std::string_view name) {
-  if (EventHooks::Get().play_sound) EventHooks::Get().play_sound(name);
+  if (EventHooks::Get().play_sound) EventHooks::Get().play_sound(name, 1);
 }
 void Warn(const char* code) {
   if (UIInform* inform = UIInform::instance()) inform->Single(UIInform::Type_Warn, StringManager::FindUIString(code));

@@ -559,7 +559,7 @@ void UILuckySpin::Trigger(const char* name) {
 }
 
 void UILuckySpin::Sound(std::string_view name) const {
-  if (Hooks().play_sound) Hooks().play_sound(name);
+  if (Hooks().play_sound) Hooks().play_sound(name, 1);
 }
 
 void UILuckySpin::SetEffect(int index, bool shown) {
