@@ -239,6 +239,7 @@ TEST_F(LuckySpinTest, ABonusWithoutItsRowTakesNothingOffTheRubyCheck) {
   reftest::LoadFresh({UiStrings(), {"RefRoulette", ReadData("/refdata/RefRoulette.json")},
                       {"RefRouletteBoardByWeight", ReadData("/refdata/RefRouletteBoardByWeight.json")},
                       {"RefActor", ReadData("/refdata/RefActor.json")}, {"RefString", ReadData("/refdata/RefString.json")}});
+  spin().InitUserData();  // the rows it held went with the old tables
   Sync({{"/user",
          {{"/roulette",
            {{"/slot",
@@ -276,12 +277,8 @@ TEST_F(LuckySpinTest, FlyingClonesTakeTheirIconAndLeaveTheTemplatesAlone) {
   ASSERT_TRUE(RunUntil([&] { return spin().wheel().turn_arrow; }));
   ui.Tap(*spin().btn_stop->gameObject());
   std::set<std::string> flown;
-  engine::Transform& layer = *spin().reward_icon[3]->transform().parent();
   RunUntil([&] {
-    for (int i = 0; i < layer.childCount(); ++i) {
-      engine::GameObject* o = layer.GetChild(i)->gameObject();
-      if (o->activeSelf() && o->GetComponent<UIMoveToObj>() != nullptr) flown.insert(o->GetComponent<engine::Image>()->sprite());
-    }
+    for (engine::GameObject* o : Flying()) flown.insert(o->GetComponent<engine::Image>()->sprite());
     return !spin().view_product();
   });
   EXPECT_EQ(flown, (std::set<std::string>{"icon_pack_slot", "icon_bonus_gold"}));
@@ -306,13 +303,18 @@ TEST_F(LuckySpinTest, SlotAmountsScaleOnlyGoldRubyAndCardsByLeague) {
 }
 
 TEST_F(LuckySpinTest, ACardPrizeShowsTheWonCardNewAndItsCopyTheAmount) {
-  // Two of card 101, not owned before: the new-card result is asked for,
+  // Two of card 103, not owned before: the new-card result is asked for,
   // the face shows that card marked new, the flying copy reads "x2".
   std::vector<int32_t> new_cards;
   EventHooks::Get().show_new_card = [&](int32_t ref_id) { new_cards.push_back(ref_id); };
-  ASSERT_EQ(UserDataManager::instance().FindCard(101), nullptr);
+  ASSERT_EQ(UserDataManager::instance().FindCard(103), nullptr);
+  Sync({{"/user",
+         {{"/roulette",
+           {{"/slot",
+             {{"", {{"c", {"slot_id", "roulette_id", "roulette_slot_id", "view_sequence", "reward_type", "reward_ref_id", "reward_amount"}},
+                    {"r", {{14, 1, 4, 4, 90, 103, 2}}}}}}}}}}}});
   json sync = SpinSync(4, -1);
-  sync["/user"]["/card"] = {{"", {{"c", {"user_id", "ref_id", "level", "count", "card_state", "book_mark"}}, {"r", {{1, 101, 1, 2, 1, false}}}}}};
+  sync["/user"]["/card"] = {{"", {{"c", {"user_id", "ref_id", "level", "count", "card_state", "book_mark"}}, {"r", {{1, 103, 1, 2, 1, false}}}}}};
   Answer({{"reward_slot_id", 14}, {"sync_data", sync}});
   Open();
   ui.Tap(*ShownSpinButton().gameObject());
@@ -322,21 +324,17 @@ TEST_F(LuckySpinTest, ACardPrizeShowsTheWonCardNewAndItsCopyTheAmount) {
   ui.Tap(*spin().btn_stop->gameObject());
   ASSERT_TRUE(RunUntil([&] { return spin().reward_card->gameObject()->activeSelf(); }));
   ASSERT_NE(spin().reward_card->card(), nullptr);
-  EXPECT_EQ(spin().reward_card->card()->ref_id, 101);
+  EXPECT_EQ(spin().reward_card->card()->ref_id, 103);
   EXPECT_EQ(spin().reward_card->card()->card_state, CardItem::kNew);
   std::set<std::string> amounts;
-  engine::Transform& layer = *spin().reward_card->transform().parent();
   RunUntil([&] {
-    for (int i = 0; i < layer.childCount(); ++i) {
-      engine::GameObject* o = layer.GetChild(i)->gameObject();
-      if (o->activeSelf() && o->GetComponent<UIMoveToObj>() != nullptr && o->GetComponent<UICard>() != nullptr) {
-        amounts.insert(o->GetComponent<UICard>()->txt_level->text());
-      }
+    for (engine::GameObject* o : Flying()) {
+      if (auto* face = o->GetComponent<UICard>()) amounts.insert(face->txt_level->text());
     }
     return !spin().view_product();
   });
   EXPECT_EQ(amounts, (std::set<std::string>{"x2"}));
-  EXPECT_EQ(new_cards, (std::vector<int32_t>{101}));
+  EXPECT_EQ(new_cards, (std::vector<int32_t>{103}));
 }
 
 TEST_F(LuckySpinTest, KeysFlyByTheirFullAmountAndAFullGaugePaysTheBonus) {

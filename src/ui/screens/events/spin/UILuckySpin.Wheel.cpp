@@ -236,16 +236,17 @@ engine::Routine UILuckySpin::ShowObtainEffect() {
   }
   SetShown(reward_card != nullptr ? reward_card->gameObject() : nullptr, false);
   // Each clone shows the prize's own icon; the templates stay as built.
-  std::string sprite = IconOf(reward_type_);
-  if (plan.flight == LuckySpinRules::Flight::OwnIcon && item != nullptr && item->img_icon != nullptr) sprite = item->img_icon->sprite();
-  co_await LaunchIcons(plan.icons, source, 0.8f, false, card, sprite);
+  launch_sprite_ = IconOf(reward_type_);
+  if (plan.flight == LuckySpinRules::Flight::OwnIcon && item != nullptr && item->img_icon != nullptr) {
+    launch_sprite_ = item->img_icon->sprite();
+  }
+  co_await LaunchIcons(plan.icons, source, 0.8f, false, card);
   if (self.get() == nullptr) co_return;
   Trigger("change");
   PlayClip("change");
 }
 
-engine::Routine UILuckySpin::LaunchIcons(int n, engine::Image* source, float gx_range, bool fixed_gy, bool card,
-                                         std::string sprite) {
+engine::Routine UILuckySpin::LaunchIcons(int n, engine::Image* source, float gx_range, bool fixed_gy, bool card) {
   engine::Ref<UILuckySpin> self(this);
   move_param.obj_base = source;
   for (int i = 0; i < n; ++i) {
@@ -254,8 +255,8 @@ engine::Routine UILuckySpin::LaunchIcons(int n, engine::Image* source, float gx_
     if (UIMoveToObj* copy = move_param.CreateMoveFader()) {
       if (card) {
         DressCardClone(*copy->gameObject());
-      } else if (auto* image = copy->gameObject()->GetComponent<engine::Image>(); image != nullptr && !sprite.empty()) {
-        image->set_sprite(sprite);
+      } else if (auto* image = copy->gameObject()->GetComponent<engine::Image>(); image != nullptr && !launch_sprite_.empty()) {
+        image->set_sprite(launch_sprite_);
       }
       copy->StartMove();
       ++launched_icons_;
@@ -460,7 +461,8 @@ engine::Routine UILuckySpin::BonusFlight() {
   }
   place(source);
   if (source != nullptr) {
-    co_await LaunchIcons(m, source, 1.0f, true, false, img_pre_reward != nullptr ? img_pre_reward->sprite() : std::string());
+    launch_sprite_ = img_pre_reward != nullptr ? img_pre_reward->sprite() : std::string();
+    co_await LaunchIcons(m, source, 1.0f, true, false);
     if (self.get() == nullptr) co_return;
   }
   co_await engine::WaitForSeconds(2.5f);

@@ -168,8 +168,8 @@ class UILuckySpin : public UISingleton<UILuckySpin> {
 
   engine::Routine RewardProduction(int target);
   engine::Routine ShowObtainEffect();
-  // `sprite`: the image each clone shows (empty: the template's).
-  engine::Routine LaunchIcons(int n, engine::Image* source, float gx_range, bool fixed_gy, bool card, std::string sprite);
+  // Each clone but a card's shows `launch_sprite_` (empty: the template's).
+  engine::Routine LaunchIcons(int n, engine::Image* source, float gx_range, bool fixed_gy, bool card);
   engine::Routine LastRewardProduction();
   void ShowWonCard();
   void DressCardClone(engine::GameObject& clone) const;
@@ -206,6 +206,7 @@ class UILuckySpin : public UISingleton<UILuckySpin> {
   float cur_count_ = 0.0f;
   int launched_icons_ = 0;
   std::string ribbon_change_ani_;
+  std::string launch_sprite_;
   // The cooldown line is rewritten when its text changes.
   std::string drawn_desc_;
   int64_t drawn_remain_key_ = INT64_MIN;
