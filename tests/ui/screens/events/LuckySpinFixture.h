@@ -86,6 +86,7 @@ class LuckySpinTest : public uitest::PopupTest {
                         {"RefRouletteBonus", ReadData("/refdata/RefRouletteBonus.json")},
                         {"RefActor", ReadData("/refdata/RefActor.json")}, {"RefString", ReadData("/refdata/RefString.json")}});
     PopupSamples::BuildScreenLock(*ui_root)->GetComponent<UIScreenLock>()->InitSingleton();
+    ui.Get("NetworkLoading").GetComponent<UINetworkLoading>()->InitSingleton();  // hidden until asked for
     screens = EventSamples::Build(*ui_root);
     spin().InitSingleton();
     UserDataManager::DestroyInstance();
