@@ -7,15 +7,20 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/audio/AudioSource.h"
 #include "net/http/MessageID.h"
+#include "ui/framework/sound/SoundControl.h"
+#include "ui/screens/events/EventHooks.h"
 #include "ui/screens/events/plate/UIEventPlate.h"
 #include "ui/screens/events/plate/UIEventPlate_Item.h"
 #include "ui/screens/events/shop/EventShopSlotView.h"
 #include "ui/screens/events/shop/UIEventShop.h"
 #include "ui/screens/events/spin/UILuckySpin.h"
+#include "ui/screens/events/spin/UILuckySpin_item.h"
 #include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/shop/page/UICashShop.h"
 #include "ui/screens/shop/page/areas/ShopAreaWidgets.h"
+#include "ui/screens/shop/popups/UIMonthlyAmount.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/UserGameData.h"
 
@@ -49,6 +54,51 @@ TEST_F(LuckySpinClientTest, TheShopsEntryOpensTheSpinAndAFreeSpinPays) {
   Driver().Screenshot("lucky_spin_client");
   spin->OnbtnClose();
   ASSERT_GT(FramesUntil([&] { return !spin->gameObject()->activeSelf(); }, 200), 0);
+}
+
+// The client's own services behind the spin: its sounds play, the VIP
+// popup opened from a slot gives the board's effects back on closing, the
+// shop tab pressed again leaves a spin running, a page switch closes it.
+TEST_F(LuckySpinClientTest, TheSpinsSoundsEffectsAndClosingInTheClient) {
+  EnterLobby(10);
+  UIMenu::instance()->OnBtnMenu(1);
+  Frames(40);
+  SoundControl::instance()->effect_source->ClearPlays();
+  UICashShop::instance()->OnBtnLuckySpin();
+  Frames(10);
+  UILuckySpin* spin = UILuckySpin::instance();
+  const auto played = [](std::string_view name) {
+    for (const auto& play : SoundControl::instance()->effect_source->plays()) {
+      if (play.clip == name) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(played("luckyspin_appear"));
+  // The sample board is of rarity 3: its effect 1 shows, hides for the VIP
+  // popup and comes back when the popup closes.
+  ASSERT_GE(spin->board_effects.size(), 2u);
+  ASSERT_TRUE(spin->board_effects[1]->activeSelf());
+  spin->spin_item[5]->OnPointDown();
+  Frames(10);
+  ASSERT_TRUE(UIMonthlyAmount::instance()->gameObject()->activeSelf());
+  EXPECT_FALSE(spin->board_effects[1]->activeSelf());
+  UIMonthlyAmount::instance()->OnBtnClose();
+  Frames(3);
+  EXPECT_TRUE(spin->board_effects[1]->activeSelf());
+  // Mid-spin: the shop tab again does nothing, the castle tab closes it.
+  Driver().Tap(*spin->btn_turn[1]->gameObject());
+  ASSERT_GT(FramesUntil([&] { return spin->wheel().turn_arrow; }, 600, true), 0);
+  UIMenu::instance()->OnBtnMenu(1);
+  Frames(20);
+  EXPECT_TRUE(spin->gameObject()->activeSelf());
+  UIMenu::instance()->OnBtnMenu(0);
+  EXPECT_GT(FramesUntil([&] { return !spin->gameObject()->activeSelf(); }, 200), 0);
+  // The board's random packs count their cards by league.
+  const auto& count = EventHooks::Get().pack_total_cards;
+  ASSERT_TRUE(count);
+  EXPECT_EQ(count(1, 1), std::optional<int32_t>(4));
+  EXPECT_EQ(count(2, 3), std::optional<int32_t>(6));
+  EXPECT_EQ(count(1, 9), std::nullopt);
 }
 
 TEST_F(LuckySpinClientTest, ThePagesEventEntryOpensTheEventShop) {

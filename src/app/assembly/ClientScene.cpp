@@ -97,7 +97,12 @@ SoundControl* BuildSound(engine::Engine& engine) {
                       Clip("effect_default_pay_01", 0.3f),
                       // The search screen's: back to the lobby, next tip, opponent found.
                       Clip("effect_default_touch_03", 0.05f), Clip("effect_cute_touch", 0.1f),
-                      Clip("effect_battle_start", 1.5f)};
+                      Clip("effect_battle_start", 1.5f),
+                      // The lucky spin, the event shop and the treasure board's.
+                      Clip("luckyspin_appear", 0.8f), Clip("luckyspin_rotate", 0.3f), Clip("luckyspin_get_01", 1.0f),
+                      Clip("luckyspin_get_02", 1.2f), Clip("luckyspin_change", 0.8f),
+                      Clip("Positive_Medium_Impact_01_1", 0.4f), Clip("powder_exchange", 0.6f), Clip("effect_deck", 0.3f),
+                      Clip("ghost_boo", 0.8f), Clip("random_open", 0.6f), Clip("challenge_card_select", 0.2f)};
   sound->bgm_ui = Clip("bgm_lobby", 90.0f);
   sound->bgm_battle = Clip("bgm_battle", 120.0f);
   sound->bgm_sudden_death = Clip("bgm_sudden_death", 60.0f);

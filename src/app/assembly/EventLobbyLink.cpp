@@ -9,9 +9,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/NameHash.h"
 #include "engine/ui/text/Text.h"
+#include "refdata/RefDataManager.h"
+#include "refdata/shop/RefCardPackResult.h"
 #include "ui/framework/anim/TurnOnManager.h"
 #include "ui/framework/banner/UINotiBanner.h"
+#include "ui/framework/sound/SoundControl.h"
+#include "ui/screens/cardpacks/tooltip/UICardPackInfo.h"
 #include "ui/screens/collection/deck/UIDeck_SlotRow_Item.h"
 #include "ui/screens/collection/result/UIUpgradeComplete.h"
 #include "ui/screens/events/EventHooks.h"
@@ -35,10 +40,14 @@
 #include "userdata/UserDataManager.h"
 #include "userdata/events/EventData.h"
 #include "userdata/events/RouletteAttendanceData.h"
+#include "userdata/league/LeagueData.h"
+#include "userdata/managers/InfoCollecterClient.h"
 
 namespace {
 
 constexpr int kNoRecord = INT_MIN;
+// The story mission event a spin reports.
+constexpr int32_t kStoryLuckySpin = 8;
 
 UILuckySpin* Spin() { return UILuckySpin::instance(); }
 bool Shown(const engine::Component* c) { return c != nullptr && c->gameObject()->activeInHierarchy(); }
@@ -49,9 +58,18 @@ void InstallScreen() {
       [] {
         if (UILuckySpin* s = Spin()) s->Show();
       },
+      // A page switch closes the spin at once, also mid-spin.
       [] {
-        if (UILuckySpin* s = Spin(); Shown(s)) s->OnbtnClose();
+        if (UILuckySpin* s = Spin(); Shown(s)) s->HideNLockAni();
       });
+  // The shop tab pressed again: the close button's way, refused mid-spin.
+  LobbyHooks::SetAction("UILuckySpin.OnbtnClose", [] {
+    if (UILuckySpin* s = Spin(); Shown(s)) s->OnbtnClose();
+  });
+  // The monthly VIP popup opened from a slot gives the board its effects back.
+  LobbyHooks::SetAction("UILuckySpin.ShowEffects", [] {
+    if (UILuckySpin* s = Spin(); Shown(s)) s->EnableEffect(true);
+  });
   LobbyHooks::SetAction("UILuckySpin.PushTurnOn", [] {
     if (UILuckySpin* s = Spin(); Shown(s)) s->PushTurnOn();
   });
@@ -158,6 +176,19 @@ void InstallServices() {
     if (UIMonthlyAmount* popup = UIMonthlyAmount::instance()) popup->Show(ref_id, 0);
   };
   h.show_stacked = [] { TurnOnManager::Show_UI(); };
+  h.spin_reports = [] {
+    InfoCollecterClient& collector = InfoCollecterClient::instance();
+    collector.CheckConfirmStoryReward(kStoryLuckySpin, 0, 0);
+    collector.SendCompleteMission();
+  };
+  h.play_sound = [](std::string_view name, int limit) {
+    if (SoundControl* sound = SoundControl::instance()) sound->PlayUISound(engine::NameHash(name), limit);
+  };
+  h.pack_total_cards = [](int32_t pack_id, int32_t league_id) -> std::optional<int32_t> {
+    const int32_t key = RefCardPackResult::MakeKey(pack_id, league_id);
+    if (!RefDataManager::ContainsRefData<RefCardPackResult>(key)) return std::nullopt;
+    return UICardPackInfo::TotalcountCalculation(RefDataManager::GetRefData<RefCardPackResult>(key));
+  };
 }
 
 UIEventPlate* Plate() { return UIEventPlate::instance(); }

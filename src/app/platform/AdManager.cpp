@@ -205,6 +205,9 @@ void AdManager::OfferwallFallback() {
 
 void AdManager::ProcessVideoCompleted() {
   const PlatformUi& ui = PlatformUi::current();
+  // The video's lock goes before the reward is claimed: a claim that sends
+  // a request (the lucky spin) shows its own lock, which must stay up.
+  CallHook(ui.hide_lock);
   switch (_reward_type) {
     case Type::WinnerCardPack: CallHook(ui.winner_cardpack_send_reduce_key); break;
     case Type::QuestDoubleClaim: CallHook(ui.quest_send_complete_double); break;
@@ -212,7 +215,6 @@ void AdManager::ProcessVideoCompleted() {
     case Type::LuckySpin: CallHook(ui.lucky_spin_succeeded); break;
     case Type::None: break;
   }
-  CallHook(ui.hide_lock);
   _reward_type = Type::None;
   CallHook(ui.set_mute_bgm, false);
 }

@@ -187,10 +187,16 @@ TEST_F(AdManagerTest, FinishedPaysSkippedDoesNotAndFailedFallsBack) {
   EXPECT_EQ(lock_depth_, 0);
   EXPECT_EQ(ui_, (std::vector<std::string>{"lock", "mute", "unlock", "spin button off", "unmute"}));
 
+  // The spin's claim shows its own lock for its request: it stays up.
+  PlatformUi::current().lucky_spin_succeeded = [this] {
+    rewards_.push_back("lucky spin");
+    PlatformUi::current().show_lock();
+  };
   ads_->ShowContentForVideoReward(Type::LuckySpin, cancel_);
   VideoAds::FireFinish("rewardedVideo_LuckySpin", ShowResult::Finished);
   Drain();
   EXPECT_EQ(rewards_, std::vector<std::string>{"lucky spin"});
+  EXPECT_EQ(lock_depth_, 1);
   EXPECT_EQ(ads_->reward_type(), Type::None);
   EXPECT_EQ(LogCodes(), (std::vector<int64_t>{0, 2, 1}));
 

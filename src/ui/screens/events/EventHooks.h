@@ -66,10 +66,11 @@ struct EventHooks {
   Action show_stacked;
   // The event shop: the card-pack reveal is up (the fly-in's end waits for
   // it), the essence counts of the collection and the shop are redrawn,
-  // and the number of cards of a random pack (none when unknown).
+  // and the number of cards of a random pack in a league (none without
+  // that league's result row).
   std::function<bool()> card_pack_reveal_shown;
   Action refresh_essence;
-  std::function<std::optional<int32_t>(int32_t pack_id)> pack_total_cards;
+  std::function<std::optional<int32_t>(int32_t pack_id, int32_t league_id)> pack_total_cards;
   // The treasure board: the shop button's event-shop marker is cleared on
   // opening; the ticket banner waits while a result screen is up (the
   // shop notice, the hero-win products, the rank-up, the season ends) and
@@ -79,8 +80,9 @@ struct EventHooks {
   std::function<bool()> hero_win_products;
   std::function<bool()> rank_up_shown;
   std::function<bool()> rookie_league_rank_up;
-  // A named interface sound ("luckyspin_rotate").
-  std::function<void(std::string_view name)> play_sound;
+  // A named interface sound ("luckyspin_rotate") and how many of it may
+  // overlap.
+  std::function<void(std::string_view name, int limit)> play_sound;
 
   static EventHooks& Get() {
     static EventHooks hooks;

@@ -13,6 +13,7 @@
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "ui/framework/popup/PopupSamples.h"
+#include "ui/framework/widgets/card/UICard.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/screens/events/banner/UIEvent_Banner_Item.h"
 #include "ui/screens/events/plate/UIEventPlate.h"
@@ -65,11 +66,26 @@ UILuckySpin_item* SlotItem(engine::GameObject* wheel, int i, UILuckySpin* screen
   return item;
 }
 
+// The won card's face: frame, picture, rarity ribbon, name and the level
+// line (where its flying copies show the amount).
+UICard* WonCard(engine::GameObject* parent) {
+  const Vector2f size{180, 240};
+  engine::GameObject* o = Panel("RewardCard", parent, {0, 0}, size, {0.85f, 0.85f, 0.9f, 1})->gameObject();
+  auto* card = o->AddComponent<UICard>();
+  card->icon = Panel("Icon", o, {0, 14}, {size.x - 16, size.y - 70}, {0.6f, 0.5f, 0.35f, 1});
+  card->rarity_ribbon = Panel("Ribbon", o, {0, -size.y / 2 + 36}, {size.x, 12}, {0.8f, 0.7f, 0.3f, 1});
+  card->txt_name = Label("Name", o, {0, -size.y / 2 + 16}, {size.x, 26}, 18, "");
+  card->txt_level = Label("Level", o, {0, size.y / 2 - 16}, {size.x, 24}, 18, "");
+  o->SetActive(false);
+  return card;
+}
+
 UILuckySpin* BuildLuckySpin(engine::GameObject& ui_root) {
   UIBlurredBackground* background = nullptr;
   const Vector2f size{1000, 1500};
   engine::GameObject* panel = PopupSamples::BuildBlurredLayer("LuckySpin", ui_root, size, kPanel, &background);
   auto* s = panel->parent()->AddComponent<UILuckySpin>();
+  s->background = background;
   s->animator = panel->parent()->AddComponent<engine::Animator>();
   const float top = size.y / 2;
   Label("Title", panel, {0, top - 60}, {600, 60}, 40, "Lucky spin");
@@ -96,6 +112,8 @@ UILuckySpin* BuildLuckySpin(engine::GameObject& ui_root) {
   s->clr_ribbon_rarity = {{0.6f, 0.5f, 0.8f, 1}, {0.35f, 0.6f, 0.9f, 1}, {0.95f, 0.55f, 0.2f, 1}};
   s->board_effects = {Hidden(Panel("BoardEffect0", wheel, {0, 0}, {740, 740}, {0.3f, 0.6f, 1, 0.15f})->gameObject()),
                       Hidden(Panel("BoardEffect1", wheel, {0, 0}, {740, 740}, {1, 0.5f, 0.2f, 0.15f})->gameObject())};
+  s->tr_effect_high = Panel("EffectHigh", wheel, {0, 0}, {760, 760}, {1, 1, 0.8f, 0.1f})->gameObject();
+  s->tr_effect_high2 = Panel("EffectHigh2", wheel, {0, 0}, {700, 700}, {1, 1, 0.8f, 0.1f})->gameObject();
   for (int i = 0; i < kSlots; ++i) s->spin_item.push_back(SlotItem(wheel, i, s));
   engine::GameObject* arrow = Rect("Arrow", wheel, {0, 0}, {40, 40});
   s->tr_turn_arrow = &arrow->transform();
@@ -132,9 +150,7 @@ UILuckySpin* BuildLuckySpin(engine::GameObject& ui_root) {
                     Hidden(Panel("RubyIcon", panel, {0, 0}, {100, 100}, {0.9f, 0.2f, 0.4f, 1})->gameObject())->GetComponent<engine::Image>(),
                     Hidden(Panel("KeyIcon", panel, {0, 0}, {60, 60}, {0.6f, 0.8f, 0.95f, 1})->gameObject())->GetComponent<engine::Image>(),
                     Hidden(Panel("EssenceIcon", panel, {0, 0}, {100, 100}, {0.6f, 0.4f, 0.95f, 1})->gameObject())->GetComponent<engine::Image>()};
-  s->reward_card = Panel("RewardCard", panel, {0, 0}, {180, 240}, {0.85f, 0.85f, 0.9f, 1});
-  s->reward_card_name = Label("CardName", s->reward_card->gameObject(), {0, -90}, {170, 40}, 20, "");
-  s->reward_card->gameObject()->SetActive(false);
+  s->reward_card = WonCard(panel);
   s->ribbon_ani = s->img_ribbon->gameObject()->AddComponent<engine::Animator>();
   return s;
 }
@@ -229,10 +245,29 @@ UIEvent_Banner_Item* BannerItem(engine::GameObject& view) {
   return item;
 }
 
+namespace {
+
+engine::Image* ImageOf(engine::GameObject& view, const std::string& name, Vector2f at, Vector2f size, engine::Color color) {
+  engine::GameObject* o = Child(view, name);
+  return o != nullptr ? o->GetComponent<engine::Image>() : Panel(name, &view, at, size, color);
+}
+
+}  // namespace
+
 EventShopSlotView* EventShopSlot(engine::GameObject& slot) {
   if (auto* view = slot.GetComponent<EventShopSlotView>()) return view;
   auto* view = slot.AddComponent<EventShopSlotView>();
+  // The page's label holds the name; the banner strip runs above it, the
+  // icon (over its shadow) at its left and the time left below it.
   view->txt_shop_name = slot.GetComponent<engine::Text>();
+  const Vector2f size = slot.GetComponent<engine::RectTransform>() != nullptr ? slot.GetComponent<engine::RectTransform>()->sizeDelta()
+                                                                            : Vector2f{440, 60};
+  view->icon_banner = ImageOf(slot, "Banner", {0, size.y / 2}, {size.x, 14}, {0.55f, 0.35f, 0.7f, 1});
+  const Vector2f icon_at{-size.x / 2 + 26, 0};
+  view->icon_event_shadow = ImageOf(slot, "IconShadow", {icon_at.x + 3, icon_at.y - 3}, {44, 44}, {0, 0, 0, 0.45f});
+  view->icon_event = ImageOf(slot, "Icon", icon_at, {44, 44}, kIcon);
+  view->txt_sell_end_time = TextOf(slot, "Time", {0, -size.y / 2}, {size.x - 60, 24}, 18);
+  view->txt_sell_end_time->set_alignment(engine::TextAnchor::MiddleCenter);
   if (slot.GetComponent<engine::RaycastTarget>() == nullptr) slot.AddComponent<engine::RaycastTarget>();
   auto* button = slot.GetComponent<engine::Button>();
   if (button == nullptr) button = slot.AddComponent<engine::Button>();

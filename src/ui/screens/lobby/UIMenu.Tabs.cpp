@@ -61,7 +61,10 @@ void UIMenu::OnBtnMenu(int menu) {
 void UIMenu::Reselect(int menu) {
   switch (menu) {
     case UIMenuPage::kShop:
-      CloseOver({"UILuckySpin", "UICashShopMultipackBuy", "UIEventShop", "UIShopLevel"});
+      // The spin closes the close button's way here (not mid-spin); a page
+      // switch closes it outright.
+      LobbyHooks::Run("UILuckySpin.OnbtnClose");
+      CloseOver({"UICashShopMultipackBuy", "UIEventShop", "UIShopLevel"});
       BringBack("UICashShop");
       return;
     case UIMenuPage::kSocial:

@@ -57,7 +57,7 @@ class EventPlateTest : public LuckySpinTest {
     for (int32_t id : {MessageID::EventTreasureTrial, MessageID::EventTreasureReset, MessageID::EventTreasureComplete}) {
       game.SetAnswer(id, [this](const MsgPackMessage& r) { return answers->Call(r); });
     }
-    EventHooks::Get().pack_total_cards = [](int32_t) { return std::optional<int32_t>(); };
+    EventHooks::Get().pack_total_cards = [](int32_t, int32_t) { return std::optional<int32_t>(); };
   }
   void TearDown() override {
     UINotiBanner::view_setup().treasure = {};
@@ -180,6 +180,21 @@ TEST_F(EventPlateTest, NoEventLeavesTheBoardShutWithItsDefaults) {
   plate().Show();
   Frames(3);
   EXPECT_FALSE(plate().gameObject()->activeSelf());
+}
+
+TEST_F(EventPlateTest, ARandomPackCellCountsItsCardsAtThePlayersLeague) {
+  // The sample player is in league 3; the event shop would ask league 1.
+  reftest::LoadTables({{"RefCardPack", R"({"c":["id","effect_string"],"r":[[2,"random_card"]]})"}});
+  std::vector<int32_t> leagues;
+  EventHooks::Get().pack_total_cards = [&](int32_t, int32_t league) {
+    leagues.push_back(league);
+    return std::optional<int32_t>(9);
+  };
+  Sync({{"/user", {{"/event", {{"/treasure", {{"/matrix", {{"", CellTable({{1, 0, 0, 91, 2, 1, false}})}}}}}}}}}});
+  Open();
+  EXPECT_EQ(Cell(0, 0)->txt_amount->text(), "x9");
+  ASSERT_FALSE(leagues.empty());
+  EXPECT_EQ(leagues.front(), 3);
 }
 
 TEST_F(EventPlateTest, OpeningACellWithoutRecordSendsItsPlaceAndFliesWhatTheServerChose) {
@@ -341,6 +356,28 @@ TEST_F(EventPlateTest, APaidReplacementSpendsTicketsAndTurnsEveryCell) {
   EXPECT_FALSE(UIScreenLock::IsShown());
 }
 
+TEST_F(EventPlateTest, AnEntryCompleteOnBothBoardsDoesNotReplayItsCheck) {
+  const std::vector<std::string> cols = {"event_id", "group_id", "reward_type", "reward_ref_id", "reward_amount", "item_count",
+                                         "item_count_max"};
+  const json complete = {{"", {{"c", cols}, {"r", {{1, 1, 10, 0, 100, 2, 2}}}}}};
+  Sync({{"/user", {{"/event", {{"/treasure", {{"/group", complete}}}}}}}});
+  Script(MessageID::EventTreasureReset, {{"sync_data", {{"/user", {{"/event", {{"/treasure", {{"/group", complete}}}}}}}}}});
+  Open();
+  const auto checks = [&] {
+    int n = 0;
+    for (const auto& call : plate().list_confirm_item()[0]->animator->calls()) n += call.id == engine::NameHash("check");
+    return n;
+  };
+  ASSERT_EQ(checks(), 1);
+  plate().OnBtnReset();
+  Frames(10);
+  ConfirmPopup();
+  Settle(MessageID::EventTreasureReset, 1);
+  ASSERT_TRUE(RunUntil([&] { return !plate().replacing(); }, std::chrono::seconds(10)));
+  EXPECT_EQ(checks(), 1);
+  EXPECT_FALSE(plate().list_confirm_item()[0]->is_max()) << "the next completion plays it again";
+}
+
 TEST_F(EventPlateTest, AFreeUnfinishedReplacementSendsResetWithoutTheTicketAnimation) {
   // The same event, its new board free of charge.
   std::vector<std::string> cols = kEventCols;
@@ -402,6 +439,26 @@ TEST_F(EventPlateTest, SwitchedOffMidReplacementTheLockIsReleased) {
   EXPECT_FALSE(plate().replacing());
 }
 
+TEST_F(EventPlateTest, SwitchedOffMidOpenTheLockIsReleased) {
+  // Off before the reply arrives, and off while the cell flips.
+  for (const bool after_reply : {false, true}) {
+    SCOPED_TRACE(after_reply ? "while flipping" : "before the reply");
+    Open();
+    const size_t before = Requests(MessageID::EventTreasureTrial).size();
+    UIEventPlate_Item* cell = Cell(after_reply ? 3 : 2, 0);
+    ui.Tap(*cell->gameObject());
+    ASSERT_TRUE(UIScreenLock::IsShown());
+    if (after_reply) {
+      ASSERT_TRUE(RunUntil([&] { return cell->event_matrix() != nullptr && !cell->event_matrix()->closed; }));
+    }
+    plate().gameObject()->SetActive(false);
+    Settle(MessageID::EventTreasureTrial, before + 1);
+    Frames(3);
+    EXPECT_FALSE(UIScreenLock::IsShown());
+    EXPECT_FALSE(plate().opening());
+  }
+}
+
 TEST_F(EventPlateTest, TheDailyMaximumReplacesThePriceLineAndTheEventEndSwitchesTheBoardOff) {
   struct Case {
     int drop, max;
@@ -459,7 +516,12 @@ TEST_F(EventPlateTest, CashShopEntryShowsTheBoardsTimeAndOpensIt) {
   view->Setup_EventPlate();
   EXPECT_TRUE(label->gameObject()->activeSelf());
   EXPECT_EQ(view->show_type(), 1);
-  EXPECT_NE(label->text().find("Treasure hunt\n"), std::string::npos) << label->text();
+  EXPECT_EQ(label->text(), "Treasure hunt");
+  EXPECT_FALSE(view->txt_sell_end_time->text().empty());
+  const std::string ticket = plate().client_data()->ticket_icon;
+  EXPECT_EQ(view->icon_event->sprite(), ticket);
+  EXPECT_EQ(view->icon_event_shadow->sprite(), ticket);
+  EXPECT_EQ(view->icon_banner->sprite(), plate().client_data()->title_icon);
   ui.Tap(*label->gameObject());
   Frames(3);
   EXPECT_TRUE(plate().gameObject()->activeSelf());

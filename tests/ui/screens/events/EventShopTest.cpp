@@ -103,6 +103,20 @@ TEST_F(EventShopTest, RowsByKindAndPanelHeights) {
   EXPECT_FALSE(Row(3)->gameObject()->activeSelf());
 }
 
+TEST_F(EventShopTest, ARandomPackCountsItsCardsAtTheFirstLeague) {
+  reftest::LoadTables({{"RefCardPack", R"({"c":["id","effect_string"],"r":[[2,"random_card"]]})"}});
+  std::vector<int32_t> leagues;
+  EventHooks::Get().pack_total_cards = [&](int32_t pack, int32_t league) {
+    leagues.push_back(league);
+    return pack == 2 ? std::optional<int32_t>(6) : std::nullopt;
+  };
+  shop().Show(Coin(1));
+  Frames(3);
+  EXPECT_EQ(Row(2)->txt_product_count->text(), "x6");
+  EXPECT_TRUE(Row(2)->txt_product_count->gameObject()->activeSelf());
+  EXPECT_EQ(leagues, (std::vector<int32_t>{1}));
+}
+
 TEST_F(EventShopTest, BuySendsTheProductAndRedrawsTheHolding) {
   shop().Show(Coin(1));
   Frames(3);
@@ -170,7 +184,12 @@ TEST_F(EventShopTest, PageEntryShowsTheTimeAndOpensTheShop) {
   EventShopSlotView* view = EventSamples::EventShopSlot(*label->gameObject());
   view->Setup();
   EXPECT_TRUE(label->gameObject()->activeSelf());
-  EXPECT_NE(label->text().find("Coins drop for "), std::string::npos) << label->text();
+  EXPECT_NE(view->txt_sell_end_time->text().find("Coins drop for "), std::string::npos) << view->txt_sell_end_time->text();
+  EXPECT_EQ(label->text(), StringManager::GetEventCoinShopName(1));
+  // The coin's icon (and its shadow) and banner.
+  EXPECT_EQ(view->icon_event->sprite(), "icon_event_coin_1");
+  EXPECT_EQ(view->icon_event_shadow->sprite(), "icon_event_coin_1");
+  EXPECT_EQ(view->icon_banner->sprite(), "title_event_coin_1");
   EXPECT_TRUE(std::filesystem::exists(ui.Screenshot("event_shop_page_slot")));
   ui.Tap(*label->gameObject());
   Frames(3);
@@ -182,7 +201,7 @@ TEST_F(EventShopTest, PageEntryShowsTheTimeAndOpensTheShop) {
   Sync({{"/user", {{"/event", {{"/coin", {{"", {{"c", {"event_coin_ref_id", "count", "remain_begin_tick", "remain_end_tick", "remain_end_tick_drop"}},
                                                  {"r", {{1, 240, -1000, -1000, -2000}}}}}}}}}}}});
   view->RefreshSellEndTime();
-  EXPECT_NE(label->text().find("Shop open for "), std::string::npos) << label->text();
+  EXPECT_NE(view->txt_sell_end_time->text().find("Shop open for "), std::string::npos) << view->txt_sell_end_time->text();
   EXPECT_EQ(rebuilds, 1);
   EventShopSlotView::rebuild_page = {};
   view->Setup();

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -37,6 +38,7 @@
 #include "tools/sample_server/SampleAnswers.h"
 #include "ui/framework/PopupTestFixture.h"
 #include "ui/framework/anim/UIScreenLock.h"
+#include "ui/framework/widgets/fly/UIMoveToObj.h"
 #include "ui/framework/popup/PopupSamples.h"
 #include "ui/screens/events/EventHooks.h"
 #include "ui/screens/events/EventSamples.h"
@@ -84,6 +86,7 @@ class LuckySpinTest : public uitest::PopupTest {
                         {"RefRouletteBonus", ReadData("/refdata/RefRouletteBonus.json")},
                         {"RefActor", ReadData("/refdata/RefActor.json")}, {"RefString", ReadData("/refdata/RefString.json")}});
     PopupSamples::BuildScreenLock(*ui_root)->GetComponent<UIScreenLock>()->InitSingleton();
+    ui.Get("NetworkLoading").GetComponent<UINetworkLoading>()->InitSingleton();  // hidden until asked for
     screens = EventSamples::Build(*ui_root);
     spin().InitSingleton();
     UserDataManager::DestroyInstance();
@@ -132,7 +135,7 @@ class LuckySpinTest : public uitest::PopupTest {
     h.menu_move_icon_count = [this](int n) { menu_icons.push_back(n); };
     h.daily_quest_banner = [this] { log.push_back("quest_banner"); };
     h.prepare_card_state = [this] { log.push_back("prepare_cards"); };
-    h.play_sound = [this](std::string_view name) {
+    h.play_sound = [this](std::string_view name, int) {
       if (name != "luckyspin_rotate") sounds.emplace_back(name);
     };
     h.show_video = [this](EventHooks::Action watched, EventHooks::Action cancel) {
@@ -210,6 +213,19 @@ class LuckySpinTest : public uitest::PopupTest {
     return spin().tr_turn_group[1]->activeSelf() ? *spin().btn_turn[1] : *spin().btn_turn[0];
   }
   static int64_t Gold() { return UserDataManager::instance().game_data()->gold; }
+  // The icons in flight: they travel beside the icon they fly to.
+  std::vector<engine::GameObject*> Flying() const {
+    std::vector<engine::GameObject*> out;
+    for (const engine::Image* dest : {gold_icon, ruby_icon, castle_icon}) {
+      const engine::Transform& layer = *dest->transform().parent();
+      for (int i = 0; i < layer.childCount(); ++i) {
+        engine::GameObject* o = layer.GetChild(i)->gameObject();
+        const bool listed = std::find(out.begin(), out.end(), o) != out.end();
+        if (!listed && o->activeSelf() && o->GetComponent<UIMoveToObj>() != nullptr) out.push_back(o);
+      }
+    }
+    return out;
+  }
   bool Logged(const std::string& needle) const {
     for (const auto& line : quiet_->lines()) {
       if (line.text.find(needle) != std::string::npos) return true;

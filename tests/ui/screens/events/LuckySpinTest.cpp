@@ -5,9 +5,13 @@
 // the video state and of the arrow stopped on its slot.
 
 #include <filesystem>
+#include <set>
 
 #include "ui/screens/events/LuckySpinFixture.h"
 #include "refdata/strings/StringManager.h"
+#include "ui/framework/widgets/card/UICard.h"
+#include "ui/framework/widgets/fly/UIMoveToObj.h"
+#include "userdata/cards/CardItem.h"
 
 namespace spintest {
 
@@ -227,6 +231,110 @@ TEST_F(LuckySpinTest, GoldOfAnotherSlotMovesTheTarget) {
   EXPECT_TRUE(Logged("ori_target : 0, check_target : 6"));
   EXPECT_EQ(spin().reward_amount(), 300);
   SpinToEnd();
+}
+
+TEST_F(LuckySpinTest, ABonusWithoutItsRowTakesNothingOffTheRubyCheck) {
+  // No bonus rows: a granted bonus has no amount, so 10 rubies match the
+  // server's 10-ruby slot and the wheel does not move to a 5-ruby slot.
+  reftest::LoadFresh({UiStrings(), {"RefRoulette", ReadData("/refdata/RefRoulette.json")},
+                      {"RefRouletteBoardByWeight", ReadData("/refdata/RefRouletteBoardByWeight.json")},
+                      {"RefActor", ReadData("/refdata/RefActor.json")}, {"RefString", ReadData("/refdata/RefString.json")}});
+  spin().InitUserData();  // the rows it held went with the old tables
+  Sync({{"/user",
+         {{"/roulette",
+           {{"/slot",
+             {{"", {{"c", {"slot_id", "roulette_id", "roulette_slot_id", "view_sequence", "reward_type", "reward_ref_id", "reward_amount"}},
+                    {"r", {{17, 1, 7, 7, 30, 0, 5}}}}}}}}}}}});
+  const auto game = UserDataManager::instance().game_data();
+  json sync = SpinSync(4, -1);
+  sync["/user"]["/game"] = {{"", {{"c", {"cash_system", "cash_bought"}},
+                                  {"r", {{std::to_string(game->cash_system + 10), std::to_string(game->cash_bought)}}}}}};
+  Answer({{"reward_slot_id", 12}, {"reward_bonus_seq", 1}, {"sync_data", sync}});
+  Open();
+  ASSERT_EQ(spin().pre_reward_amount(), 0);
+  ui.Tap(*ShownSpinButton().gameObject());
+  Await(1);
+  EXPECT_EQ(spin().target_index(), 1);
+  EXPECT_FALSE(Logged("check_target"));
+  SpinToEnd();
+}
+
+TEST_F(LuckySpinTest, FlyingClonesTakeTheirIconAndLeaveTheTemplatesAlone) {
+  // A pack prize with a gold bonus: the pack's clone shows the slot's
+  // icon, the bonus clones the preview's, and no template is repainted
+  // (a later essence prize would otherwise fly the pack's picture).
+  SetCounts(1, 1, 1, 4);
+  spin().set_skip_ad(true);
+  const int64_t gold = Gold();
+  Answer({{"reward_slot_id", 18}, {"reward_bonus_seq", 1}, {"sync_data", SpinSync(0, gold + 300)}});
+  Open();
+  spin().spin_item[7]->img_icon->set_sprite("icon_pack_slot");
+  spin().img_pre_reward->set_sprite("icon_bonus_gold");
+  std::vector<std::string> templates;
+  for (engine::Image* icon : spin().reward_icon) templates.push_back(icon->sprite());
+  ui.Tap(*ShownSpinButton().gameObject());
+  Await(1);
+  ASSERT_TRUE(RunUntil([&] { return spin().wheel().turn_arrow; }));
+  ui.Tap(*spin().btn_stop->gameObject());
+  std::set<std::string> flown;
+  RunUntil([&] {
+    for (engine::GameObject* o : Flying()) flown.insert(o->GetComponent<engine::Image>()->sprite());
+    return !spin().view_product();
+  });
+  EXPECT_EQ(flown, (std::set<std::string>{"icon_pack_slot", "icon_bonus_gold"}));
+  for (size_t i = 0; i < templates.size(); ++i) EXPECT_EQ(spin().reward_icon[i]->sprite(), templates[i]) << i;
+}
+
+TEST_F(LuckySpinTest, SlotAmountsScaleOnlyGoldRubyAndCardsByLeague) {
+  // The sample player is in league 3; essence by league shows its amount.
+  reftest::LoadTables({{"RefLeagueGrowth", R"({"c":["growth_reward_type","reward_type","league_ref_id","growh_ratio"],
+      "r":[[11,10,3,1.2],[31,30,3,1.5],[94,90,3,3.0],[121,120,3,2.0]]})"}});
+  struct Case {
+    int32_t type, amount;
+    const char* text;
+  };
+  UILuckySpin_item& item = *spin().spin_item[0];
+  for (const Case& c : {Case{11, 100, "120"}, Case{31, 10, "15"}, Case{94, 2, "x6"}, Case{121, 5, "5"}, Case{120, 5, "5"},
+                        Case{90, 2, "x2"}}) {
+    SCOPED_TRACE(c.type);
+    item.SetupRewardAmount(c.type, c.amount, 0);
+    EXPECT_EQ(item.txt_amount->text(), c.text);
+  }
+}
+
+TEST_F(LuckySpinTest, ACardPrizeShowsTheWonCardNewAndItsCopyTheAmount) {
+  // Two of card 103, not owned before: the new-card result is asked for,
+  // the face shows that card marked new, the flying copy reads "x2".
+  std::vector<int32_t> new_cards;
+  EventHooks::Get().show_new_card = [&](int32_t ref_id) { new_cards.push_back(ref_id); };
+  ASSERT_EQ(UserDataManager::instance().FindCard(103), nullptr);
+  Sync({{"/user",
+         {{"/roulette",
+           {{"/slot",
+             {{"", {{"c", {"slot_id", "roulette_id", "roulette_slot_id", "view_sequence", "reward_type", "reward_ref_id", "reward_amount"}},
+                    {"r", {{14, 1, 4, 4, 90, 103, 2}}}}}}}}}}}});
+  json sync = SpinSync(4, -1);
+  sync["/user"]["/card"] = {{"", {{"c", {"user_id", "ref_id", "level", "count", "card_state", "book_mark"}}, {"r", {{1, 103, 1, 2, 1, false}}}}}};
+  Answer({{"reward_slot_id", 14}, {"sync_data", sync}});
+  Open();
+  ui.Tap(*ShownSpinButton().gameObject());
+  Await(1);
+  EXPECT_EQ(spin().reward_type(), 90);
+  ASSERT_TRUE(RunUntil([&] { return spin().wheel().turn_arrow; }));
+  ui.Tap(*spin().btn_stop->gameObject());
+  ASSERT_TRUE(RunUntil([&] { return spin().reward_card->gameObject()->activeSelf(); }));
+  ASSERT_NE(spin().reward_card->card(), nullptr);
+  EXPECT_EQ(spin().reward_card->card()->ref_id, 103);
+  EXPECT_EQ(spin().reward_card->card()->card_state, CardItem::kNew);
+  std::set<std::string> amounts;
+  RunUntil([&] {
+    for (engine::GameObject* o : Flying()) {
+      if (auto* face = o->GetComponent<UICard>()) amounts.insert(face->txt_level->text());
+    }
+    return !spin().view_product();
+  });
+  EXPECT_EQ(amounts, (std::set<std::string>{"x2"}));
+  EXPECT_EQ(new_cards, (std::vector<int32_t>{103}));
 }
 
 TEST_F(LuckySpinTest, KeysFlyByTheirFullAmountAndAFullGaugePaysTheBonus) {

@@ -137,16 +137,17 @@ void UIEventPlate::OnBtnClose() {
 void UIEventPlate::OnBtnToolTip(bool open) { SetShown(tr_tooltip, open); }
 
 void UIEventPlate::OnDisable() {
-  // Switched off mid-replacement: the sequence stops with the board, the
-  // lock it holds does not outlive it.
-  if (replacing_) {
+  // Switched off mid-replacement or mid-open: the sequence stops with the
+  // board, the lock it holds does not outlive it.
+  if (replacing_ || opening_) {
     replacing_ = false;
+    opening_ = false;
     Lock(false);
   }
 }
 
-void UIEventPlate::Sound(const char* name, int) const {
-  if (EventHooks::Get().play_sound) EventHooks::Get().play_sound(name);
+void UIEventPlate::Sound(const char* name, int limit) const {
+  if (EventHooks::Get().play_sound) EventHooks::Get().play_sound(name, limit);
 }
 
 // ---- the board ----

@@ -88,6 +88,9 @@ class UIEventPlate : public UISingleton<UIEventPlate> {
   bool is_complete() const { return _is_complete; }
   bool on_popup() const { return _on_popup; }
   bool replacing() const { return replacing_; }
+  // A cell's open is in flight or being presented (it holds the lock).
+  bool opening() const { return opening_; }
+  void set_opening(bool value) { opening_ = value; }
   float next_update_time() const { return _next_update_time; }
   const std::vector<UIEventPlate_Item*>& list_event_item() const { return _list_event_item; }
   const std::vector<UIEventPlate_Item*>& list_confirm_item() const { return _list_confirm_item; }
@@ -119,6 +122,7 @@ class UIEventPlate : public UISingleton<UIEventPlate> {
   bool _is_complete = false;
   bool _on_popup = false;
   bool replacing_ = false;
+  bool opening_ = false;
   bool daily_countdown_shown_ = false;
   float _next_update_time = 0.0f;
   std::vector<UIEventPlate_Item*> _list_event_item;

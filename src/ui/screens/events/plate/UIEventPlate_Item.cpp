@@ -24,6 +24,7 @@
 #include "userdata/RewardRecords.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/events/EventData.h"
+#include "userdata/league/LeagueData.h"
 #include "userdata/sync/ClientSyncData.h"
 #include "userdata/sync/SyncData.h"
 #include "userdata/sync/SyncHandler.h"
@@ -35,6 +36,12 @@ constexpr int32_t kCard = 90;
 constexpr int32_t kCardPack = 91;
 constexpr int32_t kCardPiece = 120;
 constexpr const char* kDefaultFront = "event_treasure_default_front";
+
+int32_t PlayerLeague() {
+  if (!UserDataManager::is_instance_created()) return 0;
+  const auto& league = UserDataManager::instance().league();
+  return league != nullptr ? league->cur_league_ref_id : 0;
+}
 
 void SetShown(engine::GameObject* o, bool shown) {
   if (o != nullptr && o->activeSelf() != shown) o->SetActive(shown);
@@ -97,7 +104,12 @@ void UIEventPlate_Item::ShowOpened() {
 }
 
 void UIEventPlate_Item::ShowReward(int32_t type, int32_t ref_id, int32_t amount) {
-  const PlateRewardLook::Look look = PlateRewardLook::Of(type, ref_id, amount, EventHooks::Get().pack_total_cards);
+  // A random pack's card count is the one of the player's own league.
+  const auto pack_cards = [](int32_t pack_id) -> std::optional<int32_t> {
+    const auto& count = EventHooks::Get().pack_total_cards;
+    return count ? count(pack_id, PlayerLeague()) : std::nullopt;
+  };
+  const PlateRewardLook::Look look = PlateRewardLook::Of(type, ref_id, amount, pack_cards);
   const auto& data = owner != nullptr ? owner->client_data() : nullptr;
   SetShown(icon_trap, look.trap);
   if (look.trap && data != nullptr) SetSprite(icon_trap, data->trap_icon);
@@ -147,6 +159,7 @@ void UIEventPlate_Item::OnBtnOpen() {
     return;
   }
   Lock(true);
+  owner->set_opening(true);
   engine::Ref<UIEventPlate_Item> self(this);
   HttpClient::instance().EventTreasureTrial(_event_id, _col, _row, [self](std::shared_ptr<MsgPackMessage> reply) {
     if (UIEventPlate_Item* item = self.get()) {
@@ -159,7 +172,7 @@ void UIEventPlate_Item::OnBtnOpen() {
 
 void UIEventPlate_Item::OnOpenReply(const std::shared_ptr<MsgPackMessage>& reply) {
   if (reply == nullptr || reply->failed()) {
-    Lock(false);
+    EndOpening();
     return;
   }
   EventHooks& hooks = EventHooks::Get();
@@ -205,8 +218,18 @@ void UIEventPlate_Item::OnOpenReply(const std::shared_ptr<MsgPackMessage>& reply
   } catch (const std::exception& e) {
     engine::LogWarning("UIEventPlate sync_data unreadable : {0}", e.what());
   }
+  // The board was switched off while the request ran: nothing can play.
+  if (!gameObject()->activeInHierarchy()) {
+    EndOpening();
+    return;
+  }
   if (owner != nullptr) owner->PlayTicketUse();
   PlayFlip();
+}
+
+void UIEventPlate_Item::EndOpening() {
+  Lock(false);
+  if (owner != nullptr) owner->set_opening(false);
 }
 
 // ---- the clips ----
@@ -269,8 +292,10 @@ void UIEventPlate_Item::OnAnimationProcess(int index) {
       break;
     case 3:
       if (first_confirm_ && owner != nullptr) owner->Sound("random_open");
-      _is_max = false;
+      // Set up first: an entry already complete keeps quiet; the next
+      // completion plays "check" again.
       SetupGroup(_event_group);
+      _is_max = false;
       _reset_board = false;
       break;
     default:
@@ -282,7 +307,10 @@ void UIEventPlate_Item::LeaveReward() {
   engine::Ref<UIEventPlate_Item> self(this);
   auto end = [self] {
     Lock(false);
-    if (UIEventPlate_Item* item = self.get(); item != nullptr && item->owner != nullptr) item->owner->MoveEndEvent();
+    if (UIEventPlate_Item* item = self.get(); item != nullptr && item->owner != nullptr) {
+      item->owner->set_opening(false);
+      item->owner->MoveEndEvent();
+    }
   };
   UIRewardRoot* root = UIRewardRoot::instance();
   if (root == nullptr || _event_matrix == nullptr || _reward_data == nullptr) {

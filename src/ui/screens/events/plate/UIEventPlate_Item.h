@@ -68,6 +68,8 @@ class UIEventPlate_Item : public engine::Component {
   void ShowClosed();
   void ShowOpened();
   void ShowReward(int32_t type, int32_t ref_id, int32_t amount);
+  // The open's end without its presentation: lock and flag released.
+  void EndOpening();
   void LeaveReward();
   engine::Routine ClipEvents(int first, int last);
 

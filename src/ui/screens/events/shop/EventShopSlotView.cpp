@@ -39,7 +39,21 @@ void EventShopSlotView::Setup() {
   }
   gameObject()->SetActive(true);
   ref_event_coin_ = RefRows::Probe<RefEventCoin>(user_event_coin_->event_coin_ref_id);
+  if (ref_event_coin_ != nullptr) {
+    SetIcon(ref_event_coin_->icon);
+    if (icon_banner != nullptr) icon_banner->set_sprite(ref_event_coin_->title_icon);
+  }
+  SetName(StringManager::GetEventCoinShopName(user_event_coin_->event_coin_ref_id));
   RefreshSellEndTime();
+}
+
+void EventShopSlotView::SetIcon(const std::string& sprite) {
+  if (icon_event != nullptr) icon_event->set_sprite(sprite);
+  if (icon_event_shadow != nullptr) icon_event_shadow->set_sprite(sprite);
+}
+
+void EventShopSlotView::SetName(const std::string& name) {
+  if (txt_shop_name != nullptr && txt_shop_name->text() != name) txt_shop_name->set_text(name);
 }
 
 void EventShopSlotView::Setup_EventPlate() {
@@ -53,8 +67,9 @@ void EventShopSlotView::Setup_EventPlate() {
     return;
   }
   gameObject()->SetActive(true);
+  SetName(StringManager::GetEventPlateName(user_event_treasure_->event_id));
   if (const auto& data = plate->client_data()) {
-    if (icon_event != nullptr) icon_event->set_sprite(data->ticket_icon);
+    SetIcon(data->ticket_icon);
     if (icon_banner != nullptr) {
       icon_banner->set_sprite(data->title_icon);
       if (data->title_icon == "event_treasure_chocolate_img") icon_banner->transform().SetLocalPosition({2.9f, 47.2f, 0.0f});
@@ -73,17 +88,12 @@ void EventShopSlotView::RefreshSellEndTime() {
       Seconds(user_event_coin_ != nullptr ? user_event_coin_->remain_end_time() : user_event_treasure_->remain_end_time());
   const std::string time = drop > 0 ? StringManager::Format(StringManager::FindUIString("EVENT_LIMIT_1"), {Span(drop)})
                                     : StringManager::Format(StringManager::FindUIString("EVENT_LIMIT_2"), {Span(end)});
-  if (txt_shop_name != nullptr) {
-    const std::string name = user_event_coin_ != nullptr ? StringManager::GetEventCoinShopName(user_event_coin_->event_coin_ref_id)
-                                                         : StringManager::GetEventPlateName(user_event_treasure_->event_id);
-    const std::string text = name + "\n" + time;
-    if (txt_shop_name->text() != text) txt_shop_name->set_text(text);
-  }
+  if (txt_sell_end_time != nullptr && txt_sell_end_time->text() != time) txt_sell_end_time->set_text(time);
   if (end < 0 && rebuild_page) rebuild_page();
 }
 
 void EventShopSlotView::OnBtnEventShop() {
-  if (EventHooks::Get().play_sound) EventHooks::Get().play_sound("effect_default_touch_01");
+  if (EventHooks::Get().play_sound) EventHooks::Get().play_sound("effect_default_touch_01", 1);
   if (show_type_ == 1) {
     if (UIEventPlate* plate = UIEventPlate::instance()) plate->Show();
   } else if (show_type_ == 0 && ref_event_coin_ != nullptr && UIEventShop::instance() != nullptr) {

@@ -1,12 +1,13 @@
 #pragma once
 // The cash shop page's entry of the event-coin shop or of the treasure
-// board: the name and the time left (until the drops end, then until the
+// board: its icon and banner, the name and the time left (until the drops end, then until the
 // event ends), refreshed once a second; pressing it opens the shop or the
 // board. Hidden while no such event is running. The page's slot object
 // carries it.
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/scene/Component.h"
 
@@ -20,8 +21,10 @@ struct UserEventTreasure;
 
 class EventShopSlotView : public engine::Component {
  public:
-  engine::Text* txt_shop_name = nullptr;  // also shows the time left
+  engine::Text* txt_shop_name = nullptr;
+  engine::Text* txt_sell_end_time = nullptr;
   engine::Image* icon_event = nullptr;
+  engine::Image* icon_event_shadow = nullptr;  // drawn with the same sprite
   engine::Image* icon_banner = nullptr;
   // The page is rebuilt once the event has ended.
   static inline std::function<void()> rebuild_page;
@@ -38,6 +41,9 @@ class EventShopSlotView : public engine::Component {
   int show_type() const { return show_type_; }
 
  private:
+  void SetIcon(const std::string& sprite);
+  void SetName(const std::string& name);
+
   std::shared_ptr<UserEventCoin> user_event_coin_;
   const RefEventCoin* ref_event_coin_ = nullptr;
   std::shared_ptr<UserEventTreasure> user_event_treasure_;

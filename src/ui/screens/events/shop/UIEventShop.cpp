@@ -49,7 +49,7 @@ void UIEventShop::Show(const RefEventCoin* coin) {
 }
 
 void UIEventShop::OnBtnClose() {
-  if (EventHooks::Get().play_sound) EventHooks::Get().play_sound("effect_default_touch_03");
+  if (EventHooks::Get().play_sound) EventHooks::Get().play_sound("effect_default_touch_03", 1);
   Hide();
   gameObject()->SetActive(false);
 }

@@ -35,6 +35,7 @@ namespace {
 
 constexpr int32_t kEventCoin = 20;
 constexpr int32_t kEssence = 120;
+constexpr int32_t kFirstLeague = 1;
 
 void SetShown(engine::GameObject* o, bool shown) {
   if (o != nullptr && o->activeSelf() != shown) o->SetActive(shown);
@@ -47,7 +48,7 @@ void SetText(engine::Text* text, const std::string& value) {
 }
 std::string Name(const Others_IconsData_Manager::Sprite& s) { return s != nullptr ? s->name : std::string(); }
 void Sound(std::string_view name) {
-  if (EventHooks::Get().play_sound) EventHooks::Get().play_sound(name);
+  if (EventHooks::Get().play_sound) EventHooks::Get().play_sound(name, 1);
 }
 void Warn(const char* code) {
   if (UIInform* inform = UIInform::instance()) inform->Single(UIInform::Type_Warn, StringManager::FindUIString(code));
@@ -89,7 +90,9 @@ void UIEventShopItem::Setup(const RefEventCoinShopProduct* product) {
         SetShown(txt_product_count, true);
         SetShown(txt_name_card, false);
       } else {
-        const auto total = EventHooks::Get().pack_total_cards ? EventHooks::Get().pack_total_cards(pack->id) : std::nullopt;
+        // The shop counts a random pack's cards at the first league.
+        const auto& count = EventHooks::Get().pack_total_cards;
+        const auto total = count ? count(pack->id, kFirstLeague) : std::nullopt;
         SetShown(txt_product_count, total.has_value());
         SetShown(txt_name_card, total.has_value());
         if (total) SetText(txt_product_count, "x" + std::to_string(*total));

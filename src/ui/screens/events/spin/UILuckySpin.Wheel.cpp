@@ -22,12 +22,14 @@
 #include "refdata/events/RefRouletteBonus.h"
 #include "refdata/strings/StringManager.h"
 #include "ui/framework/UIRandom.h"
+#include "ui/framework/widgets/card/UICard.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 #include "ui/screens/events/EventHooks.h"
 #include "ui/screens/events/spin/UILuckySpin.h"
 #include "ui/screens/events/spin/UILuckySpin_item.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/UserGameData.h"
+#include "userdata/cards/CardItem.h"
 
 namespace {
 
@@ -191,15 +193,11 @@ engine::Routine UILuckySpin::ShowObtainEffect() {
       card = true;
       to_menu();
       if (move_param.dest_tr != nullptr) move_param.dest_tr->SetLocalScale({1, 1, 1});
-      source = reward_card;
       if (reward_card != nullptr) {
+        source = reward_card->gameObject()->GetComponent<engine::Image>();
+        ShowWonCard();
         reward_card->transform().SetPosition(from->position());
         reward_card->gameObject()->SetActive(true);
-        if (reward_card_name != nullptr) {
-          const RefActor* actor = RefRows::Probe<RefActor>(reward_ref_id_);
-          reward_card_name->set_text(StringManager::GetRewardString(90, reward_ref_id_) +
-                                     (actor != nullptr ? "" : std::string()));
-        }
         if (auto* ani = reward_card->gameObject()->GetComponent<engine::Animator>()) ani->SetTrigger(engine::NameHash("cardscale"));
       }
       burst = kCardBurst;
@@ -237,7 +235,11 @@ engine::Routine UILuckySpin::ShowObtainEffect() {
     if (self.get() == nullptr) co_return;
   }
   SetShown(reward_card != nullptr ? reward_card->gameObject() : nullptr, false);
-  if (source != nullptr && plan.flight == LuckySpinRules::Flight::OwnIcon) source->set_sprite(IconOf(reward_type_));
+  // Each clone shows the prize's own icon; the templates stay as built.
+  launch_sprite_ = IconOf(reward_type_);
+  if (plan.flight == LuckySpinRules::Flight::OwnIcon && item != nullptr && item->img_icon != nullptr) {
+    launch_sprite_ = item->img_icon->sprite();
+  }
   co_await LaunchIcons(plan.icons, source, 0.8f, false, card);
   if (self.get() == nullptr) co_return;
   Trigger("change");
@@ -252,7 +254,9 @@ engine::Routine UILuckySpin::LaunchIcons(int n, engine::Image* source, float gx_
     move_param.gravity_y = fixed_gy ? 0.5f : Random(0.3f, 0.8f);
     if (UIMoveToObj* copy = move_param.CreateMoveFader()) {
       if (card) {
-        if (auto* image = copy->gameObject()->GetComponent<engine::Image>()) image->set_raycastTarget(false);
+        DressCardClone(*copy->gameObject());
+      } else if (auto* image = copy->gameObject()->GetComponent<engine::Image>(); image != nullptr && !launch_sprite_.empty()) {
+        image->set_sprite(launch_sprite_);
       }
       copy->StartMove();
       ++launched_icons_;
@@ -262,6 +266,28 @@ engine::Routine UILuckySpin::LaunchIcons(int n, engine::Image* source, float gx_
       if (self.get() == nullptr) co_return;
     }
   }
+}
+
+// The won card, new to the player's eyes: its face without the previous
+// card's.
+void UILuckySpin::ShowWonCard() {
+  reward_card->ClearCardItem();
+  auto card = std::make_shared<CardItem>();
+  card->ref_id = reward_ref_id_;
+  card->card_state = CardItem::kNew;
+  if (auto owned = UserDataManager::instance().FindCard(reward_ref_id_)) card->level = owned->level;
+  if (RefRows::Probe<RefActor>(reward_ref_id_) != nullptr) reward_card->Setup(std::move(card), false);
+}
+
+// A flying copy of the card: only its face shows, with the amount won.
+void UILuckySpin::DressCardClone(engine::GameObject& clone) const {
+  if (auto* image = clone.GetComponent<engine::Image>()) image->set_enabled(false);
+  if (auto* button = clone.GetComponent<engine::Button>()) button->set_enabled(false);
+  auto* face = clone.GetComponent<UICard>();
+  if (face == nullptr) return;
+  face->ClearCardItem();
+  if (const RefActor* actor = RefRows::Probe<RefActor>(reward_ref_id_)) face->Setup(*actor, false);
+  if (face->txt_level != nullptr) face->txt_level->set_text("x" + std::to_string(reward_amount_));
 }
 
 void UILuckySpin::OnMoveIconComplete() {}
@@ -434,8 +460,8 @@ engine::Routine UILuckySpin::BonusFlight() {
     source = reward_icon[3];
   }
   place(source);
-  if (source != nullptr && img_pre_reward != nullptr) source->set_sprite(img_pre_reward->sprite());
   if (source != nullptr) {
+    launch_sprite_ = img_pre_reward != nullptr ? img_pre_reward->sprite() : std::string();
     co_await LaunchIcons(m, source, 1.0f, true, false);
     if (self.get() == nullptr) co_return;
   }

@@ -28,7 +28,9 @@
 #include "refdata/events/RefRouletteBoardByWeight.h"
 #include "refdata/events/RefRouletteBonus.h"
 #include "refdata/strings/StringManager.h"
+#include "ui/framework/anim/UIBlurredBackground.h"
 #include "ui/framework/anim/UIScreenLock.h"
+#include "ui/framework/text/QText.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 #include "ui/screens/events/EventHooks.h"
 #include "ui/screens/events/spin/UILuckySpin_item.h"
@@ -82,6 +84,10 @@ void Run(const EventHooks::Action& a) {
 void UILuckySpin::InitSingleton() {
   UISingleton<UILuckySpin>::InitSingleton();
   gameObject()->SetActive(false);
+  // Texts drawn from the string tables are looked up afresh.
+  ++QText::RefString_Revision;
+  SetShown(tr_effect_high, false);
+  SetShown(tr_effect_high2, false);
 }
 
 void UILuckySpin::InitUserData() {
@@ -157,6 +163,7 @@ bool UILuckySpin::use_delay() const { return LuckySpinRules::UseDelay(user_roule
 
 void UILuckySpin::Show() {
   gameObject()->SetActive(true);
+  if (background != nullptr) background->SnapScreen();
   for (engine::Button* b : btn_turn) AnchorAtZero(b);
   if (tr_turn_arrow != nullptr) tr_turn_arrow->SetLocalRotationZ(0.0f);
   ActiveObject();
@@ -445,6 +452,14 @@ LuckySpinRules::Before UILuckySpin::BonusBefore() const {
   return b;
 }
 
+LuckySpinRules::Before UILuckySpin::CheckBefore() const {
+  // The result check takes off only a bonus the page really holds; the
+  // 5-ruby stand-in of `BonusBefore` is for the fly-in alone.
+  LuckySpinRules::Before b{prev_gold_, prev_cash_, is_pre_reward_, 0, pre_reward_amount_};
+  if (ref_page_bonus_ != nullptr) b.bonus_type = ref_page_bonus_->reward_type;
+  return b;
+}
+
 LuckySpinRules::Granted UILuckySpin::ReadGranted(const MsgPackMessage& reply) const {
   LuckySpinRules::Granted g;
   const MsgPackValue* value = reply.get(NetConst::Message_SyncData);
@@ -498,7 +513,7 @@ void UILuckySpin::OnSpinReply(const std::shared_ptr<MsgPackMessage>& reply) {
   if (!granted.has_sync) {
     engine::LogWarning("CheckReward sync_data is null!!");
   } else {
-    const LuckySpinRules::Checked checked = LuckySpinRules::CheckReward(target_index_, prizes, granted, BonusBefore());
+    const LuckySpinRules::Checked checked = LuckySpinRules::CheckReward(target_index_, prizes, granted, CheckBefore());
     if (checked.card_ref_id) reward_ref_id_ = *checked.card_ref_id;
     if (checked.target != target_index_) {
       engine::LogWarning("ori_target : {0}, check_target : {1}", target_index_, checked.target);
@@ -544,7 +559,7 @@ void UILuckySpin::Trigger(const char* name) {
 }
 
 void UILuckySpin::Sound(std::string_view name) const {
-  if (Hooks().play_sound) Hooks().play_sound(name);
+  if (Hooks().play_sound) Hooks().play_sound(name, 1);
 }
 
 void UILuckySpin::SetEffect(int index, bool shown) {

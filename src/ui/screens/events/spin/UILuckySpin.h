@@ -35,6 +35,8 @@ class MsgPackMessage;
 class RefRoulette;
 class RefRouletteBonus;
 class SyncData;
+class UIBlurredBackground;
+class UICard;
 class UILuckySpin_item;
 struct UserRoulette;
 struct UserRouletteSlot;
@@ -45,6 +47,7 @@ class UILuckySpin : public UISingleton<UILuckySpin> {
   static constexpr int kEffects = 9;
 
   // ---- set in the scene ----
+  UIBlurredBackground* background = nullptr;  // snapped on each show
   engine::GameObject* btn_close = nullptr;
   std::array<engine::Button*, 2> btn_turn{};
   std::array<engine::GameObject*, 2> tr_turn_group{};  // [0] video spin, [1] free spin
@@ -64,6 +67,8 @@ class UILuckySpin : public UISingleton<UILuckySpin> {
   std::vector<UILuckySpin_item*> spin_item;
   std::array<engine::GameObject*, kEffects> tr_eff{};
   std::vector<engine::GameObject*> board_effects;  // effect i shows at rarity i + 2
+  engine::GameObject* tr_effect_high = nullptr;   // hidden when the screen is made
+  engine::GameObject* tr_effect_high2 = nullptr;
   engine::Image* img_ribbon = nullptr;
   engine::Image* img_board = nullptr;
   std::vector<engine::Color> clr_ribbon_rarity;
@@ -71,10 +76,10 @@ class UILuckySpin : public UISingleton<UILuckySpin> {
   engine::Image* img_pre_reward = nullptr;
   engine::Text* txt_pre_reward = nullptr;
   // Flying icon templates: [0] gold, [1] ruby, [2] unpack key, [3] essence
-  // and VIP piece; the won card and its name.
+  // and VIP piece; the won card's face (its object's image is the card's
+  // flying template).
   std::array<engine::Image*, 4> reward_icon{};
-  engine::Image* reward_card = nullptr;
-  engine::Text* reward_card_name = nullptr;
+  UICard* reward_card = nullptr;
   engine::Animator* animator = nullptr;
   engine::Animator* ribbon_ani = nullptr;
   UIMoveToObj::MovetoParam move_param;
@@ -153,6 +158,7 @@ class UILuckySpin : public UISingleton<UILuckySpin> {
   std::vector<LuckySpinRules::Prize> Prizes() const;
   LuckySpinRules::Granted ReadGranted(const MsgPackMessage& reply) const;
   LuckySpinRules::Before BonusBefore() const;
+  LuckySpinRules::Before CheckBefore() const;
   void Trigger(const char* name);
   void Sound(std::string_view name) const;
   void SetEffect(int index, bool shown);
@@ -162,8 +168,11 @@ class UILuckySpin : public UISingleton<UILuckySpin> {
 
   engine::Routine RewardProduction(int target);
   engine::Routine ShowObtainEffect();
+  // Each clone but a card's shows `launch_sprite_` (empty: the template's).
   engine::Routine LaunchIcons(int n, engine::Image* source, float gx_range, bool fixed_gy, bool card);
   engine::Routine LastRewardProduction();
+  void ShowWonCard();
+  void DressCardClone(engine::GameObject& clone) const;
   engine::Routine BonusFlight();
   engine::Routine ClipEvents(std::vector<int> events);
   engine::Routine GaugeTween(float from, float to);
@@ -197,6 +206,7 @@ class UILuckySpin : public UISingleton<UILuckySpin> {
   float cur_count_ = 0.0f;
   int launched_icons_ = 0;
   std::string ribbon_change_ani_;
+  std::string launch_sprite_;
   // The cooldown line is rewritten when its text changes.
   std::string drawn_desc_;
   int64_t drawn_remain_key_ = INT64_MIN;

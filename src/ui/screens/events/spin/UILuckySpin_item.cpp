@@ -23,7 +23,7 @@ constexpr int32_t kCurrencyIconId = 2;
 
 std::string SpriteName(const Others_IconsData_Manager::Sprite& sprite) { return sprite != nullptr ? sprite->name : std::string(); }
 
-bool LeagueScaled(int32_t type) { return type == 11 || type == 31 || type == 94 || type == 121; }
+bool LeagueScaled(int32_t type) { return type == 11 || type == 31 || type == 94; }
 
 int32_t CurrentLeague() {
   if (!UserDataManager::is_instance_created()) return 0;
