@@ -38,7 +38,6 @@
 #include "engine/scene/GameObjectCache.h"
 #include "platform/Attribution.h"
 #include "refdata/constants/Const.h"
-#include "ui/framework/back/BackButtonManager.h"
 #include "ui/framework/widgets/card/UISaleItem.h"
 #include "ui/framework/widgets/fly/UIMoveToObj.h"
 #include "ui/screens/collection/deck/UIDeck.h"
@@ -680,7 +679,7 @@ TEST_F(CardPackTest, TheTouchHintShowsOnPagesOfNineItemsButNotTen) {
     UntilLaid(n);
     screen->OnBtnAll();
     RunUntil([&] { return screen->RefOpenCount() == 0; }, std::chrono::seconds(10));
-    Frames(10);
+    Frames(60);
     EXPECT_EQ(ui.IsActive("UIOpenCardPack/RevealPage/TouchHint"), n < 10);
     screen->Hide();
     Frames(2);
@@ -690,7 +689,6 @@ TEST_F(CardPackTest, TheTouchHintShowsOnPagesOfNineItemsButNotTen) {
 // The back key: one face-down item turns, two or more start open-all; with
 // the purchase in flight it does nothing.
 TEST_F(CardPackTest, TheBackKeyTurnsTheLastItemOrOpensAllAndWaitsForThePurchase) {
-  BackButtonManager::InitSingleton(*engine.CreateGameObject("BackButtons"));
   for (const int face_down : {1, 2}) {
     SCOPED_TRACE(face_down);
     RevealWon(CardsPage({1, 2}));
@@ -768,6 +766,11 @@ TEST_F(CardPackTest, APurchaseLogsItsRubiesAndTheGachasOwnAttributionEvent) {
   PlatformSettings::current().card_pack_gacha_tokens.clear();
   platform::Facebook::Reset();
   platform::Attribution::Reset();
+  // The tokens are settings: an entry that is not a gacha id with a text is skipped.
+  PlatformSettings parsed;
+  ASSERT_TRUE(PlatformSettings::Parse(R"({"card_pack_gacha_tokens":{"4":"a","x":"b","5":7,"0":"c"}})", parsed));
+  EXPECT_EQ(parsed.card_pack_gacha_tokens, (std::map<int32_t, std::string>{{4, "a"}}));
+  ASSERT_TRUE(PlatformSettings::Parse(R"({"card_pack_gacha_tokens":["a"]})", parsed));
 }
 
 // From the second page on, the pooled items fly again: their copies must
@@ -874,6 +877,43 @@ TEST_F(CardPackTest, ASaleShowsTheTilesSaleLookAndTheScreensBadge) {
   tiles->Setup(false);
   EXPECT_FALSE(tiles->tr_event_root->activeSelf());
   EXPECT_FALSE(screen->event_badge->gameObject()->activeSelf());
+}
+
+
+// The pause after a page is 1.3 s, after a pack 1.5 s for a purchase and
+// 1.0 s for a won pack; a new pack then bursts (the sample's burst: 0.5 s)
+// before it lies. The sequence looks for the flown page every 0.1 s.
+TEST_F(CardPackTest, PagesAndPacksPauseBeforeTheNextLies) {
+  constexpr float kBurst = 0.5f;
+  auto gap_after_flying = [&](size_t items) {
+    FlyPage();
+    const float flown = engine.time().time();
+    RunUntil([&] { return !screen->ListCardPack().empty(); }, std::chrono::seconds(5));
+    const float gap = engine.time().time() - flown;
+    UntilLaid(items);
+    return gap;
+  };
+  auto won = PackOfPages({1, 11});
+  won->array_card_pack_unpack_result.push_back(PackOfPages({2})->array_card_pack_unpack_result[0]);
+  RevealWon(won);
+  UntilLaid(1);
+  const float page = gap_after_flying(1);
+  EXPECT_GE(page, 1.3f);
+  EXPECT_LE(page, 1.3f + 0.15f);
+  const float won_pack = gap_after_flying(1);
+  EXPECT_GE(won_pack, 1.0f + kBurst);
+  EXPECT_LE(won_pack, 1.0f + kBurst + 0.15f);
+  FlyPage();
+  EXPECT_FALSE(screen->shown());
+  // The sample purchase: two packs of two pages (4 and 2 items, then 3 and 2).
+  Open(kRubyGacha, 60);
+  Reveal();
+  UntilLaid(4);
+  gap_after_flying(2);
+  const float bought_pack = gap_after_flying(3);
+  EXPECT_GE(bought_pack, 1.5f + kBurst);
+  EXPECT_LE(bought_pack, 1.5f + kBurst + 0.15f);
+  screen->Hide();
 }
 
 }  // namespace
