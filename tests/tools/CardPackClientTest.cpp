@@ -96,8 +96,14 @@ TEST_F(CardPackClientTest, OpenAllWaitsForTheNewCardScreenAndGoesOnWhenItCloses)
   ASSERT_TRUE(popup.gameObject()->activeInHierarchy()) << "the new card is presented";
   Frames(120);
   EXPECT_EQ(screen->RefOpenCount(), 1) << "no turn while the new card is presented";
-  FramesUntil([&] { return popup.ok_enabled(); }, 400);
-  Driver().Tap(*popup.btn_ok->gameObject());
+  Driver().Screenshot("card_pack_new_card_during_open_all");
+  // Its first press may only hurry the presentation; the next closes it.
+  for (int i = 0; i < 20 && popup.gameObject()->activeInHierarchy(); ++i) {
+    FramesUntil([&] { return popup.ok_enabled(); }, 400);
+    Driver().Tap(*popup.btn_ok->gameObject());
+    Frames(20);
+  }
+  ASSERT_FALSE(popup.gameObject()->activeInHierarchy());
   FramesUntil([&] { return screen->RefOpenCount() == 0; }, 200);
   EXPECT_EQ(screen->RefOpenCount(), 0) << "open-all goes on by itself";
   EXPECT_FALSE(UICardPack_Item::LockNewCard);
