@@ -862,6 +862,7 @@ TEST_F(CardPackTest, ASaleShowsTheTilesSaleLookAndTheScreensBadge) {
   store.Update(std::vector<std::shared_ptr<ClientBuffCardPack>>{sale});
   UserBuffManager_Client::instance().RefreshBuff_CardPack(store);
   engine::GameObject* area = WidgetSamples::Panel("CardPackArea", ui_root, {0, 300}, {1000, 260}, {0.12f, 0.11f, 0.16f, 1})->gameObject();
+  area->transform().SetSiblingIndex(0);  // on the shop page, under the screen it opens
   CardPackBannerTiles* tiles = CardPackSamples::BuildBannerTiles(*area, 1000);
   tiles->Setup(true);
   Frames(3);
