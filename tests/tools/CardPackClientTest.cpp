@@ -15,6 +15,7 @@
 #include "ui/screens/cardpacks/UIOpenCardPack.h"
 #include "ui/screens/cardpacks/shop/CardPackBannerTiles.h"
 #include "ui/screens/cardpacks/shop/UICashShop_CardPack_Item.h"
+#include "ui/screens/collection/result/UIUpgradeComplete.h"
 #include "ui/screens/events/shop/UIEventShop.h"
 #include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/shop/page/UICashShop.h"
@@ -70,6 +71,42 @@ TEST_F(CardPackClientTest, AShopTileOpensTheCardPackScreenAndItsPurchaseIsReveal
   Frames(30);
   Driver().Screenshot("card_pack_client_reveal");
   EXPECT_EQ(screen->RefOpenCount(), 3);
+}
+
+// Open-all waits while a card new to the player is presented, and goes on
+// by itself once the new-card screen is closed.
+TEST_F(CardPackClientTest, OpenAllWaitsForTheNewCardScreenAndGoesOnWhenItCloses) {
+  EnterLobby(10);
+  UIMenu::instance()->OnBtnMenu(1);
+  Frames(40);
+  const std::vector<UICashShop_CardPack_Item*> tiles = Tiles();
+  ASSERT_FALSE(tiles.empty());
+  tiles.front()->OnBtnCardPack();
+  Frames(5);
+  UIOpenCardPack* screen = UIOpenCardPack::instance();
+  ASSERT_TRUE(screen->shown());
+  screen->OnBtnOk(false);
+  FramesUntil([&] { return screen->ListCardPack().size() == 4 && !UIScreenLock::IsShown(); }, 600, true);
+  ASSERT_EQ(screen->ListCardPack().size(), 4u) << "gold, two owned cards and card 301, new to the player";
+  ASSERT_TRUE(screen->IsNewCard(*screen->ListCardPack()[2]->card()));
+  Frames(80);
+  screen->OnBtnAll();
+  UIUpgradeComplete& popup = *UIUpgradeComplete::instance();
+  FramesUntil([&] { return popup.gameObject()->activeInHierarchy(); }, 400);
+  ASSERT_TRUE(popup.gameObject()->activeInHierarchy()) << "the new card is presented";
+  Frames(120);
+  EXPECT_EQ(screen->RefOpenCount(), 1) << "no turn while the new card is presented";
+  Driver().Screenshot("card_pack_new_card_during_open_all");
+  // Its first press may only hurry the presentation; the next closes it.
+  for (int i = 0; i < 20 && popup.gameObject()->activeInHierarchy(); ++i) {
+    FramesUntil([&] { return popup.ok_enabled(); }, 400);
+    Driver().Tap(*popup.btn_ok->gameObject());
+    Frames(20);
+  }
+  ASSERT_FALSE(popup.gameObject()->activeInHierarchy());
+  FramesUntil([&] { return screen->RefOpenCount() == 0; }, 200);
+  EXPECT_EQ(screen->RefOpenCount(), 0) << "open-all goes on by itself";
+  EXPECT_FALSE(UICardPack_Item::LockNewCard);
 }
 
 // Pressed away from the shop tab, the shortcut goes to the shop tab and,

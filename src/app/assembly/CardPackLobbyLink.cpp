@@ -16,7 +16,12 @@
 #include "ui/screens/cardpacks/shop/CardPackBannerTiles.h"
 #include "ui/screens/cardpacks/UICardPack_Item.h"
 #include "ui/screens/cardpacks/UIOpenCardPack.h"
+#include "ui/screens/achievements/UIAchievement.h"
+#include "ui/screens/collection/deck/UIDeck.h"
 #include "ui/screens/collection/deck/UIDeck_SlotRow_Item.h"
+#include "ui/screens/lobby/badges/ProgressBadges.h"
+#include "ui/screens/lobby/battle/MainBattle_SelectedHero.h"
+#include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "ui/screens/events/shop/UIEventShop.h"
 #include "ui/screens/collection/result/UIUpgradeComplete.h"
 #include "ui/screens/lobby/LobbyHooks.h"
@@ -150,7 +155,30 @@ void LinkNewCard(CardPackHooks& hooks) {
     if (!shown) UICardPack_Item::LockNewCard = false;
     return shown;
   };
+  // The new-card screen names this as it closes: the next turn may come,
+  // also in an open-all that waits on the lock and turns nothing itself.
+  LobbyHooks::SetAction("UICardPack_Item.ReleaseLockNewCard", [] { UICardPack_Item::LockNewCard = false; });
   hooks.winner_pack_shown = [] { return LobbyHooks::Shown("UIWinnerCardpack"); };
+  hooks.tier_rarity_text = [](const CardItem& card) { return UIDeck::GetTierNRarityText(card); };
+}
+
+// The achievements, the menu's achievement mark and the battle page's hero.
+void LinkLobbyScreens(CardPackHooks& hooks) {
+  hooks.achievement_check = [](bool show_noti, int32_t wait_noti_count, int32_t trophy_type) {
+    UIAchievement* achievements = UIAchievement::instance();
+    return achievements != nullptr ? achievements->CheckComplete(show_noti, wait_noti_count, trophy_type) : 0;
+  };
+  hooks.achievement_badge = [](int32_t count) {
+    if (UIMenu_Button_Achievement* badge = UIMenu_Button_Achievement::instance()) badge->RefreshCompleteState(count);
+  };
+  hooks.battle_delay_active_skin = [](float delay, bool active) {
+    UIMainBattle* page = UIMainBattle::instance();
+    if (!Shown(page)) return;
+    // Shown again only where its front panel is hidden.
+    const MainBattle_SelectedHero* hero = page->mainbattle_selected_hero;
+    if (active && hero != nullptr && hero->tr_foward_ui != nullptr && hero->tr_foward_ui->activeSelf()) return;
+    page->DelayActiveSkin(delay, active);
+  };
 }
 
 // Names the shop and the lobby already call.
@@ -216,6 +244,7 @@ void Install() {
   LinkShop(hooks);
   LinkMenu(hooks);
   LinkNewCard(hooks);
+  LinkLobbyScreens(hooks);
   LinkLobbyNames();
   LinkRewardFlyIn();
   InstallWinnerPack();
@@ -228,6 +257,7 @@ void Uninstall() {
   slots.prepare_card_state = {};
   slots.reveal_show = {};
   slots.reveal_set_payment = {};
+  LobbyHooks::SetAction("UICardPack_Item.ReleaseLockNewCard", {});
   UICardPack_Item::LockNewCard = false;
   UninstallWinnerPack();
 }

@@ -50,6 +50,7 @@
 #include "ui/screens/social/profile/UIProfile_Hero_Item.h"
 #include "ui/screens/social/profile/UIProfile_UnitRow.h"
 #include "ui/screens/collection/CollectionSamples.h"
+#include "ui/screens/collection/result/UIUpgradeComplete.h"
 #include "ui/screens/match/rooms/RoomSamples.h"
 #include "ui/framework/widgets/buttons/QButton.h"
 #include "ui/screens/lobby/badges/CastleBadges.h"
@@ -63,6 +64,7 @@
 #include "ui/screens/match/intro/MapInfoSamples.h"
 #include "ui/framework/widgets/reward/RewardSamples.h"
 #include "ui/screens/cardpacks/CardPackSamples.h"
+#include "ui/screens/cardpacks/UIOpenCardPack.h"
 #include "ui/screens/cardpacks/reward/WinnerPackSamples.h"
 #include "ui/screens/match/intro/IntroSamples.h"
 #include "ui/screens/social/profile/ProfileSamples.h"
@@ -217,7 +219,7 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   TrainingSamples::BuildTrainingScreen(*scene.ui_root);
   SocialSamples::BuildNoticeList(*scene.ui_root);
   SocialSamples::BuildLoginNotice(*scene.ui_root);
-  CollectionSamples::BuildCollectionScreens(*scene.ui_root);
+  const CollectionSamples::Screens collection = CollectionSamples::BuildCollectionScreens(*scene.ui_root);
   CardPackSamples::BuildCardPackInfo(*scene.ui_root);  // the pack tooltip the level popup opens
   RoomSamples::BuildPrivateRooms(*scene.ui_root);
   LinkMailButton(*scene.ui_root);
@@ -235,7 +237,13 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   ResultSamples::Build(*scene.ui_root);
   SearchSamples::Build(*scene.ui_root);
   WinnerPackSamples::Build(*scene.ui_root);  // under the reveal its keys fly into
-  CardPackSamples::BuildOpenCardPack(*scene.ui_root);
+  UIOpenCardPack* reveal = CardPackSamples::BuildOpenCardPack(*scene.ui_root);
+  // A card new to the player is presented over the reveal that turned it.
+  if (collection.upgrade_result != nullptr) {
+    engine::Transform& popup = collection.upgrade_result->transform();
+    const int at = reveal->transform().GetSiblingIndex();
+    popup.SetSiblingIndex(popup.GetSiblingIndex() < at ? at : at + 1);
+  }
   MilestoneLobbyLink::Build(*battle_page, *scene.ui_root);
   // Flying reward icons pass over every screen.
   RewardSamples::BuildRewardRoot(*scene.ui_root);

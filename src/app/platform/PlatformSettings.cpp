@@ -20,6 +20,27 @@ void ReadText(const nlohmann::json& object, const char* name, std::string& into)
   into = found->get<std::string>();
 }
 
+// A map of positive ids (as the object's keys) to tokens; an entry of
+// another form is skipped and logged by the setting's name.
+void ReadIdTokens(const nlohmann::json& root, const char* name, const char* what,
+                  std::map<int32_t, std::string>& into) {
+  const auto tokens = root.find(name);
+  if (tokens == root.end()) return;
+  if (!tokens->is_object()) {
+    engine::LogError("platform setting {0} is not a map of {1}s to texts", name, what);
+    return;
+  }
+  for (const auto& [key, token] : tokens->items()) {
+    int32_t id = 0;
+    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), id);
+    if (error != std::errc() || end != key.data() + key.size() || id < 1 || !token.is_string()) {
+      engine::LogError("platform setting {0} has an entry that is not a {1} with a text", name, what);
+      continue;
+    }
+    into[id] = token.get<std::string>();
+  }
+}
+
 }  // namespace
 
 PlatformSettings& PlatformSettings::current() {
@@ -66,21 +87,8 @@ bool PlatformSettings::Parse(std::string_view json_text, PlatformSettings& setti
 }
 
 void PlatformSettings::ParseCastleLevelTokens(const nlohmann::json& root, PlatformSettings& settings) {
-  const auto tokens = root.find("castle_level_tokens");
-  if (tokens == root.end()) return;
-  if (!tokens->is_object()) {
-    engine::LogError("platform setting {0} is not a map of castle levels to texts", "castle_level_tokens");
-    return;
-  }
-  for (const auto& [key, token] : tokens->items()) {
-    int32_t level = 0;
-    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), level);
-    if (error != std::errc() || end != key.data() + key.size() || level < 1 || !token.is_string()) {
-      engine::LogError("platform setting {0} has an entry that is not a castle level with a text", "castle_level_tokens");
-      continue;
-    }
-    settings.castle_level_tokens[level] = token.get<std::string>();
-  }
+  ReadIdTokens(root, "castle_level_tokens", "castle level", settings.castle_level_tokens);
+  ReadIdTokens(root, "card_pack_gacha_tokens", "gacha id", settings.card_pack_gacha_tokens);
 }
 
 bool PlatformSettings::Load(const std::string& path) {

@@ -28,6 +28,8 @@ struct PlatformSettings {
   // Attribution tokens of the castle levels reached; a level without one
   // sends no event.
   std::map<int32_t, std::string> castle_level_tokens;
+  // Attribution tokens of the card-pack gachas bought (by gacha id).
+  std::map<int32_t, std::string> card_pack_gacha_tokens;
 
   static PlatformSettings& current();
   // Reads the settings from JSON text; members of the wrong type or shape

@@ -66,6 +66,14 @@ struct CardPackHooks {
   std::function<void(int32_t event_coin_id)> event_shop_show;
   // The in-app review prompt.
   std::function<void()> show_review_popup;
+  // The achievements' completion check (the claimable count) and the menu
+  // button's mark of that count.
+  std::function<int(bool show_noti, int32_t wait_noti_count, int32_t trophy_type)> achievement_check;
+  std::function<void(int32_t count)> achievement_badge;
+  // A card's tier and rarity line as the collection writes it (empty: the rarity's name).
+  std::function<std::string(const CardItem& card)> tier_rarity_text;
+  // The battle page's hero panel shown again after a delay, when the page is up.
+  std::function<void(float delay, bool check_front)> battle_delay_active_skin;
 
   static CardPackHooks& Get() {
     static CardPackHooks hooks;

@@ -14,8 +14,10 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "ui/framework/back/BackButtonHandler.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/framework/widgets/card/UICard.h"
+#include "ui/framework/widgets/card/UISaleItem.h"
 #include "ui/framework/widgets/count/NumberCount.h"
 #include "ui/screens/cardpacks/OpenCardPackEventSlot.h"
 #include "ui/screens/cardpacks/UICardPackSlot.h"
@@ -60,6 +62,7 @@ UICardPack_Item* BuildItem(engine::GameObject* parent) {
   card->rarity_ribbon = Panel("Ribbon", front, {0, -kItem.y / 2 + 30}, {kItem.x, 12}, {0.8f, 0.7f, 0.3f, 1});
   card->txt_name = Label("Name", front, {0, -kItem.y / 2 + 12}, {kItem.x, 22}, 16, "");
   card->txt_level = Label("Level", front, {0, kItem.y / 2 - 14}, {kItem.x, 20}, 14, "");
+  card->icon_attack_type = Panel("UnitType", front, {-kItem.x / 2 + 16, kItem.y / 2 - 16}, {26, 26}, {0.85f, 0.85f, 0.9f, 1});
   item->card_item = card;
   item->txt_desc = Label("Desc", front, {0, kItem.y / 2 + 14}, {kItem.x + 40, 22}, 16, "");
   item->tr_face[1] = front;
@@ -183,6 +186,11 @@ void BuildPurchasePage(UIOpenCardPack& screen, engine::GameObject* root, Vector2
   screen.txt_league = Label("League", page, {0, 590}, {600, 36}, 24, "");
   screen.icon_cost2 = Panel("PackCost", page, {300, 640}, {40, 40}, {0.9f, 0.2f, 0.3f, 1});
   screen.txt_price = Label("PackPrice", page, {370, 640}, {100, 40}, 26, "");
+  // The sale badge by the pack's name: one label for the event variant.
+  engine::GameObject* badge = Panel("SaleBadge", page, {-330, 640}, {120, 48}, {0.85f, 0.2f, 0.25f, 1})->gameObject();
+  screen.event_badge = badge->AddComponent<UISaleItem>();
+  screen.event_badge->txt_event = Label("SaleText", badge, {0, 0}, {120, 48}, 26, "");
+  badge->SetActive(false);
   BuildFixedBoard(screen, page);
   BuildLuckyBoard(screen, page);
   BuildButtons(screen, page);
@@ -293,6 +301,7 @@ UIOpenCardPack* BuildOpenCardPack(engine::GameObject& ui_root) {
     return engine::AnimationClip{name, kBurst, {{kBurst, UICardPack_Item::kAnimationEvent, 1}}, {}};
   };
   screen->animator_open_cardpack->set_clips({burst("open"), burst("open_quest")});
+  o->AddComponent<BackButtonHandler>()->backbutton_callback.AddListener([screen] { screen->OnBackBtnTouch(); });
   return screen;
 }
 

@@ -18,6 +18,7 @@
 #include "refdata/RefRows.h"
 #include "refdata/actors/RefActor.h"
 #include "refdata/constants/AnimationIds.h"
+#include "refdata/constants/Const.h"
 #include "refdata/events/RefEventCoin.h"
 #include "refdata/strings/StringManager.h"
 #include "ui/framework/sound/SoundControl.h"
@@ -38,6 +39,8 @@ constexpr int32_t kLegend = 4;
 constexpr int32_t kHero = 5;
 // The pool type of the rarity effects behind turned items.
 constexpr int kEffectCacheType = 4;
+// How long a removed effect stays hidden before it goes back to its pool.
+constexpr float kEffectReturnSeconds = 0.1f;
 
 void Sound(int32_t id) {
   if (SoundControl* sound = SoundControl::instance()) sound->PlayUISound(id, 1);
@@ -159,9 +162,15 @@ void UICardPack_Item::Setup(std::shared_ptr<CardItem> card, uint8_t card_type, i
       card_item->ClearCardItem();
       if (const RefActor* row = RefRows::Probe<RefActor>(_card->ref_id)) card_item->Setup(*row, false);
       SetShown(card_item->txt_level != nullptr ? card_item->txt_level->gameObject() : nullptr, false);
+      // A pooled item may have shown gold or a coin, which hide it.
+      SetShown(card_item->icon_attack_type != nullptr ? card_item->icon_attack_type->gameObject() : nullptr, true);
     }
     if (txt_desc != nullptr) {
-      txt_desc->set_text(StringManager::GetRarity(Rarity()));
+      const auto& tier_rarity = CardPackHooks::Get().tier_rarity_text;
+      txt_desc->set_text(tier_rarity ? tier_rarity(*_card) : StringManager::GetRarity(Rarity()));
+      if (const int32_t rarity = Rarity(); rarity >= 1 && rarity <= static_cast<int32_t>(Const::RarityColors.size())) {
+        txt_desc->set_color(Const::RarityColors[static_cast<size_t>(rarity - 1)]);
+      }
       SetShown(txt_desc->gameObject(), true);
     }
   } else if (card_type == kGold || card_type == kEventCoin) {
@@ -298,8 +307,60 @@ void UICardPack_Item::CountingEnd() {
 }
 
 void UICardPack_Item::RemoveEffect() {
-  if (engine::Transform* effect = tr_effect_.get()) GameObjectCache::Delete(effect);
+  if (engine::Transform* effect = tr_effect_.get()) {
+    effect->gameObject()->SetActive(false);
+    GameObjectCache::DeleteDelayed(engine::Ref<engine::Transform>(effect), kEffectReturnSeconds);
+  }
   tr_effect_ = nullptr;
+}
+
+// A flying copy is a pooled clone of this item made once: dressed anew from
+// the item each flight, or it would show the page it was first made on.
+void UICardPack_Item::DressAsCopyOf(const UICardPack_Item& item) {
+  owner = nullptr;
+  if (button != nullptr) button->set_interactable(false);
+  // The clone holds a copy of the item's effect and a reference to the
+  // item's own: the copy drops its copy and forgets the other.
+  tr_effect_ = nullptr;
+  if (const engine::Transform* effect = item.effect()) {
+    const int at = effect->GetSiblingIndex();
+    engine::Transform* cloned = at < transform().childCount() ? transform().GetChild(at) : nullptr;
+    if (cloned != nullptr && cloned->gameObject()->name() == effect->gameObject()->name()) {
+      GameObjectCache::Delete(engine::Ref<engine::Transform>(cloned));
+    }
+  }
+  for (size_t i = 0; i < tr_face.size(); ++i) {
+    if (tr_face[i] != nullptr && item.tr_face[i] != nullptr) tr_face[i]->SetActive(item.tr_face[i]->activeSelf());
+  }
+  if (card_item != nullptr && item.card_item != nullptr) DressFace(*card_item, *item.card_item, item.CardType() == kGold);
+  const int gold = item.GetExchangeGold();
+  SetShown(pivot_max_gold, gold > 0);
+  if (gold > 0) {
+    if (txt_max_gold != nullptr) txt_max_gold->set_text("+" + std::to_string(gold));
+    if (txt_level != nullptr && item.txt_level != nullptr) txt_level->set_text(item.txt_level->text());
+    if (txt_card_count != nullptr && item.txt_card_count != nullptr) txt_card_count->set_text(item.txt_card_count->text());
+    if (gauge_max_card != nullptr && item.gauge_max_card != nullptr) gauge_max_card->set_fillAmount(item.gauge_max_card->fillAmount());
+  }
+  if (txt_desc != nullptr) txt_desc->set_text(std::string());
+  if (txt_get_count != nullptr) {
+    if (auto* count = txt_get_count->gameObject()->GetComponent<NumberCount>()) count->OnDisable();
+    txt_get_count->set_text(std::string());
+  }
+}
+
+void UICardPack_Item::DressFace(UICard& face, const UICard& from, bool gold) {
+  if (face.icon != nullptr && from.icon != nullptr) {
+    face.icon->set_sprite(from.icon->sprite());
+    face.icon->set_color(engine::Color{1, 1, 1, 1});
+  }
+  if (face.rarity_frame != nullptr && from.rarity_frame != nullptr) face.rarity_frame->set_sprite(from.rarity_frame->sprite());
+  if (face.rarity_ribbon != nullptr && from.rarity_ribbon != nullptr) face.rarity_ribbon->set_sprite(from.rarity_ribbon->sprite());
+  if (face.txt_name != nullptr && from.txt_name != nullptr) face.txt_name->set_text(from.txt_name->text());
+  if (face.icon_attack_type != nullptr) {
+    const bool shown = !gold && from.icon_attack_type != nullptr && from.icon_attack_type->gameObject()->activeSelf();
+    if (shown) face.icon_attack_type->set_sprite(from.icon_attack_type->sprite());
+    face.icon_attack_type->gameObject()->SetActive(shown);
+  }
 }
 
 // Behind the face: the event coin's effect, gold's, or the card's rarity's.

@@ -64,6 +64,8 @@ class UICardPack_Item : public engine::Component {
   void SetCardCount();
   void CountingEnd();
   void RemoveEffect();
+  // Makes this flying copy look as the item does now, without its effect.
+  void DressAsCopyOf(const UICardPack_Item& item);
   // The rarity effect behind the turned item, or null.
   engine::Transform* effect() const { return tr_effect_.get(); }
 
@@ -78,6 +80,7 @@ class UICardPack_Item : public engine::Component {
 
  private:
   void ShowExchangeBadge();
+  static void DressFace(UICard& face, const UICard& from, bool gold);
 
   std::shared_ptr<CardItem> _card;
   uint8_t _flip_state = kFaceDown;

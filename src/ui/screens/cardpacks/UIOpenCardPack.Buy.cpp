@@ -1,7 +1,7 @@
 // Buying: the client-side checks of the price, the one purchase request
 // and its reply. A reply that does not come within a minute is taken as a
-// failure, so the screen never stays locked; a reply that comes later is
-// dropped.
+// failure, so the screen never stays locked; a success that comes later is
+// still merged (the server has charged and granted), but not revealed.
 
 #include <memory>
 
@@ -9,7 +9,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/widgets/Button.h"
 #include "foundation/util/Util.h"
+#include "app/platform/PlatformSettings.h"
 #include "net/client/HttpClient.h"
+#include "platform/Attribution.h"
 #include "net/constants/NetConst.h"
 #include "net/http/MsgPackMessage.h"
 #include "refdata/RefRows.h"
@@ -66,6 +68,7 @@ void UIOpenCardPack::OnBtnOk(bool multi_pack) {
   const UserDataManager* data = UserDataManager::is_instance_created() ? &UserDataManager::instance() : nullptr;
   const UserGameData* game = data != nullptr ? UserDataManager::instance().game_data().get() : nullptr;
   int count = 1;
+  paid_ = {};
   if (g->payment_method == kFreeOnTimer) {
     const auto& pack = data != nullptr ? UserDataManager::instance().card_pack() : nullptr;
     if (pack != nullptr && pack->free_gacha_renew_time() > Util::UtcNow()) {
@@ -76,6 +79,7 @@ void UIOpenCardPack::OnBtnOk(bool multi_pack) {
   } else if (g->payment_method == kPaidPerLeague) {
     const auto* payment = RefRows::Probe<RefCardPackGachaPaymentLeague>(
         RefCardPackGachaPaymentLeague::MakeKey(g->id, PlayerLeague()));
+    if (payment != nullptr) paid_ = {g->id, payment->payment_type, payment->payment_value};
     if (payment != nullptr && payment->payment_type == kRuby) {
       const int price = multi_pack ? multi_pack_price : card_pack_price;
       if (multi_pack) count = g->bundle_size;
@@ -124,7 +128,15 @@ void UIOpenCardPack::FailPurchase(const std::string& why) {
 }
 
 void UIOpenCardPack::OnBuyReply(const std::shared_ptr<MsgPackMessage>& reply, int serial) {
-  if (!request_pending_ || serial != request_serial_) return;  // timed out already
+  if (!request_pending_ || serial != request_serial_) {
+    // Timed out already: the screen has let go, the balances must not lag.
+    if (!ReplyText::Succeeded(reply)) return;
+    engine::LogWarning("CardPackGacha_Buy reply after its time-out : {0}", serial);
+    ApplySync(*reply);
+    CardPackHooks::Run(CardPackHooks::Get().shop_check_update_user_shop);
+    CardPackHooks::Run(CardPackHooks::Get().shop_refresh_card_packs);
+    return;
+  }
   if (!ReplyText::Succeeded(reply)) {
     FailPurchase(ReplyText::ErrorMessage(reply));
     return;
@@ -150,5 +162,24 @@ void UIOpenCardPack::OnBuyReply(const std::shared_ptr<MsgPackMessage>& reply, in
   StartReveal(exchange->reward_data_set, true);
   if (card_pack_gacha != nullptr && card_pack_gacha->payment_method == kFreeOnTimer) {
     CardPackHooks::Run(CardPackHooks::Get().shop_refresh_card_packs);
+  }
+  const CardPackHooks& hooks = CardPackHooks::Get();
+  const int trophies = hooks.achievement_check ? hooks.achievement_check(false, 0, 0) : 0;
+  if (trophies > 0 && hooks.achievement_badge) hooks.achievement_badge(trophies);
+  LogSpending();
+}
+
+// What the purchase spent, for the operator's analytics: rubies as an app
+// event of the social platform, and the gachas with a token of their own
+// to the attribution service.
+void UIOpenCardPack::LogSpending() const {
+  if (paid_.gacha_id == 0) return;
+  if (paid_.payment_type == kRuby && platform::Facebook::isLoggedIn()) {
+    platform::Facebook::LogAppEvent("fb_mobile_spent_credits", static_cast<float>(paid_.payment_value),
+                                    {{"(ruby) buy_card_pack", std::to_string(paid_.payment_value)}});
+  }
+  const auto& tokens = PlatformSettings::current().card_pack_gacha_tokens;
+  if (const auto token = tokens.find(paid_.gacha_id); token != tokens.end() && !token->second.empty()) {
+    platform::Attribution::TrackEvent(token->second);
   }
 }

@@ -19,6 +19,7 @@
 #include "refdata/shop/RefCardPack.h"
 #include "refdata/shop/RefCardPackResult.h"
 #include "refdata/strings/StringManager.h"
+#include "ui/framework/widgets/card/UISaleItem.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 #include "ui/screens/cardpacks/CardPackHooks.h"
 #include "ui/screens/cardpacks/CardPackTexts.h"
@@ -250,5 +251,14 @@ void UIOpenCardPack::SetDisable_Button() {
     button_disable_cause = StringManager::Format(StringManager::FindUIString("MAKING_ALARM_LEVEL"), {std::to_string(g->need_castle_level)});
   } else {
     button_disable_cause = StringManager::Format(StringManager::FindUIString("GOBLINSHOP_SPEEACH_LEAGUE_LIMIT_ERROR"), {StringManager::GetLeagueName(g->need_league_ref_id)});
+  }
+}
+
+void UIOpenCardPack::SetupEventBadge(bool active) {
+  if (event_badge == nullptr) return;
+  if (active) {
+    event_badge->Setup_ActiveIndex(UISaleItem::sale_index_event, "SHOP_CARDPACK_DETAIL_BADGE_BOGO");
+  } else {
+    event_badge->gameObject()->SetActive(false);
   }
 }

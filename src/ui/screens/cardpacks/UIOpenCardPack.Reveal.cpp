@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/GameObjectCache.h"
 #include "engine/scene/MainControl.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
@@ -52,6 +53,8 @@ constexpr float kPurchasePackPause = 1.5f;
 constexpr float kWonPackPause = 1.0f;
 constexpr float kEventCoinPause = 1.0f;
 constexpr int kPackSiblingIndex = 5;
+// The trophies of opened packs, checked as the reveal closes.
+constexpr int32_t kTrophyTypeCardPack = 5;
 
 int RandomIndex(int count) {
   if (count <= 1) return 0;
@@ -231,6 +234,10 @@ engine::Routine UIOpenCardPack::EventCoinPage(engine::Ref<engine::Component> sel
   if (Screen(self) == nullptr) co_return;
   SetShown(img_package != nullptr ? img_package->gameObject() : nullptr, false);
   remain_open_count = 0;
+  if (img_package != nullptr && tr_middle_root != nullptr) {
+    img_package->transform().SetParent(tr_middle_root, true);
+    img_package->transform().SetSiblingIndex(kPackSiblingIndex);
+  }
   if (pos_set.size() > 1 && !pos_set[1].tr_pos.empty()) {
     SetShown(pos_set[1].tr_pos_root, true);
     if (UICardPack_Item* item = MakeItem(1, 0)) item->Setup(nullptr, UICardPack_Item::kEventCoin, count, coin_id, 0);
@@ -316,6 +323,9 @@ void UIOpenCardPack::OnClickScreen() {
 }
 
 void UIOpenCardPack::OnBackBtnTouch() {
+  // With the purchase in flight there is nothing to turn, and closing now
+  // would leave the reply without its screen.
+  if (request_pending_) return;
   if (remain_open_count < 2) {
     OnClickScreen();
   } else {
@@ -364,6 +374,7 @@ void UIOpenCardPack::FlyAway() {
     return pa.x > pb.x;
   });
   if (move_param.dest_tr != nullptr) move_param.dest_tr->SetLocalScale({1, 1, 1});
+  int32_t sorting_order = 0;
   for (int k = 0; k < count; ++k) {
     UICardPack_Item* item = order[static_cast<size_t>(k)];
     move_param.obj_base = item->gameObject()->GetComponent<engine::Image>();
@@ -376,20 +387,24 @@ void UIOpenCardPack::FlyAway() {
       continue;
     }
     if (auto* image = copy->gameObject()->GetComponent<engine::Image>()) image->set_enabled(false);
-    if (auto* copied = copy->gameObject()->GetComponent<UICardPack_Item>()) {
-      copied->owner = nullptr;
-      if (copied->button != nullptr) copied->button->set_interactable(false);
+    if (auto* copied = copy->gameObject()->GetComponent<UICardPack_Item>()) copied->DressAsCopyOf(*item);
+    // Each canvas of each copy draws over the ones before it.
+    for (engine::Canvas* canvas : copy->gameObject()->GetComponentsInChildren<engine::Canvas>(true)) {
+      canvas->set_sortingOrder(++sorting_order);
     }
     copy->StartMove();
   }
   move_param.start_delay_time = 0.0f;
-  if (hooks.menu_draw_above) hooks.menu_draw_above(count + 1);
+  if (hooks.menu_draw_above) hooks.menu_draw_above(sorting_order + 1);
   const bool more = pack_count > 0 || page_count > 0 || event_page_count > 0;
   // Every winner pack whose last page goes counts, not only the reveal's last.
   const bool count_review = page_count == 0 && CardPackHooks::Ask(hooks.winner_pack_shown) &&
                             !(tr_event_coin != nullptr && tr_event_coin->activeSelf());
   RemoveAllCardItem();
-  if (!more) CloseAfterReveal();
+  if (!more) {
+    CloseAfterReveal();
+    if (hooks.achievement_check) hooks.achievement_check(true, 0, kTrophyTypeCardPack);
+  }
   if (count_review) CheckReview();
 }
 

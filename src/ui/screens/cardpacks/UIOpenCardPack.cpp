@@ -26,6 +26,11 @@
 #include "userdata/UserDataManager.h"
 #include "userdata/cards/CardItem.h"
 
+namespace {
+// The battle page's hero comes back this long after the screen goes.
+constexpr float kSkinBackSeconds = 0.2f;
+}  // namespace
+
 void UIOpenCardPack::RegisterMessages() {
   static const bool registered = [] {
     auto& registry = engine::MessageRegistry::Instance();
@@ -159,10 +164,17 @@ void UIOpenCardPack::Hide() {
   UICardPack_Item::LockNewCard = false;
   RemoveAllCardItem();
   ReleaseOpenEffect();
+  const bool purchase_page = tr_page[0] != nullptr && tr_page[0]->activeSelf();
   StopPageFades();
   CardPackHooks& hooks = CardPackHooks::Get();
   if (hooks.shop_menu_effect) hooks.shop_menu_effect(true);
-  UIBase::Hide();
+  if (hooks.battle_delay_active_skin) hooks.battle_delay_active_skin(kSkinBackSeconds, true);
+  // The reveal page leaves at once, without the closing animation.
+  if (purchase_page) {
+    UIBase::Hide();
+  } else {
+    HideNLockAni();
+  }
   CardPackHooks::Run(hooks.shop_check_change_effect);
   CardPackHooks::Run(hooks.account_unlock);
 }
@@ -217,6 +229,7 @@ void UIOpenCardPack::ShowQuestReward(std::shared_ptr<RewardDataSetForClient> rew
   card_pack_gacha = nullptr;
   MakeOpenEffect(1);
   Show();
+  if (const auto& skin = CardPackHooks::Get().battle_delay_active_skin) skin(0.0f, false);
 }
 
 void UIOpenCardPack::OnMoveIconComplete() {

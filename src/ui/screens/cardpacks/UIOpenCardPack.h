@@ -36,6 +36,7 @@ class RefCardPackResult;
 class OpenCardPackEventSlot;
 class UICardPack_Item;
 class UIOpenCardPack_Item;
+class UISaleItem;
 struct CardItem;
 struct RewardCardItemInfo;
 struct RewardDataSetForClient;
@@ -95,6 +96,8 @@ class UIOpenCardPack : public UISingleton<UIOpenCardPack> {
   std::array<ContentRow, kFixedRows> content_rows{};
   std::array<ChanceRow, 4> cardpack_info{};
   UIOpenCardPack_Item* package_item_source = nullptr;
+  // The sale badge, shown while a card-pack sale runs.
+  UISaleItem* event_badge = nullptr;
   engine::Transform* tr_item_content_root = nullptr;
   // Where the lucky board's rows sit: the first row's height, then one step down each.
   float lucky_row_top = 0.0f;
@@ -148,8 +151,6 @@ class UIOpenCardPack : public UISingleton<UIOpenCardPack> {
   // The burst of the current pack (a pooled copy of an eff_open template).
   engine::Transform* open_effect() const { return tr_open_effect_.get(); }
   int need_payment_value = 0;
-  // A card-pack sale runs (the shop's banner says so).
-  bool event_badge_on = false;
 
   // ---- the screen ----
   static void RegisterMessages();
@@ -168,6 +169,8 @@ class UIOpenCardPack : public UISingleton<UIOpenCardPack> {
   void SetupBonuscard(const RefCardPackResult& r);
   void SetupLuckyPack(const RefCardPackGacha& g);
   void SetDisable_Button();
+  // The shop's card-pack banner: a sale runs (the badge shows) or not.
+  void SetupEventBadge(bool active);
   int32_t PlayerLeague() const;
 
   // ---- buying (UIOpenCardPack.Buy.cpp) ----
@@ -245,4 +248,12 @@ class UIOpenCardPack : public UISingleton<UIOpenCardPack> {
   engine::RoutineHandle reveal_;
   int request_serial_ = 0;
   bool request_pending_ = false;
+  // The price row the purchase in flight was checked against (gacha 0: none).
+  struct Paid {
+    int32_t gacha_id = 0;
+    int32_t payment_type = 0;
+    int32_t payment_value = 0;
+  };
+  Paid paid_;
+  void LogSpending() const;
 };

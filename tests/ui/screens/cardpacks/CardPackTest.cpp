@@ -7,6 +7,8 @@
 #include "ui/screens/shop/ShopFixture.h"
 
 #include "app/assembly/CardPackLobbyLink.h"
+#include "engine/animation/Animator.h"
+#include "engine/input/KeyCode.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/widgets/Button.h"
@@ -32,6 +34,15 @@
 #include "userdata/RewardRecords.h"
 #include "userdata/events/EventData.h"
 #include "userdata/league/LeagueData.h"
+#include "app/platform/PlatformSettings.h"
+#include "engine/scene/GameObjectCache.h"
+#include "platform/Attribution.h"
+#include "refdata/constants/Const.h"
+#include "ui/framework/widgets/card/UISaleItem.h"
+#include "ui/framework/widgets/fly/UIMoveToObj.h"
+#include "ui/screens/collection/deck/UIDeck.h"
+#include "userdata/account/BuffSkinSkillData.h"
+#include "userdata/managers/UserBuffManager_Client.h"
 
 namespace shoptest {
 namespace {
@@ -149,6 +160,39 @@ class CardPackTest : public ShopTest {
     int n = 0;
     for (const UICardPack_Item* item : screen->ListCardPack()) n += item->FlipState() == UICardPack_Item::kFaceDown ? 1 : 0;
     return n;
+  }
+
+  // A won reward of one page of cards (by id), or of one pack whose pages
+  // hold these cards one page each.
+  static std::shared_ptr<RewardDataSetForClient> CardsPage(const std::vector<int32_t>& ids) {
+    auto page = std::make_shared<RewardDataSetForClient>();
+    for (int32_t id : ids) {
+      auto card = std::make_shared<RewardCardItemInfo>();
+      card->ref_id = id;
+      card->actual_count = 2;
+      page->array_reward_card_item.push_back(card);
+    }
+    return page;
+  }
+  static std::shared_ptr<RewardDataSetForClient> PackOfPages(const std::vector<int32_t>& ids) {
+    auto pack = std::make_shared<CardPackUnpackResultForClient>();
+    pack->card_pack_ref_id = 2;
+    for (int32_t id : ids) pack->array_reward_data_set.push_back(CardsPage({id}));
+    auto reward = std::make_shared<RewardDataSetForClient>();
+    reward->array_card_pack_unpack_result.push_back(pack);
+    return reward;
+  }
+  // Opens a won reward once its flying icon has landed.
+  void RevealWon(const std::shared_ptr<RewardDataSetForClient>& reward) {
+    screen->ShowQuestReward(reward, "icon_shop_normalcard");
+    screen->OnMoveIconComplete();
+  }
+  // Turns, counts and flies the page on show, then lets the next come.
+  void FlyPage() {
+    screen->OnBtnAll();
+    RunUntil([&] { return screen->RefOpenCount() == 0; }, std::chrono::seconds(10));
+    Frames(90);
+    TouchScreen();
   }
 
   UIOpenCardPack* screen = nullptr;
@@ -604,6 +648,273 @@ TEST_F(CardPackTest, TheBuffCountdownRefreshesEachSecondAndStopsAtZero) {
   EXPECT_EQ(banner->txt_remain_cardpack_buff_time->text(),
             StringManager::Format(StringManager::FindUIString("SHOP_EVENT_COUNTDOWN"), {StringManager::MakeTimeSpanString(0)}));
   EXPECT_EQ(banner->next_updage_time, 0.0f) << "no refresh after the end";
+}
+
+
+// The hint shows on pages of up to nine items, and after open-all again only
+// below ten. A page of five is pictured with three turned.
+TEST_F(CardPackTest, TheTouchHintShowsOnPagesOfNineItemsButNotTen) {
+  const std::vector<int32_t> ids = {1, 2, 3, 4, 5, 10, 11, 12, 13, 30};
+  for (const size_t n : {size_t{5}, size_t{9}, size_t{10}}) {
+    SCOPED_TRACE(n);
+    RevealWon(CardsPage({ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(n)}));
+    UntilLaid(n);
+    EXPECT_EQ(ui.IsActive("UIOpenCardPack/RevealPage/TouchHint"), n <= 9);
+    if (n == 5) {
+      for (int i = 0; i < 3; ++i) {
+        TouchScreen();
+        Frames(30);
+      }
+      EXPECT_EQ(FaceDown(), 2);
+      ui.Screenshot("card_pack_reveal_three_of_five_turned");
+    }
+    FlyPage();
+    EXPECT_FALSE(screen->shown());
+    Frames(2);
+  }
+  // After open-all the hint comes back only below ten items.
+  for (const size_t n : {size_t{9}, size_t{10}}) {
+    SCOPED_TRACE(n);
+    RevealWon(CardsPage({ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(n)}));
+    UntilLaid(n);
+    screen->OnBtnAll();
+    RunUntil([&] { return screen->RefOpenCount() == 0; }, std::chrono::seconds(10));
+    Frames(60);
+    EXPECT_EQ(ui.IsActive("UIOpenCardPack/RevealPage/TouchHint"), n < 10);
+    screen->Hide();
+    Frames(2);
+  }
+}
+
+// The back key: one face-down item turns, two or more start open-all; with
+// the purchase in flight it does nothing.
+TEST_F(CardPackTest, TheBackKeyTurnsTheLastItemOrOpensAllAndWaitsForThePurchase) {
+  for (const int face_down : {1, 2}) {
+    SCOPED_TRACE(face_down);
+    RevealWon(CardsPage({1, 2}));
+    UntilLaid(2);
+    if (face_down == 1) {
+      TouchScreen();
+      Frames(30);
+    }
+    ASSERT_EQ(FaceDown(), face_down);
+    ui.Key(engine::KeyCode::Escape);
+    EXPECT_EQ(FaceDown(), face_down - 1) << "one turns at once";
+    EXPECT_TRUE(RunUntil([&] { return FaceDown() == 0; }, std::chrono::seconds(3))) << "and open-all turns the rest";
+    screen->Hide();
+    Frames(2);
+  }
+  answers->SetOverride(MessageID::CardPackGacha_Buy, [](const MsgPackMessage&) -> std::shared_ptr<MsgPackMessage> {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    return ReplyJson::Refusal(7, "late");
+  });
+  Open(kRubyGacha, 60);
+  ui.Tap("UIOpenCardPack/PurchasePage/BuyButton");
+  screen->OnBackBtnTouch();
+  EXPECT_TRUE(screen->shown()) << "the purchase keeps its screen";
+  Answered();
+}
+
+// The server has charged and granted: a success after the time-out still
+// merges its balances, though nothing is revealed.
+TEST_F(CardPackTest, ASuccessThatComesAfterTheTimeOutIsStillMerged) {
+  const auto reply = Reply(json::parse(R"({"sync_data": {"/user": {"/game": {"": {"c": ["cash_system"], "r": [[940]]}}}}})"));
+  answers->SetOverride(MessageID::CardPackGacha_Buy, [reply](const MsgPackMessage&) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    return reply;
+  });
+  Open(kRubyGacha, 60);
+  ui.Tap("UIOpenCardPack/PurchasePage/BuyButton");
+  clock.Advance(61.0);
+  Frames(2);
+  ASSERT_FALSE(screen->shown());
+  Answered();
+  RunUntil([] { return false; }, std::chrono::milliseconds(1500));
+  EXPECT_EQ(UserDataManager::instance().game_data()->cash_system, 940);
+  EXPECT_FALSE(screen->shown()) << "nothing is revealed";
+}
+
+// What one purchase spent goes to the analytics: rubies as the social
+// platform's app event, a gacha with a token of its own to the attribution.
+TEST_F(CardPackTest, APurchaseLogsItsRubiesAndTheGachasOwnAttributionEvent) {
+  Sync("/game", {"unpack_key"}, {9});
+  PlatformSettings::current().card_pack_gacha_tokens = {{kKeyGacha, "TOKEN4"}};
+  platform::Facebook::SetLoggedIn(true);
+  struct Case {
+    int gacha;
+    int price;
+    std::vector<std::string> app_events;
+    std::vector<std::string> attribution;
+  };
+  const std::vector<Case> cases = {
+      {kRubyGacha, 60, {"app_event fb_mobile_spent_credits 60 (ruby) buy_card_pack=60"}, {}},
+      {kKeyGacha, 5, {}, {"event TOKEN4"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.gacha);
+    platform::Facebook::Reset();
+    platform::Facebook::SetLoggedIn(true);
+    platform::Attribution::Reset();
+    Open(c.gacha, c.price);
+    Reveal();
+    EXPECT_TRUE(screen->revealing());
+    EXPECT_EQ(platform::Facebook::calls(), c.app_events);
+    EXPECT_EQ(platform::Attribution::calls(), c.attribution);
+    screen->Hide();
+    Frames(2);
+  }
+  PlatformSettings::current().card_pack_gacha_tokens.clear();
+  platform::Facebook::Reset();
+  platform::Attribution::Reset();
+  // The tokens are settings: an entry that is not a gacha id with a text is skipped.
+  PlatformSettings parsed;
+  ASSERT_TRUE(PlatformSettings::Parse(R"({"card_pack_gacha_tokens":{"4":"a","x":"b","5":7,"0":"c"}})", parsed));
+  EXPECT_EQ(parsed.card_pack_gacha_tokens, (std::map<int32_t, std::string>{{4, "a"}}));
+  ASSERT_TRUE(PlatformSettings::Parse(R"({"card_pack_gacha_tokens":["a"]})", parsed));
+}
+
+// From the second page on, the pooled items fly again: their copies must
+// show the page flown, not the page they were first made for, and carry no
+// rarity effect of their own.
+TEST_F(CardPackTest, EachPagesFlyingCopiesShowThatPagesCards) {
+  engine::GameObject* bar = WidgetSamples::Rect("Menu", ui_root, {0, -780}, {1080, 120});
+  engine::Image* castle = WidgetSamples::Panel("CastleIcon", bar, {-400, 0}, {90, 90}, {0.5f, 0.5f, 0.5f, 1});
+  CardPackHooks::Get().menu_castle_icon = [castle] { return &castle->transform(); };
+  CardPackHooks::Get().menu_object = [bar] { return bar; };
+  std::vector<std::string> flown;
+  auto copies = [&] {
+    std::vector<std::string> names;
+    for (auto* mover : bar->GetComponentsInChildren<UIMoveToObj>()) {
+      const auto* copy = mover->gameObject()->GetComponent<UICardPack_Item>();
+      if (copy == nullptr) continue;
+      names.push_back(copy->card_item->txt_name->text());
+      for (int i = 0; i < copy->transform().childCount(); ++i) {
+        EXPECT_EQ(copy->transform().GetChild(i)->gameObject()->name().find("RarityEffect"), std::string::npos)
+            << "a copy flies without an effect";
+      }
+      EXPECT_TRUE(copy->txt_get_count->text().empty());
+    }
+    return names;
+  };
+  RevealWon(PackOfPages({1, 11}));
+  for (const int32_t id : {1, 11}) {
+    SCOPED_TRACE(id);
+    UntilLaid(1);
+    const std::string name = screen->ListCardPack()[0]->card_item->txt_name->text();
+    ASSERT_FALSE(name.empty());
+    screen->OnBtnAll();
+    RunUntil([&] { return screen->RefOpenCount() == 0; }, std::chrono::seconds(10));
+    Frames(90);
+    TouchScreen();
+    Frames(1);
+    EXPECT_EQ(copies(), std::vector<std::string>{name});
+    flown.push_back(name);
+    // Landed and back in the pool before the next page.
+    RunUntil([&] { return bar->GetComponentsInChildren<UIMoveToObj>().empty(); }, std::chrono::seconds(5));
+  }
+  EXPECT_NE(flown[0], flown[1]);
+}
+
+// A pooled item that showed gold shows a card's unit-type icon again, and a
+// card's line is its tier and rarity in the rarity's colour; a legend card
+// turns with its own turn, a hero card with the ordinary one.
+TEST_F(CardPackTest, ACardItemShowsItsTierLineInItsRarityColourAndItsOwnTurn) {
+  UICardPack_Item* item = GameObjectCache::Make(*screen->card_pack_item_source, &screen->transform(), 2);
+  item->owner = screen;
+  item->gameObject()->SetActive(true);
+  engine::GameObject* unit_type = item->card_item->icon_attack_type->gameObject();
+  item->Setup(nullptr, UICardPack_Item::kGold, 10, 0, 0);
+  EXPECT_FALSE(unit_type->activeSelf());
+  struct Case {
+    int32_t id;
+    const char* turn;
+  };
+  for (const Case c : {Case{11, "rotate"}, Case{31, "rotate_legendry"}, Case{1000, "rotate"}}) {
+    SCOPED_TRACE(c.id);
+    auto card = std::make_shared<CardItem>(c.id, 0);
+    item->Setup(card, UICardPack_Item::kCard, 2, 0, 0);
+    EXPECT_TRUE(unit_type->activeSelf());
+    EXPECT_EQ(item->txt_desc->text(), UIDeck::GetTierNRarityText(*card));
+    const int32_t rarity = item->Rarity();
+    ASSERT_GE(rarity, 1);
+    EXPECT_EQ(item->txt_desc->color(), Const::RarityColors[static_cast<size_t>(rarity - 1)]);
+    item->FlipCard();
+    EXPECT_EQ(item->animator->current_state(), c.turn);
+  }
+  // Count-ups last a tenth of a second a card up to ten, then a second.
+  for (const auto& [amount, seconds] : std::vector<std::pair<int64_t, float>>{{0, 0.0f}, {7, 0.7f}, {10, 1.0f}, {250, 1.0f}}) {
+    EXPECT_FLOAT_EQ(UICardPack_Item::CountSeconds(amount), seconds) << amount;
+  }
+  item->Setup(std::make_shared<CardItem>(11, 0), UICardPack_Item::kCard, 0, 0, 0);
+  item->SetCardCount();
+  EXPECT_EQ(item->txt_get_count->text(), "x0") << "nothing to count ends at once";
+  GameObjectCache::Delete(engine::Ref<engine::Transform>(&item->transform()));
+}
+
+// A card-pack sale on the shop's banner shows its tiles' sale look and the
+// screen's sale badge; without one both go.
+TEST_F(CardPackTest, ASaleShowsTheTilesSaleLookAndTheScreensBadge) {
+  auto sale = std::make_shared<ClientBuffCardPack>();
+  sale->id = 1;
+  sale->schedule_begin_time_ticks = {-3'600'000};
+  sale->schedule_end_time_ticks = {7'200'000};
+  UserData::BuffManager store;
+  store.Update(std::vector<std::shared_ptr<ClientBuffCardPack>>{sale});
+  UserBuffManager_Client::instance().RefreshBuff_CardPack(store);
+  engine::GameObject* area = WidgetSamples::Panel("CardPackArea", ui_root, {0, 300}, {1000, 260}, {0.12f, 0.11f, 0.16f, 1})->gameObject();
+  area->transform().SetSiblingIndex(0);  // on the shop page, under the screen it opens
+  CardPackBannerTiles* tiles = CardPackSamples::BuildBannerTiles(*area, 1000);
+  tiles->Setup(true);
+  Frames(3);
+  EXPECT_TRUE(tiles->tr_event_root->activeSelf());
+  ASSERT_NE(screen->event_badge, nullptr);
+  EXPECT_TRUE(screen->event_badge->gameObject()->activeSelf());
+  EXPECT_EQ(screen->event_badge->txt_event->text(), StringManager::FindUIString("SHOP_CARDPACK_DETAIL_BADGE_BOGO"));
+  ui.Screenshot("card_pack_shop_tiles_sale");
+  Open(kRubyGacha, 60);
+  ui.Screenshot("card_pack_purchase_page_sale_badge");
+  screen->OnClose();
+  UserBuffManager_Client::instance().RefreshBuff_CardPack(UserData::BuffManager());
+  tiles->Setup(false);
+  EXPECT_FALSE(tiles->tr_event_root->activeSelf());
+  EXPECT_FALSE(screen->event_badge->gameObject()->activeSelf());
+}
+
+
+// The pause after a page is 1.3 s, after a pack 1.5 s for a purchase and
+// 1.0 s for a won pack; a new pack then bursts (the sample's burst: 0.5 s)
+// before it lies. The sequence looks for the flown page every 0.1 s.
+TEST_F(CardPackTest, PagesAndPacksPauseBeforeTheNextLies) {
+  constexpr float kBurst = 0.5f;
+  auto gap_after_flying = [&](size_t items) {
+    FlyPage();
+    const float flown = engine.time().time();
+    RunUntil([&] { return !screen->ListCardPack().empty(); }, std::chrono::seconds(5));
+    const float gap = engine.time().time() - flown;
+    UntilLaid(items);
+    return gap;
+  };
+  auto won = PackOfPages({1, 11});
+  won->array_card_pack_unpack_result.push_back(PackOfPages({2})->array_card_pack_unpack_result[0]);
+  RevealWon(won);
+  UntilLaid(1);
+  const float page = gap_after_flying(1);
+  EXPECT_GE(page, 1.3f);
+  EXPECT_LE(page, 1.3f + 0.15f);
+  const float won_pack = gap_after_flying(1);
+  EXPECT_GE(won_pack, 1.0f + kBurst);
+  EXPECT_LE(won_pack, 1.0f + kBurst + 0.15f);
+  FlyPage();
+  EXPECT_FALSE(screen->shown());
+  // The sample purchase: two packs of two pages (4 and 2 items, then 3 and 2).
+  Open(kRubyGacha, 60);
+  Reveal();
+  UntilLaid(4);
+  gap_after_flying(2);
+  const float bought_pack = gap_after_flying(3);
+  EXPECT_GE(bought_pack, 1.5f + kBurst);
+  EXPECT_LE(bought_pack, 1.5f + kBurst + 0.15f);
+  screen->Hide();
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ void CardPackBannerTiles::RefreshCardPackBuff() {
   cardpack_buff_info = UserBuffManager_Client::instance().GetActiveInfo(UserBuffInfo::kTypeCardPack);
   active_event_ = cardpack_buff_info != nullptr && cardpack_buff_info->is_active;
   if (tr_event_root != nullptr) tr_event_root->SetActive(active_event_);
-  if (UIOpenCardPack* screen = UIOpenCardPack::instance()) screen->event_badge_on = active_event_;
+  if (UIOpenCardPack* screen = UIOpenCardPack::instance()) screen->SetupEventBadge(active_event_);
   next_updage_time = 0.0f;
   if (!active_event_ || txt_remain_cardpack_buff_time == nullptr) return;
   if (cardpack_buff_info->type_user_buff) {
