@@ -21,6 +21,7 @@
 #include "refdata/RefTablesFixture.h"
 #include "refdata/constants/GameConstShop.h"
 #include "support/ScreenDriver.h"
+#include "ui/framework/UIRandom.h"
 #include "ui/framework/PopupTestFixture.h"
 #include "ui/framework/anim/UIScreenLock.h"
 #include "ui/framework/popup/PopupSamples.h"
@@ -50,6 +51,9 @@ class RewardFlyInTest : public PopupTest {
  protected:
   void SetUp() override {
     PopupTest::SetUp();
+    // The icons' curves draw on the interface's random stream: the same
+    // curves whatever ran before.
+    UIRandom::Stream().seed(0x5eed5eedu);
     reftest::LoadTables({{"RefActor", ReadFile(std::string(PROJECT_DATA_DIR) + "/refdata/RefActor.json")},
                          {"RefCardPack", ReadFile(std::string(PROJECT_DATA_DIR) + "/refdata/RefCardPack.json")}});
     UserDataManager::DestroyInstance();

@@ -112,6 +112,9 @@ void UIRewardRoot::Show(std::shared_ptr<MoveInfo> move_info, float end_delay, fl
   p.end_delay = end_delay;
   p.move_speed = move_speed;
   gameObject()->SetActive(true);
+  // The flights cross whatever screen claimed them: drawn over every screen
+  // shown before this one.
+  gameObject()->SetAsLastSibling();
   if (running_) {
     // The running presentation keeps what it reads; this one follows it.
     pending_.push_back(std::move(p));
