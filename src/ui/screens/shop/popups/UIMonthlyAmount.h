@@ -36,6 +36,9 @@ class UIMonthlyAmount : public UISingleton<UIMonthlyAmount> {
   engine::GameObject* tr_direct_root = nullptr;
   engine::GameObject* tr_add = nullptr;
   engine::GameObject* tr_img_ruby_ore = nullptr;
+  engine::Image* icon_direct_reward = nullptr;  // reward icons by type and id
+  engine::Image* icon_daily_reward = nullptr;
+  engine::Image* icon_total_reward = nullptr;
   engine::Text* txt_title = nullptr;
   engine::Text* txt_direct_give_amount = nullptr;
   engine::Text* txt_daily_give_amount = nullptr;
