@@ -23,6 +23,7 @@
 #include "ui/screens/shop/level/UIShopLevel.h"
 #include "ui/screens/shop/packages/PackageLook.h"
 #include "ui/framework/widgets/WidgetSamples.h"
+#include "refdata/RefRows.h"
 #include "refdata/actors/RefActor.h"
 #include "refdata/actors/RefActorRarity.h"
 #include "foundation/util/NumberFormat.h"

@@ -178,7 +178,7 @@ TEST_F(ShopMonthlyTest, APreCheckReplyWithItsResultMissingOrMistypedStartsNoStor
   ASSERT_NE(banner, nullptr);
   int started = 0;
   ShopHooks::Get().start_store_purchase = [&started](const std::string&, int) { return ++started, 0; };
-  const std::vector<json> replies = {json::object(), {{"check_result", "0"}}, {{"check_result", nullptr}}};
+  const std::vector<json> replies = {json::object(), {{"check_result", "0"}}, {{"check_result", json::array({0})}}};
   int sent = 0;
   for (const json& reply : replies) {
     SCOPED_TRACE(reply.dump());

@@ -36,6 +36,8 @@ class ShopNoticeTest : public ShopPopupsTest {
     hooks.lobby_shown = [this](std::string_view screen) { return screen == "UIMain" || busy == screen; };
     hooks.store_price = [this](const std::string& key) { return prices ? "$" + key : std::string("-null-"); };
     SuppressLoginNotice();
+    // The sample player's scheduled group out: each test places the offers it is about.
+    UserDataManager::instance().package_data_manager().Reset();
   }
   // The login notice, put off until tomorrow, leaves the login carousel its turn.
   static void SuppressLoginNotice() {
