@@ -69,6 +69,28 @@ UISaleItem* Badge(engine::GameObject* parent, Vector2f at) {
   return badge;
 }
 
+// The shop page's multi-product slot laid out for the list's shorter row:
+// the lines at its new top, the cells scaled down under them.
+void FitMultiSlot(UICashshop_MultiPackageSlot& slot, float height) {
+  const float top = height / 2;
+  const auto move = [](engine::Component* part, Vector2f at) {
+    if (part == nullptr) return;
+    if (auto* rect = part->gameObject()->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition(at);
+  };
+  move(slot.icon_league, {-PackageSamples::kSlotWidth / 2 + 50, top - 30});
+  move(slot.icon_league_sub, {-PackageSamples::kSlotWidth / 2 + 76, top - 56});
+  move(slot.txt_title, {-120, top - 26});
+  move(slot.txt_package_desc, {-120, top - 54});
+  move(slot.txt_sell_end_time, {300, top - 26});
+  move(slot.txt_popup_desc, {300, top - 54});
+  if (slot.contents_root != nullptr) {
+    if (auto* rect = slot.contents_root->gameObject()->GetComponent<engine::RectTransform>()) {
+      rect->SetAnchoredPosition({0, -top + 82});
+    }
+    slot.contents_root->SetLocalScale({0.62f, 0.62f, 1});
+  }
+}
+
 }  // namespace
 
 UIPackageList* BuildPackageList(engine::GameObject& ui_root) {
@@ -100,6 +122,7 @@ UIPackageList* BuildPackageList(engine::GameObject& ui_root) {
   list->layout_spacing = -layout->spacing;
   list->package_source = PackageSamples::BuildSlot("PackageSlot", column);
   list->multy_package_source = PackageSamples::BuildMultiSlot("MultiSlot", column);
+  FitMultiSlot(*list->multy_package_source, UIPackageList::kMultiSlotHeight);
   panel->parent()->SetActive(false);
   return list;
 }
