@@ -253,6 +253,9 @@ TEST_F(ShopMonthlyTest, ABuyWithoutThePackagesShopRowHandsTheStoreAPlainRow) {
   ASSERT_TRUE(monthly->Show(banner));
   ASSERT_NE(monthly->shop_item, nullptr);
   monthly->shop_item->Setup(nullptr);
+  ASSERT_NE(monthly->ref_shop_data(), nullptr) << "set up from the package's row when asked";
+  EXPECT_EQ(monthly->ref_shop_data()->id, banner->ref_purchase_info()->product_ref_id);
+  monthly->shop_item->Setup(nullptr);
   reftest::LoadTables({{"RefShop", json{{"c", kShopColumns}, {"r", json::array()}}.dump()}});
   int started = 0;
   ShopHooks::Get().start_store_purchase = [&started](const std::string&, int) { return ++started, 0; };

@@ -103,12 +103,15 @@ TEST_F(ShopNoticeTest, AtLoginTheBeginnerComesFirstThenTheLastLeagueAndTheOtherI
   ASSERT_EQ(notice->multi_slots().size(), 1u);
   EXPECT_EQ(notice->multi_slots()[0]->ProductCells().size(), 2u);
   // Single-product slots show no plus signs in the carousel.
+  size_t pluses = 0;
   for (const UICashShop_SpecialPackageSlot* slot : notice->slots()) {
     for (const engine::Transform* item : slot->list_prduct_item()) {
-      EXPECT_TRUE(item->gameObject()->GetComponent<UICashShop_SpecialProduct>() != nullptr || !item->gameObject()->activeSelf())
-          << "a plus sign shown in " << slot->gameObject()->name();
+      if (item->gameObject()->GetComponent<UICashShop_SpecialProduct>() != nullptr) continue;
+      ++pluses;
+      EXPECT_FALSE(item->gameObject()->activeSelf()) << "a plus sign shown in " << slot->gameObject()->name();
     }
   }
+  EXPECT_GT(pluses, 0u) << "the offers have plus signs to hide";
   EXPECT_EQ(notice->points().size(), 3u);
   EXPECT_TRUE(ui.IsActive("UIShopNotice/Panel/Arrows"));
   EXPECT_TRUE(ui.IsActive("UIShopNotice/Panel/CheckRoot"));

@@ -77,6 +77,15 @@ void UIMonthlyAmount::BtnEnable(bool enable) {
 
 void UIMonthlyAmount::EnableEffect(bool enable) { SetShown(tr_img_ruby_ore, enable); }
 
+const RefShop* UIMonthlyAmount::ref_shop_data() {
+  if (_ref_purchase_info == nullptr || shop_item == nullptr) return nullptr;
+  if (shop_item->ShopData() == nullptr) {
+    shop_item->Setup(RefRows::Probe<RefShop>(_ref_purchase_info->product_ref_id),
+                     GameConst::Purchase::ProductType::VIP_Package);
+  }
+  return shop_item->ShopData();
+}
+
 bool UIMonthlyAmount::Show(UICashShop_Vip_Banner* banner) {
   if (background != nullptr) background->SnapScreen();
   _vip_banner_item = {};

@@ -67,6 +67,10 @@ class UIMonthlyAmount : public UISingleton<UIMonthlyAmount> {
   void CompleteBuyCallback();
   void BtnEnable(bool enable);
   void EnableEffect(bool enable);
+  const RefPurchaseInfo* ref_purchase_info() const { return _ref_purchase_info; }
+  // The package's shop row, set up on the carrier item when it has none yet;
+  // none without a store product.
+  const RefShop* ref_shop_data();
   // The reply of the mail claim of a piece.
   void UsePieceItem(const std::shared_ptr<MsgPackMessage>& reply);
 
