@@ -49,7 +49,9 @@ class ShopNoticeTest : public ShopPopupsTest {
   void Leagues() {
     // A league offer shows only with its package row.
     reftest::LoadTables({{"RefLeaguePackage", R"({"c":["league_ref_id","discount_rate","str_param1","period_min","purchase_limit","cooltime_min"],"r":[
-        [3,"","",60,1,60],[4,"","",60,1,60]]})"}});
+        [3,"","",60,1,60],[4,"","",60,1,60]]})"},
+                         {"RefLeague", ReadData("/refdata/RefLeague.json")},
+                         {"RefLeaguePackageProduct", ReadData("/refdata/RefLeaguePackageProduct.json")}});  // league 4: three products
     Sync("/user/league/package",
          {"league_ref_id", "purchase_count", "remain_first_begin_tick", "remain_begin_tick", "remain_end_tick",
           "remain_cool_tick"},
