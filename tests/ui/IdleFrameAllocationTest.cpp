@@ -1326,7 +1326,7 @@ TEST_F(MilestoneIdle, IdleFramesOfTheRoadAndFramesOfTheWalkAllocateNothing) {
 namespace shoptest {
 namespace {
 
-// The notice carousel with two pages, the crown list and two monthly VIP
+// The notice carousel with three pages, the crown list and two monthly VIP
 // banners in their running view sit still. The banners' time shows
 // seconds, so it is written (and formatted) once a second: only the frames
 // that write it may allocate, every other frame touches no heap.
@@ -1416,10 +1416,12 @@ TEST_F(PopupsIdle, IdleFramesOfTheCarouselTheCrownListAndTwoVipBannersAllocateNo
   UIShopNotice* notice = ShopNoticeSamples::BuildShopNotice(*ui_root);
   notice->InitSingleton();
   notice->InitUserData();
+  // The login notice put off until tomorrow: the carousel's turn at login.
+  LocalPref::setDateTime(Const::PrefID_LoginNotiLook, UIShopNotice::NextLocalMidnight(Util::UtcNow()));
   notice->Check_N_Show(true, false);
   RunUntil([&] { return notice->gameObject()->activeSelf(); }, std::chrono::seconds(5));
   ASSERT_TRUE(notice->gameObject()->activeSelf());
-  ASSERT_EQ(notice->page_count(), 2);
+  ASSERT_EQ(notice->page_count(), 3) << "with the sample player's scheduled group in its multi-product slot";
   ASSERT_TRUE(list->gameObject()->activeSelf());
 
   for (int i = 0; i < 200; ++i) engine.Tick(0.02);

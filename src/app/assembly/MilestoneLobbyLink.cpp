@@ -22,6 +22,7 @@
 #include "ui/screens/milestone/MilestoneHooks.h"
 #include "ui/screens/milestone/MilestoneSamples.h"
 #include "ui/screens/milestone/UIMilestonePopup.h"
+#include "ui/screens/shop/popups/UIMonthlyAmount.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/UserGameData.h"
 #include "userdata/league/LeagueData.h"
@@ -106,7 +107,9 @@ void InstallRoadHooks() {
     LobbyHooks::Show("UICardInfo");
     if (UIMainBattle* page = Page()) page->PushTurnOn();
   };
-  h.show_monthly_vip = [](int32_t) { LobbyHooks::Show("UIMonthlyAmount"); };
+  h.show_monthly_vip = [](int32_t piece_id) {
+    if (UIMonthlyAmount* popup = UIMonthlyAmount::instance()) popup->Show(piece_id, 0);  // a preview: no mail
+  };
   h.show_league_info = [](int32_t, bool) {
     if (UIMainBattle* page = Page()) page->ShowRanking();
   };

@@ -29,6 +29,7 @@
 #include "ui/screens/shop/popups/UICashShopMultipackBuy.h"
 #include "ui/screens/shop/popups/UIMonthlyAmount.h"
 #include "ui/screens/shop/popups/UIPackageList.h"
+#include "ui/screens/social/SocialHooks.h"
 #include "ui/screens/social/mail/UIMail.h"
 #include "ui/screens/social/mail/UIMail_RequestHelp.h"
 #include "userdata/UserDataManager.h"
@@ -388,10 +389,12 @@ void Install() {
   LinkPackageDetail();
   LinkMonthlyAmount();
   LinkShopNotice();
+  InstallPopupNames();
 }
 
 void Uninstall() {
   ShopHooks::Get() = ShopHooks{};
+  SocialHooks::Get().open_monthly_vip = nullptr;
   CardViewHooks::Get().shop_discount_rate = nullptr;
   AccountHooks::Get().shop_set_scroll = nullptr;
   PlatformUi& ui = PlatformUi::current();

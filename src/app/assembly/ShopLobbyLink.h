@@ -10,5 +10,7 @@ void Install();
 void Uninstall();
 // The daily card portraits' hooks alone, for a page built before Install.
 void InstallDailyPortraits();
+// The lobby names the shop's popups ask and run (ShopPopupNamesLink.cpp).
+void InstallPopupNames();
 
 }  // namespace ShopLobbyLink

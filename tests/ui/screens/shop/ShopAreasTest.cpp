@@ -6,6 +6,8 @@
 
 #include "ui/screens/shop/ShopFixture.h"
 
+#include <cmath>
+
 #include "engine/animation/Animator.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Selectable.h"
@@ -17,6 +19,14 @@
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/shop/page/UICashShop_SpecialPackageSlot.h"
 #include "ui/screens/shop/page/areas/ShopAreaWidgets.h"
+#include "ui/screens/shop/page/areas/UIGoblin_Shop_Portrait.h"
+#include "ui/screens/shop/level/UIShopLevel.h"
+#include "ui/screens/shop/packages/PackageLook.h"
+#include "ui/framework/widgets/WidgetSamples.h"
+#include "refdata/RefRows.h"
+#include "refdata/actors/RefActor.h"
+#include "refdata/actors/RefActorRarity.h"
+#include "foundation/util/NumberFormat.h"
 #include "userdata/RewardRecords.h"
 #include "userdata/account/UserGameData.h"
 #include "userdata/shop/PremiumShopData.h"
@@ -405,6 +415,46 @@ TEST_F(ShopAreasTest, TheDailyCardAreaHidesItsPortraitsWithoutSlotsAndRatesItsBa
   for (const Case c : {Case{10, 1000, 100, 50.0f}, Case{30, 80, 100, 20.0f}, Case{0, 80, 100, 50.0f}}) {
     EXPECT_FLOAT_EQ(UICashShop::DailySaleRate(c.payment, c.special, c.always), c.rate) << c.payment;
   }
+}
+
+// The shop's own portrait of a daily offer: count, price at the daily-card
+// discount, and the greyed sold-out look; an unknown card leaves it as it was.
+TEST_F(ShopAreasTest, ADailyPortraitShowsItsOfferAndGreysWhenSoldOut) {
+  reftest::LoadTables({{"RefActor", ReadData("/refdata/RefActor.json")},
+                       {"RefActorRarity", ReadData("/refdata/RefActorRarity.json")}});
+  engine::GameObject* o = WidgetSamples::Rect("Portrait", ui_root, {0, 0}, {200, 260});
+  auto* portrait = o->AddComponent<UIGoblin_Shop_Portrait>();
+  portrait->img_card = WidgetSamples::Panel("Card", o, {0, 40}, {120, 120}, {0.5f, 0.5f, 0.6f, 1});
+  portrait->img_payment = WidgetSamples::Panel("Payment", o, {-60, -100}, {30, 30}, {1, 0.3f, 0.4f, 1});
+  portrait->txt_name = WidgetSamples::Label("Name", o, {0, -40}, {200, 30}, 20, "");
+  portrait->txt_buy_count = WidgetSamples::Label("Count", o, {0, -70}, {200, 30}, 20, "");
+  portrait->txt_price = WidgetSamples::Label("Price", o, {20, -100}, {140, 30}, 20, "");
+  portrait->txt_soldout = WidgetSamples::Label("SoldOut", o, {0, 0}, {200, 40}, 24, "");
+  UserShopDailyCardSlot slot;
+  slot.rarity = 1;
+  slot.card_ref_id = 100;
+  slot.amount = 10;
+  const RefActorRarity* rarity = RefRows::Probe<RefActorRarity>(1);
+  ASSERT_NE(rarity, nullptr);
+  ASSERT_NE(RefRows::Probe<RefActor>(100), nullptr);
+  const UIShopLevel* level = UIShopLevel::instance();
+  const float rate = level != nullptr ? level->GetDiscountRate(3, rarity->special_sale_payment_type) : 1.0f;
+  portrait->Setup(slot);
+  EXPECT_EQ(portrait->txt_buy_count->text(), "x10");
+  EXPECT_EQ(portrait->txt_price->text(),
+            NumberFormat::Format(std::ceil(static_cast<double>(rate) * 10 * rarity->special_sale_payment_amount), "N0"));
+  EXPECT_FALSE(portrait->txt_soldout->gameObject()->activeSelf());
+  EXPECT_FALSE(PackageLook::IsGrey(portrait->img_card));
+  slot.sold_out = true;
+  portrait->Setup(slot);
+  EXPECT_TRUE(PackageLook::IsGrey(portrait->img_card));
+  EXPECT_TRUE(portrait->txt_soldout->gameObject()->activeSelf());
+  EXPECT_EQ(portrait->txt_soldout->text(), StringManager::FindUIString("GOBLINSHOP_SOLDOUT"));
+  EXPECT_FALSE(portrait->img_payment->gameObject()->activeSelf());
+  slot.card_ref_id = 999999;
+  portrait->txt_buy_count->set_text("kept");
+  portrait->Setup(slot);
+  EXPECT_EQ(portrait->txt_buy_count->text(), "kept");
 }
 
 }  // namespace

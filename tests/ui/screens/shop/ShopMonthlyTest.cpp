@@ -16,6 +16,8 @@
 #include "ui/screens/shop/page/areas/ShopAreaWidgets.h"
 #include "ui/screens/shop/popups/UICashShop_Vip_Banner.h"
 #include "ui/screens/shop/popups/VIPRewardInfo.h"
+#include "social/mail/UserMail.h"
+#include "ui/screens/social/SocialHooks.h"
 
 namespace shoptest {
 namespace {
@@ -152,6 +154,61 @@ TEST_F(ShopMonthlyTest, TheBannerButtonWaitsForTheTutorialAndTheActivation) {
   EXPECT_TRUE(monthly->gameObject()->activeSelf());
 }
 
+// A banner with no animation to send the activation's events ends the
+// activation itself: the running view, and the button works again.
+TEST_F(ShopMonthlyTest, WithoutAnAnimationTheBannersActivationEndsByItself) {
+  UICashShop_Vip_Banner* banner = Banner();
+  ASSERT_NE(banner, nullptr);
+  ASSERT_EQ(banner->animator_monthly, nullptr);
+  Attendance(0, 3, 30);
+  banner->BuyProductMonthly();
+  ASSERT_TRUE(banner->is_product());
+  RunUntil([&] { return !banner->is_product(); }, std::chrono::seconds(3));
+  EXPECT_FALSE(banner->is_product());
+  EXPECT_EQ(banner->package_state(), 2);
+  EXPECT_TRUE(banner->arr_tr_monthly_amount_root[1]->activeSelf());
+  banner->OnBtnMonthlyAmount();
+  EXPECT_TRUE(monthly->gameObject()->activeSelf());
+}
+
+// Pre-check replies that do not say the buy may start: no store, the
+// buttons come back.
+TEST_F(ShopMonthlyTest, APreCheckReplyWithItsResultMissingOrMistypedStartsNoStore) {
+  UICashShop_Vip_Banner* banner = Banner();
+  ASSERT_NE(banner, nullptr);
+  int started = 0;
+  ShopHooks::Get().start_store_purchase = [&started](const std::string&, int) { return ++started, 0; };
+  const std::vector<json> replies = {json::object(), {{"check_result", "0"}}, {{"check_result", json::array({0})}}};
+  int sent = 0;
+  for (const json& reply : replies) {
+    SCOPED_TRACE(reply.dump());
+    ASSERT_TRUE(monthly->Show(banner));
+    game.SetReply(MessageID::Shop_CheckPrePurchase, Reply(reply));
+    ui.Tap("UIMonthlyAmount/Panel/Buy");
+    Await(MessageID::Shop_CheckPrePurchase, ++sent);
+    Frames(3);
+    EXPECT_EQ(started, 0);
+    EXPECT_TRUE(monthly->buttons_enabled());
+  }
+}
+
+// A VIP piece in the mail opens the popup to claim it.
+TEST_F(ShopMonthlyTest, AMailPieceOpensThePopupToClaimIt) {
+  auto mail = std::make_shared<UserMail>();
+  mail->slot_id = 44;
+  mail->reward_type = 170;
+  mail->reward_id = 2;
+  ASSERT_TRUE(SocialHooks::Get().open_monthly_vip);
+  SocialHooks::Get().open_monthly_vip(mail);
+  ASSERT_TRUE(monthly->gameObject()->activeSelf());
+  EXPECT_EQ(monthly->direct_reward().amount, 40) << "piece 2";
+  EXPECT_EQ(ui.TextOf("UIMonthlyAmount/Panel/Buy/Price"), Ui("SHOP_MONTH_USE"));
+  game.SetReply(MessageID::Mail_Claim, Reply({{"result", 0}, {"msg", "gone"}}));
+  ui.Tap("UIMonthlyAmount/Panel/Buy");
+  Await(MessageID::Mail_Claim, 1);
+  EXPECT_EQ(Last(MessageID::Mail_Claim)->getLong("slot_id"), 44);
+}
+
 TEST_F(ShopMonthlyTest, OpenedFromTheBannerThePopupShowsRewardsBuffsAndBuys) {
   UICashShop_Vip_Banner* banner = Banner();
   ASSERT_NE(banner, nullptr);
@@ -196,6 +253,9 @@ TEST_F(ShopMonthlyTest, ABuyWithoutThePackagesShopRowHandsTheStoreAPlainRow) {
   ASSERT_TRUE(monthly->Show(banner));
   ASSERT_NE(monthly->shop_item, nullptr);
   monthly->shop_item->Setup(nullptr);
+  ASSERT_NE(monthly->ref_shop_data(), nullptr) << "set up from the package's row when asked";
+  EXPECT_EQ(monthly->ref_shop_data()->id, banner->ref_purchase_info()->product_ref_id);
+  monthly->shop_item->Setup(nullptr);
   reftest::LoadTables({{"RefShop", json{{"c", kShopColumns}, {"r", json::array()}}.dump()}});
   int started = 0;
   ShopHooks::Get().start_store_purchase = [&started](const std::string&, int) { return ++started, 0; };
@@ -219,12 +279,18 @@ TEST_F(ShopMonthlyTest, APieceWithoutAnImmediateRewardClaimedFromMailNotifiesAnd
   EXPECT_EQ(Last(MessageID::Mail_Claim)->getLong("slot_id"), 44);
   EXPECT_FALSE(monthly->gameObject()->activeSelf());
   EXPECT_TRUE(UIInform::instance()->gameObject()->activeSelf());
-  // A failed claim keeps it open; an unknown piece never opens; a preview's button closes.
+  // A failed claim keeps it open with its buttons back; a second press
+  // while the claim runs sends nothing; an unknown piece never opens; a
+  // preview's button closes.
   ASSERT_TRUE(monthly->Show(1, 44));
   game.SetReply(MessageID::Mail_Claim, Reply({{"result", 0}, {"msg", "gone"}}));
   ui.Tap("UIMonthlyAmount/Panel/Buy");
+  monthly->OnBtnBuy();
   Await(MessageID::Mail_Claim, 2);
+  Frames(5);
+  EXPECT_EQ(Sent(MessageID::Mail_Claim), 2u);
   EXPECT_TRUE(monthly->gameObject()->activeSelf());
+  EXPECT_TRUE(monthly->buttons_enabled());
   monthly->OnBtnClose();
   EXPECT_FALSE(monthly->Show(99, 0));
   ASSERT_TRUE(monthly->Show(2, 0));

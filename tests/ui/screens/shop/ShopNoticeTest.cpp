@@ -14,6 +14,8 @@
 #include "ui/screens/shop/notice/ShopNoticeSamples.h"
 #include "ui/screens/shop/notice/UIShopNotice.h"
 #include "ui/screens/shop/page/UICashShop_SpecialPackageSlot.h"
+#include "ui/screens/shop/page/UICashshop_MultiPackageSlot.h"
+#include "ui/screens/shop/packages/cells/UICashShop_SpecialProduct.h"
 #include "userdata/cards/CardItem.h"
 
 namespace shoptest {
@@ -33,6 +35,13 @@ class ShopNoticeTest : public ShopPopupsTest {
     ShopHooks& hooks = ShopHooks::Get();
     hooks.lobby_shown = [this](std::string_view screen) { return screen == "UIMain" || busy == screen; };
     hooks.store_price = [this](const std::string& key) { return prices ? "$" + key : std::string("-null-"); };
+    SuppressLoginNotice();
+    // The sample player's scheduled group out: each test places the offers it is about.
+    UserDataManager::instance().package_data_manager().Reset();
+  }
+  // The login notice, put off until tomorrow, leaves the login carousel its turn.
+  static void SuppressLoginNotice() {
+    LocalPref::setDateTime(Const::PrefID_LoginNotiLook, UIShopNotice::NextLocalMidnight(Util::UtcNow()));
   }
   void Beginner(int status) {
     Sync("/user/purchase/beginner_package", {"status", "step_sequence", "package_end_remain_tick"}, {{status, 1, 3600000}});
@@ -40,7 +49,9 @@ class ShopNoticeTest : public ShopPopupsTest {
   void Leagues() {
     // A league offer shows only with its package row.
     reftest::LoadTables({{"RefLeaguePackage", R"({"c":["league_ref_id","discount_rate","str_param1","period_min","purchase_limit","cooltime_min"],"r":[
-        [3,"","",60,1,60],[4,"","",60,1,60]]})"}});
+        [3,"","",60,1,60],[4,"","",60,1,60]]})"},
+                         {"RefLeague", ReadData("/refdata/RefLeague.json")},
+                         {"RefLeaguePackageProduct", ReadData("/refdata/RefLeaguePackageProduct.json")}});  // league 4: three products
     Sync("/user/league/package",
          {"league_ref_id", "purchase_count", "remain_first_begin_tick", "remain_begin_tick", "remain_end_tick",
           "remain_cool_tick"},
@@ -49,6 +60,9 @@ class ShopNoticeTest : public ShopPopupsTest {
   std::vector<int32_t> ShownKeys() const {
     std::vector<std::pair<int, int32_t>> at;
     for (const UICashShop_SpecialPackageSlot* slot : notice->slots()) {
+      if (slot->gameObject()->activeSelf()) at.push_back({slot->transform().GetSiblingIndex(), slot->package_key()});
+    }
+    for (const UICashshop_MultiPackageSlot* slot : notice->multi_slots()) {
       if (slot->gameObject()->activeSelf()) at.push_back({slot->transform().GetSiblingIndex(), slot->package_key()});
     }
     std::sort(at.begin(), at.end());
@@ -87,6 +101,19 @@ TEST_F(ShopNoticeTest, AtLoginTheBeginnerComesFirstThenTheLastLeagueAndTheOtherI
   EXPECT_NE(std::find(notice->confirm_product_id().begin(), notice->confirm_product_id().end(), 1),
             notice->confirm_product_id().end())
       << "the scheduled group is recorded";
+  // The group of two packages is a multi-product slot with a cell each.
+  ASSERT_EQ(notice->multi_slots().size(), 1u);
+  EXPECT_EQ(notice->multi_slots()[0]->ProductCells().size(), 2u);
+  // Single-product slots show no plus signs in the carousel.
+  size_t pluses = 0;
+  for (const UICashShop_SpecialPackageSlot* slot : notice->slots()) {
+    for (const engine::Transform* item : slot->list_prduct_item()) {
+      if (item->gameObject()->GetComponent<UICashShop_SpecialProduct>() != nullptr) continue;
+      ++pluses;
+      EXPECT_FALSE(item->gameObject()->activeSelf()) << "a plus sign shown in " << slot->gameObject()->name();
+    }
+  }
+  EXPECT_GT(pluses, 0u) << "the offers have plus signs to hide";
   EXPECT_EQ(notice->points().size(), 3u);
   EXPECT_TRUE(ui.IsActive("UIShopNotice/Panel/Arrows"));
   EXPECT_TRUE(ui.IsActive("UIShopNotice/Panel/CheckRoot"));
@@ -142,6 +169,29 @@ TEST_F(ShopNoticeTest, ItWaitsForOtherPresentationsAndTheLatestCheckReplacesAWai
   busy.clear();
   ASSERT_TRUE(Wait(std::chrono::seconds(3)));
   EXPECT_EQ(ShownKeys(), (std::vector<int32_t>{4}));
+}
+
+// A later check that stops early still replaces the one waiting: nothing
+// opens when the presentation in front ends.
+TEST_F(ShopNoticeTest, ACheckThatFindsNothingCancelsTheOneStillWaiting) {
+  Leagues();
+  busy = "UIRankUp";
+  notice->Check_N_Show(false, false);  // finds a league offer, waits behind the rank-up
+  notice->Check_N_Show(false, true);   // beginner only: none, closes
+  busy.clear();
+  EXPECT_FALSE(Wait(std::chrono::seconds(2)));
+}
+
+// The login notice goes first: while it may still show today, the login
+// carousel stays closed.
+TEST_F(ShopNoticeTest, TheLoginNoticeStillToShowKeepsTheLoginCarouselClosed) {
+  Leagues();
+  LocalPref::setDateTime(Const::PrefID_LoginNotiLook, Util::UtcNow() - std::chrono::hours(48));
+  notice->Check_N_Show(true, false);
+  EXPECT_FALSE(Wait(std::chrono::seconds(2)));
+  SuppressLoginNotice();
+  notice->Check_N_Show(true, false);
+  EXPECT_TRUE(Wait(std::chrono::seconds(5)));
 }
 
 TEST_F(ShopNoticeTest, TheCheckAtOneMinuteToMidnightKeepsItClosedUntilMidnight) {

@@ -119,6 +119,7 @@ TEST_F(ShopPackageDetailTest, AFreeSeasonProductIsClaimedWithoutTheStore) {
   EXPECT_EQ(Last(MessageID::SeasonPackageFree)->getLong("product_id"), 101);
   EXPECT_EQ(Sent(MessageID::CheckSession), 0u);
   EXPECT_EQ(Sent(MessageID::Shop_CheckPrePurchase), 0u);
+  EXPECT_TRUE(detail->buttons_enabled()) << "a reply without its reward row gives the buttons back too";
   // A refused claim gives the buttons back instead of leaving the popup stuck.
   detail->Show(SeasonProduct());
   game.SetReply(MessageID::SeasonPackageFree, Reply({{"result", 0}, {"msg", "sold out"}}));

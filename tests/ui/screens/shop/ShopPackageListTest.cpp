@@ -9,6 +9,7 @@
 
 #include "engine/animation/Animator.h"
 #include "ui/screens/shop/page/UICashShop_SpecialPackageSlot.h"
+#include "ui/screens/shop/page/UICashshop_MultiPackageSlot.h"
 
 namespace shoptest {
 namespace {
@@ -74,13 +75,46 @@ TEST_F(ShopPackageListTest, TheSeasonEntryOpensTheListOfPackagesWithItsSlotKinds
   ASSERT_EQ(slots.size(), 3u);
   EXPECT_EQ(slots[0]->gameObject()->name(), "MultiSlot") << "two products";
   EXPECT_EQ(slots[1]->gameObject()->name(), "PackageSlot") << "one product";
+  // The multi-product slot shows and sells every product, a cell each.
+  const auto* multi = dynamic_cast<const UICashshop_MultiPackageSlot*>(slots[0]);
+  ASSERT_NE(multi, nullptr);
+  EXPECT_EQ(multi->ProductCells().size(), 2u);
   EXPECT_NE(ui.TextOf("UIPackageList/Panel/RemainTime"), "");
+  ui.Screenshot("package_list_season");
   // The time running out closes it (not on a review server).
   UserDataManager::instance().SetRemainTick(UserDataManager::kShop, 1000);
   UserDataManager::instance().NextSeasonTimeRenew(UserDataManager::kShop);
   RunUntil([&] { return !list->gameObject()->activeSelf(); }, std::chrono::milliseconds(2500));
   EXPECT_FALSE(list->gameObject()->activeSelf());
   EXPECT_EQ(list->show_type(), UIPackageList::ShowType::Default);
+}
+
+// A multi-product season package bought up to its limit slides out; one
+// with purchases left is rebuilt in place.
+TEST_F(ShopPackageListTest, ASeasonPackageBoughtUpToItsLimitSlidesOutOfTheList) {
+  SeasonRecords();
+  OpenShop();
+  ASSERT_TRUE(list->Show(UIPackageList::ShowType::Season_Package));
+  Frames(3);
+  UICashShop_Item* bought = list->items(UIPackageList::ShowType::Season_Package).at(0);
+  list->set_buy_package_product(bought);
+  list->PackageBuyMove();
+  Frames(3);
+  EXPECT_EQ(bought->transform().localScale().x, 1.0f) << "two of three left: rebuilt in place";
+  Sync("/user/shop/season/package/product", kProductColumns, {{1, 101, 1, 1}, {1, 102, 2, 2}});
+  list->set_buy_package_product(bought);
+  list->PackageBuyMove();
+  RunUntil([&] { return bought->transform().localScale().x == 0.0f; }, std::chrono::seconds(3));
+  EXPECT_EQ(bought->transform().localScale().x, 0.0f) << "none left: slid out, then collapsing";
+}
+
+TEST_F(ShopPackageListTest, AnEntryWhoseSaleEndedOpensNothingAndKeepsTheShop) {
+  OpenShop();  // no season package, no crown record
+  shop->OnBtnPackgeList(1);
+  shop->OnBtnPackgeList(0);
+  Frames(3);
+  EXPECT_FALSE(list->gameObject()->activeSelf());
+  EXPECT_TRUE(shop->gameObject()->activeSelf());
 }
 
 TEST_F(ShopPackageListTest, ACrownPurchaseSlidesTheStepOutThenTheNextPlaysItsActivation) {

@@ -15,6 +15,7 @@
 #include "ui/screens/shop/notice/UIShopNotice.h"
 #include "ui/screens/shop/packages/PackageSamples.h"
 #include "ui/screens/shop/packages/UICashShop_SpecialPackageSlot.h"
+#include "ui/screens/shop/packages/UICashshop_MultiPackageSlot.h"
 
 namespace ShopNoticeSamples {
 namespace {
@@ -82,7 +83,7 @@ UIShopNotice* BuildShopNotice(engine::GameObject& ui_root) {
   scroller->page_width = kPage;
   notice->scrollsnap_item = scroller;
   notice->special_package_slot_source = Slot("PackageSlot", row);
-  notice->multi_package_slot_source = Slot("MultiSlot", row);
+  notice->multi_package_slot_source = PackageSamples::BuildMultiSlot("MultiSlot", row);
   notice->special_package_one_item_source = Slot("OneItemSlot", row);
   notice->tr_btns_root = WidgetSamples::Rect("Arrows", panel, {0, 60}, {1000, 100});
   Tap("Left", notice->tr_btns_root, {-450, 0}, {70, 100}, [scroller] { scroller->PreviousScreen(); }, "<");

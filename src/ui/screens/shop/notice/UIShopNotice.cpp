@@ -25,6 +25,7 @@
 #include "ui/screens/shop/notice/PagedScroller.h"
 #include "ui/screens/shop/page/UICashShop.h"
 #include "ui/screens/shop/page/UICashShop_SpecialPackageSlot.h"
+#include "ui/screens/shop/page/UICashshop_MultiPackageSlot.h"
 #include "ui/screens/shop/popups/UIPackageList.h"
 #include "userdata/LocalPref.h"
 #include "userdata/UserDataManager.h"
@@ -44,7 +45,13 @@ int32_t CurLeague() { return Data().league() != nullptr ? Data().league()->cur_l
 bool LeagueReached(const char* key) {
   return MaxLeague() >= static_cast<int32_t>(RefShopConfig::GetValue(Util::MakeHashCode(key)));
 }
-bool Shown(const UICashShop_SpecialPackageSlot* slot) { return slot != nullptr && slot->gameObject()->activeSelf(); }
+bool Shown(const engine::Component* slot) { return slot != nullptr && slot->gameObject()->activeSelf(); }
+// The store product a slot of either kind sells, or "".
+std::string PurchaseKey(const UICashShop_Item* slot) {
+  if (const auto* single = dynamic_cast<const UICashShop_SpecialPackageSlot*>(slot)) return single->purchase_key();
+  if (const auto* multi = dynamic_cast<const UICashshop_MultiPackageSlot*>(slot)) return multi->purchase_key();
+  return {};
+}
 
 // The smallest league a scheduled group's packages ask for, from the
 // champion league down.
@@ -100,8 +107,10 @@ void UIShopNotice::Record(int32_t key) {
 
 void UIShopNotice::RemoveItemList() {
   for (UICashShop_SpecialPackageSlot* slot : _list_slot) GameObjectCache::Delete(&slot->transform());
+  for (UICashshop_MultiPackageSlot* slot : _list_multi_package) GameObjectCache::Delete(&slot->transform());
   for (ShopNoticePoint* point : _list_point) GameObjectCache::Delete(&point->transform());
   _list_slot.clear();
+  _list_multi_package.clear();
   _list_point.clear();
 }
 
@@ -113,6 +122,14 @@ UICashShop_SpecialPackageSlot* UIShopNotice::Make(UICashShop_SpecialPackageSlot*
   return slot;
 }
 
+UICashshop_MultiPackageSlot* UIShopNotice::MakeMulti() {
+  if (multi_package_slot_source == nullptr || tr_content_root == nullptr) return nullptr;
+  UICashshop_MultiPackageSlot* slot = GameObjectCache::Make(*multi_package_slot_source, tr_content_root, kPoolType);
+  slot->gameObject()->SetActive(false);
+  _list_multi_package.push_back(slot);
+  return slot;
+}
+
 UICashShop_SpecialPackageSlot* UIShopNotice::MakeBeginner() {
   const auto& beginner = Data().premium_shop_manager().BeginnerPackage();
   if (beginner == nullptr || beginner->status != 1) return nullptr;
@@ -121,7 +138,10 @@ UICashShop_SpecialPackageSlot* UIShopNotice::MakeBeginner() {
   if (row == nullptr || Recorded(row->id)) return nullptr;
   Record(row->id);
   UICashShop_SpecialPackageSlot* slot = Make(special_package_slot_source);
-  if (slot != nullptr) slot->Setup(*beginner);
+  if (slot != nullptr) {
+    slot->Setup(*beginner);
+    slot->HidePlusInProduct();
+  }
   return slot;
 }
 
@@ -137,27 +157,66 @@ UICashShop_SpecialPackageSlot* UIShopNotice::MakeCrown(bool& found) {
     if (slot != nullptr) {
       slot->gameObject()->SetActive(true);
       slot->SetupCrownPackage(*row);
+      slot->HidePlusInProduct();
     }
     return slot;
   }
   return nullptr;
 }
 
-UICashShop_SpecialPackageSlot* UIShopNotice::MakeSeason(int32_t group_id) {
+UICashShop_Item* UIShopNotice::MakeSeason(int32_t group_id) {
   UIPackageList* list = UIPackageList::instance();
   SeasonPackage* package = list != nullptr ? list->GetSeasonPackage(group_id) : nullptr;
   if (package == nullptr) return nullptr;
   package->RefreshPurchaseCount();
-  UICashShop_SpecialPackageSlot* slot =
-      Make(package->product_count >= 2 ? multi_package_slot_source : special_package_slot_source);
-  if (slot == nullptr || !package->IsActivePackage_Season() || package->list_package_product.empty()) return slot;
-  slot->gameObject()->SetActive(true);
-  slot->Setup(package, false);
+  const bool on_sale = package->IsActivePackage_Season() && !package->list_package_product.empty();
+  if (package->product_count >= 2) {
+    UICashshop_MultiPackageSlot* slot = MakeMulti();
+    if (slot != nullptr && on_sale) {
+      slot->gameObject()->SetActive(true);
+      slot->Setup(package, false);
+    }
+    return slot;
+  }
+  UICashShop_SpecialPackageSlot* slot = Make(special_package_slot_source);
+  if (slot != nullptr && on_sale) {
+    slot->gameObject()->SetActive(true);
+    slot->Setup(package, false);
+    slot->HidePlusInProduct();
+  }
+  return slot;
+}
+
+UICashShop_Item* UIShopNotice::MakeScheduled(const UserScheduledPackageGroup& group, int products) {
+  if (products == 1) {
+    UICashShop_SpecialPackageSlot* slot = Make(special_package_one_item_source);
+    if (slot != nullptr) {
+      slot->Setup(group);
+      slot->HidePlusInProduct();
+    }
+    return slot;
+  }
+  UICashshop_MultiPackageSlot* slot = MakeMulti();
+  if (slot != nullptr) slot->Setup(group);
+  return slot;
+}
+
+UICashShop_Item* UIShopNotice::MakeCircular(const UserCircularShop& circular) {
+  if (circular.item_info.size() == 1) {
+    UICashShop_SpecialPackageSlot* slot = Make(special_package_one_item_source);
+    if (slot != nullptr) slot->Setup(circular);
+    return slot;
+  }
+  UICashshop_MultiPackageSlot* slot = MakeMulti();
+  if (slot != nullptr) slot->Setup(circular);
   return slot;
 }
 
 void UIShopNotice::Check_N_Show(bool login, bool force) {
   gameObject()->SetActive(false);
+  // Whatever this check decides, a routine still waiting from an earlier
+  // one must not open the popup afterwards.
+  ++_generation;
   const ShopHooks& hooks = ShopHooks::Get();
   if (hooks.tutorial_remaining && hooks.tutorial_remaining()) return;
   if (!force && MaxLeague() == 1) {
@@ -187,11 +246,12 @@ void UIShopNotice::BuildLogin() {
     return;
   }
   int pos = 0;
-  auto place = [](UICashShop_SpecialPackageSlot* slot, int at) {
+  auto place = [](engine::Component* slot, int at) {
     if (slot != nullptr) slot->transform().SetSiblingIndex(at);
   };
-  auto take_key = [this](const UICashShop_SpecialPackageSlot* slot) {
-    if (Shown(slot) && !slot->purchase_key().empty()) _check_purchase_key = slot->purchase_key();
+  auto take_key = [this](const UICashShop_Item* slot) {
+    if (!Shown(slot)) return;
+    if (std::string key = PurchaseKey(slot); !key.empty()) _check_purchase_key = std::move(key);
   };
   if (UICashShop_SpecialPackageSlot* beginner = MakeBeginner(); Shown(beginner)) {
     place(beginner, 0);
@@ -218,6 +278,7 @@ void UIShopNotice::BuildLogin() {
     UICashShop_SpecialPackageSlot* slot = Make(special_package_slot_source);
     if (slot == nullptr) break;
     slot->Setup(*it->second);
+    slot->HidePlusInProduct();
     place(slot, pos++);
     if (Shown(slot)) {
       league_shown = true;
@@ -230,7 +291,7 @@ void UIShopNotice::BuildLogin() {
   if (list != nullptr && list->show_season_package() && LeagueReached("season_package_league_id")) {
     for (const auto& [group_id, package] : list->dic_season_package()) {
       if (Recorded(group_id)) break;
-      UICashShop_SpecialPackageSlot* slot = MakeSeason(group_id);
+      UICashShop_Item* slot = MakeSeason(group_id);
       if (!Shown(slot)) continue;
       place(slot, pos++);
       take_key(slot);
@@ -246,9 +307,8 @@ void UIShopNotice::BuildLogin() {
     const int32_t league = GroupLeague(group->package_group_ref_id, products);
     engine::Log("UserScheduledPackage ID : {0}", key);
     if (products == 0 || (!review && league > CurLeague())) continue;
-    UICashShop_SpecialPackageSlot* slot = Make(products == 1 ? special_package_one_item_source : multi_package_slot_source);
+    UICashShop_Item* slot = MakeScheduled(*group, products);
     if (slot == nullptr) continue;
-    slot->Setup(*group);
     place(slot, pos);
     if (Shown(slot)) {
       ++_count;
@@ -259,10 +319,8 @@ void UIShopNotice::BuildLogin() {
   for (const auto& [key, circular] : Data().premium_shop_manager().CircularShop()) {
     if (circular == nullptr || circular->purchase_count >= circular->max_purchase_count) continue;
     engine::Log("UserCircularPackage ID : {0}", key);
-    UICashShop_SpecialPackageSlot* slot =
-        Make(circular->item_info.size() == 1 ? special_package_one_item_source : multi_package_slot_source);
+    UICashShop_Item* slot = MakeCircular(*circular);
     if (slot == nullptr) continue;
-    slot->Setup(*circular);
     place(slot, pos);
     if (Shown(slot)) {
       ++_count;
@@ -298,6 +356,7 @@ void UIShopNotice::BuildShop(bool force) {
       UICashShop_SpecialPackageSlot* slot = Make(special_package_slot_source);
       if (slot == nullptr) break;
       slot->Setup(*package);
+      slot->HidePlusInProduct();
       if (Shown(slot)) {
         _find_new_item = true;
         Record(package->league_ref_id);
@@ -309,10 +368,10 @@ void UIShopNotice::BuildShop(bool force) {
   if (!_find_new_item && list != nullptr && list->show_season_package() && LeagueReached("season_package_league_id")) {
     for (const auto& [group_id, package] : list->dic_season_package()) {
       if (Recorded(group_id)) break;
-      UICashShop_SpecialPackageSlot* slot = MakeSeason(group_id);
+      UICashShop_Item* slot = MakeSeason(group_id);
       if (!Shown(slot)) continue;
       slot->transform().SetSiblingIndex(0);
-      if (!slot->purchase_key().empty()) _check_purchase_key = slot->purchase_key();
+      if (std::string key = PurchaseKey(slot); !key.empty()) _check_purchase_key = std::move(key);
       _find_new_item = true;
       Record(group_id);
       break;
@@ -332,7 +391,8 @@ void UIShopNotice::BuildShop(bool force) {
     }
     if (found) {
       UICashShop_SpecialPackageSlot* slot = MakeCrown(found);
-      _find_new_item = true;
+      // A step whose sale is over hides its slot: no empty popup for it.
+      _find_new_item = Shown(slot);
       if (slot != nullptr) Record(slot->package_ref_id());
     }
   }
@@ -344,9 +404,8 @@ void UIShopNotice::BuildShop(bool force) {
       const int32_t league = GroupLeague(group->package_group_ref_id, products);
       engine::Log("UserScheduledPackage ID : {0}", key);
       if (products == 0 || (!review && league > CurLeague())) continue;
-      UICashShop_SpecialPackageSlot* slot = Make(products == 1 ? special_package_one_item_source : multi_package_slot_source);
+      UICashShop_Item* slot = MakeScheduled(*group, products);
       if (slot == nullptr) continue;
-      slot->Setup(*group);
       if (Shown(slot)) {
         Record(group->package_group_ref_id);
         _find_new_item = true;

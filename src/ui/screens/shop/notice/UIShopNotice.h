@@ -22,7 +22,11 @@ class Transform;
 class PagedScroller;
 class UICard;
 class UIBlurredBackground;
+class UICashShop_Item;
 class UICashShop_SpecialPackageSlot;
+class UICashshop_MultiPackageSlot;
+struct UserCircularShop;
+struct UserScheduledPackageGroup;
 
 // One page dot; pressing it turns the carousel to its page.
 class ShopNoticePoint : public engine::Component {
@@ -47,7 +51,7 @@ class UIShopNotice : public UISingleton<UIShopNotice> {
   UIBlurredBackground* background = nullptr;
   engine::Transform* tr_content_root = nullptr;
   UICashShop_SpecialPackageSlot* special_package_slot_source = nullptr;
-  UICashShop_SpecialPackageSlot* multi_package_slot_source = nullptr;
+  UICashshop_MultiPackageSlot* multi_package_slot_source = nullptr;
   UICashShop_SpecialPackageSlot* special_package_one_item_source = nullptr;
   PagedScroller* scrollsnap_item = nullptr;
   engine::GameObject* tr_point_icon_root = nullptr;
@@ -85,6 +89,7 @@ class UIShopNotice : public UISingleton<UIShopNotice> {
   bool find_new_item() const { return _find_new_item; }
   // ---- read by tests ----
   const std::vector<UICashShop_SpecialPackageSlot*>& slots() const { return _list_slot; }
+  const std::vector<UICashshop_MultiPackageSlot*>& multi_slots() const { return _list_multi_package; }
   const std::vector<ShopNoticePoint*>& points() const { return _list_point; }
   const std::vector<int32_t>& confirm_product_id() const { return _confirm_product_id; }
   const std::string& check_purchase_key() const { return _check_purchase_key; }
@@ -101,16 +106,22 @@ class UIShopNotice : public UISingleton<UIShopNotice> {
   void Record(int32_t key);
   // A pooled slot of `source` under the content, hidden until its set-up shows it.
   UICashShop_SpecialPackageSlot* Make(UICashShop_SpecialPackageSlot* source);
+  UICashshop_MultiPackageSlot* MakeMulti();
   // The beginner package on sale with its type-8 shop row: its slot, else none.
   UICashShop_SpecialPackageSlot* MakeBeginner();
   UICashShop_SpecialPackageSlot* MakeCrown(bool& found);
-  UICashShop_SpecialPackageSlot* MakeSeason(int32_t group_id);
+  // The slot by product count: the single-product slot (plus signs hidden)
+  // for one product, the multi-product slot for more.
+  UICashShop_Item* MakeSeason(int32_t group_id);
+  UICashShop_Item* MakeScheduled(const UserScheduledPackageGroup& group, int products);
+  UICashShop_Item* MakeCircular(const UserCircularShop& circular);
   void StartShowing();
   void ScrollNewCardsToStart();
   engine::Routine _ShowItem(int generation);
 
   std::vector<ShopNoticePoint*> _list_point;
   std::vector<UICashShop_SpecialPackageSlot*> _list_slot;
+  std::vector<UICashshop_MultiPackageSlot*> _list_multi_package;
   std::vector<int32_t> _confirm_product_id;
   std::vector<UICard*> _list_new_card;
   std::vector<int> _list_show_card_id;  // cards the strip announced; emptied at login and when prices arrive

@@ -7,6 +7,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RaycastTarget.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/widgets/ScrollRect.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "ui/framework/popup/PopupSamples.h"
@@ -16,6 +18,7 @@
 #include "ui/screens/shop/page/UICashShop_Item.h"
 #include "ui/screens/shop/packages/PackageSamples.h"
 #include "ui/screens/shop/packages/UICashShop_SpecialPackageSlot.h"
+#include "ui/screens/shop/packages/UICashshop_MultiPackageSlot.h"
 #include "ui/framework/widgets/card/UICard.h"
 #include "ui/screens/shop/packages/cells/UICashShop_SpecialProduct.h"
 #include "ui/screens/shop/popups/UICashShopMultipackBuy.h"
@@ -66,6 +69,28 @@ UISaleItem* Badge(engine::GameObject* parent, Vector2f at) {
   return badge;
 }
 
+// The shop page's multi-product slot laid out for the list's shorter row:
+// the lines at its new top, the cells scaled down under them.
+void FitMultiSlot(UICashshop_MultiPackageSlot& slot, float height) {
+  const float top = height / 2;
+  const auto move = [](engine::Component* part, Vector2f at) {
+    if (part == nullptr) return;
+    if (auto* rect = part->gameObject()->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition(at);
+  };
+  move(slot.icon_league, {-PackageSamples::kSlotWidth / 2 + 50, top - 30});
+  move(slot.icon_league_sub, {-PackageSamples::kSlotWidth / 2 + 76, top - 56});
+  move(slot.txt_title, {-120, top - 26});
+  move(slot.txt_package_desc, {-120, top - 54});
+  move(slot.txt_sell_end_time, {300, top - 26});
+  move(slot.txt_popup_desc, {300, top - 54});
+  if (slot.contents_root != nullptr) {
+    if (auto* rect = slot.contents_root->gameObject()->GetComponent<engine::RectTransform>()) {
+      rect->SetAnchoredPosition({0, -top + 82});
+    }
+    slot.contents_root->SetLocalScale({0.62f, 0.62f, 1});
+  }
+}
+
 }  // namespace
 
 UIPackageList* BuildPackageList(engine::GameObject& ui_root) {
@@ -77,18 +102,27 @@ UIPackageList* BuildPackageList(engine::GameObject& ui_root) {
   list->txt_package_desc = Label("Desc", panel, {0, 580}, {900, 50}, 26);
   list->txt_remain_time = Label("RemainTime", panel, {0, 530}, {800, 50}, 28);
   PopupSamples::BuildTapButton("Close", panel, {440, 640}, {90, 80}, [list] { list->OnBtnClose(); }, "X", kButton);
-  engine::GameObject* column = Rect("Content", panel, {0, -100}, {960, 1150});
+  list->img_shop = Panel("ShopImg", panel, {-400, 640}, {90, 90}, kCell);
+  // The column scrolls in a masked view once its slots outgrow it.
+  engine::GameObject* view = Rect("Scroll", panel, {0, -100}, {960, 1150});
+  view->AddComponent<engine::RaycastTarget>();
+  view->AddComponent<engine::RectMask2D>();
+  auto* scroll = view->AddComponent<engine::ScrollRect>();
+  scroll->horizontal = false;
+  list->sc_item_root = scroll;
+  engine::GameObject* column = Rect("Content", view, {0, 0}, {960, 1150});
+  scroll->content = column->GetComponent<engine::RectTransform>();
+  scroll->viewport = view->GetComponent<engine::RectTransform>();
   auto* layout = column->AddComponent<engine::VerticalLayoutGroup>();
   layout->spacing = 12;
   layout->childForceExpandHeight = false;
   list->tr_content_root = &column->transform();
-  list->rt_root = column->GetComponent<engine::RectTransform>();
+  list->rt_root = view->GetComponent<engine::RectTransform>();
   list->rt_pivot = panel->GetComponent<engine::RectTransform>();
   list->layout_spacing = -layout->spacing;
-  for (const char* name : {"PackageSlot", "MultiSlot"}) {
-    UICashShop_SpecialPackageSlot* slot = PackageSamples::BuildSlot(name, column);
-    (std::string(name) == "PackageSlot" ? list->package_source : list->multy_package_source) = slot;
-  }
+  list->package_source = PackageSamples::BuildSlot("PackageSlot", column);
+  list->multy_package_source = PackageSamples::BuildMultiSlot("MultiSlot", column);
+  FitMultiSlot(*list->multy_package_source, UIPackageList::kMultiSlotHeight);
   panel->parent()->SetActive(false);
   return list;
 }
@@ -147,13 +181,16 @@ UIMonthlyAmount* BuildMonthlyAmount(engine::GameObject& ui_root) {
   popup->tr_direct_root = Panel("Direct", panel, {-300, 280}, {260, 220}, kCell)->gameObject();
   popup->txt_direct_give_amount = Label("Amount", popup->tr_direct_root, {0, -60}, {240, 50}, 34);
   Label("Label", popup->tr_direct_root, {0, 50}, {240, 50}, 26, "Now");
+  popup->icon_direct_reward = Panel("Icon", popup->tr_direct_root, {0, -5}, {64, 64}, kRuby);
   popup->tr_add = Label("Plus", panel, {-130, 280}, {60, 100}, 60, "+")->gameObject();
   engine::GameObject* daily = Panel("Daily", panel, {40, 280}, {260, 220}, kCell)->gameObject();
   Label("Label", daily, {0, 50}, {240, 50}, 26, "Every day");
   popup->txt_daily_give_amount = Label("Amount", daily, {0, -60}, {240, 50}, 34);
+  popup->icon_daily_reward = Panel("Icon", daily, {0, -5}, {64, 64}, kRuby);
   engine::GameObject* total = Panel("Total", panel, {330, 280}, {260, 220}, kCell)->gameObject();
   Label("Label", total, {0, 50}, {240, 50}, 26, "In total");
   popup->txt_total_give_amont = Label("Amount", total, {0, -60}, {240, 50}, 34);
+  popup->icon_total_reward = Panel("Icon", total, {0, -5}, {64, 64}, kRuby);
   popup->txt_package_desc = Label("Desc", panel, {0, 120}, {900, 50}, 26);
   popup->tr_buff_match_bonus = Panel("GoldBuff", panel, {0, 0}, {900, 110}, kCell)->gameObject();
   popup->txt_buff_match_bonus_title = Label("Title", popup->tr_buff_match_bonus, {0, 25}, {880, 45}, 28);
@@ -177,8 +214,10 @@ void BuildVipBannerParts(UICashShop_Vip_Banner& banner) {
   banner.arr_tr_monthly_amount_root[0] = offer;
   banner.tr_direct_reward_root = Rect("Direct", offer, {-250, 0}, {180, 60});
   banner.txt_direct_give_amount = Label("Amount", banner.tr_direct_reward_root, {0, 0}, {180, 60}, 28);
+  banner.icon_direct_reward = Panel("DirectIcon", banner.tr_direct_reward_root, {-70, 0}, {40, 40}, kRuby);
   banner.tr_add = Label("Plus", offer, {-150, 0}, {40, 60}, 40, "+")->gameObject();
   banner.txt_daily_give_amount = Label("Daily", offer, {-50, 0}, {160, 60}, 28);
+  banner.icon_daily_reward = Panel("DailyIcon", offer, {-110, 0}, {40, 40}, kRuby);
   banner.txt_total_give_amount = Label("Total", offer, {120, 0}, {200, 60}, 26);
   banner.txt_add_benefit = Label("Benefit", offer, {300, 0}, {180, 60}, 22);
   engine::GameObject* running = Rect("Running", o, {120, -10}, {700, 90});

@@ -7,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Messages.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "foundation/util/NumberFormat.h"
 #include "foundation/util/Util.h"
@@ -22,6 +23,7 @@
 #include "ui/framework/sound/SoundControl.h"
 #include "ui/framework/widgets/card/UISaleItem.h"
 #include "ui/screens/shop/ShopHooks.h"
+#include "ui/screens/shop/packages/PackageLook.h"
 #include "ui/screens/shop/page/UICashShop.h"
 #include "ui/screens/shop/popups/UIMonthlyAmount.h"
 #include "userdata/UserDataManager.h"
@@ -69,6 +71,8 @@ void UICashShop_Vip_Banner::Awake() {
                                  &arr_tr_monthly_amount_root[1]}) {
     *o = PartLink::OwnObject(*o, self);
   }
+  icon_direct_reward = PartLink::Own(icon_direct_reward, self);
+  icon_daily_reward = PartLink::Own(icon_daily_reward, self);
   animator_monthly = PartLink::Own(animator_monthly, self);
   month_sale_item = PartLink::Own(month_sale_item, self);
 }
@@ -184,7 +188,9 @@ void UICashShop_Vip_Banner::SetupInActiveState() {
   SetShown(tr_add, direct.type != -1);
   SetShown(arr_tr_monthly_amount_root[0], true);
   SetShown(arr_tr_monthly_amount_root[1], false);
+  if (direct.type != -1) PackageLook::SetSprite(icon_direct_reward, PackageLook::PaymentIcon(direct.type, direct.ref_id));
   Set(txt_direct_give_amount, N0(direct.amount));
+  PackageLook::SetSprite(icon_daily_reward, PackageLook::PaymentIcon(daily.type, daily.ref_id));
   Set(txt_daily_give_amount, N0(daily.amount));
   Set(txt_total_give_amount, StringManager::Format("{0} {1}", {N0(daily.total), StringManager::GetRewardString(kRuby, 0)}));
   Set(txt_add_benefit, reward_info_.max_count > 0 ? ExtraBuffLine(reward_info_.active_buff_count()) : std::string());
@@ -284,7 +290,14 @@ void UICashShop_Vip_Banner::BuyProductMonthly() {
     if (!banner) co_return;
     SetShown(banner->tr_effect_monthly_buy1, true);
     SetShown(banner->tr_effect_monthly_buy2, true);
-    if (banner->animator_monthly != nullptr) banner->animator_monthly->SetTrigger(engine::NameHash("active"));
+    if (banner->animator_monthly != nullptr && banner->animator_monthly->hasController()) {
+      banner->animator_monthly->SetTrigger(engine::NameHash("active"));
+      co_return;
+    }
+    // No animation to send its events: the switch to the running view and
+    // the end of the activation happen at once, or the banner stays busy.
+    banner->OnAnimationProcess(2);
+    banner->OnAnimationProcess(0);
   }(self, monthly_product_delay));
 }
 

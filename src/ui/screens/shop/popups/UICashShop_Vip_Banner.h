@@ -41,6 +41,8 @@ class UICashShop_Vip_Banner : public engine::Component {
   engine::GameObject* tr_add = nullptr;
   engine::GameObject* tr_effect_buy = nullptr;
   engine::GameObject* arr_tr_monthly_amount_root[2] = {nullptr, nullptr};  // offer view, running view
+  engine::Image* icon_direct_reward = nullptr;  // reward icons by type and id
+  engine::Image* icon_daily_reward = nullptr;
   engine::Text* txt_title = nullptr;
   engine::Text* txt_remain_period = nullptr;
   engine::Text* txt_remain_days = nullptr;

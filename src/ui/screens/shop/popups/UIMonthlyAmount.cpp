@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "foundation/util/NumberFormat.h"
 #include "net/client/HttpClient.h"
@@ -26,6 +27,7 @@
 #include "ui/framework/widgets/card/UISaleItem.h"
 #include "ui/framework/widgets/reward/UIRewardRoot.h"
 #include "ui/screens/shop/ShopHooks.h"
+#include "ui/screens/shop/packages/PackageLook.h"
 #include "ui/screens/shop/page/UICashShop.h"
 #include "ui/screens/shop/page/UICashShop_Item.h"
 #include "ui/screens/shop/popups/UICashShop_Vip_Banner.h"
@@ -74,6 +76,15 @@ void UIMonthlyAmount::BtnEnable(bool enable) {
 }
 
 void UIMonthlyAmount::EnableEffect(bool enable) { SetShown(tr_img_ruby_ore, enable); }
+
+const RefShop* UIMonthlyAmount::ref_shop_data() {
+  if (_ref_purchase_info == nullptr || shop_item == nullptr) return nullptr;
+  if (shop_item->ShopData() == nullptr) {
+    shop_item->Setup(RefRows::Probe<RefShop>(_ref_purchase_info->product_ref_id),
+                     GameConst::Purchase::ProductType::VIP_Package);
+  }
+  return shop_item->ShopData();
+}
 
 bool UIMonthlyAmount::Show(UICashShop_Vip_Banner* banner) {
   if (background != nullptr) background->SnapScreen();
@@ -136,13 +147,19 @@ void UIMonthlyAmount::SetupRewardInfo() {
   } else {
     engine::LogError("att null");
   }
+  const std::string daily_icon = PackageLook::PaymentIcon(daily.type, daily.ref_id);
+  PackageLook::SetSprite(icon_daily_reward, daily_icon);
   Set(txt_daily_give_amount, N0(daily.amount));
   const bool direct = _direct.type != -1;
   SetShown(tr_direct_root, direct);
   SetShown(tr_add, direct);
-  if (direct) Set(txt_direct_give_amount, N0(_direct.amount));
+  if (direct) {
+    PackageLook::SetSprite(icon_direct_reward, PackageLook::PaymentIcon(_direct.type, _direct.ref_id));
+    Set(txt_direct_give_amount, N0(_direct.amount));
+  }
   int64_t total = daily.total;
   if (direct && _direct.type == daily.type && _direct.ref_id == daily.ref_id) total += _direct.amount;
+  PackageLook::SetSprite(icon_total_reward, daily_icon);
   Set(txt_total_give_amont, N0(total));
   Set(txt_package_desc, Ui("SHOP_MONTH_DESC_3"));
   SetupBuffDesc();
@@ -178,6 +195,8 @@ void UIMonthlyAmount::SetupBuffDesc() {
 
 void UIMonthlyAmount::OnBtnBuy() {
   if (_mail_slot != 0 && _reward_info.max_count > 0) {
+    if (!buttons_enabled()) return;  // one claim at a time
+    BtnEnable(false);
     engine::Ref<UIMonthlyAmount> self(this);
     HttpClient::instance().Mail_Claim(_mail_slot, [self](std::shared_ptr<MsgPackMessage> reply) {
       if (self) self->UsePieceItem(reply);
@@ -265,6 +284,7 @@ void UIMonthlyAmount::UsePieceItem(const std::shared_ptr<MsgPackMessage>& reply)
     const int64_t code = reply != nullptr ? reply->getLong("result") : 0;
     engine::LogError("failed code : {0}, msg : {1}", code, read.error_message);
     Inform(UIInform::Type_Info, StringManager::Format(Ui("ERROR_SERVER_RESPONSE_FAIL"), {std::to_string(code)}));
+    BtnEnable(true);  // the popup stays open: the claim may be tried again
     return;
   }
   const ShopHooks& hooks = ShopHooks::Get();
@@ -292,7 +312,10 @@ void UIMonthlyAmount::GetReward(std::shared_ptr<RewardDataSetForClient> result) 
   const MoveReward fly = FlyingReward(_direct);
   const ShopHooks& hooks = ShopHooks::Get();
   if (fly.frozen && hooks.account_lock_save) hooks.account_lock_save();
-  const engine::Transform* from = tr_direct_root != nullptr ? &tr_direct_root->transform() : &transform();
+  // The reward flies from its own icon.
+  const engine::Transform* from = icon_direct_reward != nullptr ? &icon_direct_reward->transform()
+                                  : tr_direct_root != nullptr   ? &tr_direct_root->transform()
+                                                                : &transform();
   root->Show(std::make_shared<UIRewardRoot::MoveInfo>(fly.reward.type, fly.reward.ref_id, fly.reward.amount, from, false), 0.0f, 1.0f);
 }
 

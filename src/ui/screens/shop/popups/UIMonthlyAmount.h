@@ -36,6 +36,9 @@ class UIMonthlyAmount : public UISingleton<UIMonthlyAmount> {
   engine::GameObject* tr_direct_root = nullptr;
   engine::GameObject* tr_add = nullptr;
   engine::GameObject* tr_img_ruby_ore = nullptr;
+  engine::Image* icon_direct_reward = nullptr;  // reward icons by type and id
+  engine::Image* icon_daily_reward = nullptr;
+  engine::Image* icon_total_reward = nullptr;
   engine::Text* txt_title = nullptr;
   engine::Text* txt_direct_give_amount = nullptr;
   engine::Text* txt_daily_give_amount = nullptr;
@@ -64,6 +67,10 @@ class UIMonthlyAmount : public UISingleton<UIMonthlyAmount> {
   void CompleteBuyCallback();
   void BtnEnable(bool enable);
   void EnableEffect(bool enable);
+  const RefPurchaseInfo* ref_purchase_info() const { return _ref_purchase_info; }
+  // The package's shop row, set up on the carrier item when it has none yet;
+  // none without a store product.
+  const RefShop* ref_shop_data();
   // The reply of the mail claim of a piece.
   void UsePieceItem(const std::shared_ptr<MsgPackMessage>& reply);
 

@@ -11,7 +11,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/GameObjectCache.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "engine/ui/widgets/ScrollRect.h"
 #include "foundation/util/Util.h"
 #include "net/client/HttpClient.h"
 #include "net/http/MsgPackMessage.h"
@@ -27,10 +29,12 @@
 #include "ui/framework/anim/UIBlurredBackground.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/sound/SoundControl.h"
+#include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 #include "ui/screens/shop/ShopHooks.h"
 #include "ui/screens/shop/level/UIShopLevel.h"
 #include "ui/screens/shop/page/UICashShop.h"
 #include "ui/screens/shop/page/UICashShop_SpecialPackageSlot.h"
+#include "ui/screens/shop/page/UICashshop_MultiPackageSlot.h"
 #include "userdata/LocalPref.h"
 #include "userdata/RewardRecords.h"
 #include "userdata/UserDataManager.h"
@@ -73,6 +77,20 @@ std::string RemainText(int64_t seconds) {
 void SetHeight(engine::GameObject& o, float height) {
   if (auto* rect = o.GetComponent<engine::RectTransform>()) rect->SetSize({rect->size().x, height});
 }
+// A season slot of either kind set up with its package.
+void SetupSeasonSlot(UICashShop_Item* slot, const SeasonPackage& package, bool is_dummy) {
+  if (auto* multi = dynamic_cast<UICashshop_MultiPackageSlot*>(slot)) {
+    multi->Setup(&package, is_dummy);
+  } else if (auto* single = dynamic_cast<UICashShop_SpecialPackageSlot*>(slot)) {
+    single->Setup(&package, is_dummy);
+  }
+}
+const SeasonPackage* SeasonOf(const UICashShop_Item* slot) {
+  if (const auto* multi = dynamic_cast<const UICashshop_MultiPackageSlot*>(slot)) return multi->season_package();
+  if (const auto* single = dynamic_cast<const UICashShop_SpecialPackageSlot*>(slot)) return single->season_package();
+  return nullptr;
+}
+
 float Height(const engine::GameObject& o) {
   const auto* rect = o.GetComponent<engine::RectTransform>();
   return rect != nullptr ? rect->size().y : 0.0f;
@@ -148,20 +166,26 @@ bool UIPackageList::CheckGroupPackage(int32_t product_id) const {
 
 // ---- opening and closing ----
 
-void UIPackageList::Show(ShowType show_type) {
+bool UIPackageList::Show(ShowType show_type) {
   if (background != nullptr) background->SnapScreen();
   InActiveItem();
   _show_type = show_type;
   if (show_type == ShowType::Season_Package) {
     SetupSeasonPackage();
-    if (!_show_season_package) return;
+    if (!_show_season_package) return false;
   } else if (show_type == ShowType::Crown_Package) {
     SetupCrownPackage();
-    if (_user_crown_package == nullptr) return;
+    if (_user_crown_package == nullptr) return false;
+  }
+  if (const Others_IconsData_Manager* icons = Others_IconsData_Manager::instance(); icons != nullptr && img_shop != nullptr) {
+    if (auto sprite = icons->GetShopImg(static_cast<int>(show_type))) img_shop->set_sprite(sprite->name);
   }
   _next_update_time = engine().time().time();
   _remain_time.Forget();  // the set-up wrote the time itself
   UISingleton<UIPackageList>::Show();
+  // A list reopened after a scroll starts at its top again.
+  if (sc_item_root != nullptr) sc_item_root->set_verticalNormalizedPosition(1.0f);
+  return true;
 }
 
 void UIPackageList::OnBtnClose() {
@@ -192,9 +216,9 @@ int64_t UIPackageList::RemainSeconds() const {
 
 // ---- slots ----
 
-UICashShop_SpecialPackageSlot* UIPackageList::MakeSlot(UICashShop_SpecialPackageSlot* source, float height) {
+UICashShop_Item* UIPackageList::MakeSlot(UICashShop_Item* source, float height) {
   if (source == nullptr || tr_content_root == nullptr) return nullptr;
-  UICashShop_SpecialPackageSlot* slot = GameObjectCache::Make(*source, tr_content_root, kPoolType);
+  UICashShop_Item* slot = GameObjectCache::Make(*source, tr_content_root, kPoolType);
   SetHeight(*slot->gameObject(), height);
   slot->transform().SetLocalScale({1, 1, 1});
   GetItemList().push_back(slot);
@@ -241,7 +265,8 @@ void UIPackageList::SetupCrownPackage() {
   std::vector<UICashShop_Item*>& list = GetItemList();
   for (size_t i = 0; i < _list_crown_package.size(); ++i) {
     if (list.size() <= i && MakeSlot(package_source, kSingleSlotHeight) == nullptr) break;
-    auto* slot = static_cast<UICashShop_SpecialPackageSlot*>(list[i]);
+    auto* slot = dynamic_cast<UICashShop_SpecialPackageSlot*>(list[i]);
+    if (slot == nullptr) break;
     slot->gameObject()->SetActive(true);
     slot->SetupCrownPackage(*_list_crown_package[i]);
     if (_list_crown_package[i]->crown_package_step() == _user_crown_package->step_seq + 1) _product_slot = slot;
@@ -259,13 +284,10 @@ void UIPackageList::SetupSeasonPackage() {
   size_t i = 0;
   for (auto& [id, package] : _dic_season_package) {
     const bool multi = package.product_count >= 2;
-    if (list.size() <= i &&
-        MakeSlot(multi ? multy_package_source : package_source, multi ? kMultiSlotHeight : kSingleSlotHeight) == nullptr) {
-      break;
-    }
-    auto* slot = static_cast<UICashShop_SpecialPackageSlot*>(list[i]);
-    slot->gameObject()->SetActive(true);
-    slot->Setup(&package, false);
+    UICashShop_Item* source = multi ? static_cast<UICashShop_Item*>(multy_package_source) : package_source;
+    if (list.size() <= i && MakeSlot(source, multi ? kMultiSlotHeight : kSingleSlotHeight) == nullptr) break;
+    list[i]->gameObject()->SetActive(true);
+    SetupSeasonSlot(list[i], package, false);
     ++i;
   }
   Set(txt_remain_time, RemainText(ShopSeasonSeconds()));
@@ -285,7 +307,7 @@ void UIPackageList::SetupSeasonDummyPackage() {
   size_t i = 0;
   for (auto& [id, package] : _dic_season_package) {
     if (i >= list.size()) break;
-    static_cast<UICashShop_SpecialPackageSlot*>(list[i++])->Setup(&package, true);
+    SetupSeasonSlot(list[i++], package, true);
   }
 }
 
@@ -314,8 +336,7 @@ void UIPackageList::PackageBuyMove() {
     bought->PackageBuyMove();
     return;
   }
-  const auto* slot = dynamic_cast<const UICashShop_SpecialPackageSlot*>(bought);
-  const SeasonPackage* season = slot != nullptr ? slot->season_package() : nullptr;
+  const SeasonPackage* season = SeasonOf(bought);
   SeasonPackage* package =
       season != nullptr && season->package_group != nullptr ? GetSeasonPackage(season->package_group->group_id) : nullptr;
   if (package != nullptr) {
@@ -422,6 +443,7 @@ void UIPackageList::CallFreeSeasonPackage(int32_t product_id, FreeClaimCallback 
     if (read.reward == nullptr) {
       engine::LogError("exchange_result == null");
       Lock(false);
+      if (on_failed) on_failed();
       return;
     }
     if (SoundControl* control = SoundControl::instance()) control->PlayUISound(Const::UISound_Default_Pay_02, 1);

@@ -20,6 +20,7 @@
 namespace engine {
 class Image;
 class RectTransform;
+class ScrollRect;
 class Text;
 class Transform;
 }  // namespace engine
@@ -27,6 +28,7 @@ class RefShop;
 class UIBlurredBackground;
 class UICashShop_Item;
 class UICashShop_SpecialPackageSlot;
+class UICashshop_MultiPackageSlot;
 class UIPopup;
 struct RewardDataSetForClient;
 struct UserCrownPackage;
@@ -44,8 +46,10 @@ class UIPackageList : public UISingleton<UIPackageList> {
   engine::Text* txt_remain_time = nullptr;
   engine::Text* txt_title = nullptr;
   engine::Text* txt_package_desc = nullptr;
+  engine::Image* img_shop = nullptr;          // the header picture of the list's kind
+  engine::ScrollRect* sc_item_root = nullptr;  // optional
   UICashShop_SpecialPackageSlot* package_source = nullptr;
-  UICashShop_SpecialPackageSlot* multy_package_source = nullptr;
+  UICashshop_MultiPackageSlot* multy_package_source = nullptr;
   engine::Transform* tr_content_root = nullptr;
   engine::RectTransform* rt_root = nullptr;   // the body
   engine::RectTransform* rt_pivot = nullptr;  // the frame
@@ -59,7 +63,8 @@ class UIPackageList : public UISingleton<UIPackageList> {
   void InitUserData() override;
   void Update() override;
   using UIBase::Show;
-  void Show(ShowType show_type);
+  // False when there is nothing to show: the list stays closed.
+  bool Show(ShowType show_type);
   void OnBtnClose();
 
   // ---- the season-package model ----
@@ -80,7 +85,8 @@ class UIPackageList : public UISingleton<UIPackageList> {
   void SetupSeasonPackage();
 
   // ---- purchases ----
-  // `on_failed` runs when the server refuses the claim (the caller's
+  // `on_failed` runs when the claim ends without a reward to show: the
+  // server refused it, or its reply lacks the reward row (the caller's
   // buttons come back).
   void CallFreeSeasonPackage(int32_t product_id, FreeClaimCallback callback, std::function<void()> on_failed = {});
   UICashShop_Item* buy_package_product() const { return _buy_package_product.get(); }
@@ -103,7 +109,7 @@ class UIPackageList : public UISingleton<UIPackageList> {
   std::vector<UICashShop_Item*>& GetItemList() { return _dic_package[_show_type]; }
   void RemoveItem(ShowType type);
   void InActiveItem();
-  UICashShop_SpecialPackageSlot* MakeSlot(UICashShop_SpecialPackageSlot* source, float height);
+  UICashShop_Item* MakeSlot(UICashShop_Item* source, float height);
   void RefreshRemainTime();
   void FitNarrowScreen();
   int64_t RemainSeconds() const;

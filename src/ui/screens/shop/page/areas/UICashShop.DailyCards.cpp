@@ -112,7 +112,9 @@ void UICashShop::OnBtnPackgeList(int index) {
     return;
   }
   if (SoundControl* control = SoundControl::instance()) control->PlayUISound(Const::UISound_Deck, 1);
-  if (UIPackageList* list = UIPackageList::instance()) list->Show(static_cast<UIPackageList::ShowType>(index));
+  UIPackageList* list = UIPackageList::instance();
+  // A sale that ended since the page's last refresh opens nothing: the shop stays.
+  if (list == nullptr || !list->Show(static_cast<UIPackageList::ShowType>(index))) return;
   LockShowAni(true);
   PushTurnOn();
 }
