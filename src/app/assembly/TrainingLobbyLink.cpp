@@ -25,7 +25,8 @@ void InstallLobbyEntries() {
       "UIBotTrainingMatch", [] { return Shown(UIBotTrainingMatch::instance()) ? 1 : 0; },
       [] { WithScreen(&UIBotTrainingMatch::Show); },
       [] {
-        if (UIBotTrainingMatch* screen = UIBotTrainingMatch::instance(); Shown(screen)) screen->OnBtnClose();
+        // A page change hides it at once: no sound, no screen brought back.
+        if (UIBotTrainingMatch* screen = UIBotTrainingMatch::instance(); Shown(screen)) screen->HideNLockAni();
       });
   LobbyHooks::SetAction("UIBotTrainingMatch.PushTurnOn", [] {
     if (UIBotTrainingMatch* screen = UIBotTrainingMatch::instance(); Shown(screen)) screen->PushTurnOn();

@@ -107,6 +107,11 @@ void Tweens::cancel(int id) {
   if (TweenDescr* r = instance_->Find(id)) r->active_ = false;
 }
 
+void Tweens::cancelAll() {
+  if (instance_ == nullptr) return;
+  for (auto& r : instance_->records_) r->active_ = false;
+}
+
 bool Tweens::isTweening(int id) { return instance_ != nullptr && id != 0 && instance_->Find(id) != nullptr; }
 
 bool Tweens::isTweening(const GameObject& object) {

@@ -111,6 +111,9 @@ class Tweens : public Component {
   // Ends every tween of the object, or the one of that id, without completing.
   static void cancel(const GameObject& object);
   static void cancel(int id);
+  // Ends every running tween without completing (a global reset before a
+  // screen that must not be animated under).
+  static void cancelAll();
   static bool isTweening(int id);
   static bool isTweening(const GameObject& object);
   int activeCount() const;

@@ -19,6 +19,13 @@ struct PracticeHooks {
   std::function<bool()> search_active;
   // The lobby's game-mode button and page follow the practice progress.
   std::function<void()> refresh_mode_button;
+  // Opening practice answers the lobby button's free-hero bubble: it stays
+  // down until a match brings it back.
+  std::function<void()> clear_mode_bubble;
+  // The game-mode page's practice badge and its clear count (which counts
+  // the match just played once the completion pass has run).
+  std::function<void()> hub_inactive_noti;
+  std::function<void()> hub_update_clear_count;
   // The account bar holds the gold and rubies it shows, so a claimed
   // currency reaches it through the reward's count-up.
   std::function<void()> account_lock_save;

@@ -146,13 +146,16 @@ engine::Routine UIPracticeModeInfo::GaugeFill(engine::Ref<UIPracticeModeInfo> se
   }
   // Shared with the tween: it may outlive this routine.
   auto done = std::make_shared<bool>(false);
-  engine::Tweens::value(*gauge->gameObject(), gauge->fillAmount(), target, kFillTime)
-      .setOnUpdate([gauge, flare, width](float f) {
-        gauge->set_fillAmount(f);
-        SetX(flare, width * f);
-      })
-      .setOnComplete([done] { *done = true; });
-  while (!*done) {
+  const int fill = engine::Tweens::value(*gauge->gameObject(), gauge->fillAmount(), target, kFillTime)
+                       .setOnUpdate([gauge, flare, width](float f) {
+                         gauge->set_fillAmount(f);
+                         SetX(flare, width * f);
+                       })
+                       .setOnComplete([done] { *done = true; })
+                       .id();
+  // A cancelled fill (a global tween reset) never completes: it ends here
+  // as if it had, at the target.
+  while (!*done && engine::Tweens::isTweening(fill)) {
     co_await engine::NextFrame{};
     if (self.get() == nullptr) co_return;
   }

@@ -9,6 +9,7 @@
 #include "engine/ui/ScreenToRect.h"
 #include "ui/battle/overlays/UIActorTooltip.h"
 #include "ui/framework/widgets/input/UITouchManager.h"
+#include "ui/screens/practice/PracticeHooks.h"
 #include "ui/screens/practice/UIPracticeModeInfo.h"
 #include "ui/screens/practice/UIPracticeModeInfo_slot.h"
 #include "userdata/cards/CardItem.h"
@@ -48,6 +49,10 @@ UIPracticeModeInfo_slot_row_item* UIPracticeModeInfo::PickItem() const {
 
 void UIPracticeModeInfo::OnTouchEvent(uint32_t type) {
   if ((type & kTouchEvents) == 0 || type == kTouchEvents) return;
+  // The list stays up under a starting or running practice match; the
+  // battle's touches and its own unit tooltip are none of its business.
+  const PracticeHooks& hooks = PracticeHooks::Get();
+  if (hooks.search_active && hooks.search_active()) return;
   UIActorTooltip* tooltip = UIActorTooltip::instance();
   if (tooltip == nullptr) return;
   UIPracticeModeInfo_slot_row_item* item = PickItem();

@@ -270,7 +270,10 @@ void UIPracticeModeInfo::Setup() {
   RefreshClearCount();
   UpdateGaugeGrid();
   _noti_active = false;
-  if (PracticeHooks::Get().refresh_mode_button) PracticeHooks::Get().refresh_mode_button();
+  const PracticeHooks& hooks = PracticeHooks::Get();
+  if (hooks.refresh_mode_button) hooks.refresh_mode_button();
+  if (hooks.clear_mode_bubble) hooks.clear_mode_bubble();
+  if (hooks.hub_inactive_noti) hooks.hub_inactive_noti();
   if (auto* rect = content_root != nullptr ? content_root->gameObject()->GetComponent<engine::RectTransform>() : nullptr) {
     engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
   }
@@ -313,6 +316,7 @@ void UIPracticeModeInfo::ClearCheck(bool desc_check) {
   } else {
     engine::Log("_list_info_slot.Count != _list_info_desc.Count");
   }
+  if (PracticeHooks::Get().hub_update_clear_count) PracticeHooks::Get().hub_update_clear_count();
   const PracticeRules::StarTotals totals = Totals();
   if (_product_slot != nullptr && _product_slot->IsSpecial() && !totals.SpecialOpen()) {
     _product_slot = nullptr;
@@ -342,12 +346,18 @@ void UIPracticeModeInfo::RefreshClearCount() {
 }
 
 bool UIPracticeModeInfo::NotiActive() {
-  for (UIPracticeModeInfo_slot* slot : _list_info_slot) {
-    const RefSingleModeStageInfo* stage = slot->ref_single_stage();
-    if (stage == nullptr || slot->IsSpecial()) continue;
-    if (!Cleared(stage->league_id, stage->stage_id, _config.normal_stage_begin_level) &&
-        Cleared(stage->league_id, stage->stage_id - 1, _config.normal_stage_begin_level)) {
-      return true;
+  if (!_noti_active) return false;
+  // Every league's stages, not only the listed one: a pending first level
+  // anywhere is news for the lobby's button.
+  const PracticeRules::ClearQuery cleared = [this](int32_t league, int32_t stage, int32_t level) {
+    return Cleared(league, stage, level);
+  };
+  for (const auto& [league_id, stages] : _dic_list_reward) {
+    for (const auto& [stage_id, rows] : stages) {
+      const bool first_level_row = std::any_of(rows.begin(), rows.end(), [this](const RefSingleModeRewards* row) {
+        return row != nullptr && row->level_id == _config.normal_stage_begin_level;
+      });
+      if (first_level_row && PracticeRules::ShowsNewStageMark(_config, cleared, true, league_id, stage_id)) return true;
     }
   }
   return false;

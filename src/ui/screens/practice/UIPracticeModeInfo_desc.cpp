@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/GameObjectCache.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
@@ -110,6 +111,8 @@ void UIPracticeModeInfo_desc_item::OnBtnStart() {
   if (StringManager::cur_language_type() == StringManager::KO && (level == 3 || level == 4)) {
     UIPopupRoot* popups = UIPopupRoot::instance();
     if (popups != nullptr) {
+      // The caution comes up over a still screen: every running motion ends.
+      engine::Tweens::cancelAll();
       engine::Ref<UIPracticeModeInfo_desc_item> self(this);
       popups->SpawnPopup(UIPopupRoot::BuiltInType::YesNo, StringManager::FindUIString("MODE_PRACTIC_CAUTION_TITLE"),
                          StringManager::FindUIString(level == 3 ? "MODE_PRACTIC_CAUTION_DESC_1" : "MODE_PRACTIC_CAUTION_DESC_2"),

@@ -51,15 +51,17 @@ void RaiseAtEndOfFrame(engine::Component& item) {
   engine::MainControl::instance().StartCoroutine(ToLastSibling(engine::Ref<engine::Component>(&item)));
 }
 
-// The reply's "sync_data"; an unreadable one is logged and left out.
-void ApplySyncData(const MsgPackMessage& reply) {
+// The reply's "sync_data": none when absent; an unreadable one is logged
+// and answered false, since nothing was credited.
+bool ReadSyncData(const MsgPackMessage& reply, std::shared_ptr<::SyncData>& out) {
   const MsgPackValue* data = reply.get(NetConst::Message_SyncData);
-  if (data == nullptr || !UserDataManager::is_instance_created()) return;
+  if (data == nullptr) return true;
   try {
-    const std::shared_ptr<::SyncData> sync = data->AsRecord<::SyncData>();
-    if (sync != nullptr) UserDataManager::instance().SyncData(sync.get());
+    out = data->AsRecord<::SyncData>();
+    return true;
   } catch (const std::exception& e) {
     engine::LogError("PracticeModeReward sync_data not applied : {0}", e.what());
+    return false;
   }
 }
 
@@ -166,8 +168,12 @@ void UIPracticeModeReward_Item::OnRewardReply(const std::shared_ptr<MsgPackMessa
     return;
   }
   const UserSingleModeAccReward claimed = *_acc_reward;
+  // An unreadable sync paid nothing: no freeze, no presentation, and the
+  // reward stays claimable.
+  std::shared_ptr<::SyncData> sync;
+  if (!ReadSyncData(*reply, sync)) return;
   if (IsCurrency(claimed.reward_type) && PracticeHooks::Get().account_lock_save) PracticeHooks::Get().account_lock_save();
-  ApplySyncData(*reply);
+  if (sync != nullptr && UserDataManager::is_instance_created()) UserDataManager::instance().SyncData(sync.get());
   reward_min_index = kNoMinimum;
   if (UIPracticeModeInfo* screen = UIPracticeModeInfo::instance()) screen->UpdateGaugeGrid();
   if (animator_state != nullptr) animator_state->SetTrigger(engine::NameHash("get_reward"));

@@ -10,6 +10,7 @@
 #include "engine/NameHash.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
@@ -175,6 +176,18 @@ TEST_F(PracticeGaugeTest, SevenStarsOfTwentyMarkTheGridOpenTheFirstRewardAndFill
   EXPECT_TRUE(std::filesystem::exists(ui.Screenshot("practice_star_gauge")));
   ASSERT_TRUE(ui.StepUntil([this] { return !screen->rt_gauge_flare_arrive->gameObject()->activeSelf(); }, 120))
       << "the arrival mark goes a second later";
+}
+
+TEST_F(PracticeGaugeTest, AGlobalTweenResetMidFillEndsTheFillAtItsTarget) {
+  SamplePlayer();
+  Open();
+  ASSERT_TRUE(ui.StepUntil([this] { return screen->rt_gauge_flare->gameObject()->activeSelf(); }, 120));
+  ui.Step(10);
+  engine::Tweens::cancelAll();
+  ASSERT_TRUE(ui.StepUntil([this] { return !screen->rt_gauge_flare->gameObject()->activeSelf(); }, 5))
+      << "the fill waits for no completion that will not come";
+  EXPECT_FLOAT_EQ(screen->gauge_reward_process->fillAmount(), 0.35f);
+  EXPECT_EQ(Text(), Count(7, 20));
 }
 
 TEST_F(PracticeGaugeTest, WhichRewardIsClaimableAndHowTheGaugeFills) {
@@ -343,6 +356,25 @@ TEST_F(PracticeGaugeTest, AFailedOrUnreadableReplyIsLoggedAndKeepsWhatItCannotRe
   EXPECT_EQ(At(0)->CurState(), State::Activate) << "a failure changes nothing";
   EXPECT_TRUE(At(0)->btn_reward->interactable()) << "the player may press again";
   EXPECT_FALSE(Triggered(At(0), "get_reward"));
+
+  // A success whose sync cannot be read credited nothing: the bar is not
+  // held and nothing plays as if paid.
+  Rewards({{5, false, 10, 0, 150}});
+  Item::reward_min_index = Item::kNoMinimum;
+  screen->UpdateGaugeGrid();
+  answers->SetOverride(MessageID::SingleModeAccReward, [](const MsgPackMessage&) {
+    MsgPackMessage reply;
+    reply.put("result", MsgPackValue(1));
+    reply.put("sync_data", MsgPackValue(std::string("not a sync")));
+    return MsgPackMessage::Read(reply.Write());
+  });
+  At(0)->btn_reward->Click();
+  ui.Step(2);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "PracticeModeReward sync_data not applied"));
+  EXPECT_EQ(gold_at_lock, -1) << "the account bar is not frozen";
+  EXPECT_FALSE(Triggered(At(0), "get_reward"));
+  EXPECT_TRUE(steps.empty()) << "no count-up";
+  EXPECT_EQ(At(0)->CurState(), State::Activate);
 
   struct Case {
     const char* name;

@@ -8,7 +8,9 @@
 
 #include <filesystem>
 
+#include "app/assembly/PracticeLobbyLink.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
@@ -17,6 +19,12 @@
 #include "net/http/MsgPackMessage.h"
 #include "refdata/constants/GameConstConfig.h"
 #include "ui/battle/overlays/UIActorTooltip.h"
+#include "ui/framework/popup/UIPopup.h"
+#include "ui/framework/popup/UIPopup_Button.h"
+#include "ui/framework/widgets/input/UITouchManager.h"
+#include "ui/screens/lobby/LobbyHooks.h"
+#include "ui/screens/lobby/badges/UIMenu_Button_SingleMode.h"
+#include "ui/screens/match/intro/UIMatchStart.h"
 #include "ui/screens/practice/PracticeHooks.h"
 #include "ui/screens/practice/PracticeLook.h"
 #include "ui/screens/practice/PracticeSamples.h"
@@ -38,7 +46,8 @@ const RefDataTableText kRewards = {"RefSingleModeRewards",
                                    R"({"c":["league_id","stage_id","level_id","reward_type_0","reward_id_0","reward_amount_0","reward_type_1","reward_id_1","reward_amount_1"],"r":[
   [1,1,3,10,0,1500,0,0,0],[1,1,1,10,0,50,0,0,0],[1,1,2,10,0,100,0,0,0],
   [1,2,1,10,0,100,0,0,0],[1,2,2,10,0,200,0,0,0],[1,2,3,10,0,300,0,0,0],
-  [1,3,1,10,0,150,0,0,0],[1,3,2,10,0,250,0,0,0],[1,3,3,10,0,350,0,0,0],[1,100,4,30,0,20,0,0,0]]})"};
+  [1,3,1,10,0,150,0,0,0],[1,3,2,10,0,250,0,0,0],[1,3,3,10,0,350,0,0,0],[1,100,4,30,0,20,0,0,0],
+  [2,1,1,10,0,50,0,0,0]]})"};
 
 RefDataTableText Config() {
   using namespace GameConst::SingleMode::Config;
@@ -60,13 +69,24 @@ class PracticeScreenTest : public SocialScreenTest {
     };
   }
   void TearDown() override {
+    PracticeLobbyLink::Uninstall();
+    StringManager::set_cur_language_type(StringManager::EN);
     PracticeHooks::Get() = {};
     ModeScreens::Install(nullptr);
     SocialScreenTest::TearDown();
   }
   // The player's clears of league 1, by stage: one flag per level.
-  static void Clears(const std::string& stages) {
-    Sync(json{{"/user", {{"/singlemode", {{"", {{"c", {"league_id", "stages"}}, {"r", {{1, stages}}}}}}}}}});
+  static void Clears(const std::string& stages) { LeagueClears({{1, stages}}); }
+  // The same for several leagues: rows of (league, stages).
+  static void LeagueClears(const json& rows) {
+    Sync(json{{"/user", {{"/singlemode", {{"", {{"c", {"league_id", "stages"}}, {"r", rows}}}}}}}});
+  }
+  // The client's links of the list: the lobby's entries and the intro's.
+  void InstallLinks() {
+    PracticeLobbyLink::Install();
+    PracticeHooks::Get().start_search = [this](int32_t type, int32_t step, std::shared_ptr<MsgPackMessage> params) {
+      started.push_back({type, step, std::move(params)});
+    };
   }
   UIPracticeModeInfo_desc_item* Row(size_t stage_index, size_t level_index) const {
     return screen->descs()[stage_index]->rows()[level_index];
@@ -275,6 +295,130 @@ TEST_F(PracticeScreenTest, AnUnlockedUnitShowsItsTooltipASecondTapClosesItALocke
   EXPECT_EQ(screen->select_desc(), nullptr) << "no stage opens under the tooltip";
   ui.Tap(*screen->slots()[0]->txt_chapter->gameObject());
   EXPECT_FALSE(tooltip->gameObject()->activeSelf()) << "a touch off the units closes it";
+}
+
+TEST_F(PracticeScreenTest, TheMatchIntroShowsTheStartedStageWithItsUnits) {
+  InstallLinks();
+  const auto& intro = UIMatchStart::hooks().practice_stage;
+  ASSERT_TRUE(intro);
+  EXPECT_FALSE(intro().has_value()) << "no level started yet";
+  Clears(R"({"1":[true,false,false]})");
+  screen->Show();
+  ui.Step(1);
+  Row(1, 0)->OnBtnStart();
+  // The icons as the list shows them on the started stage.
+  const UIPracticeModeInfo_slot* second = screen->slots()[1];
+  second->units()[0]->icon_unit->set_sprite("icon_viking");
+  second->units()[1]->icon_unit->set_sprite("icon_archer");
+  const std::optional<UIMatchStart::Hooks::Practice> stage = intro();
+  ASSERT_TRUE(stage.has_value());
+  EXPECT_EQ(stage->stage_id, 2);
+  EXPECT_EQ(stage->level_id, 1);
+  EXPECT_EQ(stage->unit_icons, (std::vector<std::string>{"icon_viking", "icon_archer"}));
+}
+
+TEST_F(PracticeScreenTest, APageChangeHidesTheListAtOnceWithoutBringingBackTheScreenUnderIt) {
+  InstallLinks();
+  engine::GameObject* hub = engine.CreateGameObject("Hub");
+  hub->SetActive(false);
+  TurnOnManager::Push_UI(&hub->transform());
+  screen->Show();
+  ui.Step(1);
+  LobbyHooks::Close("UIPracticeModeInfo");
+  EXPECT_FALSE(screen->gameObject()->activeSelf());
+  EXPECT_FALSE(hub->activeSelf()) << "the page shown next is the lobby's choice";
+  EXPECT_EQ(TurnOnManager::count(), 1u);
+  EXPECT_FALSE(UITouchManager::instance().Contains(UITouchManager::touch_down, screen->gameObject()));
+}
+
+TEST_F(PracticeScreenTest, OpeningTheListAndItsCompletionPassKeepTheLobbyInStep) {
+  InstallLinks();
+  UIMenu_Button_SingleMode* button = engine.CreateGameObject("ModeButton")->AddComponent<UIMenu_Button_SingleMode>();
+  button->InitSingleton();
+  button->set_show_bubble(true);
+  int hub_noti = 0;
+  int hub_counts = 0;
+  PracticeHooks::Get().hub_inactive_noti = [&hub_noti] { ++hub_noti; };
+  PracticeHooks::Get().hub_update_clear_count = [&hub_counts] { ++hub_counts; };
+  screen->Show();
+  ui.Step(1);
+  EXPECT_FALSE(button->_show_bubble) << "opening practice answers the free-hero bubble";
+  EXPECT_EQ(hub_noti, 1);
+  hub_counts = 0;
+  Clears(R"({"1":[true,false,false]})");
+  screen->ClearCheck(true);
+  EXPECT_EQ(hub_counts, 1) << "the game-mode page counts the match just played";
+}
+
+TEST_F(PracticeScreenTest, APendingFirstLevelOfAnyLeagueIsNewsWhileMarksAreOn) {
+  struct Case {
+    const char* name;
+    json clears;  // rows of (league, stages); null: none
+    bool marks_on;
+    bool pending;
+  };
+  const std::vector<Case> cases = {
+      {"a new player: stage 1 of league 1 awaits", nullptr, true, true},
+      {"marks off", nullptr, false, false},
+      {"league 1 half way: stage 3 awaits", json::array({{1, R"({"1":[true],"2":[true]})"}}), true, true},
+      {"league 1 done: league 2's first stage awaits",
+       json::array({{1, R"({"1":[true],"2":[true],"3":[true]})"}}), true, true},
+      {"every first level cleared",
+       json::array({{1, R"({"1":[true],"2":[true],"3":[true]})"}, {2, R"({"1":[true]})"}}), true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!c.clears.is_null()) LeagueClears(c.clears);
+    screen->set_noti_active(c.marks_on);
+    EXPECT_EQ(screen->NotiActive(), c.pending);
+  }
+}
+
+TEST_F(PracticeScreenTest, KoreanAsksBeforeTheHardLevelsEnglishStartsAtOnce) {
+  Clears(R"({"1":[true,true,false]})");
+  screen->Show();
+  ui.Step(1);
+  Row(0, 2)->OnBtnStart();
+  ASSERT_EQ(started.size(), 1u) << "English: level 3 starts at once";
+  EXPECT_TRUE(OpenPopups().empty());
+
+  StringManager::set_cur_language_type(StringManager::KO);
+  engine::GameObject* moving = engine.CreateGameObject("Moving");
+  const int motion = engine::Tweens::moveLocal(*moving, {100, 0, 0}, 10.0f).id();
+  Row(0, 2)->OnBtnStart();
+  EXPECT_EQ(started.size(), 1u) << "Korean: the caution first";
+  EXPECT_FALSE(engine::Tweens::isTweening(motion)) << "every running motion ends";
+  ASSERT_EQ(OpenPopups().size(), 1u);
+  EXPECT_EQ(OpenPopups()[0]->text_desc->text(), Ui("MODE_PRACTIC_CAUTION_DESC_1"));
+  ui.Step(30);
+  ui.Tap(*OpenPopups()[0]->button_list[0]->gameObject());  // no
+  ui.Step(30);
+  EXPECT_EQ(started.size(), 1u) << "no starts nothing";
+  Row(0, 2)->OnBtnStart();
+  ui.Step(30);
+  ASSERT_EQ(OpenPopups().size(), 1u);
+  ui.Tap(*OpenPopups()[0]->button_list[1]->gameObject());  // yes
+  ui.Step(30);
+  ASSERT_EQ(started.size(), 2u) << "yes starts it";
+  EXPECT_EQ(Int(*started[1].params, NetConst::Message_StageLevel), 3);
+}
+
+TEST_F(PracticeScreenTest, UnderTheMatchTheListLeavesTheBattlesTouchesAlone) {
+  UIActorTooltip* tooltip = UIActorTooltip::Build(*ui_root);
+  tooltip->InitSingleton();
+  bool searching = false;
+  PracticeHooks::Get().search_active = [&searching] { return searching; };
+  screen->Show();
+  ui.Step(2);
+  UIPracticeModeInfo_slot_row_item* unit = screen->slots()[0]->units()[0];
+  ui.Tap(*unit->gameObject());
+  ASSERT_TRUE(tooltip->gameObject()->activeSelf());
+  // The battle's own tooltip, as far as the list can tell.
+  searching = true;
+  ui.Tap(*screen->slots()[0]->txt_chapter->gameObject());
+  EXPECT_TRUE(tooltip->gameObject()->activeSelf()) << "a battle touch does not close it";
+  ui.Tap(*screen->slots()[0]->units()[1]->gameObject());
+  EXPECT_EQ(tooltip->tr_target(), &unit->transform()) << "nor points it at a covered practice unit";
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <set>
 
+#include "app/assembly/TrainingLobbyLink.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/graphics/Image.h"
@@ -19,8 +21,11 @@
 #include "refdata/actors/RefActor.h"
 #include "refdata/constants/ConstKeys.h"
 #include "refdata/match/RefMatchMap.h"
+#include "ui/battle/overlays/UIActorBubble.h"
+#include "ui/framework/anim/TurnOnManager.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/widgets/hero/UISelectedHeroEffect.h"
+#include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/practice/training/TrainingHeroOrder.h"
 #include "ui/screens/practice/training/TrainingHooks.h"
 #include "ui/screens/practice/training/TrainingSamples.h"
@@ -35,9 +40,10 @@ namespace socialscreen {
 namespace {
 
 // League 1 plays map 101 only; league 3 maps 101, 2 and 300; league 5 map
-// 101 and the single-player map 1000; league 7 none.
+// 101 and the single-player map 1000; league 7 none; league 9 the
+// single-player map and the random map's row, so a random draw has nothing.
 const RefDataTableText kLeagueMaps = {"RefLeagueMap", R"({"c":["league_id","map_id"],"r":[
-  [1,101],[3,101],[3,2],[3,300],[5,101],[5,1000]]})"};
+  [1,101],[3,101],[3,2],[3,300],[5,101],[5,1000],[9,1000],[9,1]]})"};
 const RefDataTableText kMaps = {"RefMatchMap", R"({"c":["id","map_data","minimap","icon"],"r":[
   [1,"map_meadow","minimap_meadow","icon_map_random"],[2,"map_canyon","minimap_canyon","icon_map_canyon"],
   [101,"map_meadow","minimap_meadow","icon_map_meadow"],[300,"map_large","minimap_large","icon_map_large"],
@@ -75,6 +81,7 @@ class TrainingScreenTest : public SocialScreenTest {
     SetLeague(3, 10);
   }
   void TearDown() override {
+    TrainingLobbyLink::Uninstall();
     TrainingHooks::Get() = {};
     UIPopupRoot::hooks().is_excepted_actor = nullptr;
     SocialScreenTest::TearDown();
@@ -305,6 +312,48 @@ TEST_F(TrainingScreenTest, AShorterRebuiltListOrNoMapAtAllIsHandled) {
   screen->OnBtnStartMatch();
   EXPECT_EQ(options.size(), 1u);
   EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "no bot"));
+}
+
+TEST_F(TrainingScreenTest, AnEntryWithNothingToDrawDisablesTheStartWhereverItIsReached) {
+  SetLeague(9, 10);
+  Open();
+  ASSERT_EQ(MapIds(), (std::vector<int32_t>{1000, 1, 1}));
+  EXPECT_TRUE(screen->btn_start->interactable()) << "the single-player map chosen by hand";
+  const auto right = [](UIBotTrainingMatch& s) { s.OnBtnSelectMapRight(); };
+  const auto left = [](UIBotTrainingMatch& s) { s.OnBtnSelectMapLeft(); };
+  const auto back = [](UIBotTrainingMatch& s) { s.OnReturnFromMatch(); };
+  struct Step {
+    const char* name;
+    std::function<void(UIBotTrainingMatch&)> action;
+    bool startable;
+  };
+  const std::vector<Step> steps = {
+      {"to the map-1 row: a random draw with no candidate", right, false},
+      {"back from a match on it", back, false},
+      {"to the random entry", right, false},
+      {"round to map 1000", right, true},
+      {"back to the random entry", left, false},
+  };
+  for (const Step& step : steps) {
+    step.action(*screen);
+    EXPECT_EQ(screen->btn_start->interactable(), step.startable) << step.name;
+  }
+  Open();
+  EXPECT_FALSE(screen->btn_start->interactable()) << "reopened on the random entry";
+}
+
+TEST_F(TrainingScreenTest, APageChangeHidesTheScreenAtOnceWithoutBringingBackTheScreenUnderIt) {
+  const auto tutorial_remains = UIActorBubbleRoot::tutorial_remains;
+  TrainingLobbyLink::Install();
+  UIActorBubbleRoot::tutorial_remains = tutorial_remains;
+  engine::GameObject* hub = engine.CreateGameObject("Hub");
+  hub->SetActive(false);
+  TurnOnManager::Push_UI(&hub->transform());
+  Open();
+  LobbyHooks::Close("UIBotTrainingMatch");
+  EXPECT_FALSE(screen->gameObject()->activeSelf());
+  EXPECT_FALSE(hub->activeSelf());
+  EXPECT_EQ(TurnOnManager::count(), 1u);
 }
 
 TEST_F(TrainingScreenTest, ThePlayerChoosesFromOwnedAndEarlyAccessHeroesTheComputerFromAll) {

@@ -1,5 +1,7 @@
 #include "ui/screens/practice/training/TrainingRules.h"
 
+#include <algorithm>
+
 #include "foundation/random/SharedRandom.h"
 #include "foundation/util/Util.h"
 #include "match/online/MatchStarter.h"
@@ -54,20 +56,35 @@ void BuildMapList(const RefLeague* league, std::vector<RefMatchMap*>& out) {
   }
 }
 
+namespace {
+const RefMatchMap* Entry(const std::vector<RefMatchMap*>& list, int32_t index) {
+  if (index < 0 || index >= static_cast<int32_t>(list.size())) return nullptr;
+  return list[static_cast<size_t>(index)];
+}
+
+bool RandomCandidate(const RefMatchMap* map) {
+  return map != nullptr && map->id != kRandomMap && map->id != kSingleModeMap;
+}
+}  // namespace
+
 std::optional<int32_t> StartMap(const std::vector<RefMatchMap*>& list, int32_t index) {
-  if (index < 0 || index >= static_cast<int32_t>(list.size()) || list[static_cast<size_t>(index)] == nullptr) {
-    return std::nullopt;
-  }
-  const int32_t id = list[static_cast<size_t>(index)]->id;
-  if (id != kRandomMap) return id;
+  const RefMatchMap* entry = Entry(list, index);
+  if (entry == nullptr) return std::nullopt;
+  if (entry->id != kRandomMap) return entry->id;
   // At most a handful of maps: the candidates fit on the stack.
   int32_t candidates[16];
   int count = 0;
   for (const RefMatchMap* map : list) {
-    if (map != nullptr && map->id != kRandomMap && map->id != kSingleModeMap && count < 16) candidates[count++] = map->id;
+    if (RandomCandidate(map) && count < 16) candidates[count++] = map->id;
   }
   if (count == 0) return std::nullopt;
   return candidates[SharedRandom::Range(0, count)];
+}
+
+bool HasStartMap(const std::vector<RefMatchMap*>& list, int32_t index) {
+  const RefMatchMap* entry = Entry(list, index);
+  if (entry == nullptr) return false;
+  return entry->id != kRandomMap || std::any_of(list.begin(), list.end(), RandomCandidate);
 }
 
 int32_t AIHero(int32_t chosen) {

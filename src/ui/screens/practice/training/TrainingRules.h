@@ -42,6 +42,8 @@ const RefLeague* PlayerLeague();
 // random-map entry one of the other entries drawn uniformly (never 1 or
 // 1000); none when there is nothing to draw from.
 std::optional<int32_t> StartMap(const std::vector<RefMatchMap*>& list, int32_t index);
+// Whether StartMap has a map to answer for the entry (draws nothing).
+bool HasStartMap(const std::vector<RefMatchMap*>& list, int32_t index);
 // The computer's hero: the chosen one, or for the random entry (0) one of
 // the eight first heroes.
 int32_t AIHero(int32_t chosen);

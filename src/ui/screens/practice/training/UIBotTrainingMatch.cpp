@@ -107,8 +107,7 @@ void UIBotTrainingMatch::Show() {
     }
   }
   InitMatchMapList();
-  // Without a map or a bot definition there is no match to start.
-  SetStartable(!_ref_bot_list.empty() && !_ref_match_map.empty());
+  RefreshStartable();
   SetMapInfo(_cur_map_index);
   if (opponent != nullptr) opponent->SetupOpponent();
   if (player != nullptr) player->SetupMy();
@@ -171,12 +170,14 @@ void UIBotTrainingMatch::OnBtnSelectMapLeft() {
   if (_ref_match_map.empty()) return;
   if (--_cur_map_index < 0) _cur_map_index = static_cast<int>(_ref_match_map.size()) - 1;
   SetMapInfo(_cur_map_index);
+  RefreshStartable();
 }
 
 void UIBotTrainingMatch::OnBtnSelectMapRight() {
   if (_ref_match_map.empty()) return;
   _cur_map_index = (_cur_map_index + 1) % static_cast<int>(_ref_match_map.size());
   SetMapInfo(_cur_map_index);
+  RefreshStartable();
 }
 
 void UIBotTrainingMatch::OnBtnMapInfoPointerDown() {
@@ -197,11 +198,15 @@ void UIBotTrainingMatch::OnPlayerEdgeAni() {
 }
 
 void UIBotTrainingMatch::OnReturnFromMatch() {
-  SetStartable(true);
+  RefreshStartable();
   OnPlayerEdgeAni();
 }
 
-void UIBotTrainingMatch::SetStartable(bool startable) {
+// Without a bot definition or a map to send (the random entry of a list
+// with no real map to draw) there is no match to start.
+void UIBotTrainingMatch::RefreshStartable() {
+  const bool startable = !_ref_bot_list.empty() && TrainingRules::HasStartMap(_ref_match_map, _cur_map_index);
+  if (!startable) engine::LogError("bot training: nothing to start with (no bot definition or no map)");
   if (btn_start != nullptr) btn_start->set_interactable(startable);
 }
 
@@ -223,7 +228,7 @@ void UIBotTrainingMatch::OnBtnStartMatch() {
     }
     return;
   }
-  SetStartable(false);
+  if (btn_start != nullptr) btn_start->set_interactable(false);
   const TrainingHooks& hooks = TrainingHooks::Get();
   if (hooks.set_training_option) hooks.set_training_option(*map, ai_hero, *bot, _cur_difficulty);
   if (hooks.start_search) hooks.start_search(TrainingRules::kTrainingMatch, 0);

@@ -73,7 +73,7 @@ class UIBotTrainingMatch : public UISingleton<UIBotTrainingMatch> {
 
  private:
   void SetMapInfo(int index);
-  void SetStartable(bool startable);
+  void RefreshStartable();
   static void RegisterMessages();
 
   int _cur_difficulty = 0;
