@@ -185,14 +185,20 @@ class ShopTest : public uitest::PopupTest {
   }
   // Frames until every request sent so far has its answer delivered.
   void Answered() {
-    RunUntil([&] { return game.answered() == static_cast<int>(game.requests().size()); });
+    RunUntil([&] { return game.answered() == static_cast<int>(game.requests().size()) && NoJobRunning(); });
     RunUntil([] { return false; }, std::chrono::milliseconds(250));
   }
   // Frames until the n-th request of an id has been answered and handled.
   void Await(int64_t id, size_t n, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
-    RunUntil([&] { return Sent(id) >= n && game.answered() == static_cast<int>(game.requests().size()); }, limit);
-    // The answer still crosses the loopback to the client's job.
+    // The answer still crosses the loopback to the client's job after the
+    // server has sent it: a busy machine can take longer than any fixed wait.
+    RunUntil([&] { return Sent(id) >= n && game.answered() == static_cast<int>(game.requests().size()) && NoJobRunning(); },
+             limit);
     RunUntil([] { return false; }, std::chrono::milliseconds(250));
+  }
+  static bool NoJobRunning() {
+    const AsyncJobManager* jobs = AsyncJobManager::instance();
+    return jobs == nullptr || jobs->pendingWork() == 0;
   }
   size_t Sent(int64_t id) const {
     size_t n = 0;
