@@ -130,7 +130,7 @@ void UIUnlockBoard::SetTab(int32_t index) {
 }
 
 void UIUnlockBoard::OnClickTab(int32_t index) {
-  if (index == cur_tab_) return;
+  if (index == cur_tab_ || !TouchAllowed()) return;
   MatchPresentation::current().PlayUISound(Const::UISound_Default_Touch01);
   Deselect();
   SetTab(index);
@@ -198,7 +198,7 @@ UIUnlockBoard::CardItem* UIUnlockBoard::FindItemSlot(int32_t ref_id) {
 }
 
 void UIUnlockBoard::OnClickCardItem(CardItem* item) {
-  if (item == nullptr || item->entry == nullptr || item->is_used) return;
+  if (item == nullptr || item->entry == nullptr || item->is_used || !TouchAllowed()) return;
   if (tutorial_enable_unit_ != 0 && item->entry->item.ref_id != tutorial_enable_unit_) return;
   // No pick while a random card is being revealed in the hand.
   if (hand != nullptr && hand->IsDirectingRandom()) return;
@@ -221,6 +221,7 @@ void UIUnlockBoard::Deselect() {
 }
 
 void UIUnlockBoard::OnClickUnlock() {
+  if (!TouchAllowed()) return;
   if (cur_selected_ == nullptr || player_ == nullptr || player_->card_deck() == nullptr || InReplay()) return;
   if (!player_->card_deck()->CanAddDeck(target_slot_)) return;
   // Nor an unlock of a card picked before a random card's reveal began.

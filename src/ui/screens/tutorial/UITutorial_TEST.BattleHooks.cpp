@@ -21,6 +21,7 @@
 #include "match/modes/tutorial/MatchBrain_Tutorial_Player.h"
 #include "match/session/MatchManager.h"
 #include "refdata/constants/ConstCodes.h"
+#include "ui/battle/status/UIMineEffectRoot.h"
 #include "ui/battle/UIZoom.h"
 #include "ui/battle/carddeck/UICardDeck.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
@@ -106,7 +107,7 @@ void UITutorial_TEST::SetRefillManaActive(bool active) {
   MatchBrain_Tutorial_Player* brain = TutorialPlayer();
   if (brain == nullptr) return;
   brain->set_refill_mana_active(active);
-  TutorialHooks::Run(active ? "UIMineEffectRoot.Show" : "UIMineEffectRoot.Hide");
+  if (UIMineEffectRoot* texts = UIMineEffectRoot::instance()) texts->gameObject()->SetActive(active);
 }
 
 void UITutorial_TEST::StartCheckSpawnFunnel() {

@@ -9,6 +9,7 @@
 #include "engine/rendering/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/RaycastTarget.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenToRect.h"
 #include "engine/ui/graphics/Image.h"
@@ -193,11 +194,14 @@ void UITutorial_TEST::SetTutorialHandler_EventTrigger(engine::GameObject* target
   } else {
     target_object->AddComponent<UITutorialHandler>();
   }
-  if (auto* trigger = target_object->GetComponent<TutorialEventTrigger>()) {
-    trigger->AddPointerDownOnce(this, [target_object] {
-      if (UITutorial_TEST* director = UITutorial_TEST::instance()) director->OnClickTargetButton(target_object);
-    });
-  }
+  // The hand's icons carry no trigger of their own, nor catch touches: the
+  // first search gives them both (a tap or drag still reaches the slot).
+  auto* trigger = target_object->GetComponent<TutorialEventTrigger>();
+  if (trigger == nullptr) trigger = target_object->AddComponent<TutorialEventTrigger>();
+  if (target_object->GetComponent<engine::RaycastTarget>() == nullptr) target_object->AddComponent<engine::RaycastTarget>();
+  trigger->AddPointerDownOnce(this, [target_object] {
+    if (UITutorial_TEST* director = UITutorial_TEST::instance()) director->OnClickTargetButton(target_object);
+  });
 }
 
 void UITutorial_TEST::OnClickTargetButton(engine::GameObject* target_obj) {
