@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "match/online/MatchStarter.h"
 #include "net/http/MessageID.h"
@@ -134,6 +135,31 @@ TEST_F(LobbyClientTest, TheDirectorsLobbyQuestionsAndCallsAreAnswered) {
   TutorialHooks::Run("UIRename.ShowTutorial");
   Frames(2);
   EXPECT_EQ(TutorialHooks::Ask("UIRename.Shown"), 1);
+}
+
+// The director's targets and waits on the lobby's screens of other
+// features are found and answered in the assembled client.
+TEST_F(LobbyClientTest, TheDirectorsLobbyTargetsAndWaitsAreFound) {
+  server->answers().SetNewPlayer(true);
+  Start();
+  FramesUntil([&] { return Showing("lobby") && TutorialRemains(); }, 1500);
+  ASSERT_TRUE(TutorialHooks::Get().find_target);
+  using T = TutorialSubStep::TargeType;
+  const TutorialSubStep step;
+  // On the lobby's own page: each a button the handler can listen to.
+  for (const T type : {T::CastleButton_Bottom, T::MainBattleButton_Bottom, T::UIMainBattle_BattleStart, T::CardpackBase,
+                       T::Button_CardDeckOpen}) {
+    const engine::Transform* found = TutorialHooks::Get().find_target(type, step);
+    ASSERT_NE(found, nullptr) << static_cast<int>(type);
+  }
+  engine::LogCapture log;
+  EXPECT_EQ(TutorialHooks::Get().find_target(T::UpgradeButton_UIDeck, step), nullptr) << "no card description open";
+  EXPECT_TRUE(log.Contains(LogLevel::kError, "deck_desc is null!"));
+  constexpr int kAbsent = -7;
+  for (const char* wait : {"MainBattle_Milestone.HasTutorialTarget", "UIWinnerCardpack.FirstSlotInfoShown", "UIMainBattle.InPlace"}) {
+    EXPECT_NE(TutorialHooks::Ask(wait, kAbsent), kAbsent) << wait;
+  }
+  EXPECT_EQ(TutorialHooks::Ask("UIMainBattle.InPlace", kAbsent), 1) << "the battle page at rest";
 }
 
 TEST_F(LobbyClientTest, AReturningPlayerSeesNoTutorial) {

@@ -398,7 +398,10 @@ engine::Routine UITutorial_TEST::Preview(TutorialSubStep* step) {
 
 engine::Routine UITutorial_TEST::DespawnGhost(BaseActor* actor) {
   Field* field = Field::instance();
-  if (field == nullptr || actor == nullptr) co_return;
+  // Only in the tutorial battle that spawned it: a later match's pooled
+  // actor may repeat the field, the address and the id.
+  const MatchManager* match = TutorialBattle();
+  if (field == nullptr || actor == nullptr || match == nullptr) co_return;
   const int id = actor->id();
   if (dynamic_cast<Character*>(actor) == nullptr) {
     field->RemoveActor(actor);
@@ -408,10 +411,10 @@ engine::Routine UITutorial_TEST::DespawnGhost(BaseActor* actor) {
                        Const::BuffType_Tutorial_Unit_Add_Hp, kGhostBuffFrames, IntFloat(-10000000), IntFloat::zero);
   co_await engine::NextFrame{};
   // The actor may be gone (the match ended, the pool took it back).
-  if (Field::instance() != field || !StillOnField(*field, actor, id)) co_return;
+  if (TutorialBattle() != match || Field::instance() != field || !StillOnField(*field, actor, id)) co_return;
   actor->doStep();
   actor->UpdateHp();
   actor->Heal(actor->hp_max());
   co_await engine::WaitForSeconds(2.0f);
-  if (Field::instance() == field && StillOnField(*field, actor, id)) field->RemoveActor(actor);
+  if (TutorialBattle() == match && Field::instance() == field && StillOnField(*field, actor, id)) field->RemoveActor(actor);
 }

@@ -17,6 +17,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "field/Field.h"
 #include "match/brain/MatchBrain.h"
+#include "match/cards/MatchCardDeck.h"
 #include "match/cards/MatchCard_Hero.h"
 #include "match/session/MatchManager.h"
 #include "refdata/constants/ConstCodes.h"
@@ -76,9 +77,11 @@ engine::Transform* UITutorial_TEST::FindBattleTarget(TutorialSubStep& step) {
     case T::My_Hero: return player != nullptr ? Of(player->hero_actor()) : nullptr;
     case T::UIBattle_EmptySlot: {
       if (hand == nullptr) return nullptr;
+      // The first shown slot the player's deck can take a card into now.
+      const MatchCardDeck* deck = player != nullptr ? player->card_deck() : nullptr;
       for (UICardDeck_Item* item : hand->GetEmptySlotList()) {
-        // A slot that can be unlocked now is one the hand shows.
-        if (item != nullptr && item->gameObject()->activeInHierarchy()) return Of(item);
+        if (item == nullptr || !item->gameObject()->activeInHierarchy()) continue;
+        if (deck == nullptr || deck->CanAddDeck(item->deck_index)) return Of(item);
       }
       return nullptr;
     }
