@@ -337,7 +337,6 @@ void InstallTutorialHooks() {
     const TutorialSubStep* step = Director() != nullptr ? Director()->GetCurrentSubStep() : nullptr;
     return step != nullptr && step->tr_target != nullptr && step->tr_target->gameObject() == &o;
   };
-  UIUnlockBoard::tutorial_touch_allows = [] { return UITargetLock::RectangleContainsScreenPoint(); };
   BattleHudHooks::tutorial_touch_passes = [](Vector2f screen) { return UITargetLock::RectangleContainsScreenPoint(screen); };
   // The hand's slots (cards and unlock slots) take a press or tap only
   // where the lock lets the touch through.
@@ -394,7 +393,6 @@ void Uninstall() {
   UICardDeck_Item::touch_lock_allows = nullptr;
   UIUnlockBoard::tutorial_remains = nullptr;
   UIUnlockBoard::tutorial_targets = nullptr;
-  UIUnlockBoard::tutorial_touch_allows = nullptr;
   BattleHudHooks::tutorial_full_lock = nullptr;
   BattleHudHooks::tutorial_catch_touches = nullptr;
 }

@@ -152,9 +152,6 @@ class UIUnlockBoard : public UISingleton<UIUnlockBoard> {
   // lands: whether steps remain, and whether its step points at an object.
   static inline std::function<bool()> tutorial_remains;
   static inline std::function<bool(const engine::GameObject&)> tutorial_targets;
-  // The tutorial's touch lock: whether the touch now may pass (unset: it may).
-  static inline std::function<bool()> tutorial_touch_allows;
-  static bool TouchAllowed() { return !tutorial_touch_allows || tutorial_touch_allows(); }
   // The HUD's own tutorial hook (the assembly's) answers too.
   static bool TutorialRemains() {
     return (tutorial_remains && tutorial_remains()) || BattleHudHooks::TutorialRemains();

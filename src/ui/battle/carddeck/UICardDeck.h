@@ -48,8 +48,6 @@ class UICardDeck : public UISingleton<UICardDeck>, public BattleHand {
   std::vector<UICardDeck_Item*> items;
   UICardDeck_Upgrade* upgrade = nullptr;
   UICardDeck_Return* btn_return = nullptr;
-  // The board behind the built-in row (optional; the tutorial shows it with the upgrade button).
-  engine::Image* img_builtinBoad_base = nullptr;
   // The enlarged copies over the selected slot, by kind (unit, building, spell, hero).
   std::array<UICardDeck_Item_Selected*, 4> selected_copies{};
   // The copy over the empty slot the unlock board is open for; a tap on

@@ -61,8 +61,6 @@ class UIMatchStatus : public UISingleton<UIMatchStatus> {
   engine::Text* txt_net_type = nullptr;
   // The opponent's points, rank or "Master" (ranked matches).
   engine::Text* opponent_trophy = nullptr;
-  // The opponent's name (optional); the tutorial hides its block early on.
-  engine::Text* opponent_name = nullptr;
   // The 1v1 expressions over the town halls: [0] the player's, [1] the
   // opponent's; built on the battlefield by BuildEmotions.
   UIEmotionBubble* emotion_bubble[2] = {nullptr, nullptr};

@@ -13,12 +13,10 @@
 #include "net/http/MsgPackMessage.h"
 #include "actors/BaseActor.h"
 #include "engine/ui/graphics/Image.h"
-#include "engine/ui/text/Text.h"
 #include "refdata/constants/ConstCodes.h"
 #include "ui/battle/UIBattle.h"
 #include "ui/battle/carddeck/UICardDeck_Item_Gauge.h"
 #include "ui/battle/overlays/UIActorStatus.h"
-#include "ui/battle/status/UIMatchStatus.h"
 #include "ui/battle/territory/FieldDomination.h"
 #include "ui/battle/carddeck/UICardDeck_Return.h"
 #include "ui/battle/overlays/UIActorStatusRoot.h"
@@ -110,10 +108,6 @@ void UITutorial_TEST::SetUpBattleUI() {
   SetShown(hand != nullptr ? hand->default_spell_item() : nullptr, f.seel);
   SetShown(hand != nullptr ? hand->btn_return : nullptr, f.skill_return);
   if (hand != nullptr) SetShown(hand->upgrade, f.upgrade);
-  if (hand != nullptr) SetShown(hand->img_builtinBoad_base, f.upgrade);
-  const UIMatchStatus* status = UIMatchStatus::instance();
-  const engine::Text* name = status != nullptr ? status->opponent_name : nullptr;
-  if (name != nullptr && name->transform().parent() != nullptr) name->transform().parent()->gameObject()->SetActive(f.skill_return);
 }
 
 void UITutorial_TEST::SetActiveActorStatusRoot(bool active) { SetShown(UIActorStatusRoot::instance(), active); }

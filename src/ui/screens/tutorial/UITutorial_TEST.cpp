@@ -261,6 +261,12 @@ void UITutorial_TEST::CallTapjoyTrackEvent(std::string key) {
   if (TapjoyManager* offers = TapjoyManager::instance()) offers->TrackEvent(TapjoyManager::TrackType::Tutorial, key, 0, 0);
 }
 
+void UITutorial_TEST::CallTapjoyTrackEventForce(std::string key, int force_id) {
+  if (TapjoyManager* offers = TapjoyManager::instance()) {
+    offers->TrackEvent(TapjoyManager::TrackType::Tutorial, key, 0, force_id);
+  }
+}
+
 // ---- applying a sub step ----
 
 void UITutorial_TEST::RaiseEvent(const TutorialScriptEvent& event) {

@@ -86,18 +86,12 @@ TEST_F(TutorialHandTest, TouchesOutsideTheHighlightReachNothingUnderTheLock) {
   EXPECT_EQ(taps, 1) << "no lock shown";
 }
 
-TEST_F(TutorialHandTest, TheUpgradeButtonGreysAndTheBoardBaseFollowsTheUpgradeFlag) {
+TEST_F(TutorialHandTest, TheUpgradeButtonGreysOut) {
   hand->upgrade->ps_available->SetActive(true);
   Director().DisableUpgradeButton();
   EXPECT_FALSE(hand->upgrade->ps_available->activeSelf());
   EXPECT_EQ(hand->upgrade->face->materialName(), UICardDeck_Item::GreyBright());
   EXPECT_EQ(hand->upgrade->gauge_mana->target->materialName(), UICardDeck_Item::GreyBright());
-  hand->img_builtinBoad_base = WidgetSamples::Panel("BoardBase", ui_root, {0, 0}, {10, 10}, {1, 1, 1, 1});
-  for (const auto& [sub, shown] : {std::pair{20, false}, std::pair{21, true}}) {
-    Director().SetStep(3, sub);
-    Director().SetUpBattleUI();
-    EXPECT_EQ(hand->img_builtinBoad_base->gameObject()->activeSelf(), shown) << sub;
-  }
 }
 
 }  // namespace
