@@ -23,6 +23,7 @@ class TutorialHandTest : public TutorialTest {
     TutorialTest::SetUp();
     engine::GameObject* root = WidgetSamples::Rect("HandRoot", ui_root, {0, 0}, {1080, 1920});
     hand = UICardDeck::Build(*root);
+    hand->InitSingleton();
     root->SetAsFirstSibling();
     for (UICardDeck_Item* item : hand->items) item->gameObject()->SetActive(true);
     // The tutorial handlers' way to the director, as the assembly lays it.
