@@ -50,14 +50,19 @@ TEST_F(LobbyClientTest, ANewPlayersTutorialBattleStartsAndPlaysInTheClient) {
   options.ca_file = ca_.string();
   options.profile = dir_ / "device";
   options.play = true;
-  // On past the result into the lobby and the next battle, whose start
-  // reads the reference tables again under the lobby.
+  // On past the result into the lobby.
   options.max_frames = 2600;
   testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
   const int status = RunClient(options);
   const std::string out = testing::internal::GetCapturedStdout();
-  // The ordinary match after the tutorial's is not held to its pools.
-  EXPECT_EQ(status, 0) << out;
+  const std::string err = testing::internal::GetCapturedStderr();
+  // Back in the lobby the tutorial's lock holds the player at its card-pack
+  // step: the battle start takes no tap, so the run ends at its frame limit
+  // with no second battle (and no pools measured against one).
+  EXPECT_EQ(status, 1) << out << err;
+  EXPECT_NE(err.find("stopped after 2600 frames"), std::string::npos) << err;
+  EXPECT_EQ(err.find("the pools grew"), std::string::npos) << err;
   EXPECT_NE(out.find("battle: tutorial battle 2\n"), std::string::npos) << out;
   EXPECT_NE(out.find("battle: Victory\n"), std::string::npos) << out;
   EXPECT_NE(out.find("screen: result"), std::string::npos) << out;
