@@ -165,6 +165,14 @@ TEST_F(LobbyClientTest, TheDirectorsLobbyTargetsAndWaitsAreFound) {
     EXPECT_NE(TutorialHooks::Ask(wait, kAbsent), kAbsent) << wait;
   }
   EXPECT_EQ(TutorialHooks::Ask("UIMainBattle.InPlace", kAbsent), 1) << "the battle page at rest";
+  // The card-pack step after the first won battle, over the lobby.
+  UITutorial_TEST& director = *UITutorial_TEST::instance();
+  director.SetStep(4, 1);
+  director.UpdateCurrentStep();
+  Frames(10);
+  ASSERT_NE(director.GetCurrentSubStep(), nullptr);
+  EXPECT_EQ(director.GetCurrentSubStep()->tr_target, TutorialHooks::Get().find_target(T::CardpackBase, step));
+  screen_test::ScreenDriver(session->engine()).Screenshot("tutorial_client_card_pack_step");
 }
 
 TEST_F(LobbyClientTest, AReturningPlayerSeesNoTutorial) {
