@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "match/online/MatchStarter.h"
 #include "net/http/MessageID.h"
+#include "platform/SignIn.h"
 #include "tools/LobbyFixture.h"
 #include "tools/client/ClientRunner.h"
 #include "userdata/UserDataManager.h"
@@ -165,6 +166,21 @@ TEST_F(LobbyClientTest, TheDirectorsLobbyTargetsAndWaitsAreFound) {
     EXPECT_NE(TutorialHooks::Ask(wait, kAbsent), kAbsent) << wait;
   }
   EXPECT_EQ(TutorialHooks::Ask("UIMainBattle.InPlace", kAbsent), 1) << "the battle page at rest";
+  // The director's calls that only the lobby's registry answers are there.
+  for (const char* name : {"GameServices.CompleteTutorialAchievement", "UIMainBattle.UpdateQuestInfo", "UIRankUp.ResetLeague"}) {
+    EXPECT_TRUE(LobbyHooks::Has(name)) << name;
+  }
+  // The finished tutorial's achievement, for a player signed in to the game services only.
+  platform::SignIn::SetPrimaryActive(false);
+  TutorialHooks::Run("GameServices.CompleteTutorialAchievement");
+  platform::SignIn::SetPrimaryActive(true);
+  TutorialHooks::Run("GameServices.CompleteTutorialAchievement");
+  Frames(2);
+  int reports = 0;
+  for (const std::string& call : platform::SignIn::calls()) reports += call == "report achievement achievement_complete_tutorial 100";
+  EXPECT_EQ(reports, 1);
+  EXPECT_TRUE(log.Contains(LogLevel::kInfo, "Google Achievement : Complete Tutorial. (True)"));
+  platform::SignIn::Reset();
   // The card-pack step after the first won battle, over the lobby.
   UITutorial_TEST& director = *UITutorial_TEST::instance();
   director.SetStep(4, 1);
