@@ -1,5 +1,6 @@
 #include "platform/SignIn.h"
 
+#include <string>
 #include <utility>
 
 #include "platform/PlatformEvents.h"
@@ -52,6 +53,13 @@ void SignIn::AuthenticatePrimary(std::function<void(bool)> done) {
 }
 
 void SignIn::ShowAchievements() { TheState().calls.emplace_back("show achievements"); }
+
+void SignIn::ReportAchievementProgress(const std::string& id, double progress, std::function<void(bool)> done) {
+  TheState().calls.emplace_back("report achievement " + id + " " + std::to_string(static_cast<int>(progress)));
+  PlatformEvents::Post([done = std::move(done)] {
+    if (done) done(TheState().primary);
+  });
+}
 
 void SignIn::SignOutPrimary(std::function<void()> done) {
   TheState().calls.emplace_back("signout primary");

@@ -26,6 +26,9 @@ class SignIn {
   static void SignOutPrimary(std::function<void()> done);
   // The platform's own achievements screen (recorded as "show achievements").
   static void ShowAchievements();
+  // Reports an achievement's progress (0..100); `done` gets whether the
+  // platform took it (recorded as "report achievement <id> <progress>").
+  static void ReportAchievementProgress(const std::string& id, double progress, std::function<void(bool)> done);
 
   // ---- Facebook ----
   static bool facebookInitialized();
@@ -60,7 +63,7 @@ class SignIn {
   static void SetGraphPage(const std::string& query, std::string error, nlohmann::json result);
   // "signout primary", "signout facebook", "authenticate primary",
   // "init facebook", "activate facebook", "login facebook <permissions>",
-  // "graph <query>", "show achievements".
+  // "graph <query>", "show achievements", "report achievement <id> <progress>".
   static std::vector<std::string>& calls();
   static void Reset();
 };

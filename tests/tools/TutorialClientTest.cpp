@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "match/online/MatchStarter.h"
 #include "net/http/MessageID.h"
+#include "platform/SignIn.h"
 #include "tools/LobbyFixture.h"
 #include "tools/client/ClientRunner.h"
 #include "userdata/UserDataManager.h"
@@ -49,14 +51,19 @@ TEST_F(LobbyClientTest, ANewPlayersTutorialBattleStartsAndPlaysInTheClient) {
   options.ca_file = ca_.string();
   options.profile = dir_ / "device";
   options.play = true;
-  // On past the result into the lobby and the next battle, whose start
-  // reads the reference tables again under the lobby.
+  // On past the result into the lobby.
   options.max_frames = 2600;
   testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
   const int status = RunClient(options);
   const std::string out = testing::internal::GetCapturedStdout();
-  // The ordinary match after the tutorial's is not held to its pools.
-  EXPECT_EQ(status, 0) << out;
+  const std::string err = testing::internal::GetCapturedStderr();
+  // Back in the lobby the tutorial's lock holds the player at its card-pack
+  // step: the battle start takes no tap, so the run ends at its frame limit
+  // with no second battle (and no pools measured against one).
+  EXPECT_EQ(status, 1) << out << err;
+  EXPECT_NE(err.find("stopped after 2600 frames"), std::string::npos) << err;
+  EXPECT_EQ(err.find("the pools grew"), std::string::npos) << err;
   EXPECT_NE(out.find("battle: tutorial battle 2\n"), std::string::npos) << out;
   EXPECT_NE(out.find("battle: Victory\n"), std::string::npos) << out;
   EXPECT_NE(out.find("screen: result"), std::string::npos) << out;
@@ -134,6 +141,54 @@ TEST_F(LobbyClientTest, TheDirectorsLobbyQuestionsAndCallsAreAnswered) {
   TutorialHooks::Run("UIRename.ShowTutorial");
   Frames(2);
   EXPECT_EQ(TutorialHooks::Ask("UIRename.Shown"), 1);
+}
+
+// The director's targets and waits on the lobby's screens of other
+// features are found and answered in the assembled client.
+TEST_F(LobbyClientTest, TheDirectorsLobbyTargetsAndWaitsAreFound) {
+  server->answers().SetNewPlayer(true);
+  Start();
+  FramesUntil([&] { return Showing("lobby") && TutorialRemains(); }, 1500);
+  ASSERT_TRUE(TutorialHooks::Get().find_target);
+  using T = TutorialSubStep::TargeType;
+  const TutorialSubStep step;
+  // On the lobby's own page: each a button the handler can listen to.
+  for (const T type : {T::CastleButton_Bottom, T::MainBattleButton_Bottom, T::UIMainBattle_BattleStart, T::CardpackBase,
+                       T::Button_CardDeckOpen}) {
+    const engine::Transform* found = TutorialHooks::Get().find_target(type, step);
+    ASSERT_NE(found, nullptr) << static_cast<int>(type);
+  }
+  engine::LogCapture log;
+  EXPECT_EQ(TutorialHooks::Get().find_target(T::UpgradeButton_UIDeck, step), nullptr) << "no card description open";
+  EXPECT_TRUE(log.Contains(LogLevel::kError, "deck_desc is null!"));
+  constexpr int kAbsent = -7;
+  for (const char* wait : {"MainBattle_Milestone.HasTutorialTarget", "UIWinnerCardpack.FirstSlotInfoShown", "UIMainBattle.InPlace"}) {
+    EXPECT_NE(TutorialHooks::Ask(wait, kAbsent), kAbsent) << wait;
+  }
+  EXPECT_EQ(TutorialHooks::Ask("UIMainBattle.InPlace", kAbsent), 1) << "the battle page at rest";
+  // The director's calls that only the lobby's registry answers are there.
+  for (const char* name : {"GameServices.CompleteTutorialAchievement", "UIMainBattle.UpdateQuestInfo", "UIRankUp.ResetLeague"}) {
+    EXPECT_TRUE(LobbyHooks::Has(name)) << name;
+  }
+  // The finished tutorial's achievement, for a player signed in to the game services only.
+  platform::SignIn::SetPrimaryActive(false);
+  TutorialHooks::Run("GameServices.CompleteTutorialAchievement");
+  platform::SignIn::SetPrimaryActive(true);
+  TutorialHooks::Run("GameServices.CompleteTutorialAchievement");
+  Frames(2);
+  int reports = 0;
+  for (const std::string& call : platform::SignIn::calls()) reports += call == "report achievement achievement_complete_tutorial 100";
+  EXPECT_EQ(reports, 1);
+  EXPECT_TRUE(log.Contains(LogLevel::kInfo, "Google Achievement : Complete Tutorial. (True)"));
+  platform::SignIn::Reset();
+  // The card-pack step after the first won battle, over the lobby.
+  UITutorial_TEST& director = *UITutorial_TEST::instance();
+  director.SetStep(4, 1);
+  director.UpdateCurrentStep();
+  Frames(10);
+  ASSERT_NE(director.GetCurrentSubStep(), nullptr);
+  EXPECT_EQ(director.GetCurrentSubStep()->tr_target, TutorialHooks::Get().find_target(T::CardpackBase, step));
+  screen_test::ScreenDriver(session->engine()).Screenshot("tutorial_client_card_pack_step");
 }
 
 TEST_F(LobbyClientTest, AReturningPlayerSeesNoTutorial) {

@@ -6,12 +6,14 @@
 #include <string>
 
 #include "app/MainControl.h"
+#include "app/assembly/TutorialLobbyTargets.h"
 #include "app/platform/TapjoyManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/widgets/Button.h"
 #include "match/modes/tutorial/TutorialDirector.h"
 #include "match/services/MatchTutorialScreen.h"
 #include "platform/Attribution.h"
+#include "platform/SignIn.h"
 #include "refdata/RefRows.h"
 #include "refdata/actors/RefActor.h"
 #include "refdata/strings/StringManager.h"
@@ -36,6 +38,7 @@
 #include "ui/screens/stats/rankup/UIRankUp.h"
 #include "ui/screens/tutorial/TutorialHooks.h"
 #include "ui/screens/tutorial/TutorialSamples.h"
+#include "ui/screens/tutorial/TutorialSaves.h"
 #include "ui/screens/tutorial/UITargetLock.h"
 #include "ui/screens/tutorial/UITutorial_TEST.h"
 #include "userdata/UserDataManager.h"
@@ -104,6 +107,15 @@ void Action(const std::string& name, void (*act)(UITutorial_TEST&)) {
   });
 }
 
+// The finished tutorial's platform achievement, for a player signed in to
+// the game services.
+void ReportTutorialAchievement() {
+  if (!platform::SignIn::primaryActive()) return;
+  platform::SignIn::ReportAchievementProgress(TutorialSaves::achievement_id, 100.0, [](bool result) {
+    engine::Log("Google Achievement : Complete Tutorial. ({0})", result ? "True" : "False");
+  });
+}
+
 void InstallLobbyEntries() {
   Query("IsRemainTutorialStep", [](const UITutorial_TEST& d) { return d.IsRemainTutorialStep() ? 1 : 0; }, 0);
   Query("StageIndex", [](const UITutorial_TEST& d) { return d.GetStageIndex(); }, -1);
@@ -124,6 +136,7 @@ void InstallLobbyEntries() {
   Action("MatchLost", [](UITutorial_TEST& d) { d.OnMatchLost(); });
   Action("Complete", [](UITutorial_TEST& d) { d.MarkFinished(); });
   Action("ClearEffects", [](UITutorial_TEST& d) { d.ClearEffect(); });
+  LobbyHooks::SetAction("GameServices.CompleteTutorialAchievement", ReportTutorialAchievement);
   LobbyHooks::SetAction("UITutorialHandler.ResetHandler", [] { UITutorialHandler::ResetHandler(); });
   LobbyHooks::SetScreen(
       "UITutorial_TEST", [] { return Shown(Director()) ? 1 : 0; },
@@ -179,9 +192,13 @@ engine::Transform* FindLobbyTarget(TutorialSubStep::TargeType type, const Tutori
       engine::Text* tab = board->txt_tabs[static_cast<size_t>(step.str_id)];
       return tab != nullptr && tab->transform().parent() != nullptr ? tab->transform().parent() : nullptr;
     }
-    case T::CastleButton_Bottom: return bottom(0);
+    case T::CastleButton_Bottom: {
+      engine::Transform* castle = bottom(0);
+      if (castle == nullptr) engine::LogError("btn_castle is null!");
+      return castle;
+    }
     case T::MainBattleButton_Bottom: return bottom(3);
-    default: return nullptr;
+    default: return TutorialLobbyTargets::Find(type, step);
   }
 }
 
@@ -260,9 +277,11 @@ void RunLobby(std::string_view name) {
   } else if (name.starts_with(timeline)) {
     if (battle != nullptr) battle->PlayTimeLine(std::stoi(std::string(name.substr(timeline.size()))));
   } else {
+    if (!LobbyHooks::Has(name)) engine::LogWarning("tutorial: the call {0} reaches no screen", name);
     LobbyHooks::Run(name);
   }
 }
+
 
 void InstallTutorialHooks() {
   TutorialHooks& h = TutorialHooks::Get();
@@ -275,6 +294,7 @@ void InstallTutorialHooks() {
     if (name == "UIOpenCardPack.Active") return LobbyHooks::Shown("UIOpenCardPack") ? 1 : 0;
     if (name == "UIRename.Shown") return Shown(UIRename::instance()) ? 1 : 0;
     if (const std::optional<int> answer = AskPlayer(name)) return *answer;
+    if (const std::optional<int> answer = TutorialLobbyTargets::Ask(name)) return *answer;
     return LobbyHooks::Ask(name, absent);
   };
   h.find_target = FindLobbyTarget;

@@ -7,6 +7,7 @@
 #include "engine/rendering/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RaycastFilter.h"
 #include "engine/ui/RaycastTarget.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -49,6 +50,8 @@ void UIRaycaster::RaycastAll(Engine& engine, Vector2f screen_pos, std::vector<Ra
     const Camera* camera = Canvas::CameraFor(*target->gameObject(), main_camera);
     if (!RectangleContainsScreenPoint(*rect, screen_pos, camera)) continue;
     if (!Unmasked(*target->gameObject(), screen_pos, main_camera)) continue;
+    const RaycastFilter* filter = target->gameObject()->GetComponent<RaycastFilter>();
+    if (filter != nullptr && filter->enabled() && !filter->IsRaycastLocationValid(screen_pos)) continue;
     results.push_back({target->gameObject(), target, rect, depth});
   }
   std::reverse(results.begin(), results.end());

@@ -13,6 +13,7 @@
 #include "engine/ui/widgets/ScrollRect.h"
 #include "ui/framework/widgets/panels/UIArcodianEffect.h"
 #include "engine/Engine.h"
+#include "engine/input/Input.h"
 #include "match/brain/MatchBrain.h"
 #include "match/cards/MatchCardDeck.h"
 #include "match/cards/MatchConfig.h"
@@ -22,6 +23,7 @@
 #include "refdata/constants/Const.h"
 #include "refdata/constants/ConstKeys.h"
 #include "refdata/strings/StringManager.h"
+#include "ui/battle/BattleHudHooks.h"
 #include "ui/battle/boards/UIUnlockBoard_CardDesc.h"
 #include "ui/battle/carddeck/HandMatch.h"
 #include "ui/battle/carddeck/UICardDeck.h"
@@ -32,6 +34,12 @@
 #include "userdata/league/LeagueData.h"
 
 namespace {
+
+// The tutorial's touch lock lets the touch now (or the pointer) through.
+bool TouchPasses(const engine::Component& board) {
+  const engine::Input& input = board.engine().input();
+  return BattleHudHooks::TutorialTouchPasses(input.touchCount() > 0 ? input.GetTouch(0).position : input.mousePosition());
+}
 
 const engine::Color kTabSelected{1.0f, 0.85f, 0.3f, 1.0f};
 const engine::Color kTabOther{0.7f, 0.7f, 0.7f, 1.0f};
@@ -130,7 +138,7 @@ void UIUnlockBoard::SetTab(int32_t index) {
 }
 
 void UIUnlockBoard::OnClickTab(int32_t index) {
-  if (index == cur_tab_) return;
+  if (index == cur_tab_ || !TouchPasses(*this)) return;
   MatchPresentation::current().PlayUISound(Const::UISound_Default_Touch01);
   Deselect();
   SetTab(index);
@@ -198,7 +206,7 @@ UIUnlockBoard::CardItem* UIUnlockBoard::FindItemSlot(int32_t ref_id) {
 }
 
 void UIUnlockBoard::OnClickCardItem(CardItem* item) {
-  if (item == nullptr || item->entry == nullptr || item->is_used) return;
+  if (item == nullptr || item->entry == nullptr || item->is_used || !TouchPasses(*this)) return;
   if (tutorial_enable_unit_ != 0 && item->entry->item.ref_id != tutorial_enable_unit_) return;
   // No pick while a random card is being revealed in the hand.
   if (hand != nullptr && hand->IsDirectingRandom()) return;
@@ -221,6 +229,7 @@ void UIUnlockBoard::Deselect() {
 }
 
 void UIUnlockBoard::OnClickUnlock() {
+  if (!TouchPasses(*this)) return;
   if (cur_selected_ == nullptr || player_ == nullptr || player_->card_deck() == nullptr || InReplay()) return;
   if (!player_->card_deck()->CanAddDeck(target_slot_)) return;
   // Nor an unlock of a card picked before a random card's reveal began.

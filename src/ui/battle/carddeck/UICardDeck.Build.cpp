@@ -28,6 +28,7 @@
 #include "ui/battle/carddeck/UICardDeck_Item.h"
 #include "ui/battle/carddeck/UICardDeck_Item_Gauge.h"
 #include "ui/battle/carddeck/UICardDeck_Item_RandomEffect.h"
+#include "ui/framework/widgets/tutorial/UITutorialHandler.h"
 #include "ui/battle/carddeck/UICardDeck_Item_Selected.h"
 #include "ui/battle/panels/UICardDeck_Item_Tooltip.h"
 #include "ui/battle/carddeck/UICardDeck_Return.h"
@@ -160,6 +161,12 @@ UICardDeck_Item* MakeItem(UICardDeck& deck, engine::GameObject* parent, int inde
   }
   auto* button = face->gameObject()->AddComponent<engine::Button>();
   button->AddListener([&deck, item] { deck.OnClickItem(item); });
+  // The hero-skill slot is a tutorial target by itself: its tap also goes
+  // to the tutorial while the tutorial runs (it answers nothing otherwise).
+  if (index == UICardDeck::kSkillItem) {
+    auto* marker = face->gameObject()->AddComponent<UITutorialHandler>();
+    button->AddListener([marker] { marker->OnButtonClick(); });
+  }
   return item;
 }
 

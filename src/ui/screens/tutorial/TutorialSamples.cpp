@@ -3,12 +3,14 @@
 #include "engine/animation/Animator.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RaycastTarget.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "ui/framework/popup/PopupSamples.h"
 #include "ui/framework/widgets/WidgetSamples.h"
+#include "ui/screens/tutorial/TutorialLockBlocker.h"
 #include "ui/screens/tutorial/TutorialPresentation.h"
 #include "ui/screens/tutorial/TutorialScriptLoader.h"
 #include "ui/screens/tutorial/UITargetLock.h"
@@ -47,6 +49,8 @@ TutorialMessage* Box(engine::GameObject* parent, const std::string& name, Vector
 UITargetLock* BuildLock(engine::GameObject& ui_root, Vector2f screen) {
   engine::GameObject* o = Rect("UITargetLock", &ui_root, {0, 0}, screen);
   auto* lock = o->AddComponent<UITargetLock>();
+  o->AddComponent<engine::RaycastTarget>();
+  o->AddComponent<TutorialLockBlocker>();
   engine::Image* blocker = Panel("Lock", o, {0, 0}, screen, kShade);
   lock->tr_lock = &blocker->transform();
   lock->lock_graphics.push_back(blocker);
@@ -61,6 +65,16 @@ UITargetLock* BuildLock(engine::GameObject& ui_root, Vector2f screen) {
   } edges[] = {{"Top", {0, 0.5f}, {1.1f, 0.1f}}, {"Bottom", {0, -0.5f}, {1.1f, 0.1f}},
                {"Left", {-0.5f, 0}, {0.08f, 1.1f}}, {"Right", {0.5f, 0}, {0.08f, 1.1f}}};
   for (const auto& e : edges) Panel(e.name, center->gameObject(), e.at, e.size, kFrame)->set_raycastTarget(false);
+  // The shade round it, far past the screen's edge at any highlight size.
+  constexpr float kFar = 80.0f;
+  const struct {
+    const char* name;
+    Vector2f at, size;
+  } shades[] = {{"ShadeTop", {0, 0.5f + kFar / 2}, {2 * kFar + 1, kFar}},
+                {"ShadeBottom", {0, -0.5f - kFar / 2}, {2 * kFar + 1, kFar}},
+                {"ShadeLeft", {-0.5f - kFar / 2, 0}, {kFar, 1}},
+                {"ShadeRight", {0.5f + kFar / 2, 0}, {kFar, 1}}};
+  for (const auto& e : shades) Panel(e.name, center->gameObject(), e.at, e.size, kShade)->set_raycastTarget(false);
   engine::GameObject* pass = Rect("Pass", center->gameObject(), {0, 0}, {1, 1});
   lock->tr_rect = pass->GetComponent<engine::RectTransform>();
   engine::Image* second = Panel("Second", o, {0, 0}, {120, 120}, kHighlight);

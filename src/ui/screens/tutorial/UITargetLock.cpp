@@ -11,6 +11,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "field/Field.h"
 #include "ui/battle/status/UIMatchStatus.h"
+#include "ui/screens/tutorial/TutorialLockBlocker.h"
 #include "ui/screens/tutorial/UITutorial_TEST.h"
 
 namespace {
@@ -21,6 +22,11 @@ void SetShown(engine::Transform* t, bool shown) {
 bool IsShown(const engine::Transform* t) { return t != nullptr && t->gameObject()->activeSelf(); }
 
 }  // namespace
+
+bool TutorialLockBlocker::IsRaycastLocationValid(Vector2f screen_pos) const {
+  const UITargetLock* lock = UITargetLock::instance();
+  return lock != nullptr && lock->active_raycast() && !UITargetLock::RectangleContainsScreenPoint(screen_pos);
+}
 
 void UITargetLock::InitSingleton() {
   UISingleton<UITargetLock>::InitSingleton();

@@ -21,6 +21,7 @@
 #include "match/modes/tutorial/MatchBrain_Tutorial_Player.h"
 #include "match/session/MatchManager.h"
 #include "refdata/constants/ConstCodes.h"
+#include "ui/battle/status/UIMineEffectRoot.h"
 #include "ui/battle/UIZoom.h"
 #include "ui/battle/carddeck/UICardDeck.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
@@ -106,7 +107,7 @@ void UITutorial_TEST::SetRefillManaActive(bool active) {
   MatchBrain_Tutorial_Player* brain = TutorialPlayer();
   if (brain == nullptr) return;
   brain->set_refill_mana_active(active);
-  TutorialHooks::Run(active ? "UIMineEffectRoot.Show" : "UIMineEffectRoot.Hide");
+  if (UIMineEffectRoot* texts = UIMineEffectRoot::instance()) texts->gameObject()->SetActive(active);
 }
 
 void UITutorial_TEST::StartCheckSpawnFunnel() {
@@ -397,7 +398,10 @@ engine::Routine UITutorial_TEST::Preview(TutorialSubStep* step) {
 
 engine::Routine UITutorial_TEST::DespawnGhost(BaseActor* actor) {
   Field* field = Field::instance();
-  if (field == nullptr || actor == nullptr) co_return;
+  // Only in the tutorial battle that spawned it: a later match's pooled
+  // actor may repeat the field, the address and the id.
+  const MatchManager* match = TutorialBattle();
+  if (field == nullptr || actor == nullptr || match == nullptr) co_return;
   const int id = actor->id();
   if (dynamic_cast<Character*>(actor) == nullptr) {
     field->RemoveActor(actor);
@@ -407,10 +411,10 @@ engine::Routine UITutorial_TEST::DespawnGhost(BaseActor* actor) {
                        Const::BuffType_Tutorial_Unit_Add_Hp, kGhostBuffFrames, IntFloat(-10000000), IntFloat::zero);
   co_await engine::NextFrame{};
   // The actor may be gone (the match ended, the pool took it back).
-  if (Field::instance() != field || !StillOnField(*field, actor, id)) co_return;
+  if (TutorialBattle() != match || Field::instance() != field || !StillOnField(*field, actor, id)) co_return;
   actor->doStep();
   actor->UpdateHp();
   actor->Heal(actor->hp_max());
   co_await engine::WaitForSeconds(2.0f);
-  if (Field::instance() == field && StillOnField(*field, actor, id)) field->RemoveActor(actor);
+  if (TutorialBattle() == match && Field::instance() == field && StillOnField(*field, actor, id)) field->RemoveActor(actor);
 }

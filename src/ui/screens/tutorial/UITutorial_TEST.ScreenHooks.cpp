@@ -11,7 +11,13 @@
 #include "engine/ui/widgets/Button.h"
 #include "net/client/HttpClient.h"
 #include "net/http/MsgPackMessage.h"
+#include "actors/BaseActor.h"
+#include "engine/ui/graphics/Image.h"
+#include "refdata/constants/ConstCodes.h"
 #include "ui/battle/UIBattle.h"
+#include "ui/battle/carddeck/UICardDeck_Item_Gauge.h"
+#include "ui/battle/overlays/UIActorStatus.h"
+#include "ui/battle/territory/FieldDomination.h"
 #include "ui/battle/carddeck/UICardDeck_Return.h"
 #include "ui/battle/overlays/UIActorStatusRoot.h"
 #include "ui/battle/status/UIPlayerStatus.h"
@@ -35,6 +41,16 @@ constexpr float kPollSeconds = 0.1f;
 
 void SetShown(engine::Component* c, bool shown) {
   if (c != nullptr) c->gameObject()->SetActive(shown);
+}
+
+// The opponent town hall's bar among the actors' bars.
+UIActorStatus* OpponentHallBar() {
+  const UIActorStatusRoot* root = UIActorStatusRoot::instance();
+  if (root == nullptr) return nullptr;
+  for (const auto& [actor, bar] : root->item_dic_status()) {
+    if (actor != nullptr && bar != nullptr && actor->ref_id() == Const::ActorID_TownHall && actor->team_type() == 1) return bar;
+  }
+  return nullptr;
 }
 
 UICardDeck_Item* HandItem(int index) {
@@ -66,8 +82,12 @@ void UITutorial_TEST::SetDisableSkillButtonTutorialHandler() {
 void UITutorial_TEST::DisableUpgradeButton() {
   UICardDeck* hand = UICardDeck::instance();
   if (hand == nullptr || hand->upgrade == nullptr) return;
-  if (auto* button = hand->upgrade->gameObject()->GetComponent<engine::Button>()) button->set_enabled(false);
-  TutorialHooks::Run("UICardDeck.GreyUpgrade");
+  UICardDeck_Upgrade& upgrade = *hand->upgrade;
+  if (upgrade.ps_available != nullptr) upgrade.ps_available->SetActive(false);
+  if (auto* button = upgrade.gameObject()->GetComponent<engine::Button>()) button->set_enabled(false);
+  const std::string grey = UICardDeck_Item::GreyBright();
+  if (upgrade.face != nullptr) upgrade.face->set_materialName(grey);
+  if (upgrade.gauge_mana != nullptr && upgrade.gauge_mana->target != nullptr) upgrade.gauge_mana->target->set_materialName(grey);
 }
 
 UITutorial_TEST::BattleUiFlags UITutorial_TEST::BattleUiFlagsFor(int main_step, int sub_step) const {
@@ -88,7 +108,6 @@ void UITutorial_TEST::SetUpBattleUI() {
   SetShown(hand != nullptr ? hand->default_spell_item() : nullptr, f.seel);
   SetShown(hand != nullptr ? hand->btn_return : nullptr, f.skill_return);
   if (hand != nullptr) SetShown(hand->upgrade, f.upgrade);
-  TutorialHooks::Run(f.skill_return ? "UIMatchStatus.OpponentName.Show" : "UIMatchStatus.OpponentName.Hide");
 }
 
 void UITutorial_TEST::SetActiveActorStatusRoot(bool active) { SetShown(UIActorStatusRoot::instance(), active); }
@@ -128,18 +147,17 @@ void UITutorial_TEST::BlinkOpponentHpBar() { StartCoroutine(HpBarBlink()); }
 
 engine::Routine UITutorial_TEST::HpBarBlink() {
   const int sub = _cur_sub_step_index;
-  if (TutorialHooks::Ask("UIActorStatusRoot.OpponentHallBar", 0) == 0) {
+  UIActorStatus* bar = OpponentHallBar();
+  if (bar == nullptr) {
     engine::LogError("opponent town_hall status is null!");
     co_return;
   }
-  TutorialHooks::Run("UIActorStatusRoot.OpponentHallBar.Fill");
-  bool shown = true;
+  if (bar->hp_gauge != nullptr) bar->hp_gauge->set_fillAmount(1.0f);
   while (_cur_sub_step_index == sub) {
-    shown = !shown;
-    TutorialHooks::Run(shown ? "UIActorStatusRoot.OpponentHallBar.Show" : "UIActorStatusRoot.OpponentHallBar.Hide");
+    if (bar->gauge_root != nullptr) bar->gauge_root->SetActive(!bar->gauge_root->activeSelf());
     co_await engine::WaitForSeconds(0.75f);
   }
-  TutorialHooks::Run("UIActorStatusRoot.OpponentHallBar.Hide");
+  if (bar->gauge_root != nullptr) bar->gauge_root->SetActive(false);
 }
 
 void UITutorial_TEST::BlinkFieldDomination() { StartCoroutine(DominationBlink()); }
@@ -147,7 +165,7 @@ void UITutorial_TEST::BlinkFieldDomination() { StartCoroutine(DominationBlink())
 engine::Routine UITutorial_TEST::DominationBlink() {
   const int sub = _cur_sub_step_index;
   while (true) {
-    TutorialHooks::Run("FieldDomination.ResetForTutorial");
+    if (FieldDomination* territory = FieldDomination::instance()) territory->ResetForTutorial();
     if (_cur_sub_step_index != sub) co_return;
     co_await engine::WaitForSeconds(1.0f);
   }

@@ -9,6 +9,7 @@
 #include "engine/rendering/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/RaycastTarget.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenToRect.h"
 #include "engine/ui/graphics/Image.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "field/Field.h"
 #include "match/brain/MatchBrain.h"
+#include "match/cards/MatchCardDeck.h"
 #include "match/cards/MatchCard_Hero.h"
 #include "match/session/MatchManager.h"
 #include "refdata/constants/ConstCodes.h"
@@ -75,9 +77,11 @@ engine::Transform* UITutorial_TEST::FindBattleTarget(TutorialSubStep& step) {
     case T::My_Hero: return player != nullptr ? Of(player->hero_actor()) : nullptr;
     case T::UIBattle_EmptySlot: {
       if (hand == nullptr) return nullptr;
+      // The first shown slot the player's deck can take a card into now.
+      const MatchCardDeck* deck = player != nullptr ? player->card_deck() : nullptr;
       for (UICardDeck_Item* item : hand->GetEmptySlotList()) {
-        // A slot that can be unlocked now is one the hand shows.
-        if (item != nullptr && item->gameObject()->activeInHierarchy()) return Of(item);
+        if (item == nullptr || !item->gameObject()->activeInHierarchy()) continue;
+        if (deck == nullptr || deck->CanAddDeck(item->deck_index)) return Of(item);
       }
       return nullptr;
     }
@@ -193,11 +197,14 @@ void UITutorial_TEST::SetTutorialHandler_EventTrigger(engine::GameObject* target
   } else {
     target_object->AddComponent<UITutorialHandler>();
   }
-  if (auto* trigger = target_object->GetComponent<TutorialEventTrigger>()) {
-    trigger->AddPointerDownOnce(this, [target_object] {
-      if (UITutorial_TEST* director = UITutorial_TEST::instance()) director->OnClickTargetButton(target_object);
-    });
-  }
+  // The hand's icons carry no trigger of their own, nor catch touches: the
+  // first search gives them both (a tap or drag still reaches the slot).
+  auto* trigger = target_object->GetComponent<TutorialEventTrigger>();
+  if (trigger == nullptr) trigger = target_object->AddComponent<TutorialEventTrigger>();
+  if (target_object->GetComponent<engine::RaycastTarget>() == nullptr) target_object->AddComponent<engine::RaycastTarget>();
+  trigger->AddPointerDownOnce(this, [target_object] {
+    if (UITutorial_TEST* director = UITutorial_TEST::instance()) director->OnClickTargetButton(target_object);
+  });
 }
 
 void UITutorial_TEST::OnClickTargetButton(engine::GameObject* target_obj) {

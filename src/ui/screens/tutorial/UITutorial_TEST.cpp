@@ -168,6 +168,7 @@ void UITutorial_TEST::Show() {
   _cur_main_step_index = 0;
   _cur_sub_step_index = 0;
   _complete_main_step_index = s;
+  if (tutorial == nullptr) engine::LogError("tutorial: the player data holds no tutorial record; the tutorial counts as done");
   if (s == -1) {
     _complete_tutorial = true;
     _waiting = false;
@@ -260,6 +261,12 @@ void UITutorial_TEST::CallTapjoyTrackEvent(std::string key) {
   if (TapjoyManager* offers = TapjoyManager::instance()) offers->TrackEvent(TapjoyManager::TrackType::Tutorial, key, 0, 0);
 }
 
+void UITutorial_TEST::CallTapjoyTrackEventForce(std::string key, int force_id) {
+  if (TapjoyManager* offers = TapjoyManager::instance()) {
+    offers->TrackEvent(TapjoyManager::TrackType::Tutorial, key, 0, force_id);
+  }
+}
+
 // ---- applying a sub step ----
 
 void UITutorial_TEST::RaiseEvent(const TutorialScriptEvent& event) {
@@ -331,6 +338,9 @@ void UITutorial_TEST::UpdateTestButtons() {
 }
 
 void UITutorial_TEST::NextSubStep() {
+  // A finished tutorial stays finished: the presentations that advance it
+  // also run outside it.
+  if (_cur_main_step_index < 0 && !IsRemainTutorialStep()) return;
   if (TestButtonsAllowed()) UpdateTestButtons();
   if (!gameObject()->activeInHierarchy()) gameObject()->SetActive(true);
   StartCoroutine(AdvanceRoutine());
@@ -402,6 +412,7 @@ void UITutorial_TEST::OnFinalSaved(const std::shared_ptr<MsgPackMessage>& reply)
   TutorialHooks::Run("UISearchOpponent.SetEnabledBaseUI.On");
   Attribution(TutorialSaves::complete_event_token);
   TutorialHooks::Run("UIMainBattle.RefreshPage");
+  TutorialHooks::Run("UIMainBattle.UpdateQuestInfo");
   SetUpBattleUI();
   SetActiveSkillButton(true);
   if (UIActorStatusRoot* bars = UIActorStatusRoot::instance()) bars->gameObject()->SetActive(true);

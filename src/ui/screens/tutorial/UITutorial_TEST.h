@@ -83,6 +83,7 @@ class UITutorial_TEST : public UISingleton<UITutorial_TEST> {
   void SetGamePause(bool active);
   void ShowTooltipOption(bool active);
   void CallTapjoyTrackEvent(std::string key);
+  void CallTapjoyTrackEventForce(std::string key, int force_id);
   // The calls of the match result screen after a tutorial battle.
   void OnMatchWon();
   void OnMatchLost();

@@ -18,6 +18,7 @@
 #include "refdata/strings/StringManager.h"
 #include "foundation/util/NumberFormat.h"
 #include "refdata/actors/RefActorBasePower.h"
+#include "ui/battle/BattleHudHooks.h"
 #include "ui/battle/boards/UIUnlockBoard.h"
 #include "ui/battle/boards/UIUnlockBoard_CardDesc.h"
 #include "ui/battle/carddeck/UICardDeck.h"
@@ -82,6 +83,32 @@ TEST_F(UnlockBoardTest, AnEmptySlotOpensTheBoardOnThePlayersTierWithUsedCardsMar
   EXPECT_TRUE(Board().tr_unlock_info->activeSelf());
   EXPECT_EQ(Board().txt_unlock_info->text(), StringManager::FindUIString("BATTLE_UNIT_UNLOCK_INFO_TIER_3"));
   for (const UnlockEntry& e : Board().entries()) EXPECT_EQ(e.row->tier, 3);
+}
+
+// Where the tutorial's lock refuses the touch, the board's tabs, cards and
+// unlock button take none.
+TEST_F(UnlockBoardTest, TheTutorialsLockRefusesTheBoardsTouches) {
+  ui->Tap(*Slot(3).gameObject());
+  ASSERT_TRUE(Board().shown());
+  UIUnlockBoard::CardItem* free = Board().FindItemSlot(101);
+  ASSERT_NE(free, nullptr);
+  const int32_t tab = Board().cur_tab();
+  BattleHudHooks::tutorial_touch_passes = [](Vector2f) { return false; };
+  Board().OnClickTab(3);
+  Board().OnClickCardItem(free);
+  EXPECT_EQ(Board().cur_tab(), tab);
+  EXPECT_EQ(Board().cur_selected(), nullptr);
+  BattleHudHooks::tutorial_touch_passes = nullptr;
+  Board().OnClickCardItem(free);
+  ASSERT_EQ(Board().cur_selected(), free);
+  player().AddMana(IntFloat(100), 0);
+  ui->Step();
+  BattleHudHooks::tutorial_touch_passes = [](Vector2f) { return false; };
+  Board().OnClickUnlock();
+  EXPECT_EQ(Board().cur_selected(), free) << "the unlock refused: the board keeps its pick";
+  BattleHudHooks::tutorial_touch_passes = nullptr;
+  Board().OnClickUnlock();
+  EXPECT_EQ(Board().cur_selected(), nullptr) << "let through, the unlock goes ahead";
 }
 
 // The empty slot the board is open for stands enlarged over its place; tapping that copy closes the board.

@@ -29,6 +29,25 @@ TEST_F(TutorialTest, TheStoredProgressChoosesTheStageResumed) {
   }
 }
 
+// A presentation that asks a finished director on leaves it finished; a
+// login without the tutorial record counts as done, and says so.
+TEST_F(TutorialTest, AFinishedDirectorStaysFinishedAndAMissingRecordIsLogged) {
+  SetStored(-1);
+  Director().Show();
+  Step();
+  Director().NextSubStep();
+  Step(3);
+  EXPECT_FALSE(Director().gameObject()->activeSelf());
+  EXPECT_EQ(Director().GetStageIndex(), -1);
+  EXPECT_FALSE(Lock().gameObject()->activeSelf()) << "no lobby step replayed";
+  UserDataManager::DestroyInstance();
+  UserDataManager::instance().Init();
+  quiet_->Clear();
+  Director().Show();
+  EXPECT_FALSE(Director().IsRemainTutorialStep());
+  EXPECT_TRUE(quiet_->Contains(LogLevel::kError, "no tutorial record"));
+}
+
 TEST_F(TutorialTest, ANewPlayerWaitsInTheLobbyAndALaterStageAppliesItsFirstStep) {
   SetStored(0);
   Director().Show();

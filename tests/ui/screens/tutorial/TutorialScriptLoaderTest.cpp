@@ -21,6 +21,10 @@ TEST(TutorialScriptLoaderTest, TheShippedScriptReadsWithEightStagesAndKnownHooks
   for (const TutorialMainStep& main : load.script) EXPECT_FALSE(main.sub_step.empty());
   // The lobby's re-entries (sub steps 2 and 4) exist.
   EXPECT_GE(load.script[0].sub_step.size(), 5u);
+  // The completion sets stage 7 and advances: its closing message is the
+  // second sub step, or the advance would pass it by.
+  ASSERT_GE(load.script[7].sub_step.size(), 2u);
+  EXPECT_EQ(load.script[7].sub_step[1].message_type, TutorialSubStep::MessageType::CenterMessage);
 }
 
 TEST(TutorialScriptLoaderTest, AFieldLeftOutKeepsTheNewRecordsDefault) {
