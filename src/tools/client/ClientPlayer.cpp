@@ -11,6 +11,7 @@
 #include "ui/screens/match/result/UIMatchOver.h"
 #include "ui/screens/match/search/UISearchOpponent.h"
 #include "ui/screens/lobby/battle/MainBattle_BattleButton.h"
+#include "ui/screens/tutorial/UITargetLock.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "ui/framework/popup/UIPopup.h"
 #include "ui/framework/popup/UIPopupRoot.h"
@@ -108,6 +109,13 @@ bool ClientPlayer::Tap(const engine::GameObject* target) {
   return true;
 }
 
+// The tutorial's lock lets touches through its highlight only: a player
+// follows its finger and taps there.
+bool ClientPlayer::TapTutorialHighlight() {
+  const UITargetLock* lock = UITargetLock::instance();
+  return lock != nullptr && lock->tr_rect != nullptr && Tap(lock->tr_rect->gameObject());
+}
+
 bool ClientPlayer::AnswerPopup() {
   UIPopup* popup = OpenPopup();
   if (popup == nullptr || popup->button_list.empty()) return false;
@@ -155,6 +163,7 @@ void ClientPlayer::Step() {
   }
   if (AnswerPopup() || AnswerConsent()) return;
   if (!battle_) return;
+  if (TapTutorialHighlight()) return;
   UIMatchOver* result = UIMatchOver::instance();
   if (result != nullptr && result->btn_ok != nullptr && Active(result->btn_ok->gameObject()) &&
       result->btn_ok->interactable()) {

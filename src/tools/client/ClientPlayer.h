@@ -4,7 +4,8 @@
 // question (yes), the transfer notice (OK); with `battle`, the lobby's
 // battle button (once, or as many times as set) and the result's OK; a
 // season-end presentation due or showing holds the battle and is tapped
-// through once it takes taps. A popup of any other kind is
+// through once it takes taps; a tutorial step's highlight is tapped, as its
+// finger asks. A popup of any other kind is
 // answered with its first button and counted: the chain then starts again.
 
 #include <string>
@@ -37,6 +38,7 @@ class ClientPlayer {
   bool AnswerPopup();
   bool AnswerConsent();
   bool TapSeasonEnd();
+  bool TapTutorialHighlight();
 
   engine::Engine& engine_;
   bool battle_;
