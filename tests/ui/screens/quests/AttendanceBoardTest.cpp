@@ -12,6 +12,7 @@
 #include "refdata/strings/StringManager.h"
 #include "ui/screens/quests/QuestScreensFixture.h"
 #include "engine/ui/text/TextMaterial.h"
+#include "ui/framework/banner/UINotiBanner.h"
 #include "ui/framework/widgets/card/UICard.h"
 #include "ui/screens/quests/attendance/UIEventReward_Item.h"
 #include "userdata/cards/CardItem.h"
@@ -157,6 +158,25 @@ TEST_F(AttendanceBoardTest, LookUps) {
   ASSERT_NE(UIEventReward2::getUserAttendance_Type(1), nullptr);
   EXPECT_EQ(UIEventReward2::getUserAttendance_Type(1)->attend_id, 8);
   EXPECT_EQ(UIEventReward2::getRewardString(nullptr), "");
+}
+
+// An item shown inside a notification banner ends that banner on its
+// animation's event 0; a board item has no banner to end.
+TEST_F(AttendanceBoardTest, AnimationEventZeroEndsTheBannerHoldingTheItem) {
+  Open();
+  Item(0).OnAnimationProcess(0);
+  EXPECT_TRUE(Active(Item(0).gameObject()));
+  engine::GameObject* holder = engine.CreateGameObject("Banner");
+  holder->SetParent(ui_root, false);
+  engine::Ref<UINotiBanner> banner(holder->AddComponent<UINotiBanner>());
+  engine::GameObject* view = engine.CreateGameObject("BannerItem");
+  view->SetParent(holder, false);
+  auto* item = view->AddComponent<UIEventReward_Item>();
+  item->OnAnimationProcess(1);
+  ASSERT_TRUE(Active(holder)) << "other events leave the banner";
+  item->OnAnimationProcess(0);
+  Frames(1);
+  EXPECT_TRUE(banner.get() == nullptr || !banner->gameObject()->activeSelf());
 }
 
 TEST_F(AttendanceBoardTest, ACardPackSlotTogglesThePackTooltipAndOtherSlotsDoNot) {

@@ -61,6 +61,38 @@ TEST_F(QuestDetailTest, GoldClaimsFlyATenthOfTheGoldCappedAtTwenty) {
   }
 }
 
+// Rubies fly one icon each, at most twenty (the lock lasts while they fly).
+TEST_F(QuestDetailTest, RubyClaimsFlyAnIconPerRubyCappedAtTwenty) {
+  struct Case {
+    int64_t paid;
+    int icons;
+  };
+  for (const Case& c : {Case{10, 10}, Case{300, 20}}) {
+    SCOPED_TRACE(c.paid);
+    Sync({{"/user", {{"/quest", {{"", {{"c", QuestSlots()["c"]}, {"r", {{7001, 2, 201, 1, 1, 0, 0, 0, 2, 1, 0, 0}}}}}}}}}});
+    AnswerClaim(2, Cash(UserDataManager::instance().game_data()->Cash() + c.paid));
+    Open(2);
+    Claim();
+    ASSERT_FALSE(Detail().volleys().empty());
+    EXPECT_EQ(Detail().volleys().back().icons, c.icons);
+    EXPECT_EQ(count_ups.back(), (std::pair<int32_t, int32_t>{30, c.icons}));
+  }
+}
+
+// Something else hid the detail while its presentation ran (the pack's
+// reveal, a page switch): the lock still goes at the end.
+TEST_F(QuestDetailTest, ADetailHiddenDuringThePresentationStillReleasesTheLock) {
+  AnswerClaim(2, Cash(10));
+  Open(2);
+  ui.Tap(*Detail().btn_reward->gameObject());
+  Await(MessageID::Quest_Complete, 1);
+  ASSERT_TRUE(UIScreenLock::IsShown());
+  Detail().gameObject()->SetActive(false);
+  Seconds(5);
+  EXPECT_FALSE(UIScreenLock::IsShown());
+  EXPECT_TRUE(Detail().btn_reward->interactable());
+}
+
 TEST_F(QuestDetailTest, ADoubledClaimAfterAVideoFliesTwoVolleysHalfASecondApart) {
   QuestHooks::Get().show_video_double = [this](QuestHooks::Action) { Detail().SendQuestComplete(1); };
   AnswerClaim(2, Cash(10));

@@ -48,7 +48,6 @@
 #include "userdata/account/UserGameData.h"
 #include "userdata/league/LeagueData.h"
 #include "userdata/quests/UserQuest.h"
-#include "userdata/sync/ClientSyncData.h"
 
 using namespace QuestKit;
 
@@ -255,6 +254,11 @@ void UIQuestInfoDetail_2::Interactable(bool on) {
   if (btn_reward != nullptr) btn_reward->set_interactable(on);
 }
 
+void UIQuestInfoDetail_2::EnableRewardButtons() {
+  Interactable(true);
+  if (btn_double_reward != nullptr) btn_double_reward->set_interactable(true);
+}
+
 void UIQuestInfoDetail_2::OnBtnComplete() {
   Interactable(false);
   Lock(true);
@@ -314,14 +318,7 @@ void UIQuestInfoDetail_2::OnCompleteReply(int ad, const std::shared_ptr<MsgPackM
   if (IsPack(type)) {
     Run(Hooks().prepare_card_state);
     Run(Hooks().prepare_upgrade_info);
-    reward_info_.reset();
-    try {
-      if (auto exchange = ClientSyncData::GetSyncDataSingle<ExchangeResult>("common_output", *reply)) {
-        reward_info_ = exchange->reward_data_set;
-      }
-    } catch (const std::exception& e) {
-      engine::LogError("common_output unreadable : {0}", e.what());
-    }
+    reward_info_ = CommonOutputSet(*reply);
   }
   quest_league_growth_ref_id_ = user_quest_->league_growth_ref_id;
   UserDataManager::instance().PostProcess_Quest_Complete(*reply);
@@ -335,7 +332,7 @@ int UIQuestInfoDetail_2::CountIcons(int32_t type, int64_t before) {
   const UserGameData* game = Game();
   if (game == nullptr) return 0;
   if (IsCash(type)) {
-    const int n = static_cast<int>(std::max<int64_t>(0, game->Cash() - before));
+    const int n = static_cast<int>(std::clamp<int64_t>(game->Cash() - before, 0, kMaxIcons));
     if (Hooks().account_obtain_increase) Hooks().account_obtain_increase(30, n);
     return n;
   }
@@ -345,7 +342,7 @@ int UIQuestInfoDetail_2::CountIcons(int32_t type, int64_t before) {
     return n;
   }
   if (type == 70) {
-    const int n = static_cast<int>(std::max<int64_t>(0, game->unpack_key - before));
+    const int n = static_cast<int>(std::clamp<int64_t>(game->unpack_key - before, 0, kMaxIcons));
     if (Hooks().menu_move_icon_count) Hooks().menu_move_icon_count(n);
     return n;
   }
@@ -386,7 +383,13 @@ engine::Routine UIQuestInfoDetail_2::_OnBtnComplete(int ad, int32_t type, int ic
   }
   co_await engine::WaitForSeconds(1.0f);
   if (UIQuestInfoDetail_2* s = self.get()) {
-    s->Hide();
+    // Hidden meanwhile (the pack's reveal, a page switch): its hiding
+    // cannot lift the lock any more.
+    if (s->gameObject()->activeSelf()) {
+      s->Hide();
+    } else {
+      Lock(false);
+    }
     s->Interactable(true);
   } else {
     Lock(false);

@@ -82,6 +82,9 @@ class UIQuestInfoDetail_2 : public UISingleton<UIQuestInfoDetail_2> {
   void Update() override;
 
   virtual void SendQuestComplete(int ad);
+  // Both reward buttons take presses again (the video service ended the
+  // doubled claim with its own popup).
+  void EnableRewardButtons();
   void OnBtnComplete();
   void OnBtnComplete_Double();
   void OnBtnChange();
