@@ -196,12 +196,20 @@ TEST_F(QuestClaimsClientTest, KeysFlyToTheCastleTabWhichCountsThemIn) {
 TEST_F(QuestClaimsClientTest, TheDoubledClaimGoesThroughTheVideoService) {
   Enter();
   AdManager* ads = AdManager::instance();
-  ads->OnAdsReady(AdManager::PlacementOf(AdManager::VideoRewardType::QuestDoubleClaim));
   Answer(MessageID::Quest_Complete, {{"slot_id", 2}, {"progress", 0}, {"sync_data", Json::object()}});
   UIQuestInfoDetail_2* detail = UIQuestInfoDetail_2::instance();
   detail->Show(Quest(2));
   Frames(40);
-  detail->OnBtnComplete_Double();
+  EXPECT_FALSE(detail->btn_double_reward->gameObject()->activeSelf()) << "no video to watch";
+  detail->OnClose();
+  Frames(60);
+  ads->OnAdsReady(AdManager::PlacementOf(AdManager::VideoRewardType::QuestDoubleClaim));
+  detail->Show(Quest(2));
+  Frames(40);
+  ASSERT_TRUE(detail->btn_double_reward->gameObject()->activeSelf());
+  const std::filesystem::path file = Driver().Screenshot("client_quest_detail_double_offer");
+  EXPECT_TRUE(std::filesystem::exists(file)) << file;
+  Driver().Tap(Driver().Centre(*detail->btn_double_reward->gameObject()));
   ASSERT_EQ(ads->reward_type(), AdManager::VideoRewardType::QuestDoubleClaim);
   EXPECT_FALSE(detail->btn_reward->interactable());
   // The service's own popup ends the flow: both buttons come back.

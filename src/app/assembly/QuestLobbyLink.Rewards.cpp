@@ -4,6 +4,7 @@
 // card-pack reveal of a quest's pack, and the rewarded video of the doubled
 // claim with the video service's calls back.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -107,6 +108,13 @@ void InstallRewards() {
     if (UIMenu* menu = UIMenu::instance()) menu->SetMoveIconCount(icons);
   };
   h.show_video_double = ShowVideoDouble;
+  // Offered only while the video service holds a video for it.
+  h.double_claim_offered = [] {
+    const AdManager* ads = AdManager::instance();
+    if (ads == nullptr) return false;
+    const std::string placement = AdManager::PlacementOf(AdManager::VideoRewardType::QuestDoubleClaim);
+    return std::find(ads->ready_ads().begin(), ads->ready_ads().end(), placement) != ads->ready_ads().end();
+  };
   PlatformUi& ui = PlatformUi::current();
   ui.quest_send_complete_double = [] {
     if (UIQuestInfoDetail_2* detail = UIQuestInfoDetail_2::instance()) detail->SendQuestComplete(1);

@@ -148,6 +148,9 @@ UIQuestInfoDetail_2* BuildDetail(engine::GameObject& ui_root) {
   d->txt_progress = Label("Progress", panel, {160, top - 340}, {480, 50}, 30, "");
   d->img_check = Panel("Check", panel, {360, top - 340}, {50, 50}, kDone);
   d->txt_unit_desc = Left(Label("UnitDesc", panel, {160, top - 430}, {480, 90}, 22, ""));
+  // The hero layout's buttons stand on the right: its description is narrower.
+  d->tr_desc_texts.push_back(d->txt_desc->gameObject()->GetComponent<engine::RectTransform>());
+  d->desc_text_size = {Vector2f{420, 120}, Vector2f{480, 120}};
   engine::GameObject* reward = Rect("Reward", panel, {0, -60}, {700, 180});
   Panel("RewardBack", reward, {0, 0}, {700, 180}, kRow);
   d->tr_other_reward = Rect("OtherReward", reward, {-150, 0}, {200, 160});

@@ -9,6 +9,7 @@
 
 #include "actors/templates/ActorTemplateLoader.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "ui/framework/sound/SoundControl.h"
@@ -186,6 +187,8 @@ TEST_F(QuestDetailTest, HeroAndUnitQuestsTakeTheirLayoutsAndPracticeQuestsAShort
   EXPECT_TRUE(Detail().btn_shortcut->gameObject()->activeSelf());
   EXPECT_TRUE(Detail().btn_ok->gameObject()->activeSelf());
   EXPECT_FALSE(Detail().btn_change->gameObject()->activeSelf()) << "group 2 cannot be replaced now";
+  const auto desc_width = [this] { return Detail().tr_desc_texts.at(0)->sizeDelta().x; };
+  EXPECT_EQ(desc_width(), Detail().desc_text_size[UIQuestInfoDetail_2::kHeroLayout].x);
   Detail().OnBtnShotCut();
   EXPECT_EQ(tabs, (std::vector<int>{4}));
   EXPECT_EQ(opened, (std::vector<std::string>{"practice"}));
@@ -195,6 +198,8 @@ TEST_F(QuestDetailTest, HeroAndUnitQuestsTakeTheirLayoutsAndPracticeQuestsAShort
   EXPECT_TRUE(Detail().tr_unit_portrait->activeSelf());
   EXPECT_FALSE(Detail().btn_shortcut->gameObject()->activeSelf());
   EXPECT_TRUE(Detail().btn_reward->gameObject()->activeSelf());
+  EXPECT_EQ(desc_width(), Detail().desc_text_size[UIQuestInfoDetail_2::kUnitLayout].x);
+  EXPECT_NE(Detail().desc_text_size[0].x, Detail().desc_text_size[1].x);
 }
 
 TEST_F(QuestDetailTest, ARunningQuestThatCannotBeReplacedWarnsWithTheStringsText) {

@@ -12,6 +12,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
@@ -179,6 +180,12 @@ void UIQuestInfoDetail_2::Layout(bool hero) {
   }
   SetShown(tr_pading[0], !hero);
   SetShown(tr_pading[1], hero);
+  const size_t i = static_cast<size_t>(layout_index_);
+  if (tr_desc_parent != nullptr) tr_desc_parent->SetSizeDelta(desc_parent_size[i]);
+  for (engine::RectTransform* text : tr_desc_texts) {
+    if (text != nullptr) text->SetSizeDelta(desc_text_size[i]);
+  }
+  if (show_animation != nullptr) show_animation->end_local_pos.y = show_animatio_end_pos_y[i];
 }
 
 // Shown by the slot's view reward (its own reward when set, else the
@@ -211,6 +218,8 @@ void UIQuestInfoDetail_2::SetupButtons() {
   SetShown(btn_ok, !complete);
   SetShown(btn_reward, complete);
   if (btn_reward != nullptr) btn_reward->set_interactable(true);
+  SetShown(btn_double_reward, complete && Hooks().double_claim_offered && Hooks().double_claim_offered());
+  if (btn_double_reward != nullptr) btn_double_reward->set_interactable(true);
   SetShown(img_check, complete);
   if (complete) {
     SetShown(btn_change, false);
