@@ -23,6 +23,7 @@
 #include "match/services/MatchProgression.h"
 #include "net/http/MessageID.h"
 #include "platform/VideoAds.h"
+#include "refdata/constants/ConstKeys.h"
 #include "tools/LobbyFixture.h"
 #include "tools/sample_server/ReplyJson.h"
 #include "ui/framework/anim/UIScreenLock.h"
@@ -35,12 +36,14 @@
 #include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/lobby/badges/ProgressBadges.h"
 #include "ui/screens/lobby/badges/UIMenu_Button_Shop.h"
+#include "ui/screens/lobby/sidemenu/UISideMenu.h"
 #include "ui/screens/quests/QuestHooks.h"
 #include "ui/screens/quests/attendance/UIEventReward2.h"
 #include "ui/screens/quests/attendance/UIEventReward_Item.h"
 #include "ui/screens/quests/daily/UIDailyQuest.h"
 #include "ui/screens/quests/daily/UIDailyQuest_NewItem.h"
 #include "ui/screens/quests/detail/UIQuestInfoDetail_2.h"
+#include "userdata/LocalPref.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/UserGameData.h"
 #include "userdata/quests/UserQuest.h"
@@ -175,10 +178,10 @@ TEST_F(QuestClaimsClientTest, AUnitQuestsPackOpensTheRevealWhichTheFlyingPackSta
 
 TEST_F(QuestClaimsClientTest, KeysFlyToTheCastleTabWhichCountsThemIn) {
   Enter();
-  Json user;
-  user["/quest"][""] = {{"c", {"slot_id", "ref_id", "state", "reward_type", "reward_ref_id", "reward_amount", "progress"}},
-                        {"r", {{2, 201, 1, 70, 0, 2, 2}}}};
-  Apply(user);
+  // The slot's own reward: two keys.
+  ASSERT_NE(Quest(2), nullptr);
+  Quest(2)->reward_type = 70;
+  Quest(2)->reward_amount = 2;
   const int64_t keys = UserDataManager::instance().game_data()->unpack_key;
   Json reply = {{"slot_id", 2}, {"progress", 0}};
   reply["sync_data"]["/user"]["/game"][""] = {{"c", {"unpack_key"}}, {"r", {{keys + 2}}}};
@@ -195,6 +198,7 @@ TEST_F(QuestClaimsClientTest, KeysFlyToTheCastleTabWhichCountsThemIn) {
 
 TEST_F(QuestClaimsClientTest, TheDoubledClaimGoesThroughTheVideoService) {
   Enter();
+  LocalPref::setInt(Const::PrefID_GDPR_TargetingAD, 1);  // targeted videos agreed to
   AdManager* ads = AdManager::instance();
   Answer(MessageID::Quest_Complete, {{"slot_id", 2}, {"progress", 0}, {"sync_data", Json::object()}});
   UIQuestInfoDetail_2* detail = UIQuestInfoDetail_2::instance();
@@ -235,17 +239,21 @@ TEST_F(QuestClaimsClientTest, TheReplayShortcutOpensThePlayersOwnBattleLog) {
   EXPECT_TRUE(LobbyHooks::Shown("UIBattleLog"));
 }
 
+// The side menu hides the shop's package badge while the popup is up.
 TEST_F(QuestClaimsClientTest, ClosingTheDailyPopupLetsTheShopsPackageBadgeBack) {
   Enter();
   UIMenu_Button_Shop* shop = UIMenu_Button_Shop::instance();
   ASSERT_NE(shop, nullptr);
-  UIDailyQuest* daily = UIDailyQuest::instance();
-  QuestHooks::Get().shop_package_badge(false);
-  EXPECT_FALSE(shop->_package_noti_active);
-  daily->Show();
+  shop->set_package_noti_active(true);
+  shop->ActivePackageNoti(true);
+  ASSERT_TRUE(shop->btn_package_noti->activeSelf());
+  UISideMenu::instance()->OnBtnDailyQuest();
   Frames(40);
+  UIDailyQuest* daily = UIDailyQuest::instance();
+  ASSERT_TRUE(daily->gameObject()->activeSelf());
+  EXPECT_FALSE(shop->btn_package_noti->activeSelf());
   daily->OnBtnClose();
-  EXPECT_TRUE(shop->_package_noti_active);
+  EXPECT_TRUE(shop->btn_package_noti->activeSelf());
 }
 
 TEST_F(QuestClaimsClientTest, TheAttendanceBannerWaitsForTheRevealAndASeasonChange) {

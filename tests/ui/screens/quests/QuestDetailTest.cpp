@@ -86,10 +86,11 @@ TEST_F(QuestDetailTest, ADetailHiddenDuringThePresentationStillReleasesTheLock) 
   AnswerClaim(2, Cash(10));
   Open(2);
   ui.Tap(*Detail().btn_reward->gameObject());
-  Await(MessageID::Quest_Complete, 1);
   ASSERT_TRUE(UIScreenLock::IsShown());
   Detail().gameObject()->SetActive(false);
+  Await(MessageID::Quest_Complete, 1);
   Seconds(5);
+  ASSERT_EQ(Detail().volleys().size(), 1u) << "the presentation ran";
   EXPECT_FALSE(UIScreenLock::IsShown());
   EXPECT_TRUE(Detail().btn_reward->interactable());
 }
