@@ -116,7 +116,7 @@ TEST_F(QuestClaimsClientTest, ACastleGoldClaimFliesThroughTheFlyInAndTheBarCount
   EXPECT_EQ(info->reward_amount, 100);
   EXPECT_TRUE(info->canvas_update);
   EXPECT_TRUE(UIAccount::instance()->IsLockUpdate()) << "frozen while the icons fly";
-  Frames(20);
+  Frames(4);
   const std::filesystem::path file = Driver().Screenshot("client_castle_quest_fly_in");
   EXPECT_TRUE(std::filesystem::exists(file)) << file;
   UntilPresented();
