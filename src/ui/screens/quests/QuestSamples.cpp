@@ -18,6 +18,7 @@
 #include "ui/framework/widgets/buttons/UICommandButton.h"
 #include "ui/framework/widgets/card/UICard.h"
 #include "ui/framework/widgets/count/NumberCount.h"
+#include "ui/screens/quests/attendance/UIEventReward.h"
 #include "ui/screens/quests/attendance/UIEventReward2.h"
 #include "ui/screens/quests/attendance/UIEventReward_Item.h"
 #include "ui/screens/quests/bubbles/CastleQuestRow.h"
@@ -249,6 +250,16 @@ UIEventReward2* BuildAttendance(engine::GameObject& ui_root) {
   return board;
 }
 
+// The older board: only its templates, under a hidden panel.
+UIEventReward* BuildOlderAttendance(engine::GameObject& ui_root) {
+  engine::GameObject* o = Rect("OlderAttendance", &ui_root, {0, 0}, {1000, 1000});
+  auto* board = o->AddComponent<UIEventReward>();
+  board->tr_vertical_root = Rect("RowHolder", o, {0, 0}, {880, 270});
+  board->item_source = AttendanceSlot(o, false);
+  board->item_source_skin = AttendanceSlot(o, true);
+  return board;
+}
+
 // The castle's layer of bubble rows with its templates.
 void BuildBubbles(engine::GameObject& layer, Screens& out) {
   engine::GameObject* o = Rect("QuestBubbles", &layer, {0, 0}, {10, 10});
@@ -274,6 +285,7 @@ Screens Build(engine::GameObject& ui_root, engine::GameObject* castle_layer) {
   Screens out;
   out.daily = BuildDaily(ui_root);
   out.attendance = BuildAttendance(ui_root);
+  out.older_attendance = BuildOlderAttendance(ui_root);
   out.detail = BuildDetail(ui_root);
   const int built = ui_root.childCount() - first_new;
   for (int i = 0; i < built; ++i) ui_root.GetChild(first_new + i)->SetSiblingIndex(place + i);
