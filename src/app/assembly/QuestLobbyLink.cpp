@@ -6,18 +6,22 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/graphics/Image.h"
+#include "match/services/UserMatchProgression.h"
+#include "net/client/HttpClient.h"
 #include "ui/battle/overlays/UIActorQuest.h"
 #include "ui/castle/Castle.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/screens/cardpacks/tooltip/UICardPackInfo.h"
 #include "ui/screens/collection/wardrobe/UIHeroSkin_Select.h"
 #include "ui/screens/collection/wardrobe/UIWardrobe.h"
+#include "ui/screens/history/UIBattleLog.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/UIAccount.h"
 #include "ui/screens/lobby/UIMain.h"
 #include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/lobby/UIMenuPage.h"
+#include "ui/screens/lobby/badges/ProgressBadges.h"
+#include "ui/screens/lobby/badges/UIMenu_Button_Shop.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "ui/screens/lobby/battletab/UIQuestInfo_Item.h"
 #include "ui/screens/lobby/sidemenu/UISideMenu.h"
@@ -29,6 +33,7 @@
 #include "ui/screens/quests/bubbles/UIActorQuestRoot.h"
 #include "ui/screens/quests/daily/UIDailyQuest.h"
 #include "ui/screens/quests/detail/UIQuestInfoDetail_2.h"
+#include "userdata/UserDataManager.h"
 #include "userdata/events/RouletteAttendanceData.h"
 
 namespace {
@@ -70,8 +75,14 @@ void InstallDaily() {
   LobbyHooks::SetAction("UIDailyQuest.RefreshDailyQuest", [] {
     if (UIDailyQuest* d = UIDailyQuest::instance()) d->RefreshDailyQuest();
   });
+  LobbyHooks::SetAction("UIDailyQuest.SetRenewTime", [] {
+    if (UIDailyQuest* d = UIDailyQuest::instance()) d->SetRenewTime();
+  });
   UIMatchOver::hooks().daily_quest_banners = [](float delay) {
     if (UIDailyQuest* d = UIDailyQuest::instance()) d->CheckNShowCompleteBanner(UIDailyQuest::match, delay);
+  };
+  UserMatchProgression::replay_banner = [] {
+    if (UIDailyQuest* d = UIDailyQuest::instance()) d->CheckNShowCompleteBanner(UIDailyQuest::replay, 0.0f);
   };
 }
 
@@ -118,6 +129,15 @@ void InstallAttendance() {
   LobbyHooks::SetAction("UIEventReward2.RefreshProductState", [] {
     if (UIEventReward2* b = UIEventReward2::instance()) b->RefreshProductState();
   });
+  // The attendance button's icon and badge follow the first open board.
+  LobbyHooks::SetQuery("UIEventReward2.FirstOpenBoardSeed", [] {
+    const std::shared_ptr<UserAttendance> board = UIEventReward2::FirstOpenBoard();
+    return board != nullptr ? board->seed : -1;
+  });
+  LobbyHooks::SetQuery("UIEventReward2.FirstOpenBoardClaimable", [] {
+    const std::shared_ptr<UserAttendance> board = UIEventReward2::FirstOpenBoard();
+    return board != nullptr && UIEventReward2::HasClaimable(board->attend_id) ? 1 : 0;
+  });
 }
 
 void InstallBubbles() {
@@ -148,28 +168,29 @@ void InstallServices() {
   h.open_castle_management = [] {
     if (UISideMenu* side = UISideMenu::instance()) side->OnBtnManagementCastle();
   };
-  h.open_best_replay = [] { LobbyHooks::Run("UIBattleLog.ShowBestReplay"); };
+  // The player's own battle log, on its best-replay page.
+  h.open_best_replay = [] {
+    UIBattleLog* log = UIBattleLog::instance();
+    if (log == nullptr) return;
+    log->Show(HttpClient::instance().ClientID(), 0);
+    log->DelayShow_BestReplay();
+  };
   h.open_practice = [] { LobbyHooks::Run("UIGameMode.OnBtnGameMode_Practice"); };
-  h.shop_package_badge = [](bool allowed) { LobbyHooks::Run(allowed ? "UIMenu_Button_Shop.AllowPackageNoti" : "UIMenu_Button_Shop.HidePackageNoti"); };
+  h.shop_package_badge = [](bool allowed) {
+    if (UIMenu_Button_Shop* shop = UIMenu_Button_Shop::instance()) shop->ActivePackageNoti(allowed);
+  };
   h.refresh_badges = [] {
     LobbyHooks::Run("UIMenu_Button_DailyQuest.RefreshNoti");
     LobbyHooks::Run("UIMenu_Button_CastleBottom.RefreshExNotiCount");
   };
-  h.attendance_badge = [](bool) { LobbyHooks::Run("UIMenu_Button_Attendance.RefreshNotice"); };
+  h.attendance_badge = [](bool on) {
+    if (UIMenu_Button_Attendance* button = UIMenu_Button_Attendance::instance()) button->RefreshNotice(on);
+  };
   h.account_lock_save = [] {
     if (UIAccount* account = UIAccount::instance()) account->LockUpdate_SaveValue();
   };
   h.account_obtain_increase = [](int32_t type, int32_t n) {
     if (UIAccount* account = UIAccount::instance()) account->SetupObainIncrease(type, n);
-  };
-  h.fly_destination = [](int32_t type) -> engine::Transform* {
-    UIAccount* account = UIAccount::instance();
-    if (account == nullptr || (type != 10 && type != 11 && type != 30 && type != 31)) return nullptr;
-    engine::Image* icon = type >= 30 ? account->icon_ruby : account->icon_gold;
-    return icon != nullptr ? &icon->transform() : nullptr;
-  };
-  h.fly_receiver = [](int32_t) -> engine::GameObject* {
-    return UIAccount::instance() != nullptr ? UIAccount::instance()->gameObject() : nullptr;
   };
   h.prepare_card_state = [] { LobbyHooks::Run("UIOpenCardPack.PrepareCardState"); };
   h.prepare_upgrade_info = [] { LobbyHooks::Run("UIUpgradeComplete.PrepareUpgradeInfo"); };
@@ -213,9 +234,13 @@ void InstallServices() {
     if (UIHeroSkin_Select* select = UIHeroSkin_Select::instance()) select->SelectSkin(hero_id, skin_id);
     wardrobe->set_close_call_back(std::move(closed));
   };
+  // The attendance banner waits for these, and for a season that has just
+  // changed (its season-end screen is about to come).
   h.result_screen_shown = [] {
-    return LobbyHooks::Shown("UICardPackOpen") || LobbyHooks::Shown("UIRankUp") || LobbyHooks::Shown("UISeasonEnd") ||
-           LobbyHooks::Shown("UIShopNotice");
+    const UserDataManager& data = UserDataManager::instance();
+    return LobbyHooks::Shown("UIOpenCardPack") || LobbyHooks::Shown("UIRankUp") || LobbyHooks::Shown("UISeasonEnd") ||
+           LobbyHooks::Shown("UIChallengeSeasonEnd") || data.IsChangeSeason(UserDataManager::kLeague) ||
+           data.IsChangeSeason(UserDataManager::kChallenge) || LobbyHooks::Shown("UIShopNotice");
   };
 }
 
@@ -229,9 +254,11 @@ void Install() {
   InstallAttendance();
   InstallBubbles();
   InstallServices();
+  InstallRewards();
 }
 
 void Uninstall() {
+  UninstallRewards();
   QuestHooks::Get() = {};
   UIMatchOver::hooks().daily_quest_banners = {};
   UIQuestInfo_Item::show_detail = {};
@@ -239,6 +266,7 @@ void Uninstall() {
   Castle::hooks().callback_add_actor = {};
   Castle::hooks().callback_remove_actor = {};
   UIScreenFade::hooks().show_bubbles = {};
+  UserMatchProgression::replay_banner = {};
 }
 
 }  // namespace QuestLobbyLink

@@ -9,5 +9,8 @@ namespace QuestLobbyLink {
 
 void Install();
 void Uninstall();
+// The claims' presentations (QuestLobbyLink.Rewards.cpp), run by the two above.
+void InstallRewards();
+void UninstallRewards();
 
 }  // namespace QuestLobbyLink

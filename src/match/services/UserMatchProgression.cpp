@@ -29,4 +29,5 @@ void UserMatchProgression::OnReplayStart() {
   InfoCollecterClient& collector = InfoCollecterClient::instance();
   collector.UpdateConfirmHonor(InfoCollecterClient::kMissionViewReplay);
   collector.CheckConfirmStoryReward(kStoryWatchReplay, 1, 0);
+  if (replay_banner) replay_banner();
 }

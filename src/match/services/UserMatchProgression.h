@@ -2,7 +2,10 @@
 // The match's reports to the progression managers: after a match the
 // card-pack buffs and the claimable milestones are rebuilt; a replay's
 // start counts as a replay watched for quests and the player-icon and
-// story missions; the match's quest events go into the quest queue.
+// story missions and lets the daily replay quest show its banner; the
+// match's quest events go into the quest queue.
+
+#include <functional>
 
 #include "match/services/MatchProgression.h"
 
@@ -15,4 +18,7 @@ class UserMatchProgression : public MatchProgression {
   void RefreshBuff_CardPack() override;
   void InitCanGetReactivationMilestone() override;
   void OnReplayStart() override;
+
+  // The daily replay quest's completion banner, filled by the client.
+  static inline std::function<void()> replay_banner;
 };

@@ -68,6 +68,8 @@ struct QuestHooks {
   std::function<void(std::shared_ptr<RewardDataSetForClient> set, const std::string& sprite)> show_quest_reward;
   // The rewarded video of a doubled claim; `cancel` runs when not watched.
   std::function<void(Action cancel)> show_video_double;
+  // Whether a complete quest offers the doubled claim (a video is ready).
+  std::function<bool()> double_claim_offered;
   // Where presentations that outlive a screen run (the application root,
   // the lobby screen).
   std::function<engine::Component*()> routine_host;

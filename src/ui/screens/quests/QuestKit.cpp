@@ -9,7 +9,9 @@
 #include "refdata/IconData.h"
 #include "ui/framework/anim/UIScreenLock.h"
 #include "ui/framework/sound/SoundControl.h"
+#include "userdata/RewardRecords.h"
 #include "userdata/UserDataManager.h"
+#include "userdata/sync/ClientSyncData.h"
 #include "userdata/sync/SyncHandler.h"
 
 namespace QuestKit {
@@ -35,6 +37,15 @@ void SetSprite(engine::Image* image, const std::shared_ptr<const IconSprite>& sp
 bool HasSync(const MsgPackMessage& reply) {
   const MsgPackValue* sync = reply.get(NetConst::Message_SyncData);
   return sync != nullptr && AsSyncNode(*sync) != nullptr;
+}
+
+std::shared_ptr<RewardDataSetForClient> CommonOutputSet(const MsgPackMessage& reply) {
+  try {
+    if (auto exchange = ClientSyncData::GetSyncDataSingle<ExchangeResult>("common_output", reply)) return exchange->reward_data_set;
+  } catch (const std::exception& e) {
+    engine::LogError("common_output unreadable : {0}", e.what());
+  }
+  return nullptr;
 }
 
 bool ApplySync(const MsgPackMessage& reply) {

@@ -18,6 +18,7 @@ class Text;
 }  // namespace engine
 class MsgPackMessage;
 struct IconSprite;
+struct RewardDataSetForClient;
 
 namespace QuestKit {
 
@@ -30,6 +31,9 @@ std::string SpriteName(const std::shared_ptr<const IconSprite>& sprite);
 // or of another kind.
 bool ApplySync(const MsgPackMessage& reply);
 bool HasSync(const MsgPackMessage& reply);
+// The granted set of the reply's "common_output"; null when absent or
+// unreadable (logged).
+std::shared_ptr<RewardDataSetForClient> CommonOutputSet(const MsgPackMessage& reply);
 // Whether the key holds an integer (32 or 64 bits).
 bool HasInt(const MsgPackMessage& reply, std::string_view key);
 // "N0": digit grouping with commas.

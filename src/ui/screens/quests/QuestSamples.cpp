@@ -18,6 +18,7 @@
 #include "ui/framework/widgets/buttons/UICommandButton.h"
 #include "ui/framework/widgets/card/UICard.h"
 #include "ui/framework/widgets/count/NumberCount.h"
+#include "ui/screens/quests/attendance/UIEventReward.h"
 #include "ui/screens/quests/attendance/UIEventReward2.h"
 #include "ui/screens/quests/attendance/UIEventReward_Item.h"
 #include "ui/screens/quests/bubbles/CastleQuestRow.h"
@@ -148,6 +149,9 @@ UIQuestInfoDetail_2* BuildDetail(engine::GameObject& ui_root) {
   d->txt_progress = Label("Progress", panel, {160, top - 340}, {480, 50}, 30, "");
   d->img_check = Panel("Check", panel, {360, top - 340}, {50, 50}, kDone);
   d->txt_unit_desc = Left(Label("UnitDesc", panel, {160, top - 430}, {480, 90}, 22, ""));
+  // The hero layout's buttons stand on the right: its description is narrower.
+  d->tr_desc_texts.push_back(d->txt_desc->gameObject()->GetComponent<engine::RectTransform>());
+  d->desc_text_size = {Vector2f{420, 120}, Vector2f{480, 120}};
   engine::GameObject* reward = Rect("Reward", panel, {0, -60}, {700, 180});
   Panel("RewardBack", reward, {0, 0}, {700, 180}, kRow);
   d->tr_other_reward = Rect("OtherReward", reward, {-150, 0}, {200, 160});
@@ -246,6 +250,16 @@ UIEventReward2* BuildAttendance(engine::GameObject& ui_root) {
   return board;
 }
 
+// The older board: only its templates, under a hidden panel.
+UIEventReward* BuildOlderAttendance(engine::GameObject& ui_root) {
+  engine::GameObject* o = Rect("OlderAttendance", &ui_root, {0, 0}, {1000, 1000});
+  auto* board = o->AddComponent<UIEventReward>();
+  board->tr_vertical_root = Rect("RowHolder", o, {0, 0}, {880, 270});
+  board->item_source = AttendanceSlot(o, false);
+  board->item_source_skin = AttendanceSlot(o, true);
+  return board;
+}
+
 // The castle's layer of bubble rows with its templates.
 void BuildBubbles(engine::GameObject& layer, Screens& out) {
   engine::GameObject* o = Rect("QuestBubbles", &layer, {0, 0}, {10, 10});
@@ -271,6 +285,7 @@ Screens Build(engine::GameObject& ui_root, engine::GameObject* castle_layer) {
   Screens out;
   out.daily = BuildDaily(ui_root);
   out.attendance = BuildAttendance(ui_root);
+  out.older_attendance = BuildOlderAttendance(ui_root);
   out.detail = BuildDetail(ui_root);
   const int built = ui_root.childCount() - first_new;
   for (int i = 0; i < built; ++i) ui_root.GetChild(first_new + i)->SetSiblingIndex(place + i);

@@ -10,6 +10,7 @@ class GameObject;
 }
 class UIActorQuestRoot;
 class UIDailyQuest;
+class UIEventReward;
 class UIEventReward2;
 class UIQuestInfoDetail_2;
 
@@ -19,6 +20,7 @@ struct Screens {
   UIDailyQuest* daily = nullptr;
   UIQuestInfoDetail_2* detail = nullptr;
   UIEventReward2* attendance = nullptr;
+  UIEventReward* older_attendance = nullptr;
   UIActorQuestRoot* bubbles = nullptr;
 };
 

@@ -12,7 +12,10 @@
 #include "refdata/strings/StringManager.h"
 #include "ui/screens/quests/QuestScreensFixture.h"
 #include "engine/ui/text/TextMaterial.h"
+#include "ui/framework/banner/UINotiBanner.h"
 #include "ui/framework/widgets/card/UICard.h"
+#include "ui/framework/text/QText.h"
+#include "ui/screens/quests/attendance/UIEventReward.h"
 #include "ui/screens/quests/attendance/UIEventReward_Item.h"
 #include "userdata/cards/CardItem.h"
 #include "userdata/events/RouletteAttendanceData.h"
@@ -157,6 +160,51 @@ TEST_F(AttendanceBoardTest, LookUps) {
   ASSERT_NE(UIEventReward2::getUserAttendance_Type(1), nullptr);
   EXPECT_EQ(UIEventReward2::getUserAttendance_Type(1)->attend_id, 8);
   EXPECT_EQ(UIEventReward2::getRewardString(nullptr), "");
+}
+
+// An item shown inside a notification banner ends that banner on its
+// animation's event 0; a board item has no banner to end.
+TEST_F(AttendanceBoardTest, AnimationEventZeroEndsTheBannerHoldingTheItem) {
+  Open();
+  Item(0).OnAnimationProcess(0);
+  EXPECT_TRUE(Active(Item(0).gameObject()));
+  engine::GameObject* holder = engine.CreateGameObject("Banner");
+  holder->SetParent(ui_root, false);
+  engine::Ref<UINotiBanner> banner(holder->AddComponent<UINotiBanner>());
+  engine::GameObject* view = engine.CreateGameObject("BannerItem");
+  view->SetParent(holder, false);
+  auto* item = view->AddComponent<UIEventReward_Item>();
+  item->OnAnimationProcess(1);
+  ASSERT_TRUE(Active(holder)) << "other events leave the banner";
+  item->OnAnimationProcess(0);
+  Frames(1);
+  EXPECT_TRUE(banner.get() == nullptr || !banner->gameObject()->activeSelf());
+}
+
+// The older board, registered but opened by nothing: its templates start
+// hidden, its registration had the texts redraw, and its close stops the
+// tooltip's touch listening.
+TEST_F(AttendanceBoardTest, TheOlderBoardHidesItsTemplatesAndItsCloseDropsTheTooltip) {
+  UIEventReward& older = *screens.older_attendance;
+  EXPECT_FALSE(older.gameObject()->activeSelf());
+  EXPECT_FALSE(Active(older.item_source->gameObject()));
+  EXPECT_FALSE(Active(older.tr_vertical_root));
+  const int revision = QText::RefString_Revision;
+  older.InitSingleton();
+  EXPECT_EQ(QText::RefString_Revision, revision + 1);
+  std::vector<bool> listens;
+  QuestHooks::Get().card_pack_tooltip_listen = [&](bool listen) { listens.push_back(listen); };
+  for (bool lock : {false, true}) {
+    older.gameObject()->SetActive(true);
+    if (lock) {
+      older.HideNLockAni();
+    } else {
+      older.OnBtnClose();
+    }
+    Frames(40);
+    EXPECT_FALSE(older.gameObject()->activeSelf()) << lock;
+  }
+  EXPECT_EQ(listens, (std::vector<bool>{false, false}));
 }
 
 TEST_F(AttendanceBoardTest, ACardPackSlotTogglesThePackTooltipAndOtherSlotsDoNot) {

@@ -9,6 +9,7 @@
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "refdata/constants/ConstKeys.h"
+#include "userdata/RewardRecords.h"
 #include "ui/screens/quests/QuestScreensFixture.h"
 #include "ui/screens/quests/daily/UIDailyQuest_NewItem.h"
 #include "ui/screens/quests/daily/UIDailyQuest_OldItem.h"
@@ -130,6 +131,40 @@ TEST_F(DailyQuestTest, AClaimSendsTheSlotAppliesTheSyncBeforeTheFlyInAndUnlocksA
   EndFlyIn();
   EXPECT_FALSE(UIScreenLock::IsShown());
   EXPECT_TRUE(Active(Row(0)->tr_check)) << "rows rebuilt at the end";
+}
+
+// The granted set the fly-in presents is the reply's own; a reply without
+// one, or with one that cannot be read, still flies the slot's reward.
+TEST_F(DailyQuestTest, TheFlyInCarriesTheRepliesGrantedSet) {
+  const json set = {{"c", {"reward_data_set"}}, {"r", {{{{"c", {"reward_cash"}}, {"r", {{7}}}}}}}};
+  struct Case {
+    const char* name;
+    json reply;
+    int64_t cash;  // of the set handed over; -1 none
+  };
+  const std::vector<Case> cases = {
+      {"with a set", {{"sync_data", json::object()}, {"common_output", set.dump()}}, 7},
+      {"without", {{"sync_data", json::object()}}, -1},
+      {"mistyped", {{"sync_data", json::object()}, {"common_output", 5}}, -1},
+      {"not a table", {{"sync_data", json::object()}, {"common_output", R"({"c":["reward_data_set"],"r":[["x"]]})"}}, -1},
+  };
+  Open();
+  for (size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    Answer(MessageID::QuestDailyCastle_Reward, cases[i].reply);
+    TapRow(0);
+    Await(MessageID::QuestDailyCastle_Reward, i + 1);
+    ASSERT_EQ(flights.size(), i + 1);
+    EXPECT_EQ(flights.back().reward_type, 10);
+    if (cases[i].cash < 0) {
+      EXPECT_EQ(flights.back().reward_set, nullptr);
+    } else {
+      ASSERT_NE(flights.back().reward_set, nullptr);
+      EXPECT_EQ(flights.back().reward_set->reward_cash, cases[i].cash);
+    }
+    EndFlyIn();
+    EXPECT_FALSE(UIScreenLock::IsShown());
+  }
 }
 
 TEST_F(DailyQuestTest, AFailedOrUnreadableClaimReplyLosesNothing) {

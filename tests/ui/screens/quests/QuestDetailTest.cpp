@@ -9,6 +9,7 @@
 
 #include "actors/templates/ActorTemplateLoader.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "ui/framework/sound/SoundControl.h"
@@ -59,6 +60,39 @@ TEST_F(QuestDetailTest, GoldClaimsFlyATenthOfTheGoldCappedAtTwenty) {
     EXPECT_FALSE(Detail().gameObject()->activeSelf());
     EXPECT_FALSE(UIScreenLock::IsShown());
   }
+}
+
+// Rubies fly one icon each, at most twenty (the lock lasts while they fly).
+TEST_F(QuestDetailTest, RubyClaimsFlyAnIconPerRubyCappedAtTwenty) {
+  struct Case {
+    int64_t paid;
+    int icons;
+  };
+  for (const Case& c : {Case{10, 10}, Case{300, 20}}) {
+    SCOPED_TRACE(c.paid);
+    Sync({{"/user", {{"/quest", {{"", {{"c", QuestSlots()["c"]}, {"r", {{7001, 2, 201, 1, 1, 0, 0, 0, 2, 1, 0, 0}}}}}}}}}});
+    AnswerClaim(2, Cash(UserDataManager::instance().game_data()->Cash() + c.paid));
+    Open(2);
+    Claim();
+    ASSERT_FALSE(Detail().volleys().empty());
+    EXPECT_EQ(Detail().volleys().back().icons, c.icons);
+    EXPECT_EQ(count_ups.back(), (std::pair<int32_t, int32_t>{30, c.icons}));
+  }
+}
+
+// Something else hid the detail while its presentation ran (the pack's
+// reveal, a page switch): the lock still goes at the end.
+TEST_F(QuestDetailTest, ADetailHiddenDuringThePresentationStillReleasesTheLock) {
+  AnswerClaim(2, Cash(10));
+  Open(2);
+  ui.Tap(*Detail().btn_reward->gameObject());
+  ASSERT_TRUE(UIScreenLock::IsShown());
+  Detail().gameObject()->SetActive(false);
+  Await(MessageID::Quest_Complete, 1);
+  Seconds(5);
+  ASSERT_EQ(Detail().volleys().size(), 1u) << "the presentation ran";
+  EXPECT_FALSE(UIScreenLock::IsShown());
+  EXPECT_TRUE(Detail().btn_reward->interactable());
 }
 
 TEST_F(QuestDetailTest, ADoubledClaimAfterAVideoFliesTwoVolleysHalfASecondApart) {
@@ -154,6 +188,8 @@ TEST_F(QuestDetailTest, HeroAndUnitQuestsTakeTheirLayoutsAndPracticeQuestsAShort
   EXPECT_TRUE(Detail().btn_shortcut->gameObject()->activeSelf());
   EXPECT_TRUE(Detail().btn_ok->gameObject()->activeSelf());
   EXPECT_FALSE(Detail().btn_change->gameObject()->activeSelf()) << "group 2 cannot be replaced now";
+  const auto desc_width = [this] { return Detail().tr_desc_texts.at(0)->sizeDelta().x; };
+  EXPECT_EQ(desc_width(), Detail().desc_text_size[UIQuestInfoDetail_2::kHeroLayout].x);
   Detail().OnBtnShotCut();
   EXPECT_EQ(tabs, (std::vector<int>{4}));
   EXPECT_EQ(opened, (std::vector<std::string>{"practice"}));
@@ -163,6 +199,8 @@ TEST_F(QuestDetailTest, HeroAndUnitQuestsTakeTheirLayoutsAndPracticeQuestsAShort
   EXPECT_TRUE(Detail().tr_unit_portrait->activeSelf());
   EXPECT_FALSE(Detail().btn_shortcut->gameObject()->activeSelf());
   EXPECT_TRUE(Detail().btn_reward->gameObject()->activeSelf());
+  EXPECT_EQ(desc_width(), Detail().desc_text_size[UIQuestInfoDetail_2::kUnitLayout].x);
+  EXPECT_NE(Detail().desc_text_size[0].x, Detail().desc_text_size[1].x);
 }
 
 TEST_F(QuestDetailTest, ARunningQuestThatCannotBeReplacedWarnsWithTheStringsText) {

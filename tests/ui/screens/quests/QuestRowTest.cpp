@@ -84,7 +84,26 @@ TEST_F(QuestRowTest, AWaitingQuestsTimeRefreshesOnceASecondAndAQuestChangeRedraw
   Frames(2);
   EXPECT_TRUE(Active(row->tr_state[0]));
   EXPECT_EQ(row->txt_progress->text(), "2/3");
-  EXPECT_EQ(row->drawn_revision(), UserDataManager::instance().quest_revision());
+  EXPECT_EQ(row->drawn_revision(), Quest(1)->revision());
+}
+
+// The quest's own counter moves without the store's: a progress counted on
+// the client, and a new quest the start pass puts in the slot before the
+// server answers.
+TEST_F(QuestRowTest, TheRowRedrawsOnTheQuestsOwnChanges) {
+  Slot({{7001, 1, 101, 1, 1, 0, 0, 0, 1, 1, 0, 0}});
+  row->Setup(Quest(1));
+  ASSERT_EQ(row->txt_progress->text(), "1/3");
+  const int32_t store = UserDataManager::instance().quest_revision();
+  Quest(1)->SetProgress(2);
+  Frames(1);
+  EXPECT_EQ(row->txt_progress->text(), "2/3");
+  const std::string reward = row->txt_reward_count->text();
+  Quest(1)->ref_id = 102;  // 250 gold instead of 135
+  Quest(1)->UpdateRevision();
+  Frames(1);
+  EXPECT_NE(row->txt_reward_count->text(), reward);
+  EXPECT_EQ(UserDataManager::instance().quest_revision(), store) << "the store's counter never moved";
 }
 
 TEST_F(QuestRowTest, ARowIgnoresAnEmptySlotAndWarnsForAQuestThatCannotBeReplaced) {

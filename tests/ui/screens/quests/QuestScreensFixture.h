@@ -40,6 +40,7 @@
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/screens/quests/QuestHooks.h"
 #include "ui/screens/quests/QuestSamples.h"
+#include "ui/screens/quests/attendance/UIEventReward.h"
 #include "ui/screens/quests/attendance/UIEventReward2.h"
 #include "ui/screens/quests/bubbles/UIActorQuestRoot.h"
 #include "ui/screens/quests/daily/UIDailyQuest.h"
@@ -175,7 +176,7 @@ class QuestScreenTest : public uitest::PopupTest {
   }
 
   std::vector<UISingletonBase*> Screens() const {
-    return {screens.daily, screens.detail, screens.attendance, screens.bubbles};
+    return {screens.daily, screens.detail, screens.attendance, screens.older_attendance, screens.bubbles};
   }
   struct testing_host : engine::Component {};
   void InstallHooks() {

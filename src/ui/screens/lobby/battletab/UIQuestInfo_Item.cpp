@@ -58,7 +58,6 @@ float Now() {
   engine::Engine* e = engine::Engine::Current();
   return e != nullptr ? e->time().time() : 0.0f;
 }
-int32_t QuestRevision() { return UserDataManager::is_instance_created() ? UserDataManager::instance().quest_revision() : 0; }
 float SkillRate() { return SkillManager_Client::instance().getCurrentSkillLevel_ValueRate(kQuestRewardSkill, true); }
 std::string Count(int64_t value, bool grouped) { return "x" + (grouped ? NumberFormat::Format(static_cast<double>(value), "N0") : std::to_string(value)); }
 
@@ -69,13 +68,16 @@ void UIQuestInfo_Item::Setup(const std::shared_ptr<UserQuest>& quest) {
   _renew_ani = gameObject()->GetComponent<engine::Animator>();
   _bubble_ani = img_state_board != nullptr ? img_state_board->gameObject()->GetComponent<engine::Animator>() : nullptr;
   _quest = quest;
+  _revision = -1;
   for (engine::GameObject* state : tr_state) Shown(state, false);
   Draw();
 }
 
 void UIQuestInfo_Item::Update() {
   if (_quest == nullptr) return;
-  if (_revision != QuestRevision()) Draw();
+  // The quest's own counter moves with its progress and with a new quest
+  // set in the slot before the server answers.
+  if (_revision != _quest->revision()) Draw();
   if (_next_renew_refresh >= 0.0f && Now() >= _next_renew_refresh) RefreshRenewText();
 }
 
@@ -85,7 +87,7 @@ void UIQuestInfo_Item::Draw() {
   } else {
     DrawWaiting();
   }
-  _revision = QuestRevision();
+  _revision = _quest->revision();
 }
 
 void UIQuestInfo_Item::DrawActive() {

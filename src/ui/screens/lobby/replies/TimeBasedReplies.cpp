@@ -308,7 +308,13 @@ RefreshReply PenaltyGuard() {
 
 RefreshReply DailyQuest() {
   return Plain("refresh daily quest failed", [] {
-    if (LobbyHooks::Shown("UIDailyQuest") || LobbyHooks::Shown("UIQuestInfoDetail_2")) Run("UIDailyQuest.RefreshDailyQuest");
+    // The renewal moves on whether or not the popup shows, or the lobby
+    // would ask again every second until it is opened.
+    if (LobbyHooks::Shown("UIDailyQuest") || LobbyHooks::Shown("UIQuestInfoDetail_2")) {
+      Run("UIDailyQuest.RefreshDailyQuest");
+    } else {
+      Run("UIDailyQuest.SetRenewTime");
+    }
     Run("UIDailyQuest.DailyReset");
   });
 }

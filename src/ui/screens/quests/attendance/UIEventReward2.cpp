@@ -30,7 +30,6 @@
 #include "userdata/events/RouletteAttendanceData.h"
 #include "userdata/managers/SkinInfo.h"
 #include "userdata/managers/SkinManager_Client.h"
-#include "userdata/sync/ClientSyncData.h"
 
 using namespace QuestKit;
 
@@ -169,18 +168,26 @@ void UIEventReward2::InitUserData() {
   RefreshProductState();
 }
 
-void UIEventReward2::SelectCurrent() {
-  current_attendance_.reset();
+void UIEventReward2::SelectCurrent() { current_attendance_ = FirstOpenBoard(); }
+
+std::shared_ptr<UserAttendance> UIEventReward2::FirstOpenBoard() {
   const AttendanceManager* m = Attendances();
-  if (m == nullptr) return;
+  if (m == nullptr) return nullptr;
   for (const auto& [id, a] : m->dic_attendance()) {
     if (a == nullptr || a->status != 0) continue;
     const RefAttendance* ref = GetRefAttendance(a->attend_id);
-    if (ref != nullptr && ref->type == kConnect) {
-      current_attendance_ = a;
-      return;
+    if (ref != nullptr && ref->type == kConnect) return a;
+  }
+  return nullptr;
+}
+
+bool UIEventReward2::HasClaimable(int32_t attend_id) {
+  if (const AttendanceManager* m = Attendances()) {
+    for (const auto& [id, s] : m->dic_attendance_slot()) {
+      if (s != nullptr && s->attend_id == attend_id && s->reward_status == UIEventReward_Item::kReserve) return true;
     }
   }
+  return false;
 }
 
 void UIEventReward2::RefreshProductState() {
@@ -188,15 +195,7 @@ void UIEventReward2::RefreshProductState() {
 }
 
 bool UIEventReward2::getAttendanceNoticeState() const {
-  if (current_attendance_ == nullptr) return false;
-  if (const AttendanceManager* m = Attendances()) {
-    for (const auto& [id, s] : m->dic_attendance_slot()) {
-      if (s != nullptr && s->attend_id == current_attendance_->attend_id && s->reward_status == UIEventReward_Item::kReserve) {
-        return true;
-      }
-    }
-  }
-  return false;
+  return current_attendance_ != nullptr && HasClaimable(current_attendance_->attend_id);
 }
 
 void UIEventReward2::Show() {
@@ -268,9 +267,12 @@ void UIEventReward2::SetupSlots() {
       const size_t row = i / kSlotsPerRow;
       while (list_tr_vertical_.size() <= row) {
         engine::Transform* holder = GameObjectCache::Make(tr_vertical_root->transform(), kRowPool);
+        if (holder == nullptr) break;
         holder->SetParent(&content->transform(), false);
         list_tr_vertical_.push_back(holder->gameObject());
       }
+      // No row holder could be made: the slots past it are not built.
+      if (list_tr_vertical_.size() <= row) break;
       SetShown(list_tr_vertical_[row], true);
       rows_used = row + 1;
       const bool skin = CheckSkinUI(*slots[i]) && item_source_skin != nullptr;
@@ -344,11 +346,7 @@ void UIEventReward2::OnRewardReply(UIEventReward_Item* item, std::function<void(
   if (t == 10 || t == 11 || t == 30 || t == 31) Run(Hooks().account_lock_save);
   const int open_before = OpenSlots();
   ApplySync(*reply);
-  try {
-    if (auto exchange = ClientSyncData::GetSyncDataSingle<ExchangeResult>("common_output", *reply)) fly.reward_set = exchange->reward_data_set;
-  } catch (const std::exception& e) {
-    engine::LogError("common_output unreadable : {0}", e.what());
-  }
+  fly.reward_set = CommonOutputSet(*reply);
   engine::Ref<UIEventReward2> self(this);
   auto end = [self, open_before, result_action] {
     Lock(false);

@@ -60,6 +60,10 @@ class UIEventReward2 : public UISingleton<UIEventReward2> {
   static Util::DateTime access_time() { return access_time_; }
   // Whether a skin slot is drawn with the skin template.
   static bool CheckSkinUI(const UserAttendanceSlot& slot);
+  // The first open login-reward board (type 1), null when none is open,
+  // and whether one of its rewards can be claimed.
+  static std::shared_ptr<UserAttendance> FirstOpenBoard();
+  static bool HasClaimable(int32_t attend_id);
 
   // ---- the board ----
   void InitSingleton() override;

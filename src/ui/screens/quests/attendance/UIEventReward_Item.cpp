@@ -17,6 +17,7 @@
 #include "refdata/strings/StringManager.h"
 #include "ui/framework/anim/TurnOnManager.h"
 #include "ui/framework/anim/UIBlurredBackground.h"
+#include "ui/framework/banner/UINotiBanner.h"
 #include "ui/framework/popup/PartLink.h"
 #include "ui/framework/widgets/buttons/UICommandButton.h"
 #include "ui/framework/widgets/card/UICard.h"
@@ -193,6 +194,10 @@ void UIEventReward_Item::GetComplete() {
 }
 
 void UIEventReward_Item::OnAnimationProcess(int index) {
+  // An item shown inside a notification banner ends that banner.
+  if (index == 0) {
+    if (UINotiBanner* banner = gameObject()->GetComponentInParent<UINotiBanner>()) banner->Hide();
+  }
   if (index == 1) UISound(Const::UISound_UI_Confirmation_03);
   if (index == 2) SetShown(tr_refresh_effect, true);
 }

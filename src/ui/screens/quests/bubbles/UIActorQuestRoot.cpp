@@ -8,6 +8,7 @@
 #include "engine/scene/GameObjectCache.h"
 #include "net/client/HttpClient.h"
 #include "net/http/MsgPackMessage.h"
+#include "refdata/RefDataManager.h"
 #include "refdata/quests/RefQuest.h"
 #include "ui/battle/overlays/UIActorQuest.h"
 #include "ui/screens/quests/bubbles/CastleQuestRow.h"
@@ -113,7 +114,8 @@ void UIActorQuestRoot::OnStartReply(int32_t slot_id, int32_t ref_id, const std::
   for (const auto& [id, q] : data.quest_manager().dic_quest()) {
     if (q != nullptr && q->slot_id == slot_id) quest = q;
   }
-  const RefQuest* row = quest != nullptr ? quest->next_ref_quest() : nullptr;
+  // The quest asked for, by its id: the sync may have replaced the record.
+  const RefQuest* row = RefDataManager::GetRefData<RefQuest>(ref_id);
   engine::Log("Start Quest - SlotID: {0} RefID: {1} {2}", slot_id, ref_id, row != nullptr ? row->name() : std::string());
   if (quest != nullptr) quest->next_ref_quest(nullptr);
 }

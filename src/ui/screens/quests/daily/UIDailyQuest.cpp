@@ -277,7 +277,7 @@ void UIDailyQuest::OnRewardReply(const std::shared_ptr<UserQuestDailyCastleSlot>
     ApplySync(*reply);
   }
   // The slot was updated in place by the sync: its reward is read now.
-  QuestHooks::FlyIn fly{slot->reward_type, slot->reward_ref_id, slot->reward_amount, from, nullptr};
+  QuestHooks::FlyIn fly{slot->reward_type, slot->reward_ref_id, slot->reward_amount, from, CommonOutputSet(*reply)};
   engine::Ref<UIDailyQuest> self(this);
   auto end = [self] {
     if (UIDailyQuest* screen = self.get()) {

@@ -59,6 +59,9 @@ class UIDailyQuest : public UISingleton<UIDailyQuest> {
   bool dailt_reset() const { return dailt_reset_; }
   void set_dailt_reset(bool value) { dailt_reset_ = value; }
   void RefreshDailyQuest();
+  // The next renewal from now (and the banner period check); the lobby's
+  // daily refresh moves it on also while this popup is closed.
+  void SetRenewTime();
   bool CheckActiveNoti() const;
   bool CheckNewNoti() const;
   void CheckNShowCompleteBanner(int32_t ref_id, float start_delay);
@@ -73,7 +76,6 @@ class UIDailyQuest : public UISingleton<UIDailyQuest> {
   uint32_t banner_mask() const { return banner_mask_; }
 
  private:
-  void SetRenewTime();
   void Check_n_ResetBanner_Value();
   void RefreshShowBannerID();
   void RefreshNewQuest();

@@ -12,6 +12,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
@@ -48,7 +49,6 @@
 #include "userdata/account/UserGameData.h"
 #include "userdata/league/LeagueData.h"
 #include "userdata/quests/UserQuest.h"
-#include "userdata/sync/ClientSyncData.h"
 
 using namespace QuestKit;
 
@@ -180,6 +180,12 @@ void UIQuestInfoDetail_2::Layout(bool hero) {
   }
   SetShown(tr_pading[0], !hero);
   SetShown(tr_pading[1], hero);
+  const size_t i = static_cast<size_t>(layout_index_);
+  if (tr_desc_parent != nullptr) tr_desc_parent->SetSizeDelta(desc_parent_size[i]);
+  for (engine::RectTransform* text : tr_desc_texts) {
+    if (text != nullptr) text->SetSizeDelta(desc_text_size[i]);
+  }
+  if (show_animation != nullptr) show_animation->end_local_pos.y = show_animatio_end_pos_y[i];
 }
 
 // Shown by the slot's view reward (its own reward when set, else the
@@ -212,6 +218,8 @@ void UIQuestInfoDetail_2::SetupButtons() {
   SetShown(btn_ok, !complete);
   SetShown(btn_reward, complete);
   if (btn_reward != nullptr) btn_reward->set_interactable(true);
+  SetShown(btn_double_reward, complete && Hooks().double_claim_offered && Hooks().double_claim_offered());
+  if (btn_double_reward != nullptr) btn_double_reward->set_interactable(true);
   SetShown(img_check, complete);
   if (complete) {
     SetShown(btn_change, false);
@@ -253,6 +261,11 @@ void UIQuestInfoDetail_2::SetupPortrait(bool hero, bool soldier) {
 
 void UIQuestInfoDetail_2::Interactable(bool on) {
   if (btn_reward != nullptr) btn_reward->set_interactable(on);
+}
+
+void UIQuestInfoDetail_2::EnableRewardButtons() {
+  Interactable(true);
+  if (btn_double_reward != nullptr) btn_double_reward->set_interactable(true);
 }
 
 void UIQuestInfoDetail_2::OnBtnComplete() {
@@ -314,14 +327,7 @@ void UIQuestInfoDetail_2::OnCompleteReply(int ad, const std::shared_ptr<MsgPackM
   if (IsPack(type)) {
     Run(Hooks().prepare_card_state);
     Run(Hooks().prepare_upgrade_info);
-    reward_info_.reset();
-    try {
-      if (auto exchange = ClientSyncData::GetSyncDataSingle<ExchangeResult>("common_output", *reply)) {
-        reward_info_ = exchange->reward_data_set;
-      }
-    } catch (const std::exception& e) {
-      engine::LogError("common_output unreadable : {0}", e.what());
-    }
+    reward_info_ = CommonOutputSet(*reply);
   }
   quest_league_growth_ref_id_ = user_quest_->league_growth_ref_id;
   UserDataManager::instance().PostProcess_Quest_Complete(*reply);
@@ -335,7 +341,7 @@ int UIQuestInfoDetail_2::CountIcons(int32_t type, int64_t before) {
   const UserGameData* game = Game();
   if (game == nullptr) return 0;
   if (IsCash(type)) {
-    const int n = static_cast<int>(std::max<int64_t>(0, game->Cash() - before));
+    const int n = static_cast<int>(std::clamp<int64_t>(game->Cash() - before, 0, kMaxIcons));
     if (Hooks().account_obtain_increase) Hooks().account_obtain_increase(30, n);
     return n;
   }
@@ -345,7 +351,7 @@ int UIQuestInfoDetail_2::CountIcons(int32_t type, int64_t before) {
     return n;
   }
   if (type == 70) {
-    const int n = static_cast<int>(std::max<int64_t>(0, game->unpack_key - before));
+    const int n = static_cast<int>(std::clamp<int64_t>(game->unpack_key - before, 0, kMaxIcons));
     if (Hooks().menu_move_icon_count) Hooks().menu_move_icon_count(n);
     return n;
   }
@@ -386,7 +392,13 @@ engine::Routine UIQuestInfoDetail_2::_OnBtnComplete(int ad, int32_t type, int ic
   }
   co_await engine::WaitForSeconds(1.0f);
   if (UIQuestInfoDetail_2* s = self.get()) {
-    s->Hide();
+    // Hidden meanwhile (the pack's reveal, a page switch): its hiding
+    // cannot lift the lock any more.
+    if (s->gameObject()->activeSelf()) {
+      s->Hide();
+    } else {
+      Lock(false);
+    }
     s->Interactable(true);
   } else {
     Lock(false);

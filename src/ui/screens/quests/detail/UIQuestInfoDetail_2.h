@@ -20,6 +20,7 @@ class Animator;
 class Button;
 class GameObject;
 class Image;
+class RectTransform;
 class Text;
 }  // namespace engine
 class HeroSkin_Pivot;
@@ -58,6 +59,13 @@ class UIQuestInfoDetail_2 : public UISingleton<UIQuestInfoDetail_2> {
   engine::GameObject* tr_vertical_buttons = nullptr;
   engine::GameObject* tr_horizontal_buttons = nullptr;
   std::array<engine::GameObject*, 2> tr_pading{};
+  // Per layout (hero, unit): the description's parent and text sizes and
+  // where the show animation ends; unset parts are left as they are.
+  engine::RectTransform* tr_desc_parent = nullptr;
+  std::vector<engine::RectTransform*> tr_desc_texts;
+  std::array<Vector2f, 2> desc_parent_size{};
+  std::array<Vector2f, 2> desc_text_size{};
+  std::array<float, 2> show_animatio_end_pos_y{};
   engine::Button* btn_change = nullptr;
   engine::Button* btn_ok = nullptr;
   engine::Button* btn_reward = nullptr;
@@ -82,6 +90,9 @@ class UIQuestInfoDetail_2 : public UISingleton<UIQuestInfoDetail_2> {
   void Update() override;
 
   virtual void SendQuestComplete(int ad);
+  // Both reward buttons take presses again (the video service ended the
+  // doubled claim with its own popup).
+  void EnableRewardButtons();
   void OnBtnComplete();
   void OnBtnComplete_Double();
   void OnBtnChange();
