@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <span>
+#include <exception>
 #include <stdexcept>
 #include <string_view>
 
@@ -16,6 +17,7 @@
 #include "net/tcp/TcpMessageFactory.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/RefDataPacker.h"
+#include "userdata/ClientRecordTypes.h"
 #include "userdata/match/MatchRecordTypes.h"
 
 namespace fuzz_setup {
@@ -47,12 +49,24 @@ inline void RegisterMessages() {
   (void)done;
 }
 
+// The message and client record types a game-server reply's sync tree is
+// read into.
+inline void RegisterClientRecords() {
+  static const bool done = [] {
+    SilenceLog();
+    MsgPackMessage::RegisterTypes();
+    ClientRecordTypes::Register();
+    return true;
+  }();
+  (void)done;
+}
+
 // Bytes as a server reply, or null when they do not read as one (the reader
-// refuses them with an exception).
+// refuses them with an exception: a format error, or a repeated key).
 inline std::shared_ptr<MsgPackMessage> ReadReply(const uint8_t* data, size_t size) {
   try {
     return MsgPackMessage::Read(std::span<const uint8_t>(data, size));
-  } catch (const std::runtime_error&) {
+  } catch (const std::exception&) {
     return nullptr;
   }
 }
