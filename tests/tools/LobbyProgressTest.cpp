@@ -1,29 +1,104 @@
 // The lobby's start-up on the sample server completes the sample player's
-// player-icon mission that stands at its target, and its banner drops in.
+// player-icon mission that stands at its target, and its banner drops in;
+// the banners show the rows of the screens they announce.
 
 #include "net/http/MessageID.h"
 #include "tools/LobbyFixture.h"
 #include "ui/framework/banner/UINotiBanner.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/text/Text.h"
+#include "engine/ui/widgets/Selectable.h"
+#include "refdata/RefDataManager.h"
+#include "refdata/honor/RefHonorStoryMission.h"
+#include "refdata/quests/RefQuest.h"
+#include "ui/screens/achievements/UIAchievement_Item.h"
+#include "ui/screens/achievements/UIAchievement_Item_Icon.h"
+#include "ui/screens/lobby/battletab/UIQuestInfo_Item.h"
+#include "ui/screens/modes/story/UIStory_Desc_Item.h"
+#include "userdata/UserDataManager.h"
+#include "userdata/honor/TrophyData.h"
+#include "userdata/quests/UserQuest.h"
 
 namespace clienttest {
 namespace {
 
-bool BannerShown() {
+UINotiBanner* ShownBanner(const std::string& kind = {}) {
   UIPopupRoot* popups = UIPopupRoot::instance();
   for (int i = 0; i < popups->gameObject()->childCount(); ++i) {
     auto* banner = popups->gameObject()->GetChild(i)->GetComponent<UINotiBanner>();
-    if (banner != nullptr && banner->gameObject()->activeSelf() && !banner->kind().empty()) return true;
+    if (banner == nullptr || !banner->gameObject()->activeSelf() || banner->kind().empty()) continue;
+    if (kind.empty() || banner->kind() == kind) return banner;
   }
-  return false;
+  return nullptr;
 }
+bool BannerShown() { return ShownBanner() != nullptr; }
+
+template <class Item>
+Item* ShownItem(engine::GameObject* view) {
+  auto* item = view != nullptr && view->activeInHierarchy() ? view->GetComponentInChildren<Item>() : nullptr;
+  return item != nullptr && item->gameObject()->activeInHierarchy() ? item : nullptr;
+}
+std::string TextOf(engine::Text* t) { return t != nullptr ? t->text() : std::string(); }
 
 TEST_F(LobbyClientTest, TheStartupCompletesTheIconMissionAtItsTargetAndItsBannerShows) {
   EnterLobby(0);
   FramesUntil([&] { return Requests(MessageID::Honor_Icon_MissionComplete) == 1; }, 300);
   FramesUntil(BannerShown, 600);
   EXPECT_EQ(Requests(MessageID::Honor_Icon_MissionComplete), 1);
+  UINotiBanner* banner = ShownBanner("honor_icon");
+  ASSERT_NE(banner, nullptr);
+  auto* row = ShownItem<UIAchievement_Item_Icon>(banner->ui_honor_icon_item);
+  ASSERT_NE(row, nullptr);
+  EXPECT_FALSE(TextOf(row->txt_title).empty());
+}
+
+// A waiting quest banner holds the player's own quest row (so it follows its
+// progress), drawn as the battle page draws it, and its info button is off.
+TEST_F(LobbyClientTest, TheQuestBannerShowsTheHeldQuestsRowWithoutItsInfoButton) {
+  server->answers().SetQuestSamples(true);
+  EnterLobby(30);
+  std::shared_ptr<UserQuest> quest;
+  for (const auto& q : UserDataManager::instance().quest_list()) {
+    if ((q->is_proceeding() || q->is_complete()) && q->ref_data() != nullptr) quest = q;
+  }
+  ASSERT_NE(quest, nullptr);
+  ASSERT_NE(UIPopupRoot::instance()->SpawnNotiBanner_Waiting(quest.get()), nullptr);
+  FramesUntil([] { return ShownBanner("quest") != nullptr; }, 60);
+  UINotiBanner* banner = ShownBanner("quest");
+  ASSERT_NE(banner, nullptr);
+  auto* row = ShownItem<UIQuestInfo_Item>(banner->ui_quest_item);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->quest(), quest);
+  EXPECT_EQ(TextOf(row->txt_progress), std::to_string(quest->progress_display()) + "/" + std::to_string(quest->ref_data()->goal));
+  EXPECT_FALSE(TextOf(row->txt_name).empty());
+  EXPECT_FALSE(row->tr_state[0]->GetComponent<engine::Selectable>()->interactable());
+  Frames(20);
+  const std::filesystem::path file = Driver().Screenshot("client_quest_banner");
+  EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+// The trophy and the hero story mission banners show their screens' rows.
+TEST_F(LobbyClientTest, TrophyAndStoryBannersShowTheirScreensRows) {
+  EnterLobby(0);
+  const auto& trophies = UserDataManager::instance().trophy_data_manager().TrophyMap();
+  ASSERT_FALSE(trophies.empty());
+  UIPopupRoot::instance()->SpawnNotiBanner(std::shared_ptr<const UserTrophy>(trophies.begin()->second), 0.0f);
+  FramesUntil([] { return ShownBanner("trophy") != nullptr; }, 60);
+  ASSERT_NE(ShownBanner("trophy"), nullptr);
+  auto* trophy_row = ShownItem<UIAchievement_Item>(ShownBanner("trophy")->ui_achievement_item);
+  ASSERT_NE(trophy_row, nullptr);
+  EXPECT_FALSE(TextOf(trophy_row->txt_title).empty());
+
+  const RefDataManager::Table* missions = RefDataManager::GetRefDataDic<RefHonorStoryMission>();
+  ASSERT_TRUE(missions != nullptr && !missions->empty());
+  UIPopupRoot::instance()->SpawnNotiBanner(dynamic_cast<const RefHonorStoryMission*>(missions->begin()->second.get()), 0.0f);
+  FramesUntil([] { return ShownBanner("hero_story") != nullptr; }, 200);
+  ASSERT_NE(ShownBanner("hero_story"), nullptr);
+  auto* mission_row = ShownItem<UIStory_Desc_Item>(ShownBanner("hero_story")->ui_hero_story_item);
+  ASSERT_NE(mission_row, nullptr);
+  EXPECT_FALSE(TextOf(mission_row->txt_chapter_number).empty());
+  EXPECT_TRUE(mission_row->txt_complete->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "app/assembly/QuestLobbyLink.h"
 #include "app/assembly/CraftingLink.h"
 #include "app/assembly/AchievementLink.h"
+#include "app/assembly/BannerViewsLink.h"
 #include "app/assembly/EventLobbyLink.h"
 #include "app/assembly/MilestoneLobbyLink.h"
 #include "app/assembly/StatsLobbyLink.h"
@@ -115,6 +116,7 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   CraftingLink::Install();
   AchievementLink::Install();
   EventLobbyLink::Install();
+  BannerViewsLink::Install();
   ModesLobbyLink::Install();
   MilestoneLobbyLink::Install();
   MainControl::boot = assembly->boot_;
@@ -157,6 +159,7 @@ void ClientAssembly::Uninstall() {
   CraftingLink::Uninstall();
   AchievementLink::Uninstall();
   EventLobbyLink::Uninstall();
+  BannerViewsLink::Uninstall();
   ModesLobbyLink::Uninstall();
   MilestoneLobbyLink::Uninstall();
   LobbyHooks::Clear();

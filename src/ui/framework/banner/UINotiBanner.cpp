@@ -93,7 +93,8 @@ void UINotiBanner::Show_N_Waiting(const UserQuest& user_quest) {
 }
 
 void UINotiBanner::Show(const UserTrophy& user_trophy) {
-  SetLine(ui_achievement_item, fmt::format("Trophy {0}", user_trophy.ref_id));
+  if (view_setup().trophy && ui_achievement_item != nullptr) view_setup().trophy(*ui_achievement_item, user_trophy);
+  else SetLine(ui_achievement_item, fmt::format("Trophy {0}", user_trophy.ref_id));
   Present("trophy", 0, &user_trophy, ui_achievement_item, eff_show, true);
   PlayUISound(Const::UISound_Deck);
 }

@@ -222,4 +222,8 @@ UIAchievement* Build(engine::GameObject& ui_root) {
   return screen;
 }
 
+UIAchievement_Item* BuildBannerTrophy(engine::GameObject& view) { return TrophyRow(&view); }
+
+UIAchievement_Item_Icon* BuildBannerIconMission(engine::GameObject& view, bool bonus) { return IconRow(&view, bonus); }
+
 }  // namespace AchievementSamples

@@ -19,6 +19,7 @@
 #include "ui/framework/anim/UIBlurredBackground.h"
 #include "ui/framework/popup/PopupSamples.h"
 #include "ui/framework/widgets/WidgetSamples.h"
+#include "ui/framework/preview/HeroSkin_Pivot.h"
 #include "ui/framework/widgets/buttons/QButton.h"
 #include "ui/framework/widgets/card/UICardHeroEdge.h"
 #include "ui/framework/widgets/panels/UITooltipText.h"
@@ -294,6 +295,30 @@ void InstallHooks(UIMain_Battle& tab, UISelectMatchMode& popup) {
     auto* tap = button != nullptr ? button->GetComponent<QButton>() : nullptr;
     if (tap != nullptr) tap->AddListener([t, mode = tab_modes[i]] { t->OnBtnMatchMode(mode); });
   }
+}
+
+UIQuestInfo_Item* BuildBannerQuestItem(engine::GameObject& view) {
+  auto* item = Rect("QuestInfo", &view, {0, 0}, {900, 150})->AddComponent<UIQuestInfo_Item>();
+  engine::GameObject* o = item->gameObject();
+  // The portrait: the soldier icon, or the hero's model in its place.
+  item->tr_icon[0] = Rect("Portrait", o, {-370, 0}, {130, 130});
+  item->img_soldier_icon = Picture("SoldierIcon", item->tr_icon[0], {0, 0}, {120, 120}, "banner_icon_quest");
+  item->hero_pivot = Rect("HeroModel", item->tr_icon[0], {0, 0}, {140, 150})->AddComponent<HeroSkin_Pivot>();
+  item->tr_icon[1] = Rect("UnitPortrait", o, {-370, 0}, {130, 130});
+  item->img_unit_icon = Picture("UnitIcon", item->tr_icon[1], {0, 0}, {120, 120}, "");
+  item->txt_name = Label("Name", o, {-20, 40}, {520, 44}, 32);
+  item->txt_goal = Label("Goal", o, {-20, 0}, {520, 36}, 24);
+  item->img_gauge = Picture("Gauge", o, {-20, -42}, {480, 26}, "gauge_quest");
+  item->txt_progress = Label("Progress", o, {-20, -42}, {480, 30}, 24);
+  // The running state's info button: a banner's is never pressed.
+  item->tr_state[0] = Rect("Running", o, {330, 0}, {200, 140});
+  item->img_reward = Picture("Reward", item->tr_state[0], {-30, 0}, {70, 70}, "");
+  item->img_cardpack_reward = Picture("RewardPack", item->tr_state[0], {-30, 0}, {80, 80}, "");
+  item->txt_reward_count = Label("RewardCount", item->tr_state[0], {50, 0}, {110, 44}, 30);
+  item->tr_state[0]->AddComponent<engine::RaycastTarget>();
+  item->tr_state[0]->AddComponent<QButton>()->AddListener([item] { item->OnBtnInfo(); });
+  item->tr_complete = Picture("Complete", o, {400, 50}, {50, 50}, "icon_check")->gameObject();
+  return item;
 }
 
 }  // namespace BattleTabSamples

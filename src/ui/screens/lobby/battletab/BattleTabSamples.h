@@ -10,6 +10,7 @@ class GameObject;
 }
 
 class UIMain_Battle;
+class UIQuestInfo_Item;
 class UISelectMatchMode;
 
 namespace BattleTabSamples {
@@ -20,5 +21,8 @@ UIMain_Battle* Build(engine::GameObject& page_root);
 UISelectMatchMode* BuildSelectMatchMode(engine::GameObject& ui_root);
 // The lobby's entries of both screens ("UIMain_Battle", "UISelectMatchMode").
 void InstallHooks(UIMain_Battle& tab, UISelectMatchMode& popup);
+// The quest row a notice banner shows, filling the banner's quest view:
+// portrait, name and goal, progress gauge, reward and the complete mark.
+UIQuestInfo_Item* BuildBannerQuestItem(engine::GameObject& view);
 
 }  // namespace BattleTabSamples

@@ -8,6 +8,7 @@ namespace engine {
 class GameObject;
 }
 class UIStory;
+class UIStory_Desc_Item;
 class UIStoryPage;
 
 namespace StorySamples {
@@ -17,5 +18,7 @@ UIStoryPage* BuildStoryPage(engine::GameObject& ui_root);
 // Inside `page_parent` (the achievements screen's panel), over its pages and
 // below its tabs; hidden and not yet registered.
 UIStory* BuildStory(engine::GameObject& page_parent);
+// The mission row a notice banner shows, filling the banner's story view.
+UIStory_Desc_Item* BuildBannerMissionItem(engine::GameObject& view);
 
 }  // namespace StorySamples

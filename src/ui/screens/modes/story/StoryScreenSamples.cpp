@@ -215,4 +215,6 @@ UIStory* BuildStory(engine::GameObject& page_parent) {
   return story;
 }
 
+UIStory_Desc_Item* BuildBannerMissionItem(engine::GameObject& view) { return Item(&view); }
+
 }  // namespace StorySamples
