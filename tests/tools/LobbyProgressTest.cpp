@@ -8,7 +8,7 @@
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/text/Text.h"
-#include "engine/ui/widgets/Selectable.h"
+#include "engine/ui/widgets/Button.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/honor/RefHonorStoryMission.h"
 #include "refdata/quests/RefQuest.h"
@@ -78,8 +78,9 @@ TEST_F(LobbyClientTest, TheQuestBannerShowsTheHeldQuestsRowWithoutItsInfoButton)
   EXPECT_TRUE(std::filesystem::exists(file));
 }
 
-// The trophy and the hero story mission banners show their screens' rows.
-TEST_F(LobbyClientTest, TrophyAndStoryBannersShowTheirScreensRows) {
+// The trophy, daily castle quest and hero story mission banners show their
+// screens' rows; the daily quest's has nothing to claim or go to.
+TEST_F(LobbyClientTest, TrophyDailyQuestAndStoryBannersShowTheirScreensRows) {
   EnterLobby(0);
   const auto& trophies = UserDataManager::instance().trophy_data_manager().TrophyMap();
   ASSERT_FALSE(trophies.empty());
@@ -89,6 +90,23 @@ TEST_F(LobbyClientTest, TrophyAndStoryBannersShowTheirScreensRows) {
   auto* trophy_row = ShownItem<UIAchievement_Item>(ShownBanner("trophy")->ui_achievement_item);
   ASSERT_NE(trophy_row, nullptr);
   EXPECT_FALSE(TextOf(trophy_row->txt_title).empty());
+
+  auto daily = std::make_shared<UserQuestDailyCastleSlot>();
+  daily->ref_id = 1;
+  daily->p_cur = 3;
+  daily->p_goal = 3;
+  UIPopupRoot::instance()->SpawnNotiBanner(std::shared_ptr<const UserQuestDailyCastleSlot>(daily), 0.0f);
+  FramesUntil([] { return ShownBanner("daily_quest") != nullptr; }, 60);
+  ASSERT_NE(ShownBanner("daily_quest"), nullptr);
+  auto* daily_row = ShownItem<UIAchievement_Item>(ShownBanner("daily_quest")->ui_achievement_item);
+  ASSERT_NE(daily_row, nullptr);
+  EXPECT_EQ(TextOf(daily_row->txt_title), "Daily quest");
+  EXPECT_EQ(TextOf(daily_row->txt_progress), "3 / 3");
+  EXPECT_FALSE(daily_row->btn_go->gameObject()->activeSelf());
+  EXPECT_FALSE(daily_row->btn_get_reward->gameObject()->activeSelf());
+  EXPECT_TRUE(daily_row->eff_daily_quest->activeSelf());
+  Frames(20);
+  Driver().Screenshot("client_daily_quest_banner");
 
   const RefDataManager::Table* missions = RefDataManager::GetRefDataDic<RefHonorStoryMission>();
   ASSERT_TRUE(missions != nullptr && !missions->empty());

@@ -55,6 +55,10 @@ void ShowTrophy(engine::GameObject& view, const UserTrophy& trophy) {
   ItemOf<UIAchievement_Item>(view, AchievementSamples::BuildBannerTrophy)->Setup(shown);
 }
 
+void ShowDailyQuest(engine::GameObject& view, const UserQuestDailyCastleSlot& slot) {
+  ItemOf<UIAchievement_Item>(view, AchievementSamples::BuildBannerTrophy)->SetupDailyQuest_Banner(slot);
+}
+
 void ShowIconMission(engine::GameObject& view, const UserHonorPlayerIconMission& mission) {
   // The bonus view is the one the banner picks while the bonus is on.
   const bool bonus = UINotiBanner::icon_mission_bonus && UINotiBanner::icon_mission_bonus();
@@ -75,6 +79,7 @@ void Install() {
   UINotiBanner::ViewSetup& v = UINotiBanner::view_setup();
   v.quest = ShowQuest;
   v.trophy = ShowTrophy;
+  v.daily_quest = ShowDailyQuest;
   v.honor_icon = ShowIconMission;
   v.story = ShowStoryMission;
 }
@@ -83,6 +88,7 @@ void Uninstall() {
   UINotiBanner::ViewSetup& v = UINotiBanner::view_setup();
   v.quest = {};
   v.trophy = {};
+  v.daily_quest = {};
   v.honor_icon = {};
   v.story = {};
 }

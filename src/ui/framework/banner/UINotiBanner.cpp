@@ -146,7 +146,8 @@ void UINotiBanner::Show(const std::string& sprite_event_coin, int32_t reward_amo
 }
 
 void UINotiBanner::Show(const UserQuestDailyCastleSlot& user_daily_quest) {
-  SetLine(ui_achievement_item, "Daily castle quest");
+  if (view_setup().daily_quest && ui_achievement_item != nullptr) view_setup().daily_quest(*ui_achievement_item, user_daily_quest);
+  else SetLine(ui_achievement_item, "Daily castle quest");
   Present("daily_quest", 0, &user_daily_quest, ui_achievement_item, tr_eff_daily_quest, true);
   PlayUISound(Const::UISound_Deck);
 }

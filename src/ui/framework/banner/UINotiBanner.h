@@ -43,6 +43,7 @@ class UINotiBanner : public engine::Component {
     std::function<void(engine::GameObject& view, const UserQuest&)> quest;
     // Refreshes the trophy's state before it is drawn.
     std::function<void(engine::GameObject& view, const UserTrophy&)> trophy;
+    std::function<void(engine::GameObject& view, const UserQuestDailyCastleSlot&)> daily_quest;
     std::function<void(engine::GameObject& view, const RefHonorStoryMission&, int sub_seq)> story;
     std::function<void(engine::GameObject& view, const UserHonorPlayerIconMission&)> honor_icon;
     // The event view: a new attendance step, treasure tickets gained.

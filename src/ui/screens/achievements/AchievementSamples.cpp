@@ -222,7 +222,12 @@ UIAchievement* Build(engine::GameObject& ui_root) {
   return screen;
 }
 
-UIAchievement_Item* BuildBannerTrophy(engine::GameObject& view) { return TrophyRow(&view); }
+UIAchievement_Item* BuildBannerTrophy(engine::GameObject& view) {
+  UIAchievement_Item* row = TrophyRow(&view);
+  // The glow of a finished daily castle quest, over the row's icon.
+  row->eff_daily_quest = Hidden(Panel("DailyQuestGlow", row->gameObject(), {-400, 10}, {100, 100}, {1.0f, 0.9f, 0.4f, 0.4f})->gameObject());
+  return row;
+}
 
 UIAchievement_Item_Icon* BuildBannerIconMission(engine::GameObject& view, bool bonus) { return IconRow(&view, bonus); }
 

@@ -98,8 +98,8 @@ bool UIAchievement_Item::claim_shown() const { return btn_get_reward != nullptr 
 
 void UIAchievement_Item::Link() {
   engine::GameObject& self = *gameObject();
-  for (engine::GameObject** o : {&tr_check, &tr_complete, &tr_reward_base}) *o = PartLink::OwnObject(*o, self);
-  for (engine::Image** i : {&img_gauge, &img_type_icon, &img_reward_icon, &img_reward_icon2, &img_reward_base}) *i = PartLink::Own(*i, self);
+  for (engine::GameObject** o : {&tr_check, &tr_complete, &tr_reward_base, &img_league_sub_icon, &eff_daily_quest}) *o = PartLink::OwnObject(*o, self);
+  for (engine::Image** i : {&img_gauge, &img_type_icon, &img_reward_icon, &img_reward_icon2, &img_reward_base, &img_title_frame}) *i = PartLink::Own(*i, self);
   for (engine::Text** t : {&txt_level, &txt_title, &txt_subtitle, &txt_progress, &txt_reward_count, &txt_reward_count2}) *t = PartLink::Own(*t, self);
   btn_get_reward = PartLink::Own(btn_get_reward, self);
   btn_go = PartLink::Own(btn_go, self);
@@ -127,6 +127,9 @@ void UIAchievement_Item::Setup(std::shared_ptr<UserTrophy> trophy) {
   SetShown(tr_complete, false);
   SetShown(tr_reward_base, true);
   SetShown(txt_reward_count, true);
+  // A banner's row may have shown a daily quest before.
+  SetShown(txt_level, true);
+  SetShown(eff_daily_quest, false);
   ref_trophy_ = nullptr;
   _is_complete = false;
   if (trophy_ == nullptr) return;

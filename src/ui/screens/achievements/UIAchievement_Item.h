@@ -21,6 +21,7 @@ class Text;
 }  // namespace engine
 class MsgPackMessage;
 class RefTrophy;
+struct UserQuestDailyCastleSlot;
 struct UserTrophy;
 
 class UIAchievement_Item : public engine::Component {
@@ -50,11 +51,17 @@ class UIAchievement_Item : public engine::Component {
   engine::Button* btn_go = nullptr;
   engine::GameObject* tr_reward_base = nullptr;
   engine::Animator* animator = nullptr;
+  // The banner look's parts; a layout may leave them out.
+  engine::Image* img_title_frame = nullptr;
+  engine::GameObject* img_league_sub_icon = nullptr;
+  engine::GameObject* eff_daily_quest = nullptr;
   UIMoveToObj::MovetoParam gold_param;
   UIMoveToObj::MovetoParam ruby_param;
   UIMoveToObj::MovetoParam card_param;
 
   void Setup(std::shared_ptr<UserTrophy> trophy);
+  // The notice banner's look of a finished daily castle quest.
+  void SetupDailyQuest_Banner(const UserQuestDailyCastleSlot& slot);
   void OnBtnGetReward();
   void OnBtnGo();
   void OnEnable() override;
