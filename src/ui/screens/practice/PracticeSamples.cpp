@@ -70,7 +70,8 @@ UIPracticeModeInfo_slot* Slot(engine::GameObject* parent) {
   star_row->spacing = 6;
   star_row->childForceExpandWidth = false;
   slot->star_root = &stars->transform();
-  slot->star_source = Panel("Star", stars, {0, 0}, {36, 36}, kStar);
+  // White: the lit and unlit sprites show their own colours.
+  slot->star_source = Panel("Star", stars, {0, 0}, {36, 36}, {1, 1, 1, 1});
   slot->btn_desc_open = PopupSamples::BuildTapButton("Open", o, {kWidth / 2 - 90, -30}, {140, 70}, {}, "Levels", kButton);
   slot->tr_noti = Panel("NewMark", o, {-kWidth / 2 + 16, 70}, {24, 24}, kMark)->gameObject();
   slot->child_img = {base};
