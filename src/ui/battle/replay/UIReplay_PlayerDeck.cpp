@@ -72,17 +72,6 @@ int32_t TeamScore(int32_t team_type) {
   return g_team_scores.score[t];
 }
 
-// Whether a widget under the running panel `panel` would run in the frame's
-// pass: enabled, and its object and those up to the panel active (the
-// panel's own chain is, as it runs).
-bool ShownUnder(const engine::Component& item, const engine::GameObject* panel) {
-  if (!item.enabled()) return false;
-  for (const engine::GameObject* o = item.gameObject(); o != nullptr && o != panel; o = o->parent()) {
-    if (!o->activeSelf()) return false;
-  }
-  return true;
-}
-
 // Hidden for a frame so that its layout is built again around the new name.
 engine::Routine RelayoutInfo(engine::GameObject* info) {
   info->SetActive(false);
@@ -182,23 +171,6 @@ void UIReplay_PlayerDeck::Update() {
       text_burning_hp->gameObject()->SetActive(true);
       UpdateTownHallHp();
     }
-  }
-  RefreshItems();
-}
-
-void UIReplay_PlayerDeck::RefreshItems() {
-  UIReplay_PlayerDeck_Item_Base* const fixed[] = {item_hero, item_hero_skill, item_return, item_default_spell};
-  // Asked for all at once, so that their lines come in together.
-  for (UIReplay_PlayerDeck_Item_Base* item : fixed) {
-    if (item != nullptr) item->PrefetchCallbackLines();
-  }
-  for (UIReplay_PlayerDeck_Item_Card* item : item_card_list_) item->PrefetchCallbackLines();
-  const engine::GameObject* self = gameObject();
-  for (UIReplay_PlayerDeck_Item_Base* item : fixed) {
-    if (item != nullptr && ShownUnder(*item, self)) item->Refresh();
-  }
-  for (UIReplay_PlayerDeck_Item_Card* item : item_card_list_) {
-    if (ShownUnder(*item, self)) item->Refresh();
   }
 }
 

@@ -60,8 +60,6 @@ class UIReplay_PlayerDeck : public engine::Component {
  private:
   // The name plate of the member's log record, laid out again a frame later.
   void SetupInfo(UIReplay_PlayerDeck_Info& plate, const MatchBrain& player);
-  // The slot widgets shown, in the order they were made.
-  void RefreshItems();
 
   const MatchBrain* player_ = nullptr;
   const MatchCardDeck* card_deck_ = nullptr;

@@ -63,7 +63,6 @@ void UIReplay_PlayerDeck_Item_Base::Awake() {
   gauge_cooltime = PartLink::Own(gauge_cooltime, self);
   image_icon = PartLink::Own(image_icon, self);
   icon_random = PartLink::Own(icon_random, self);
-  SetUpdateIdle(true);
 }
 
 void UIReplay_PlayerDeck_Item_Base::Setup(const MatchCard* card) {

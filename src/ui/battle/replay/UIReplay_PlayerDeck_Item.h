@@ -51,13 +51,9 @@ class UIReplay_PlayerDeck_Item_Base : public engine::Component {
   int32_t cur_state() const { return cur_state_; }
   const MatchCard* card() const { return card_; }
 
-  // A pooled copy reaches its own parts, not its template's. The widget
-  // then leaves the frame's pass: its panel refreshes its slots in its own
-  // pass, right after its own work, one call per panel instead of one per
-  // slot (Update, when called, does the same).
+  // A pooled copy reaches its own parts, not its template's.
   void Awake() override;
   void Update() override;
-  void Refresh() { Check_n_Update_State(); }
 
  protected:
   virtual void SetupMatchData(const MatchCard* card);

@@ -267,9 +267,8 @@ TEST_F(ReplaySlotsTest, ASlotFollowsTheManaAcrossItsCostBothWays) {
   EXPECT_EQ(item.cur_state(), Item::State_Available);
 }
 
-// The panel refreshes its slots in its own pass: over frames a slot follows
-// its card without being called itself.
-TEST_F(ReplaySlotsTest, ThePanelRefreshesItsSlotsOverFrames) {
+// Over frames a slot follows its card on its own.
+TEST_F(ReplaySlotsTest, ASlotFollowsItsCardOverFrames) {
   MatchCard& goblin = Card(kGoblin);
   player().AddMana(IntFloat(100), 0);
   ui->Step(1);
