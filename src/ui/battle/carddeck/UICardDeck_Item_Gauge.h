@@ -1,7 +1,8 @@
 #pragma once
 // The fill gauge of a hand slot (mana, cool-down, unlock time, hero health):
 // a drop shows at once; a rise closes four times its gap a second, never by
-// less than 0.01 a frame, and stops exactly on its target.
+// less than 0.01 a frame, and stops exactly on its target, where it rests
+// out of the frame's pass until a new target is set.
 
 #include "engine/scene/Component.h"
 

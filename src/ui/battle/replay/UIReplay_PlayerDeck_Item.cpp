@@ -71,12 +71,16 @@ void UIReplay_PlayerDeck_Item_Base::Setup(const MatchCard* card) {
   cur_state_ = CheckState();
   ChangeState(cur_state_);
   UpdateGauge(true);
+  // What the widget now shows is made of these.
+  if (card_ != nullptr) InputsMoved();
 }
 
 void UIReplay_PlayerDeck_Item_Base::SetupMatchData(const MatchCard* card) {
   card_ = card;
   player_ = nullptr;
   card_deck_ = nullptr;
+  spell_ = dynamic_cast<const MatchCard_Spell*>(card);
+  costed_row_ = nullptr;
   if (card == nullptr) return;
   card_deck_ = card->owner();
   player_ = card_deck_ != nullptr ? card_deck_->owner() : nullptr;
@@ -114,9 +118,7 @@ int32_t UIReplay_PlayerDeck_Item_Base::CheckState() const {
   if (card_ == nullptr) return State_Empty;
   if (card_->unlock_remain_frame() > 0) return State_Unlocking;
   if (card_->is_character() && card_->amount_in_deck() > 0) return State_Available;
-  if (const auto* spell = dynamic_cast<const MatchCard_Spell*>(card_); spell != nullptr && !spell->CanUse()) {
-    return State_WaitCoolTime;
-  }
+  if (spell_ != nullptr && !spell_->CanUse()) return State_WaitCoolTime;
   const RefActor* row = card_->ref_card();
   if (row != nullptr && card_deck_ != nullptr && !card_deck_->CanAddPoluation(row->population)) {
     return State_NotEnoughPopulation;
@@ -140,10 +142,40 @@ bool UIReplay_PlayerDeck_Item_Base::CheckNeedUpdate() {
   return true;
 }
 
+// The same reads as CheckState and UpdateGauge, without their lookups: the
+// row's figures are kept while the row stays, the spell is known from the
+// binding.
+UIReplay_PlayerDeck_Item_Base::SlotInputs UIReplay_PlayerDeck_Item_Base::ReadInputs() {
+  SlotInputs in;
+  in.row = card_->ref_card();
+  if (in.row != costed_row_) {
+    costed_row_ = in.row;
+    cost_ = in.row != nullptr ? static_cast<float>(in.row->single_training_cost()) : 0.0f;
+  }
+  in.unlock_frames = card_->unlock_remain_frame();
+  in.returned_units = card_->amount_in_deck() > 0;
+  if (spell_ != nullptr) {
+    in.cool_remain = spell_->remain_cool_time();
+    in.cool_time = spell_->cool_time();
+  }
+  in.population_room = in.row == nullptr || card_deck_ == nullptr || card_deck_->CanAddPoluation(in.row->population);
+  const float mana = player_ != nullptr ? player_->mana() : 0.0f;
+  in.short_of_mana = in.row != nullptr && player_ != nullptr && mana < cost_;
+  in.mana_while_short = in.short_of_mana ? mana : 0.0f;
+  return in;
+}
+
+bool UIReplay_PlayerDeck_Item_Base::InputsMoved() {
+  const SlotInputs now = ReadInputs();
+  if (now == inputs_) return false;
+  inputs_ = now;
+  return true;
+}
+
 void UIReplay_PlayerDeck_Item_Base::Update() { Check_n_Update_State(); }
 
 void UIReplay_PlayerDeck_Item_Base::Check_n_Update_State() {
-  if (card_ == nullptr || player_ == nullptr || !CheckNeedUpdate()) return;
+  if (card_ == nullptr || player_ == nullptr || !CheckNeedUpdate() || !InputsMoved()) return;
   const int32_t state = CheckState();
   if (state != cur_state_) {
     cur_state_ = state;
@@ -220,10 +252,9 @@ void UIReplay_PlayerDeck_Item_Base::ChangeState(int32_t state) {
 void UIReplay_PlayerDeck_Item_Base::UpdateGauge(bool update_now) {
   if (card_ == nullptr) return;
   if (cur_state_ == State_WaitCoolTime) {
-    const auto* spell = dynamic_cast<const MatchCard_Spell*>(card_);
-    if (spell == nullptr) return;
-    if (gauge_cooltime != nullptr) gauge_cooltime->SetGauge(spell->cool_time_ratio(), update_now);
-    if (txt_unlock_remain_time != nullptr) txt_unlock_remain_time->set_text(std::to_string(spell->remain_cool_time_second()));
+    if (spell_ == nullptr) return;
+    if (gauge_cooltime != nullptr) gauge_cooltime->SetGauge(spell_->cool_time_ratio(), update_now);
+    if (txt_unlock_remain_time != nullptr) txt_unlock_remain_time->set_text(std::to_string(spell_->remain_cool_time_second()));
   } else if (cur_state_ == State_NotEnoughMana) {
     const RefActor* row = card_->ref_card();
     const float cost = row != nullptr ? static_cast<float>(row->single_training_cost()) : 0.0f;

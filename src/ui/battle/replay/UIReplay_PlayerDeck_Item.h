@@ -4,7 +4,9 @@
 // rules state (empty, unlocking, cool time, short of mana or population,
 // available), changes its look when that changes and keeps its gauges and
 // countdowns current. It looks again only when one of the revisions it
-// watches (the card's, its owner's, the deck's) has moved.
+// watches (the card's, its owner's, the deck's) has moved, and then only
+// when something its state, look or gauges are made of changed: the owner
+// moves every frame (its mana grows), which for most slots changes nothing.
 
 #include <cstdint>
 
@@ -14,6 +16,8 @@
 class MatchBrain;
 class MatchCard;
 class MatchCardDeck;
+class MatchCard_Spell;
+class RefActor;
 class UICardDeck_Item_Gauge;
 namespace engine {
 class GameObject;
@@ -58,6 +62,10 @@ class UIReplay_PlayerDeck_Item_Base : public engine::Component {
   virtual bool CheckNeedUpdate();
   virtual void ChangeState(int32_t state);
   virtual void UpdateGauge(bool update_now);
+  // After a moved revision: whether what the widget shows can have changed
+  // (the state's inputs and the gauges'); it remembers them for the next
+  // call. A widget that keeps no record of them says yes.
+  virtual bool InputsMoved();
   void Check_n_Update_State();
   // The card's face now (the random spell changes its face).
   void RefreshIcon();
@@ -72,6 +80,30 @@ class UIReplay_PlayerDeck_Item_Base : public engine::Component {
   int32_t card_revision_ = 0;
   int32_t player_revision_ = 0;
   int32_t card_deck_revision_ = 0;
+
+ private:
+  // What a card slot's state, look and gauges are made of: the acting row,
+  // the unlock and cool-down counts, returned units, room for the card's
+  // population, and the mana (against the cost; its value only while short,
+  // when the mana gauge shows it).
+  struct SlotInputs {
+    const RefActor* row = nullptr;
+    int32_t unlock_frames = 0;
+    bool returned_units = false;
+    int32_t cool_remain = 0;
+    int32_t cool_time = 0;
+    bool population_room = false;
+    bool short_of_mana = false;
+    float mana_while_short = 0.0f;
+    bool operator==(const SlotInputs&) const = default;
+  };
+  SlotInputs ReadInputs();
+
+  const MatchCard_Spell* spell_ = nullptr;
+  SlotInputs inputs_;
+  // The acting row's figures, read again when the row changes.
+  const RefActor* costed_row_ = nullptr;
+  float cost_ = 0.0f;
 };
 
 // A card slot: the base's rules as they are.

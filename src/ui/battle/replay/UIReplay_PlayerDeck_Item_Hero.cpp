@@ -42,6 +42,7 @@ void UIReplay_PlayerDeck_Item_Hero::OnEdgeAnimation() {
 void UIReplay_PlayerDeck_Item_Hero::SetupMatchData(const MatchCard* card) {
   UIReplay_PlayerDeck_Item_Base::SetupMatchData(card);
   hero_card_ = dynamic_cast<const MatchCard_Hero*>(card);
+  grid_known_ = false;
   tier_ = player_ != nullptr ? player_->tier() : 0;
 }
 
@@ -111,10 +112,23 @@ void UIReplay_PlayerDeck_Item_Hero::UpdateGauge(bool update_now) {
   UpdateGridMarks();
 }
 
+// The hero's health bars by its power row, looked up again only when the
+// row's key (the acting row, the tier, the level, the mode) changed.
+int32_t UIReplay_PlayerDeck_Item_Hero::HpGrid() {
+  const GridKey key{hero_card_->ref_card(), hero_card_->current_tier(), hero_card_->level(),
+                    MatchManager::isChallengeMode()};
+  if (!grid_known_ || !(key == grid_key_)) {
+    const RefActorBasePower* power = hero_card_->ref_base_power();
+    grid_ = power != nullptr ? power->hp_grid : 0;
+    grid_key_ = key;
+    grid_known_ = true;
+  }
+  return grid_;
+}
+
 // g health bars take g - 1 marks, evenly across the gauge.
 void UIReplay_PlayerDeck_Item_Hero::UpdateGridMarks() {
-  const RefActorBasePower* power = hero_card_->ref_base_power();
-  const int32_t grid = power != nullptr ? power->hp_grid : 0;
+  const int32_t grid = HpGrid();
   if (static_cast<int32_t>(gauge_grid_list_.size()) == grid - 1) return;
   for (engine::RectTransform* mark : gauge_grid_list_) GameObjectCache::Delete(&mark->transform());
   gauge_grid_list_.clear();

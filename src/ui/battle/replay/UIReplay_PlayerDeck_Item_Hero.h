@@ -9,6 +9,7 @@
 #include "ui/battle/replay/UIReplay_PlayerDeck_Item.h"
 
 class MatchCard_Hero;
+class RefActor;
 class UICardHeroEdge;
 namespace engine {
 class CanvasGroup;
@@ -45,14 +46,27 @@ class UIReplay_PlayerDeck_Item_Hero : public UIReplay_PlayerDeck_Item_Base {
   void SetupBasic(const MatchCard* card) override;
   int32_t CheckState() const override;
   bool CheckNeedUpdate() override;
+  // Looks again at every moved revision.
+  bool InputsMoved() override { return true; }
   void ChangeState(int32_t state) override;
   void UpdateGauge(bool update_now) override;
 
  private:
+  struct GridKey {
+    const RefActor* row = nullptr;
+    int32_t tier = 0;
+    int32_t level = 0;
+    bool challenge = false;
+    bool operator==(const GridKey&) const = default;
+  };
+  int32_t HpGrid();
   void UpdateGridMarks();
 
   const MatchCard_Hero* hero_card_ = nullptr;
   int32_t tier_ = 0;
   std::vector<engine::RectTransform*> gauge_grid_list_;
   int32_t edge_level_ = -1;
+  GridKey grid_key_;
+  int32_t grid_ = 0;
+  bool grid_known_ = false;
 };

@@ -1,6 +1,9 @@
 #include "ui/battle/replay/UIReplay_PlayerDeck_Item_HeroSkill.h"
 
+#include <charconv>
+#include <typeinfo>
 #include <string>
+#include <string_view>
 
 #include "actors/BaseActor.h"
 #include "actors/units/Hero.h"
@@ -46,7 +49,12 @@ void ShowCoolDown(const MatchHeroSkill* skill, UICardDeck_Item_Gauge* gauge, eng
   if (countdown == nullptr) return;
   const int32_t seconds = skill->remain_cool_time_second();
   countdown->gameObject()->SetActive(seconds >= 1);
-  if (seconds >= 1) countdown->set_text(std::to_string(seconds));
+  if (seconds < 1) return;
+  // The count changes once a second; the gauge moves every frame.
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, seconds).ptr;
+  const std::string_view text(digits, static_cast<size_t>(end - digits));
+  if (countdown->text() != text) countdown->assign_text(text);
 }
 
 bool SkillMoved(const MatchHeroSkill* skill, int32_t& revision) {
@@ -81,8 +89,15 @@ int32_t UIReplay_PlayerDeck_Item_HeroSkill::CheckState() const {
   if (hero_card_ == nullptr || skill_ == nullptr || hero_card_->state() != kHeroInField) return State_Hero_In_Deck;
   const BaseActor* actor = player_ != nullptr ? player_->hero_actor() : nullptr;
   if (actor == nullptr || actor->is_deploying() || actor->is_returning()) return State_Hero_In_Deck;
-  const auto* hero = dynamic_cast<const Hero*>(actor);
-  if (cancelable_ && hero != nullptr && hero->can_cancel_active_skill()) return State_Cancel;
+  // The cast is kept for the actor at that address while its class stays
+  // (a pooled actor may come back at the same address).
+  const std::type_info* type = &typeid(*actor);
+  if (actor != cast_actor_ || type != cast_type_) {
+    cast_actor_ = actor;
+    cast_type_ = type;
+    cast_hero_ = dynamic_cast<const Hero*>(actor);
+  }
+  if (cancelable_ && cast_hero_ != nullptr && cast_hero_->can_cancel_active_skill()) return State_Cancel;
   return State_Use;
 }
 

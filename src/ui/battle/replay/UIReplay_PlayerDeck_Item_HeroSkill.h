@@ -4,9 +4,12 @@
 // widgets: which face shows, its cool-down gauge and its countdown.
 
 #include <cstdint>
+#include <typeinfo>
 
 #include "ui/battle/replay/UIReplay_PlayerDeck_Item.h"
 
+class BaseActor;
+class Hero;
 class MatchCard_Hero;
 class MatchHeroSkill;
 
@@ -27,6 +30,8 @@ class UIReplay_PlayerDeck_Item_HeroSkill : public UIReplay_PlayerDeck_Item_Base 
   void SetupBasic(const MatchCard* card) override;
   int32_t CheckState() const override;
   bool CheckNeedUpdate() override;
+  // Looks again at every moved revision.
+  bool InputsMoved() override { return true; }
   void ChangeState(int32_t state) override;
   void UpdateGauge(bool update_now) override;
 
@@ -37,6 +42,10 @@ class UIReplay_PlayerDeck_Item_HeroSkill : public UIReplay_PlayerDeck_Item_Base 
   int32_t skill_revision_ = 0;
   int32_t cancel_skill_revision_ = 0;
   bool cancelable_ = false;
+  // The hero actor last looked at, its class and itself as a hero.
+  mutable const BaseActor* cast_actor_ = nullptr;
+  mutable const std::type_info* cast_type_ = nullptr;
+  mutable const Hero* cast_hero_ = nullptr;
 };
 
 class UIReplay_PlayerDeck_Return : public UIReplay_PlayerDeck_Item_Base {
@@ -58,6 +67,8 @@ class UIReplay_PlayerDeck_Return : public UIReplay_PlayerDeck_Item_Base {
   void SetupBasic(const MatchCard* card) override { (void)card; }
   int32_t CheckState() const override;
   bool CheckNeedUpdate() override;
+  // Looks again at every moved revision.
+  bool InputsMoved() override { return true; }
   void ChangeState(int32_t state) override;
   void UpdateGauge(bool update_now) override;
 

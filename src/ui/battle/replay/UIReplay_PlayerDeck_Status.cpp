@@ -1,5 +1,6 @@
 #include "ui/battle/replay/UIReplay_PlayerDeck_Status.h"
 
+#include <array>
 #include <string>
 
 #include "engine/scene/GameObject.h"
@@ -14,6 +15,29 @@
 namespace {
 constexpr int32_t kChallengeMatch = 8;
 constexpr const char* kPopulationFormat = "0.#";
+
+// A population as "0.#" writes it. The general formatter is slow and a
+// deck's population goes back and forth between a few values, so the last
+// few written are kept (shared by the panels; the same value gives the same
+// text wherever it is shown).
+const std::string& PopulationText(IntFloat value) {
+  struct Entry {
+    IntFloat value;
+    std::string text;
+    bool used = false;
+  };
+  static std::array<Entry, 16> kept;
+  static size_t next = 0;
+  for (const Entry& e : kept) {
+    if (e.used && e.value == value) return e.text;
+  }
+  Entry& e = kept[next];
+  next = (next + 1) % kept.size();
+  e.value = value;
+  e.text = value.ToString(kPopulationFormat);
+  e.used = true;
+  return e.text;
+}
 }  // namespace
 
 void UIReplay_PlayerDeck_Status::Setup(const MatchBrain* brain) {
@@ -62,13 +86,13 @@ void UIReplay_PlayerDeck_Status::RefreshDeck() {
   population_shown_ = true;
   shown_population_ = card_deck_->population();
   shown_population_max_ = card_deck_->population_max();
-  if (txt_population_max != nullptr) txt_population_max->gameObject()->SetActive(false);
   const MatchManager* match = MatchManager::instance();
   const bool challenge = match != nullptr && match->match_type() == kChallengeMatch;
-  const std::string population = card_deck_->population().ToString(kPopulationFormat);
-  const std::string max = card_deck_->population_max().ToString(kPopulationFormat);
+  const std::string population = PopulationText(card_deck_->population());
+  const std::string& max = PopulationText(card_deck_->population_max());
   if (txt_population != nullptr) txt_population->set_text(ReplayTexts::Population(population, max, challenge));
-  if (!challenge && txt_population_max != nullptr && card_deck_->population() >= card_deck_->population_max()) {
-    txt_population_max->gameObject()->SetActive(true);
+  // Hidden, then shown when full: set once to where it ends.
+  if (txt_population_max != nullptr) {
+    txt_population_max->gameObject()->SetActive(!challenge && card_deck_->population() >= card_deck_->population_max());
   }
 }

@@ -25,6 +25,10 @@
 #include "ui/battle/replay/UIReplay_PlayerDeck_Item.h"
 #include "ui/battle/replay/UIReplay_PlayerDeck_Item_Hero.h"
 #include "ui/battle/replay/UIReplay_PlayerDeck_Item_HeroSkill.h"
+#include "ui/battle/replay/UIReplay_PlayerDeck_Status.h"
+#include "ui/battle/replay/ReplayTexts.h"
+#include "refdata/actors/RefActorBasePower.h"
+#include "match/cards/MatchCardDeck.h"
 #include "ui/framework/widgets/card/UICardHeroEdge.h"
 #include "engine/NameHash.h"
 #include "engine/animation/Animator.h"
@@ -208,6 +212,111 @@ TEST_F(ReplaySlotsTest, AWidgetLooksAgainOnlyWhenARevisionMoved) {
   item.Update();
   EXPECT_EQ(item.cur_state(), Item::State_Unlocking);
   EXPECT_EQ(item.txt_unlock_remain_time->text(), "4");
+}
+
+// Only the owner moving (its mana, as every frame of a match): the slot still
+// follows the mana across the card's cost both ways, its mana gauge follows
+// every change while short, and the deck's population is still seen.
+TEST_F(ReplaySlotsTest, ASlotFollowsTheManaAcrossItsCostBothWays) {
+  MatchCard& goblin = Card(kGoblin);
+  const int32_t cost = goblin.ref_card()->single_training_cost();
+  ASSERT_GE(cost, 2);
+  player().AddMana(IntFloat(100), 0);
+  Item& item = Slot(0);
+  item.Setup(&goblin);
+  ASSERT_EQ(item.cur_state(), Item::State_Available);
+  const int32_t card_revision = goblin.revision();
+  const int32_t deck_revision = player().card_deck()->revision();
+  struct Step {
+    const char* name;
+    void (*act)(ReplaySlotsTest&, int32_t cost);
+    int32_t state;
+  };
+  const Step steps[] = {
+      {"all mana spent", [](ReplaySlotsTest& t, int32_t) { t.SpendAllMana(); }, Item::State_NotEnoughMana},
+      {"a point back, still short", [](ReplaySlotsTest& t, int32_t) { t.player().AddMana(IntFloat(1), 0); },
+       Item::State_NotEnoughMana},
+      {"up to the cost", [](ReplaySlotsTest& t, int32_t c) { t.player().AddMana(IntFloat(c - 1), 0); },
+       Item::State_Available},
+      {"more, nothing crossed", [](ReplaySlotsTest& t, int32_t) { t.player().AddMana(IntFloat(1), 0); },
+       Item::State_Available},
+      {"two spent, short again", [](ReplaySlotsTest& t, int32_t) { t.player().ConsumeMana(0, 2); },
+       Item::State_NotEnoughMana},
+  };
+  for (const Step& k : steps) {
+    SCOPED_TRACE(k.name);
+    k.act(*this, cost);
+    item.Update();
+    EXPECT_EQ(item.cur_state(), k.state);
+    if (k.state == Item::State_NotEnoughMana) {
+      EXPECT_FLOAT_EQ(item.gauge_mana->target_ratio(), player().mana() / static_cast<float>(cost));
+      EXPECT_TRUE(Shown(item.gauge_mana));
+    } else {
+      EXPECT_FALSE(Shown(item.gauge_mana));
+    }
+  }
+  EXPECT_EQ(goblin.revision(), card_revision) << "the card itself never moved";
+  EXPECT_EQ(player().card_deck()->revision(), deck_revision);
+
+  player().AddMana(IntFloat(100), 0);
+  FillPopulation();
+  item.Update();
+  EXPECT_EQ(item.cur_state(), Item::State_NotEnoughPopulation);
+  player().card_deck()->set_population(IntFloat(0));
+  item.Update();
+  EXPECT_EQ(item.cur_state(), Item::State_Available);
+}
+
+// Over frames a slot follows its card on its own.
+TEST_F(ReplaySlotsTest, ASlotFollowsItsCardOverFrames) {
+  MatchCard& goblin = Card(kGoblin);
+  player().AddMana(IntFloat(100), 0);
+  ui->Step(1);
+  Item& item = Slot(0);
+  ASSERT_EQ(item.card(), &goblin);
+  ASSERT_EQ(item.cur_state(), Item::State_Available);
+  goblin.set_unlock_remain_frame(40);
+  goblin.set_revision(goblin.revision() + 1);
+  ui->Step(1);
+  EXPECT_EQ(item.cur_state(), Item::State_Unlocking);
+}
+
+// The hero's health bars come from its power row, which its tier picks: the
+// marks follow a town-hall upgrade.
+TEST_F(ReplaySlotsTest, TheHeroGridMarksFollowItsTier) {
+  UIReplay_PlayerDeck_Item_Hero& widget = *replay->player_deck->item_hero;
+  MatchCard_Hero& hero = *player().hero();
+  auto marks_wanted = [&] {
+    const RefActorBasePower* power = hero.ref_base_power();
+    const int32_t grid = power != nullptr ? power->hp_grid : 0;
+    return static_cast<size_t>(grid > 1 ? grid - 1 : 0);
+  };
+  widget.Setup(&hero);
+  const size_t at_tier_one = marks_wanted();
+  ASSERT_EQ(widget.grid_marks().size(), at_tier_one);
+  player().OnTownHallUpgraded(player().town_hall_actor(), 2);
+  ASSERT_NE(marks_wanted(), at_tier_one) << "the sample hero's bars differ by tier";
+  widget.Update();
+  EXPECT_EQ(widget.grid_marks().size(), marks_wanted());
+}
+
+// The population texts are kept by value: going back to a value shows its
+// own text again, and the full mark follows the count.
+TEST_F(ReplaySlotsTest, ThePopulationTextFollowsItsValueBackAndForth) {
+  UIReplay_PlayerDeck_Status& status = *replay->player_deck->status;
+  MatchCardDeck& deck = *player().card_deck();
+  const IntFloat max = deck.population_max();
+  const std::string max_text = max.ToString("0.#");
+  const std::pair<IntFloat, const char*> values[] = {
+      {IntFloat(3), "3"}, {IntFloat(9) / IntFloat(2), "4.5"}, {IntFloat(3), "3"}, {max, nullptr}, {IntFloat(3), "3"}};
+  for (const auto& [value, text] : values) {
+    SCOPED_TRACE(value.ToString("0.#"));
+    deck.set_population(value);
+    status.Update();
+    const std::string shown = text != nullptr ? text : max_text.c_str();
+    EXPECT_EQ(status.txt_population->text(), ReplayTexts::Population(shown, max_text, false));
+    EXPECT_EQ(status.txt_population_max->gameObject()->activeSelf(), value >= max);
+  }
 }
 
 // The sample deck with the random spell in place of the seer, added 4th.
