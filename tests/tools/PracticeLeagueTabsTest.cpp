@@ -110,13 +110,14 @@ TEST_F(PracticeLeagueTabsTest, EachLeaguesTabListsItsStagesWithTheirOwnStarsAndL
   const std::filesystem::path shot = Driver().Screenshot("practice_league_2");
   EXPECT_TRUE(std::filesystem::exists(shot));
 
-  // A level started from this list is league 2's.
+  // A level started from this list is league 2's; the copied row's own
+  // start button starts it (a copy's button once called its template).
   std::vector<int32_t> started;
   PracticeHooks::Get().start_search = [&started](int32_t type, int32_t, std::shared_ptr<MsgPackMessage> params) {
     started = {type, static_cast<int32_t>(params->getLong(NetConst::Message_LeagueID)),
                static_cast<int32_t>(params->getLong(NetConst::Message_StageID))};
   };
-  first->rows()[0]->OnBtnStart();
+  first->rows()[0]->img_button->gameObject()->GetComponent<engine::Button>()->Click();
   EXPECT_EQ(started, (std::vector<int32_t>{9, 2, 1}));
   EXPECT_EQ(screen->GetCurSelectedInfo().league_id, 2);
   PracticeHooks::Get().start_search = nullptr;

@@ -88,8 +88,8 @@ UIPracticeModeInfo_desc_item* LevelRow(engine::GameObject* parent, float width) 
   item->icon_reward = Panel("Reward", o, {-40, 0}, {56, 56}, kStar);
   item->txt_amount = Label("Amount", o, {90, 0}, {150, 50}, 34, "");
   item->tr_check = Panel("Check", o, {220, 0}, {40, 40}, {0.3f, 0.8f, 0.4f, 1})->gameObject();
-  engine::Button* start = PopupSamples::BuildTapButton("Start", o, {width / 2 - 130, 0}, {200, 74},
-                                                       [item] { item->OnBtnStart(); }, "Start", kButton);
+  // Each row binds its own start (its Awake), copies included.
+  engine::Button* start = PopupSamples::BuildTapButton("Start", o, {width / 2 - 130, 0}, {200, 74}, {}, "Start", kButton);
   item->img_button = start->gameObject()->GetComponent<engine::Image>();
   item->txt_start = start->gameObject()->GetComponentInChildren<engine::Text>();
   return item;

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "engine/ui/widgets/Button.h"
 #include "foundation/util/NumberFormat.h"
 #include "net/constants/NetConst.h"
 #include "net/http/MsgPackMessage.h"
@@ -41,6 +42,14 @@ void UIPracticeModeInfo_desc_item::Awake() {
   img_button = PartLink::Own(img_button, self);
   img_base = PartLink::Own(img_base, self);
   tr_check = PartLink::OwnObject(tr_check, self);
+  // The start button calls its own row, not the template's it was copied from.
+  if (auto* start = img_button != nullptr ? img_button->gameObject()->GetComponent<engine::Button>() : nullptr) {
+    engine::Ref<UIPracticeModeInfo_desc_item> me(this);
+    start->RemoveAllListeners();
+    start->AddListener([me] {
+      if (UIPracticeModeInfo_desc_item* row = me.get()) row->OnBtnStart();
+    });
+  }
 }
 
 bool UIPracticeModeInfo_desc_item::IsSpecial() const {

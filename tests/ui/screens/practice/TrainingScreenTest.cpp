@@ -41,9 +41,11 @@ namespace {
 
 // League 1 plays map 101 only; league 3 maps 101, 2 and 300; league 5 map
 // 101 and the single-player map 1000; league 7 none; league 9 the
-// single-player map and the random map's row, so a random draw has nothing.
+// single-player map and the map of id 1 (the random row's id), so a random
+// draw has nothing; league 10 the map of id 1 alone, as the sample data's
+// leagues list it.
 const RefDataTableText kLeagueMaps = {"RefLeagueMap", R"({"c":["league_id","map_id"],"r":[
-  [1,101],[3,101],[3,2],[3,300],[5,101],[5,1000],[9,1000],[9,1]]})"};
+  [1,101],[3,101],[3,2],[3,300],[5,101],[5,1000],[9,1000],[9,1],[10,1]]})"};
 const RefDataTableText kMaps = {"RefMatchMap", R"({"c":["id","map_data","minimap","icon"],"r":[
   [1,"map_meadow","minimap_meadow","icon_map_random"],[2,"map_canyon","minimap_canyon","icon_map_canyon"],
   [101,"map_meadow","minimap_meadow","icon_map_meadow"],[300,"map_large","minimap_large","icon_map_large"],
@@ -145,6 +147,7 @@ TEST_F(TrainingScreenTest, TheMapListFollowsTheLeagueWithARandomEntryFromTwoMaps
   };
   const Case cases[] = {
       {1, {101}, {}},
+      {10, {1}, {}},
       {3, {101, 2, 300, 1}, {101, 2, 300}},
       {5, {101, 1000, 1}, {101}},
   };
@@ -158,7 +161,14 @@ TEST_F(TrainingScreenTest, TheMapListFollowsTheLeagueWithARandomEntryFromTwoMaps
     EXPECT_EQ(Active(screen->btn_select_map[0]), random);
     EXPECT_EQ(Active(screen->btn_select_map[1]), random);
     EXPECT_TRUE(Active(screen->btn_map_info)) << "a real map has its information";
-    if (!random) continue;
+    if (!random) {
+      EXPECT_TRUE(screen->btn_start->interactable()) << "a league's own map plays, the map of id 1 too";
+      options.clear();
+      screen->OnBtnStartMatch();
+      ASSERT_EQ(options.size(), 1u);
+      EXPECT_EQ(options[0].field, c.entries[0]);
+      continue;
+    }
     screen->OnBtnSelectMapLeft();
     EXPECT_EQ(screen->cur_map_index(), static_cast<int>(c.entries.size()) - 1) << "left of the first is the last";
     EXPECT_FALSE(Active(screen->btn_map_info)) << "the random entry has none";
@@ -328,8 +338,8 @@ TEST_F(TrainingScreenTest, AnEntryWithNothingToDrawDisablesTheStartWhereverItIsR
     bool startable;
   };
   const std::vector<Step> steps = {
-      {"to the map-1 row: a random draw with no candidate", right, false},
-      {"back from a match on it", back, false},
+      {"to the league's own map of id 1", right, true},
+      {"back from a match on it", back, true},
       {"to the random entry", right, false},
       {"round to map 1000", right, true},
       {"back to the random entry", left, false},

@@ -67,10 +67,15 @@ bool RandomCandidate(const RefMatchMap* map) {
 }
 }  // namespace
 
+bool IsRandomEntry(const std::vector<RefMatchMap*>& list, int32_t index) {
+  const RefMatchMap* entry = Entry(list, index);
+  return entry != nullptr && entry->id == kRandomMap && index == static_cast<int32_t>(list.size()) - 1 && list.size() >= 3;
+}
+
 std::optional<int32_t> StartMap(const std::vector<RefMatchMap*>& list, int32_t index) {
   const RefMatchMap* entry = Entry(list, index);
   if (entry == nullptr) return std::nullopt;
-  if (entry->id != kRandomMap) return entry->id;
+  if (!IsRandomEntry(list, index)) return entry->id;
   // At most a handful of maps: the candidates fit on the stack.
   int32_t candidates[16];
   int count = 0;
@@ -84,7 +89,7 @@ std::optional<int32_t> StartMap(const std::vector<RefMatchMap*>& list, int32_t i
 bool HasStartMap(const std::vector<RefMatchMap*>& list, int32_t index) {
   const RefMatchMap* entry = Entry(list, index);
   if (entry == nullptr) return false;
-  return entry->id != kRandomMap || std::any_of(list.begin(), list.end(), RandomCandidate);
+  return !IsRandomEntry(list, index) || std::any_of(list.begin(), list.end(), RandomCandidate);
 }
 
 int32_t AIHero(int32_t chosen) {

@@ -38,6 +38,10 @@ void BuildMapList(const RefLeague* league, std::vector<RefMatchMap*>& out);
 // names no row).
 const RefLeague* PlayerLeague();
 
+// Whether the entry is the random-map entry the list appends after two or
+// more maps; a league may also list the map of id 1 among its own maps,
+// and there it is that map.
+bool IsRandomEntry(const std::vector<RefMatchMap*>& list, int32_t index);
 // The map a start sends for an entry: the entry's own id, or for the
 // random-map entry one of the other entries drawn uniformly (never 1 or
 // 1000); none when there is nothing to draw from.

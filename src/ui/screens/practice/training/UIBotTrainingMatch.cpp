@@ -277,5 +277,5 @@ void UIBotTrainingMatch::SetMapInfo(int index) {
     img_cur_map->set_sprite(sprite != nullptr ? sprite->name : map.icon);
   }
   if (txt_map_name != nullptr) txt_map_name->set_text(StringManager::GetMatchMapName(map.id));
-  SetActive(btn_map_info, map.id != TrainingRules::kRandomMap);
+  SetActive(btn_map_info, !TrainingRules::IsRandomEntry(_ref_match_map, index));
 }
