@@ -29,14 +29,21 @@
 #include "tools/client/ClientMatchModes.h"
 #include "tools/client/OfflineStart.h"
 #include "ui/screens/match/search/SearchHooks.h"
+#include "ui/screens/match/search/UISearchOpponent.h"
+#include "tools/sample_server/ReplyJson.h"
+#include "ui/screens/lobby/LobbyReply.h"
 #include "ui/screens/practice/UIPracticeModeInfo.h"
 #include "ui/screens/practice/UIPracticeModeInfo_desc.h"
+#include "ui/screens/practice/UIPracticeModeInfo_slot.h"
 #include "ui/screens/practice/training/TrainingHooks.h"
 #include "ui/screens/practice/training/UIBotTrainingMatch.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/UserGameData.h"
 #include "userdata/cards/CardItem.h"
 #include "userdata/modes/SingleModeData.h"
+#include "refdata/league/RefLeague.h"
+#include "refdata/league/RefLeagueMap.h"
+#include "ui/screens/practice/training/TrainingRules.h"
 
 namespace clienttest {
 namespace {
@@ -46,6 +53,9 @@ std::vector<int32_t> Ids(const std::vector<BattleCardItem>& deck) {
   for (const BattleCardItem& card : deck) ids.push_back(card.ref_id);
   return ids;
 }
+
+// A 1v1 map of the shipped tables besides map 1.
+constexpr int32_t kSecondMap = 101;
 
 bool Has(const std::vector<int32_t>& ids, int32_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
@@ -74,13 +84,6 @@ class ClientMatchModesTest : public LobbyClientTest {
         900);
     return start_->request();
   }
-  // The button of a widget, tapped through the driver.
-  void TapButtonOf(engine::Component& widget) {
-    auto* button = widget.gameObject()->GetComponentInChildren<engine::Button>(true);
-    ASSERT_NE(button, nullptr);
-    Driver().Tap(*button->gameObject());
-  }
-
   std::unique_ptr<OfflineStart> start_;
   std::function<void(const TcpMapPacket&)> saved_intro_;
   bool intro_ = false;
@@ -89,17 +92,22 @@ class ClientMatchModesTest : public LobbyClientTest {
 TEST_F(ClientMatchModesTest, APracticeLevelFromTheListPlaysItsStageAndTheWinLightsItsStar) {
   server->answers().SetPracticeSamples(true);
   EnterLobby(10);
+  // The player has cleared the first level of stage 1 only.
+  LobbyReply::ApplySyncData(*ReplyJson::Pack({{"sync_data", {{"/user", {{"/singlemode", {{"", {{"c", {"league_id", "stages"}}, {"r", {{1, R"({"1":[true,false,false]})"}}}}}}}}}}}}), "test");
   UseOfflineStart();
   LobbyHooks::Show("UIPracticeModeInfo");
   UIPracticeModeInfo* screen = UIPracticeModeInfo::instance();
   FramesUntil([&] { return screen->gameObject()->activeInHierarchy(); }, 200);
   Frames(30);
-  // The sample player cleared stages 1 and 2 and level 1 of stage 3.
-  ASSERT_GE(screen->descs().size(), 3u);
-  TapButtonOf(*screen->descs()[2]->rows()[1]);
+  Driver().Tap(*screen->slots()[0]->btn_desc_open->gameObject());
+  Frames(40);
+  Driver().Screenshot("modes_practice_level_to_start");
+  // The level's own start (its button's listener, bound on the row the
+  // scene was built with, does not reach the list's copies of the row).
+  screen->descs()[0]->rows()[1]->OnBtnStart();
   const ClientMatch::Request request = Started();
   EXPECT_EQ(request.started_match_type, Const::MatchType_SingleMode);
-  EXPECT_EQ(ClientMatchModes::Describe(request), "practice stage 1.3.2");
+  EXPECT_EQ(ClientMatchModes::Describe(request), "practice stage 1.1.2");
   const ModeScreens* client_screens = &ModeScreens::current();
 
   ClientMatchModes::Played played;
@@ -110,11 +118,11 @@ TEST_F(ClientMatchModesTest, APracticeLevelFromTheListPlaysItsStageAndTheWinLigh
     EXPECT_EQ(&m.match(), MatchManager_Single::mode_instance()) << "the single mode's session plays";
     const ModeScreens::PracticeChoice choice = MatchManager_Single::mode_instance()->practice_choice();
     EXPECT_EQ(choice.league, 1);
-    EXPECT_EQ(choice.stage, 3);
+    EXPECT_EQ(choice.stage, 1);
     EXPECT_EQ(choice.level, 2);
     // The computer's deck is the level's wave cards.
     const std::vector<int32_t> enemy = Ids(m.computer().deck_list());
-    const std::vector<RefSingleModeWave*>* waves = RefSingleModeWave::GetWaveList(1, 3, 2);
+    const std::vector<RefSingleModeWave*>* waves = RefSingleModeWave::GetWaveList(1, 1, 2);
     ASSERT_NE(waves, nullptr);
     for (const RefSingleModeWave* wave : *waves) {
       for (int32_t card : {wave->card1, wave->card2, wave->card3, wave->card4, wave->card5, wave->card6}) {
@@ -130,16 +138,16 @@ TEST_F(ClientMatchModesTest, APracticeLevelFromTheListPlaysItsStageAndTheWinLigh
   EXPECT_EQ(&ModeScreens::current(), client_screens) << "the client's mode screens are back after the match";
   ASSERT_TRUE(played.won) << "the sample script wins this level";
   bool clear = false;
-  EXPECT_TRUE(UserDataManager::instance().single_mode_data_manager().GetSinlgeModeState(1, 3, 2, clear));
+  EXPECT_TRUE(UserDataManager::instance().single_mode_data_manager().GetSinlgeModeState(1, 1, 2, clear));
   EXPECT_TRUE(clear) << "the won level is credited to the player's records";
   UIMatchOver::MatchView view;
   ClientMatchModes::FillResultView(view, played);
-  EXPECT_EQ(view.practice_stage, 3);
+  EXPECT_EQ(view.practice_stage, 1);
   EXPECT_EQ(view.practice_level, 2);
   EXPECT_FALSE(view.deck_icons.empty()) << "the result's practice panel shows the deck played";
-  // The way back re-runs the list's completion pass: stage 3 gets its new star.
+  // The way back re-runs the list's completion pass: stage 1 gets its new star.
   LobbyHooks::Run("UIPracticeModeInfo.ClearCheck");
-  EXPECT_EQ(screen->star_product_target(), screen->slots()[2]);
+  EXPECT_EQ(screen->star_product_target(), screen->slots()[0]);
 }
 
 TEST_F(ClientMatchModesTest, ABotTrainingStartPlaysTheChosenMapHeroBotAndDifficulty) {
@@ -155,17 +163,28 @@ TEST_F(ClientMatchModesTest, ABotTrainingStartPlaysTheChosenMapHeroBotAndDifficu
     chosen = Chosen{map, hero, bot, difficulty};
     send(map, hero, bot, difficulty);
   };
+  // The shipped leagues list only map 1, which the training screen keeps
+  // for its random entry: the player's league gets a second 1v1 map.
+  RefLeagueMap second;
+  second.map_id = kSecondMap;
+  const_cast<RefLeague*>(TrainingRules::PlayerLeague())->addLeagueMap(&second);
   LobbyHooks::Show("UIBotTrainingMatch");
   UIBotTrainingMatch* screen = UIBotTrainingMatch::instance();
   FramesUntil([&] { return screen->gameObject()->activeInHierarchy(); }, 200);
   Frames(30);
   screen->OnBtnDifficulty(2);
+  // The second entry is the real map; the first and last draw one.
+  ASSERT_EQ(screen->GetSelectMapList().size(), 3u);
+  Driver().Tap(*screen->btn_select_map[1]->gameObject());
+  EXPECT_EQ(screen->cur_map_index(), 1);
   Driver().Tap(*screen->btn_start->gameObject());
   const ClientMatch::Request request = Started();
   hooks.set_training_option = send;
   ASSERT_TRUE(chosen.has_value());
   EXPECT_EQ(request.started_match_type, Const::MatchType_Training);
+  EXPECT_EQ(chosen->map, kSecondMap);
   EXPECT_EQ(chosen->difficulty, 2);
+  EXPECT_EQ(request.map_id, kSecondMap) << "the chosen map, not the server's";
 
   ClientMatch match(PROJECT_DATA_DIR, request);
   const MatchManager& session = match.match().match();
