@@ -32,6 +32,9 @@
 #include "ui/screens/match/search/UISearchOpponent.h"
 #include "tools/sample_server/ReplyJson.h"
 #include "ui/screens/lobby/LobbyReply.h"
+#include "ui/screens/match/result/UIMatchOver.h"
+#include "engine/ui/text/Text.h"
+#include "refdata/strings/StringManager.h"
 #include "ui/screens/practice/UIPracticeModeInfo.h"
 #include "ui/screens/practice/UIPracticeModeInfo_desc.h"
 #include "ui/screens/practice/UIPracticeModeInfo_slot.h"
@@ -111,6 +114,9 @@ TEST_F(ClientMatchModesTest, APracticeLevelFromTheListPlaysItsStageAndTheWinLigh
   const ModeScreens* client_screens = &ModeScreens::current();
 
   ClientMatchModes::Played played;
+  std::optional<TcpMapPacket> first;
+  std::optional<TcpMapPacket> second;
+  int32_t client_id = 0;
   {
     ClientMatch match(PROJECT_DATA_DIR, request);
     HeadlessMatch& m = match.match();
@@ -134,6 +140,9 @@ TEST_F(ClientMatchModesTest, APracticeLevelFromTheListPlaysItsStageAndTheWinLigh
     EXPECT_GT(m.script_input_count(), 0) << "headless, the player's side plays its script";
     m.Run([](HeadlessMatch&) {});
     played = ClientMatchModes::Settle(request, m);
+    first = match.FirstEndAnswer();
+    second = match.SecondEndAnswer();
+    client_id = match.client_id();
   }
   EXPECT_EQ(&ModeScreens::current(), client_screens) << "the client's mode screens are back after the match";
   ASSERT_TRUE(played.won) << "the sample script wins this level";
@@ -145,6 +154,34 @@ TEST_F(ClientMatchModesTest, APracticeLevelFromTheListPlaysItsStageAndTheWinLigh
   EXPECT_EQ(view.practice_stage, 1);
   EXPECT_EQ(view.practice_level, 2);
   EXPECT_FALSE(view.deck_icons.empty()) << "the result's practice panel shows the deck played";
+  // The result shows the practice panel with the stage and its difficulty,
+  // from the match's end answers as game_client hands them over.
+  ASSERT_TRUE(first.has_value() && second.has_value());
+  UIMatchOver::Hooks& result_hooks = UIMatchOver::hooks();
+  const auto saved_view = result_hooks.match_view;
+  result_hooks.match_view = [&] {
+    UIMatchOver::MatchView v;
+    ClientMatchModes::FillResultView(v, played);
+    v.client_id = client_id;
+    v.match_type = Const::MatchType_SingleMode;
+    return v;
+  };
+  // The search screen's curtain lifts and its doors go as the battle starts
+  // (no intro here).
+  UISearchOpponent* search = UISearchOpponent::instance();
+  search->BattleReady();
+  search->PlayUIAnimation_Clear(search->ui_move_time_open);
+  Frames(60);
+  UIMatchOver* result = UIMatchOver::instance();
+  result->ApplyEndResult(*first, false);
+  result->StartShow(*second);
+  FramesUntil([&] { return Showing("result"); }, 900);
+  Driver().Screenshot("modes_practice_result");
+  EXPECT_EQ(result->txt_single_stage_name->text(),
+            StringManager::FormatUIString("MODE_PRACTICE_MATCHING",
+                                          {"1", StringManager::FindUIString("MODE_PRACTICE_DIFFICULTY_2")}));
+  EXPECT_EQ(result->txt_single_result->text(), StringManager::FindUIString("BATTLE_RESULT_CLEAR"));
+  result_hooks.match_view = saved_view;
   // The way back re-runs the list's completion pass: stage 1 gets its new star.
   LobbyHooks::Run("UIPracticeModeInfo.ClearCheck");
   EXPECT_EQ(screen->star_product_target(), screen->slots()[0]);
