@@ -232,6 +232,13 @@ TEST_F(ClientMatchModesTest, ABotTrainingStartPlaysTheChosenMapHeroBotAndDifficu
 }
 
 TEST_F(ClientMatchModesTest, InAWindowThePlayersSideIsTheOwnDeckWithoutScriptedInputs) {
+  // game_client's options: only a window without --play has a person play.
+  struct Case {
+    bool window, play, person;
+  };
+  for (const Case& c : {Case{true, false, true}, Case{true, true, false}, Case{false, true, false}, Case{false, false, false}}) {
+    EXPECT_EQ(ClientMatchModes::PersonPlays(c.window, c.play), c.person) << c.window << c.play;
+  }
   EnterLobby(10);
   ClientMatch::Request request;
   request.started_match_type = 1;

@@ -123,6 +123,8 @@ std::string Describe(const ClientMatch::Request& request) {
   }
 }
 
+bool PersonPlays(bool window, bool play) { return window && !play; }
+
 std::filesystem::path SetUp(const std::filesystem::path& data_folder, const ClientMatch::Request& request,
                             HeadlessMatchOptions& options) {
   const std::filesystem::path scripts = data_folder / "scripts";

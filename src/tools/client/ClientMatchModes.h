@@ -39,6 +39,10 @@ std::optional<ModeScreens::PracticeChoice> StageOf(const MsgPackMessage* params)
 // server's match against the computer and the tutorial.
 std::string Describe(const ClientMatch::Request& request);
 
+// A person plays the battle: a window without the client's own taps
+// (--play, which plays headless or in a window alike).
+bool PersonPlays(bool window, bool play);
+
 // The mode's options for the request; the script file of the player's side.
 std::filesystem::path SetUp(const std::filesystem::path& data_folder, const ClientMatch::Request& request,
                             HeadlessMatchOptions& options);

@@ -299,8 +299,7 @@ void Run::Pace(double& last, double frame_seconds) {
 // The server's match, a tutorial battle when the search started one.
 ClientMatch::Request Run::BattleRequest() const {
   ClientMatch::Request request = start_->request();
-  // In a window without --play a person plays the player's side.
-  request.person_plays = o_.window && !o_.play;
+  request.person_plays = ClientMatchModes::PersonPlays(o_.window, o_.play);
   const UISearchOpponent* search = UISearchOpponent::instance();
   if (search != nullptr && search->match_type() == Const::MatchType_Tutorial) request.tutorial_step = search->tutorial_step();
   return request;
