@@ -354,5 +354,42 @@ TEST_F(ClientMatchModesTest, APracticeStartReadsItsStageFromTheParametersElseFro
   }
 }
 
+TEST_F(ClientMatchModesTest, AWonLevelIsSetInTheLeaguesRecordsUnlessTheyDoNotRead) {
+  struct Case {
+    const char* held;
+    int32_t stage, index;
+    std::optional<std::string> after;
+  };
+  const Case cases[] = {
+      {R"({"1":[true,false,false]})", 1, 1, R"({"1":[true,true,false]})"},
+      {R"({"1":[true,true,true]})", 2, 0, R"({"1":[true,true,true],"2":[true]})"},
+      {R"({"1":[true]})", 1, 2, R"({"1":[true,false,true]})"},
+      {R"({"1":["true"]})", 1, 0, R"({"1":[true]})"},
+      {"{}", 3, 16, std::nullopt},
+      {"{}", 3, -1, std::nullopt},
+      {"not json", 1, 0, std::nullopt},
+      {"[true]", 1, 0, std::nullopt},
+      {R"({"1":true})", 1, 0, std::nullopt},
+      {R"({"1":[[true]]})", 2, 0, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.held);
+    EXPECT_EQ(ClientMatchModes::WithLevelCleared(c.held, c.stage, c.index), c.after);
+  }
+  // Through the player's records: an unreadable league is left as it was.
+  EnterLobby(10);
+  SingleModeDataManager& single = UserDataManager::instance().single_mode_data_manager();
+  auto row = std::make_shared<UserSingleMode>();
+  row->league_id = 1;
+  row->stages = R"({"1":"all"})";
+  single.UpdateSingleMode(row);
+  EXPECT_FALSE(ClientMatchModes::CreditPracticeClear({1, 1, 1}));
+  EXPECT_EQ(single.SingleModeMap().at(1)->stages, R"({"1":"all"})");
+  EXPECT_TRUE(ClientMatchModes::CreditPracticeClear({2, 1, 1})) << "a league without records gets its first";
+  bool clear = false;
+  EXPECT_TRUE(single.GetSinlgeModeState(2, 1, 1, clear));
+  EXPECT_TRUE(clear);
+}
+
 }  // namespace
 }  // namespace clienttest

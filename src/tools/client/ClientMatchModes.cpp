@@ -33,6 +33,8 @@ namespace {
 // A practice level's clear flag sits at its index from the stage's first
 // level; a level further out than this is no level of a stage.
 constexpr int32_t kMostLevels = 16;
+// A league's records are a few flags per stage; a text past this is no such record.
+constexpr size_t kMostStagesBytes = 1 << 16;
 
 const RefActor* Actor(int32_t id) { return id > 0 ? RefDataManager::GetRefData<RefActor>(id) : nullptr; }
 
@@ -189,36 +191,44 @@ MatchScript PlayerSide(const ClientMatch::Request& request, MatchScript script) 
   return script;
 }
 
-bool CreditPracticeClear(const ModeScreens::PracticeChoice& c) {
-  if (!UserDataManager::is_instance_created()) return false;
-  SingleModeDataManager& single = UserDataManager::instance().single_mode_data_manager();
-  nlohmann::json stages = nlohmann::json::object();
-  const auto held = single.SingleModeMap().find(c.league);
-  if (held != single.SingleModeMap().end() && held->second != nullptr) {
-    stages = nlohmann::json::parse(held->second->stages, nullptr, false);
-    if (stages.is_discarded() || !stages.is_object()) {
-      engine::LogError("practice clear of {0}.{1}.{2} not credited: the league's records do not read", c.league,
-                       c.stage, c.level);
-      return false;
+std::optional<std::string> WithLevelCleared(std::string_view stages, int32_t stage, int32_t index) {
+  if (stages.size() > kMostStagesBytes || index < 0 || index >= kMostLevels) return std::nullopt;
+  nlohmann::json tree = nlohmann::json::parse(stages, nullptr, false);
+  if (tree.is_discarded() || !tree.is_object()) return std::nullopt;
+  // The records' own form, one flat row of flags per stage: anything else
+  // is a league the practice records leave out, and is kept as it is.
+  for (const auto& [name, levels] : tree.items()) {
+    if (!levels.is_array()) return std::nullopt;
+    for (const nlohmann::json& flag : levels) {
+      if (flag.is_structured()) return std::nullopt;
     }
   }
-  using namespace GameConst::SingleMode::Config;
-  const bool special = c.stage >= RefSingleModeConfig::GetValue(special_stage_begin_id);
-  const int32_t first = RefSingleModeConfig::GetValue(special ? special_stage_begin_level : normal_stage_begin_level);
-  const int32_t index = c.level - first;
-  nlohmann::json& levels = stages[std::to_string(c.stage)];
-  if (index < 0 || index >= kMostLevels || !(levels.is_null() || levels.is_array())) {
-    engine::LogError("practice clear of {0}.{1}.{2} not credited: no such level in the records", c.league, c.stage,
-                     c.level);
-    return false;
-  }
+  nlohmann::json& levels = tree[std::to_string(stage)];
   if (levels.is_null()) levels = nlohmann::json::array();
   while (levels.size() <= static_cast<size_t>(index)) levels.push_back(false);
   levels[static_cast<size_t>(index)] = true;
-  auto row = std::make_shared<UserSingleMode>();
-  row->league_id = c.league;
-  row->stages = stages.dump();
-  single.UpdateSingleMode(row);
+  return tree.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+bool CreditPracticeClear(const ModeScreens::PracticeChoice& c) {
+  if (!UserDataManager::is_instance_created()) return false;
+  SingleModeDataManager& single = UserDataManager::instance().single_mode_data_manager();
+  std::string_view held = "{}";
+  const auto row = single.SingleModeMap().find(c.league);
+  if (row != single.SingleModeMap().end() && row->second != nullptr) held = row->second->stages;
+  using namespace GameConst::SingleMode::Config;
+  const bool special = c.stage >= RefSingleModeConfig::GetValue(special_stage_begin_id);
+  const int32_t first = RefSingleModeConfig::GetValue(special ? special_stage_begin_level : normal_stage_begin_level);
+  std::optional<std::string> stages = WithLevelCleared(held, c.stage, c.level - first);
+  if (!stages) {
+    engine::LogError("practice clear of {0}.{1}.{2} not credited: the league's records do not read or hold no such level",
+                     c.league, c.stage, c.level);
+    return false;
+  }
+  auto cleared = std::make_shared<UserSingleMode>();
+  cleared->league_id = c.league;
+  cleared->stages = std::move(*stages);
+  single.UpdateSingleMode(cleared);
   return true;
 }
 

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/scripted/MatchScript.h"
@@ -71,5 +72,10 @@ void FillResultView(UIMatchOver::MatchView& view, const Played& played);
 // Marks the level cleared in the player's practice records; false (logged)
 // when the held records of its league do not read or the level does not fit.
 bool CreditPracticeClear(const ModeScreens::PracticeChoice& stage);
+// A league's practice records (`{"<stage>": [flag per level], ...}`) with
+// the flag at `index` of `stage` set, the stage's row grown with false
+// flags to reach it; none when the text is not that form (or too long) or
+// the index is no level's.
+std::optional<std::string> WithLevelCleared(std::string_view stages, int32_t stage, int32_t index);
 
 }  // namespace ClientMatchModes
