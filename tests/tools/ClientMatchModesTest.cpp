@@ -44,6 +44,7 @@
 #include "userdata/account/UserGameData.h"
 #include "userdata/cards/CardItem.h"
 #include "userdata/modes/SingleModeData.h"
+#include "userdata/match/MatchStartMember.h"
 #include "refdata/league/RefLeague.h"
 #include "refdata/league/RefLeagueMap.h"
 #include "ui/screens/practice/training/TrainingRules.h"
@@ -222,6 +223,13 @@ TEST_F(ClientMatchModesTest, ABotTrainingStartPlaysTheChosenMapHeroBotAndDifficu
   EXPECT_EQ(chosen->map, kSecondMap);
   EXPECT_EQ(chosen->difficulty, 2);
   EXPECT_EQ(request.map_id, kSecondMap) << "the chosen map, not the server's";
+  // The intro's record shows the chosen computer hero on the chosen map.
+  const std::optional<TcpMapPacket> record = SearchHooks::StartRecord();
+  ASSERT_TRUE(record.has_value());
+  EXPECT_EQ(record->get<int32_t>("map_id"), kSecondMap);
+  const auto members = record->get<std::vector<MatchStartMember>>("array_member");
+  ASSERT_EQ(members.size(), 2u);
+  EXPECT_EQ(members[1].array_deck.front().ref_id, chosen->hero);
 
   ClientMatch match(PROJECT_DATA_DIR, request);
   const MatchManager& session = match.match().match();
