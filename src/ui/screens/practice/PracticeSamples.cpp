@@ -22,6 +22,7 @@
 #include "ui/screens/practice/UIPracticeModeInfo.h"
 #include "ui/screens/practice/UIPracticeModeInfo_desc.h"
 #include "ui/screens/practice/UIPracticeModeInfo_slot.h"
+#include "ui/screens/practice/UIPracticeModeInfo_tab.h"
 #include "ui/screens/practice/UIPracticeModeReward_Item.h"
 
 namespace PracticeSamples {
@@ -56,10 +57,11 @@ UIPracticeModeInfo_slot* Slot(engine::GameObject* parent) {
   slot->txt_stage_target = Label("Target", o, {60, 55}, {360, 40}, 22, "");
   engine::GameObject* units = Rect("Units", o, {-70, -25}, {560, 84});
   auto* row = units->AddComponent<engine::HorizontalLayoutGroup>();
-  row->spacing = 8;
+  // Room for a stage's ten units.
+  row->spacing = 5;
   row->childForceExpandWidth = false;
   slot->card_root = &units->transform();
-  engine::Image* unit_base = Panel("Unit", units, {0, 0}, {76, 76}, kUnit);
+  engine::Image* unit_base = Panel("Unit", units, {0, 0}, {50, 50}, kUnit);
   auto* unit = unit_base->gameObject()->AddComponent<UIPracticeModeInfo_slot_row_item>();
   unit->icon_unit = unit_base;
   slot->source_card = unit;
@@ -68,7 +70,8 @@ UIPracticeModeInfo_slot* Slot(engine::GameObject* parent) {
   star_row->spacing = 6;
   star_row->childForceExpandWidth = false;
   slot->star_root = &stars->transform();
-  slot->star_source = Panel("Star", stars, {0, 0}, {36, 36}, kStar);
+  // White: the lit and unlit sprites show their own colours.
+  slot->star_source = Panel("Star", stars, {0, 0}, {36, 36}, {1, 1, 1, 1});
   slot->btn_desc_open = PopupSamples::BuildTapButton("Open", o, {kWidth / 2 - 90, -30}, {140, 70}, {}, "Levels", kButton);
   slot->tr_noti = Panel("NewMark", o, {-kWidth / 2 + 16, 70}, {24, 24}, kMark)->gameObject();
   slot->child_img = {base};
@@ -76,29 +79,41 @@ UIPracticeModeInfo_slot* Slot(engine::GameObject* parent) {
   return slot;
 }
 
-UIPracticeModeInfo_desc_item* LevelRow(engine::GameObject* parent) {
-  engine::GameObject* o = Rect("Level", parent, {0, 0}, {kWidth - 40, 90});
+// One level row, `width` wide in its panel's row space.
+UIPracticeModeInfo_desc_item* LevelRow(engine::GameObject* parent, float width) {
+  engine::GameObject* o = Rect("Level", parent, {0, 0}, {width, 90});
   auto* item = o->AddComponent<UIPracticeModeInfo_desc_item>();
-  item->img_base = Panel("LevelBase", o, {0, 0}, {kWidth - 40, 86}, kRow);
-  item->txt_difficulty = Label("Difficulty", o, {-kWidth / 2 + 140, 0}, {200, 44}, 26, "");
-  item->icon_reward = Panel("Reward", o, {-20, 0}, {44, 44}, kStar);
-  item->txt_amount = Label("Amount", o, {70, 0}, {120, 44}, 26, "");
-  item->tr_check = Panel("Check", o, {170, 0}, {30, 30}, {0.3f, 0.8f, 0.4f, 1})->gameObject();
-  engine::Button* start = PopupSamples::BuildTapButton("Start", o, {kWidth / 2 - 110, 0}, {150, 64},
+  item->img_base = Panel("LevelBase", o, {0, 0}, {width, 86}, kRow);
+  item->txt_difficulty = Label("Difficulty", o, {-width / 2 + 150, 0}, {240, 50}, 34, "");
+  item->icon_reward = Panel("Reward", o, {-40, 0}, {56, 56}, kStar);
+  item->txt_amount = Label("Amount", o, {90, 0}, {150, 50}, 34, "");
+  item->tr_check = Panel("Check", o, {220, 0}, {40, 40}, {0.3f, 0.8f, 0.4f, 1})->gameObject();
+  engine::Button* start = PopupSamples::BuildTapButton("Start", o, {width / 2 - 130, 0}, {200, 74},
                                                        [item] { item->OnBtnStart(); }, "Start", kButton);
   item->img_button = start->gameObject()->GetComponent<engine::Image>();
   item->txt_start = start->gameObject()->GetComponentInChildren<engine::Text>();
   return item;
 }
 
+// The level rows sit at their own y from the panel's top edge, 95 apart;
+// drawn smaller, three of them fit the panel's open height (210).
+constexpr float kRowScale = 0.72f;
+
 UIPracticeModeInfo_desc* Desc(engine::GameObject* parent) {
   engine::GameObject* o = Rect("Desc", parent, {0, 0}, {kWidth, 0});
   o->AddComponent<engine::LayoutElement>();
   o->AddComponent<engine::CanvasGroup>();
   auto* desc = o->AddComponent<UIPracticeModeInfo_desc>();
-  // Rows hang from the panel's top edge, at their own y.
-  desc->content_root = &o->transform();
-  desc->desc_source = LevelRow(o);
+  const float row_width = (kWidth - 40) / kRowScale;
+  engine::GameObject* rows = Rect("Rows", o, {0, 0}, {row_width, 0});
+  auto* rows_rect = rows->GetComponent<engine::RectTransform>();
+  rows_rect->SetAnchorMin({0.5f, 1.0f});
+  rows_rect->SetAnchorMax({0.5f, 1.0f});
+  rows_rect->SetPivot({0.5f, 1.0f});
+  rows_rect->SetAnchoredPosition({0, 0});
+  rows->transform().SetLocalScale({kRowScale, kRowScale, 1.0f});
+  desc->content_root = &rows->transform();
+  desc->desc_source = LevelRow(rows, row_width);
   if (auto* row_rect = desc->desc_source->gameObject()->GetComponent<engine::RectTransform>()) {
     row_rect->SetAnchorMin({0.5f, 1.0f});
     row_rect->SetAnchorMax({0.5f, 1.0f});
@@ -164,6 +179,24 @@ void Effects(UIPracticeModeInfo* screen, engine::GameObject* panel) {
   screen->animation_event_handler = Effect(unlock->gameObject(), "UnlockEffect", {{0.5f, 0}, {0.95f, 1}});
 }
 
+// The league tabs in a row: a template tab whose copies the screen makes
+// once it knows the leagues; the chosen one lit behind its label.
+UIPracticeModeInfo_tabs* LeagueTabs(engine::GameObject* parent, Vector2f at) {
+  engine::GameObject* o = Rect("LeagueTabs", parent, at, {440, 64});
+  auto* row = o->AddComponent<engine::HorizontalLayoutGroup>();
+  row->spacing = 10;
+  row->childForceExpandWidth = false;
+  auto* tabs = o->AddComponent<UIPracticeModeInfo_tabs>();
+  tabs->tab_root = &o->transform();
+  engine::Button* button = PopupSamples::BuildTapButton("LeagueTab", o, {0, 0}, {140, 60}, {}, "", kRow);
+  auto* tab = button->gameObject()->AddComponent<UIPracticeModeInfo_tab>();
+  tab->btn_tab = button;
+  tab->tr_selected = Panel("Selected", button->gameObject(), {0, 0}, {140, 60}, kButton)->gameObject();
+  tab->txt_league = Label("League", button->gameObject(), {0, 0}, {130, 54}, 26, "");
+  tabs->tab_source = tab;
+  return tabs;
+}
+
 }  // namespace
 
 UIPracticeModeInfo* BuildPracticeScreen(engine::GameObject& ui_root) {
@@ -178,12 +211,18 @@ UIPracticeModeInfo* BuildPracticeScreen(engine::GameObject& ui_root) {
   Label("Title", panel, {0, size.y / 2 - 50}, {size.x - 160, 56}, 36, "Practice");
   PopupSamples::BuildTapButton("Close", panel, {size.x / 2 - 50, size.y / 2 - 50}, {80, 70},
                                [screen] { screen->OnBtnClose(); }, "X", kButton);
-  screen->txt_clear_count = Label("ClearCount", panel, {0, size.y / 2 - 110}, {300, 44}, 30, "");
-  engine::Image* reward_info = Panel("RewardInfo", panel, {0, size.y / 2 - 202}, {size.x - 40, 136}, kRow);
+  // Under the title: the tabs and counts on the body's first 111 points, the
+  // reward panel down to 273, then the list, which takes the panel's place
+  // once every reward is paid. The viewport's offsets count from the body's top.
+  const Vector2f body_size{size.x, size.y - 100};
+  engine::GameObject* body = Rect("Body", panel, {0, -50}, body_size);
+  const float body_top = body_size.y / 2;
+  screen->league_tabs = LeagueTabs(body, {-150, body_top - 55});
+  screen->txt_clear_count = Label("ClearCount", body, {270, body_top - 55}, {220, 44}, 30, "");
+  engine::Image* reward_info = Panel("RewardInfo", body, {0, body_top - 192}, {size.x - 40, 150}, kRow);
   screen->rt_reward_info = reward_info->gameObject()->GetComponent<engine::RectTransform>();
   RewardPanel(screen, reward_info->gameObject());
-  // The viewport hangs from the panel's top: its offsets count from there.
-  engine::GameObject* viewport = Rect("Viewport", panel, {0, -273}, {size.x - 40, 475});
+  engine::GameObject* viewport = Rect("Viewport", body, {0, -273}, {size.x - 40, 475});
   screen->rt_viewport = viewport->GetComponent<engine::RectTransform>();
   screen->rt_viewport->SetAnchorMin({0.5f, 1.0f});
   screen->rt_viewport->SetAnchorMax({0.5f, 1.0f});

@@ -35,7 +35,10 @@ void UIPracticeModeInfo::SetScrollPosition() {
   if (_select_slot == nullptr || view_scroll == nullptr) return;
   const auto at = std::find(_list_info_slot.begin(), _list_info_slot.end(), _select_slot);
   if (at == _list_info_slot.end()) return;
-  const auto n = static_cast<float>(_list_info_slot.size());
+  // Slots past the listed league's stages are kept hidden for a longer
+  // league; the list ends at the last shown one.
+  const auto n = static_cast<float>(std::count_if(_list_info_slot.begin(), _list_info_slot.end(),
+                                                  [](const UIPracticeModeInfo_slot* s) { return s->gameObject()->activeSelf(); }));
   const auto k = static_cast<float>(at - _list_info_slot.begin() + 1);
   const float target = n > 1 ? 1.0f - (k - 1.0f) / (n - 1.0f) : 1.0f;
   engine::ScrollRect* scroll = view_scroll;
@@ -55,7 +58,8 @@ engine::Routine UIPracticeModeInfo::StarProduct(engine::Ref<UIPracticeModeInfo> 
   while (SearchUp()) co_await engine::WaitForSeconds(kSearchPoll);
   UIPracticeModeInfo* screen = self.get();
   UIPracticeModeInfo_slot* slot = target.get();
-  if (screen == nullptr || slot == nullptr) co_return;
+  // A later pass (another league's list, another match) has its own target.
+  if (screen == nullptr || slot == nullptr || screen->_star_product_targer != slot) co_return;
   // Selected only for the scroll.
   screen->_select_slot = slot;
   screen->SetScrollPosition();
@@ -64,7 +68,7 @@ engine::Routine UIPracticeModeInfo::StarProduct(engine::Ref<UIPracticeModeInfo> 
   if (screen->tr_effect_star != nullptr && star != nullptr) screen->tr_effect_star->transform().SetPosition(star->position());
   co_await engine::WaitForSeconds(screen->star_product_delay_time);
   screen = self.get();
-  if (screen == nullptr || target.get() == nullptr) co_return;
+  if (screen == nullptr || target.get() == nullptr || screen->_star_product_targer != target.get()) co_return;
   if (SoundControl* sound = SoundControl::instance()) sound->PlayUISound(Const::UISound_Effect_Buff_Cleanse_01, 1);
   if (screen->tr_effect_star != nullptr) screen->tr_effect_star->SetActive(true);
 }
@@ -81,13 +85,13 @@ engine::Routine UIPracticeModeInfo::BaseProduct(engine::Ref<UIPracticeModeInfo> 
   while (SearchUp()) co_await engine::WaitForSeconds(kSearchPoll);
   UIPracticeModeInfo* screen = self.get();
   UIPracticeModeInfo_slot* slot = target.get();
-  if (screen == nullptr || slot == nullptr || screen->tr_effect_base == nullptr) co_return;
+  if (screen == nullptr || slot == nullptr || screen->tr_effect_base == nullptr || screen->_product_slot != slot) co_return;
   screen->tr_effect_base->transform().SetParent(&slot->transform(), false);
   screen->tr_effect_base->transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
   if (screen->base_product_delay_time > 0.0f) {
     co_await engine::WaitForSeconds(screen->base_product_delay_time);
     screen = self.get();
-    if (screen == nullptr || screen->tr_effect_base == nullptr) co_return;
+    if (screen == nullptr || screen->tr_effect_base == nullptr || screen->_product_slot != target.get()) co_return;
   }
   screen->tr_effect_base->SetActive(true);
 }

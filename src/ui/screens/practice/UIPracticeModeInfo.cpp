@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "engine/ui/widgets/ScrollRect.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/constants/Const.h"
 #include "refdata/constants/GameConstConfig.h"
@@ -26,6 +27,7 @@
 #include "ui/screens/practice/PracticeHooks.h"
 #include "ui/screens/practice/UIPracticeModeInfo_desc.h"
 #include "ui/screens/practice/UIPracticeModeInfo_slot.h"
+#include "ui/screens/practice/UIPracticeModeInfo_tab.h"
 #include "ui/screens/practice/UIPracticeModeReward_Item.h"
 #include "userdata/UserDataManager.h"
 
@@ -128,7 +130,10 @@ void UIPracticeModeInfo::ApplyViewportLayout() {
 }
 
 void UIPracticeModeInfo::Show() {
-  if (background != nullptr) background->SnapScreen();
+  if (background != nullptr) {
+    background->SnapScreen();
+    background->RefreshColor();
+  }
   Setup();
   ListenToTouches(true);
   UIBase::Show();
@@ -160,6 +165,31 @@ void UIPracticeModeInfo::OnBtnClose() {
 
 void UIPracticeModeInfo::OnTab(int32_t league_id) {
   if (league_id != _cur_league_id) _cur_league_id = league_id;
+}
+
+void UIPracticeModeInfo::OnBtnLeagueTab(int32_t league_id) {
+  if (league_id == _cur_league_id) return;
+  Sound(Const::UISound_Default_Touch01);
+  CloseTooltip();
+  RemoveSelect();
+  OnTab(league_id);
+  Setup();
+  if (view_scroll != nullptr) view_scroll->set_verticalNormalizedPosition(1.0f);
+}
+
+void UIPracticeModeInfo::SetupLeagueTabs() {
+  if (league_tabs == nullptr) return;
+  std::vector<int32_t> leagues;
+  if (const auto* table = RefDataManager::FindRefDataDic<RefSingleModeStageInfo>()) {
+    for (const auto& [key, value] : *table) {
+      const auto* row = dynamic_cast<const RefSingleModeStageInfo*>(value.get());
+      if (row != nullptr) leagues.push_back(row->league_id);
+    }
+  }
+  std::sort(leagues.begin(), leagues.end());
+  leagues.erase(std::unique(leagues.begin(), leagues.end()), leagues.end());
+  league_tabs->Setup(leagues, [this](int32_t league) { OnBtnLeagueTab(league); });
+  league_tabs->Select(_cur_league_id);
 }
 
 void UIPracticeModeInfo::OnClickSlotItem(UIPracticeModeInfo_slot* slot, UIPracticeModeInfo_desc* desc) {
@@ -232,6 +262,7 @@ void UIPracticeModeInfo::RegisterPickItem(UIPracticeModeInfo_slot_row_item* item
 
 void UIPracticeModeInfo::Setup() {
   ApplyViewportLayout();
+  SetupLeagueTabs();
   std::vector<const RefSingleModeStageInfo*> stages;
   if (const auto* table = RefDataManager::FindRefDataDic<RefSingleModeStageInfo>()) {
     for (const auto& [key, value] : *table) {

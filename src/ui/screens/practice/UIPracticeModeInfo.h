@@ -28,6 +28,7 @@ class UIEventHandler;
 class UIPracticeModeInfo_desc;
 class UIPracticeModeInfo_slot;
 class UIPracticeModeInfo_slot_row_item;
+class UIPracticeModeInfo_tabs;
 class UIPracticeModeReward_Item;
 
 class UIPracticeModeInfo : public UISingleton<UIPracticeModeInfo> {
@@ -46,6 +47,8 @@ class UIPracticeModeInfo : public UISingleton<UIPracticeModeInfo> {
   engine::RectTransform* rt_viewport = nullptr;
   engine::RectTransform* rt_reward_info = nullptr;
   engine::ScrollRect* view_scroll = nullptr;
+  // One tab per league that has stages; made at each set-up.
+  UIPracticeModeInfo_tabs* league_tabs = nullptr;
   // The new-star and unlock effects; their animations raise numbered events
   // that the handlers pass on to the target slot.
   engine::GameObject* tr_effect_star = nullptr;
@@ -79,6 +82,8 @@ class UIPracticeModeInfo : public UISingleton<UIPracticeModeInfo> {
 
   void OnBtnClose();
   void OnTab(int32_t league_id);
+  // A league tab's tap: the list shows that league's stages from the top.
+  void OnBtnLeagueTab(int32_t league_id);
   void OnClickSlotItem(UIPracticeModeInfo_slot* slot, UIPracticeModeInfo_desc* desc);
   void OnSelectItem(UIPracticeModeInfo_slot* slot) { _selected_slot = slot; }
 
@@ -137,6 +142,7 @@ class UIPracticeModeInfo : public UISingleton<UIPracticeModeInfo> {
 
  private:
   void Setup();
+  void SetupLeagueTabs();
   void ApplyViewportLayout();
   void InstallModeScreens();
   engine::Routine StarProduct(engine::Ref<UIPracticeModeInfo> self, engine::Ref<UIPracticeModeInfo_slot> target);

@@ -260,6 +260,21 @@ TEST_F(PracticeScreenTest, BackInTheLobbyTheNewStarLightsThenTheNextStageOpens) 
   EXPECT_FALSE(screen->tr_effect_base->activeSelf());
 }
 
+TEST_F(PracticeScreenTest, ALeagueTabTakenBeforeTheNewStarPlaysLeavesTheOtherLeaguesListAlone) {
+  screen->Show();
+  ui.Step(1);
+  Clears(R"({"1":[true,false,false]})");
+  screen->ClearCheck(true);
+  ASSERT_EQ(screen->star_product_target(), screen->slots()[0]);
+  screen->OnBtnLeagueTab(2);
+  ASSERT_EQ(screen->cur_league_id(), 2);
+  EXPECT_EQ(screen->star_product_target(), nullptr);
+  for (int frame = 0; frame < 90; ++frame) {
+    ui.Step(1);
+    ASSERT_FALSE(screen->tr_effect_star->activeSelf()) << "no star effect on league 2's stage 1, frame " << frame;
+  }
+}
+
 TEST_F(PracticeScreenTest, OpeningAStageScrollsTheListToItInAFifthOfASecond) {
   Clears(R"({"1":[true,true,true],"2":[true,true,true],"3":[true,true,true]})");
   screen->Show();
