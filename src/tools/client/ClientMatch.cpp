@@ -10,6 +10,7 @@
 #include "engine/scene/GameObjectCache.h"
 #include "engine/scene/MainControl.h"
 #include "match/server/LocalMatchServer.h"
+#include "tools/client/ClientMatchModes.h"
 #include "match/services/MatchResultScreens.h"
 #include "match/services/MatchTutorialScreen.h"
 #include "match/session/MatchManager.h"
@@ -40,6 +41,7 @@ ClientMatch::Request ClientMatch::FromReply(const MsgPackMessage& reply) {
 ClientMatch::ClientMatch(const std::filesystem::path& data_folder, const Request& request) {
   // The client's own session goes; the match makes the one it plays.
   if (MatchManager* session = MatchManager::instance()) session->DestroySingleton();
+  client_mode_screens_ = ModeScreens::IsInstalled() ? &ModeScreens::current() : nullptr;
   client_root_ = engine::MainControl::find();
   engine::MainControl::Install(nullptr);
   client_cache_ = GameObjectCache::IsValid() ? &GameObjectCache::instance() : nullptr;
@@ -57,14 +59,14 @@ ClientMatch::ClientMatch(const std::filesystem::path& data_folder, const Request
   options.bot_difficulty = request.bot_difficulty;
   options.ai_graphs = true;
   options.use_loaded_tables = true;
-  std::filesystem::path script = data_folder / "scripts" / "opening.txt";
+  std::filesystem::path script = ClientMatchModes::SetUp(data_folder, request, options);
   try {
     if (request.tutorial_step >= 0) {
       script = TutorialScriptPath(data_folder, request.tutorial_step);
       const std::filesystem::path director = TutorialDirectorPath(data_folder, request.tutorial_step);
       options.mode_hooks = TutorialModeHooks(request.tutorial_step, LoadTutorialDirector(director.string()));
     }
-    match_ = std::make_unique<HeadlessMatch>(options, LoadMatchScript(script.string()));
+    match_ = std::make_unique<HeadlessMatch>(options, ClientMatchModes::PlayerSide(request, LoadMatchScript(script.string())));
   } catch (const MatchScriptError& e) {
     Restore();
     throw HeadlessMatchError(script.string() + ": " + e.what());
@@ -85,6 +87,7 @@ void ClientMatch::Restore() {
   GameObjectCache::Install(client_cache_);
   MatchResultScreens::Install(client_results_);
   MatchTutorialScreen::Install(client_tutorial_screen_);
+  ModeScreens::Install(client_mode_screens_);
   MatchManager::InitSingleton();
 }
 

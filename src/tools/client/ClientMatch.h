@@ -1,8 +1,9 @@
 #pragma once
 // The stand-in battle until the battle screens exist: the match against the
-// computer that the server's answer names (map, computer, seed), played
+// computer that the server's answer names (map, computer, seed), or the
+// mode the search screen started (tools/client/ClientMatchModes.h), played
 // offline on the client's own match server, the player's side from the
-// sample opening script. It runs on an engine of its own; while it lives the
+// sample scripts (headless) or a person's taps (in a window). It runs on an engine of its own; while it lives the
 // client's engine-wide roots (the pools, the timed actions), its match
 // session and its result screen are set aside, and they come back when it
 // ends: the client shows the result from the match's end answers.
@@ -13,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "match/modes/ModeScreens.h"
 #include "net/tcp/TcpMapPacket.h"
 
 class GameObjectCache;
@@ -35,6 +37,14 @@ class ClientMatch {
     // A tutorial battle's index (0..4): the tutorial session plays it with
     // that battle's scripted player and director; -1: the training match.
     int32_t tutorial_step = -1;
+    // What the search screen started (tools/client/ClientMatchModes.h): its
+    // match type (0: none known), a practice start's stage, bot training's
+    // computer hero (0: the script's); and whether a person plays in a
+    // window (no scripted inputs on the player's side, the player's deck).
+    int32_t started_match_type = 0;
+    ModeScreens::PracticeChoice stage;
+    int32_t computer_hero = 0;
+    bool person_plays = false;
   };
   // The server's answer to the match request; fields it lacks (or of
   // another kind) keep their defaults.
@@ -62,5 +72,7 @@ class ClientMatch {
   GameObjectCache* client_cache_ = nullptr;
   MatchResultScreens* client_results_ = nullptr;
   MatchTutorialScreen* client_tutorial_screen_ = nullptr;
+  // The client's mode screens, which a mode's match sets aside.
+  ModeScreens* client_mode_screens_ = nullptr;
   std::unique_ptr<HeadlessMatch> match_;
 };

@@ -25,6 +25,7 @@
 #include "net/client/HttpClient.h"
 #include "net/http/MsgPackMessage.h"
 #include "tools/client/ClientMatch.h"
+#include "tools/client/ClientMatchModes.h"
 #include "tools/client/ClientReplay.h"
 #include "tools/client/ReplayKeys.h"
 #include "ui/screens/replay/ReplayBrowserHooks.h"
@@ -115,6 +116,8 @@ class Run {
   void ShowResult(const std::optional<TcpMapPacket>& first, const std::optional<TcpMapPacket>& second,
                   int32_t client_id);
   ClientMatch::Request BattleRequest() const;
+  // What the result shows of the last battle played.
+  ClientMatchModes::Played played_;
   void PlayMatch(engine::Engine& client);
   // The --replay file watched once the lobby has settled; -1: none pending.
   void WatchReplay();
@@ -296,6 +299,7 @@ void Run::Pace(double& last, double frame_seconds) {
 // The server's match, a tutorial battle when the search started one.
 ClientMatch::Request Run::BattleRequest() const {
   ClientMatch::Request request = start_->request();
+  request.person_plays = ClientMatchModes::PersonPlays(o_.window, o_.play);
   const UISearchOpponent* search = UISearchOpponent::instance();
   if (search != nullptr && search->match_type() == Const::MatchType_Tutorial) request.tutorial_step = search->tutorial_step();
   return request;
@@ -305,12 +309,14 @@ void Run::PlayMatch(engine::Engine& client) {
   std::optional<TcpMapPacket> first;
   std::optional<TcpMapPacket> second;
   int32_t client_id = 0;
+  played_ = {};
   try {
     const ClientMatch::Request request = BattleRequest();
     last_was_tutorial_ = request.tutorial_step >= 0;
     if (request.tutorial_step >= 0) fmt::print("battle: tutorial battle {}\n", request.tutorial_step);
     ClientMatch match(o_.data_folder, request);
     HeadlessMatch& m = match.match();
+    if (const std::string kind = ClientMatchModes::Describe(request); !kind.empty()) fmt::print("battle: {}\n", kind);
     if (shot_ != nullptr && Field::instance() != nullptr && BattleView::Attach(m.engine(), *Field::instance())) {
       BattleScreen::Build(m.engine(), *Field::instance());
     }
@@ -337,6 +343,7 @@ void Run::PlayMatch(engine::Engine& client) {
     first = match.FirstEndAnswer();
     second = match.SecondEndAnswer();
     client_id = match.client_id();
+    played_ = ClientMatchModes::Settle(request, m);
   } catch (const HeadlessMatchError& e) {
     fmt::print(stderr, "game_client: the battle cannot start: {}\n", e.what());
   }
@@ -413,8 +420,9 @@ void Run::ShowResult(const std::optional<TcpMapPacket>& first, const std::option
     return;
   }
   const int32_t match_type = UISearchOpponent::instance() != nullptr ? UISearchOpponent::instance()->match_type() : 1;
-  UIMatchOver::hooks().match_view = [client_id, match_type] {
+  UIMatchOver::hooks().match_view = [client_id, match_type, played = played_] {
     UIMatchOver::MatchView view;
+    ClientMatchModes::FillResultView(view, played);
     view.client_id = client_id;
     view.match_type = match_type;
     // A tutorial battle's result goes on with the tutorial (its stage saved).

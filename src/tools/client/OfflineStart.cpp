@@ -8,6 +8,7 @@
 #include "net/client/HttpClient.h"
 #include "net/constants/NetConst.h"
 #include "net/http/MsgPackMessage.h"
+#include "tools/client/ClientMatchModes.h"
 #include "ui/framework/ReplyText.h"
 #include "ui/screens/match/search/SearchHooks.h"
 #include "userdata/UserDataManager.h"
@@ -18,6 +19,8 @@ namespace {
 
 // The computer's client id in a start record.
 constexpr int32_t kComputer = 0;
+// The computer's hero unless bot training chose one.
+constexpr int32_t kComputerHero = 1009;
 
 MatchStartMember Player(int32_t client_id, int32_t team, int32_t hero, const std::string& name, int64_t cc) {
   MatchStartMember m;
@@ -52,6 +55,7 @@ OfflineStart::OfflineStart() {
   SearchHooks& hooks = SearchHooks::Get();
   hooks.start_match = [this](const SearchHooks::StartRequest& request, MatchStarterListener* listener) {
     listener_ = listener;
+    started_ = request;
     start_.reset();
     estimate_ = -1;
     cancelable_ = false;
@@ -94,6 +98,7 @@ OfflineStart::~OfflineStart() {
 
 void OfflineStart::OnReply(const MsgPackMessage& reply) {
   request_ = ClientMatch::FromReply(reply);
+  ClientMatchModes::FromStart(started_, request_);
   opponent_cc_ = OpponentCountry(reply);
   const MsgPackValue* estimate = reply.get("estimate_time");
   const int32_t* seconds = estimate != nullptr ? estimate->Get<int32_t>() : nullptr;
@@ -129,7 +134,8 @@ void OfflineStart::Found() {
             std::vector<MatchStartMember>{
                 Player(game != nullptr ? game->user_id : 1, 0, game != nullptr ? game->hero : 1000,
                        game != nullptr ? game->name : "player", CountryCodeData(game != nullptr ? game->user_cc : "")),
-                Player(kComputer, 1, 1009, request_.opponent_name, opponent_cc_)});
+                Player(kComputer, 1, request_.computer_hero > 0 ? request_.computer_hero : kComputerHero,
+                       request_.opponent_name, opponent_cc_)});
   start_ = std::move(start);
   step_ = MatchStarter::Step_MatchStarted;
   listener_->OnChangeStep(step_);

@@ -12,6 +12,7 @@
 
 #include "net/tcp/TcpMapPacket.h"
 #include "tools/client/ClientMatch.h"
+#include "ui/screens/match/search/SearchHooks.h"
 
 class MatchStarterListener;
 class MsgPackMessage;
@@ -43,6 +44,8 @@ class OfflineStart {
 
   MatchStarterListener* listener_ = nullptr;
   ClientMatch::Request request_;
+  // The search screen's start: its match type and choices.
+  SearchHooks::StartRequest started_;
   // The computer's country as the server names it (0 for none).
   int64_t opponent_cc_ = 0;
   std::optional<TcpMapPacket> start_;
