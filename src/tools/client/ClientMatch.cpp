@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/assembly/TutorialBattle.h"
 #include "app/headless/HeadlessMatch.h"
 #include "app/headless/HeadlessMatchResult.h"
 #include "app/scripted/MatchScript.h"
@@ -9,10 +10,15 @@
 #include "app/scripted/TutorialStart.h"
 #include "engine/scene/GameObjectCache.h"
 #include "engine/scene/MainControl.h"
+#include "field/Field.h"
 #include "match/server/LocalMatchServer.h"
 #include "match/services/MatchResultScreens.h"
 #include "match/services/MatchTutorialScreen.h"
 #include "match/session/MatchManager.h"
+#include "ui/battle/BattleHand.h"
+#include "ui/battle/BattleScreen.h"
+#include "ui/battle/UIBattle.h"
+#include "ui/battle/views/BattleView.h"
 #include "ui/screens/match/result/UIMatchOver.h"
 #include "net/http/MsgPackMessage.h"
 
@@ -58,13 +64,22 @@ ClientMatch::ClientMatch(const std::filesystem::path& data_folder, const Request
   options.ai_graphs = true;
   options.use_loaded_tables = true;
   std::filesystem::path script = data_folder / "scripts" / "opening.txt";
+  // The client's director leads a tutorial battle when it has one to play
+  // and the data holds the battle's touch deck; else the host's timed
+  // director file stands in for it.
+  const bool led = request.tutorial_step >= 0 && TutorialBattle::Leads() &&
+                   std::filesystem::is_regular_file(TutorialTouchScriptPath(data_folder, request.tutorial_step));
   try {
-    if (request.tutorial_step >= 0) {
+    if (led) {
+      script = TutorialTouchScriptPath(data_folder, request.tutorial_step);
+      options.mode_hooks = TutorialModeHooks(request.tutorial_step, {});
+    } else if (request.tutorial_step >= 0) {
       script = TutorialScriptPath(data_folder, request.tutorial_step);
       const std::filesystem::path director = TutorialDirectorPath(data_folder, request.tutorial_step);
       options.mode_hooks = TutorialModeHooks(request.tutorial_step, LoadTutorialDirector(director.string()));
     }
     match_ = std::make_unique<HeadlessMatch>(options, LoadMatchScript(script.string()));
+    if (led) LeadTutorial();
   } catch (const MatchScriptError& e) {
     Restore();
     throw HeadlessMatchError(script.string() + ": " + e.what());
@@ -74,7 +89,25 @@ ClientMatch::ClientMatch(const std::filesystem::path& data_folder, const Request
   }
 }
 
+// The battle screen over the match and the director's battle on it; the
+// match's input side asks the client's tutorial seam (the touch lock), not
+// the host's, which lets every play through.
+void ClientMatch::LeadTutorial() {
+  MatchTutorialScreen::Install(client_tutorial_screen_);
+  Field* field = Field::instance();
+  if (field == nullptr || !BattleView::Attach(match_->engine(), *field)) return;
+  const BattleScreen screen = BattleScreen::Build(match_->engine(), *field);
+  if (screen.battle == nullptr) return;
+  screen_built_ = true;
+  tutorial_ = TutorialBattle::Enter(*screen.battle);
+  if (tutorial_ != nullptr) tutorial_->Start();
+}
+
 ClientMatch::~ClientMatch() {
+  // The progress goes back to the client's director while the battle's
+  // screens still stand.
+  tutorial_.reset();
+  if (screen_built_) BattleHand::Install(nullptr);
   match_.reset();
   Restore();
 }

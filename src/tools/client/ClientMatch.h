@@ -20,6 +20,7 @@ class HeadlessMatch;
 class MatchResultScreens;
 class MatchTutorialScreen;
 class MsgPackMessage;
+class TutorialBattle;
 namespace engine {
 class MainControl;
 }
@@ -47,6 +48,13 @@ class ClientMatch {
   ClientMatch& operator=(const ClientMatch&) = delete;
 
   HeadlessMatch& match() { return *match_; }
+  // A tutorial battle the client's director leads: the battle screen is
+  // built (headless too, its targets are the director's), the director's
+  // steps play over it and the player's side is played by touch, its script
+  // giving only the deck and the first slots. Null otherwise.
+  TutorialBattle* tutorial() const { return tutorial_.get(); }
+  // The battle screen, when this match built it (a led tutorial battle).
+  bool screen_built() const { return screen_built_; }
   // The match server's two end answers to the match's end, once it ended;
   // and the player's client id in them.
   std::optional<TcpMapPacket> FirstEndAnswer() const;
@@ -57,10 +65,13 @@ class ClientMatch {
 
  private:
   void Restore();
+  void LeadTutorial();
 
   engine::MainControl* client_root_ = nullptr;
   GameObjectCache* client_cache_ = nullptr;
   MatchResultScreens* client_results_ = nullptr;
   MatchTutorialScreen* client_tutorial_screen_ = nullptr;
   std::unique_ptr<HeadlessMatch> match_;
+  bool screen_built_ = false;
+  std::unique_ptr<TutorialBattle> tutorial_;
 };
