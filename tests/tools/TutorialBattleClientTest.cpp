@@ -3,11 +3,15 @@
 // of its own, handed the client's stage and sub step; its steps show over
 // the battle screen, a tap on the highlight advances them, and the end
 // hands the progress back to the client's director.
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "actors/BaseActor.h"
 #include "app/assembly/TutorialBattle.h"
+#include "field/Field.h"
 #include "app/headless/HeadlessMatch.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/text/Text.h"
@@ -115,9 +119,21 @@ TEST_F(TutorialBattleClientTest, TheDirectorsStepShowsOverTheBattleAndATapOnItsH
     ui.Screenshot("tutorial_battle_field_half_step");
     const std::optional<Vector2f> spot = ClientPlayer::FieldHighlightSpot(match.match().engine());
     ASSERT_TRUE(spot.has_value());
+    // Beside the highlight the touch makes no play.
+    const auto vikings = [] {
+      int n = 0;
+      for (const BaseActor* a : Field::instance()->GetActorList(0)) n += a->ref_id() == 101 ? 1 : 0;
+      return n;
+    };
+    const auto corners = lock.tr_rect->GetWorldCorners();
+    ui.Tap(Vector2f{std::max(corners[0].x, corners[2].x) + 60.0f, spot->y});
+    Play(match, 30);
+    EXPECT_EQ(vikings(), 0);
+    EXPECT_EQ(director.cur_sub_step_index(), 4);
     ui.Tap(*spot);
     EXPECT_TRUE(PlayUntil(match, [] { return UITutorial_TEST::instance()->cur_sub_step_index() >= 5; }, 200))
         << "the viking's deploy ends the wait";
+    EXPECT_GT(vikings(), 0);
   }
   // The battle's progress is the client's again, and its director and lock
   // the current ones.

@@ -42,7 +42,8 @@ TEST_F(LobbyClientTest, ANewPlayerIsLedIntoTheTutorialsBattle) {
 
 // The client as game_client runs it: the castle's start goes through the
 // client's own offline start (the sample server names no match server), so
-// the tutorial battle is requested, played and its result shown.
+// the tutorial battle is requested, played by tapping the director's
+// highlights, and its result shown.
 TEST_F(LobbyClientTest, ANewPlayersTutorialBattleStartsAndPlaysInTheClient) {
   server->answers().SetNewPlayer(true);
   ClientOptions options;
@@ -65,6 +66,13 @@ TEST_F(LobbyClientTest, ANewPlayersTutorialBattleStartsAndPlaysInTheClient) {
   EXPECT_NE(err.find("stopped after 2600 frames"), std::string::npos) << err;
   EXPECT_EQ(err.find("the pools grew"), std::string::npos) << err;
   EXPECT_NE(out.find("battle: tutorial battle 2\n"), std::string::npos) << out;
+  // The director leads the battle: its steps' highlights are tapped through
+  // to the town hall's upgrade (the click gate logs each accepted tap's
+  // step) and on into the free play that wins it.
+  EXPECT_NE(out.find("battle: led by the tutorial director\n"), std::string::npos) << out;
+  for (const char* step : {"main_step3, sub_step1", "main_step3, sub_step3", "main_step3, sub_step5", "main_step3, sub_step6"}) {
+    EXPECT_NE(err.find(step), std::string::npos) << step;
+  }
   EXPECT_NE(out.find("battle: Victory\n"), std::string::npos) << out;
   EXPECT_NE(out.find("screen: result"), std::string::npos) << out;
   EXPECT_NE(out.find("pools: "), std::string::npos) << "back in the lobby\n" << out;

@@ -8,6 +8,7 @@
 #include "app/scripted/MatchScript.h"
 #include "app/scripted/TutorialDirectorScript.h"
 #include "app/scripted/TutorialStart.h"
+#include "engine/input/EventSystem.h"
 #include "engine/scene/GameObjectCache.h"
 #include "engine/scene/MainControl.h"
 #include "field/Field.h"
@@ -47,6 +48,7 @@ ClientMatch::ClientMatch(const std::filesystem::path& data_folder, const Request
   // The client's own session goes; the match makes the one it plays.
   if (MatchManager* session = MatchManager::instance()) session->DestroySingleton();
   client_root_ = engine::MainControl::find();
+  client_events_ = engine::EventSystem::current();
   engine::MainControl::Install(nullptr);
   client_cache_ = GameObjectCache::IsValid() ? &GameObjectCache::instance() : nullptr;
   GameObjectCache::Install(nullptr);
@@ -99,6 +101,9 @@ void ClientMatch::LeadTutorial() {
   const BattleScreen screen = BattleScreen::Build(match_->engine(), *field);
   if (screen.battle == nullptr) return;
   screen_built_ = true;
+  // The hand's slots and the tutorial's targets take their taps through
+  // the battle engine's own event system.
+  engine::EventSystem::Ensure();
   tutorial_ = TutorialBattle::Enter(*screen.battle);
   if (tutorial_ != nullptr) tutorial_->Start();
 }
@@ -119,6 +124,9 @@ void ClientMatch::Restore() {
   MatchResultScreens::Install(client_results_);
   MatchTutorialScreen::Install(client_tutorial_screen_);
   MatchManager::InitSingleton();
+  // The battle's event system went with its engine: the client's takes the
+  // taps again.
+  if (client_events_ != nullptr && engine::EventSystem::current() == nullptr) client_events_->Awake();
 }
 
 std::string ClientMatch::ResultText() const {

@@ -22,8 +22,9 @@ class MatchTutorialScreen;
 class MsgPackMessage;
 class TutorialBattle;
 namespace engine {
+class EventSystem;
 class MainControl;
-}
+}  // namespace engine
 
 class ClientMatch {
  public:
@@ -68,6 +69,7 @@ class ClientMatch {
   void LeadTutorial();
 
   engine::MainControl* client_root_ = nullptr;
+  engine::EventSystem* client_events_ = nullptr;
   GameObjectCache* client_cache_ = nullptr;
   MatchResultScreens* client_results_ = nullptr;
   MatchTutorialScreen* client_tutorial_screen_ = nullptr;
