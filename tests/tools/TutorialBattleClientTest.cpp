@@ -17,6 +17,7 @@
 #include "engine/ui/text/Text.h"
 #include "match/brain/MatchBrain.h"
 #include "match/cards/MatchCard.h"
+#include "match/services/MatchTutorialScreen.h"
 #include "match/session/MatchManager.h"
 #include "support/ScreenDriver.h"
 #include "tools/LobbyFixture.h"
@@ -134,6 +135,11 @@ TEST_F(TutorialBattleClientTest, TheDirectorsStepShowsOverTheBattleAndATapOnItsH
     EXPECT_TRUE(PlayUntil(match, [] { return UITutorial_TEST::instance()->cur_sub_step_index() >= 5; }, 200))
         << "the viking's deploy ends the wait";
     EXPECT_GT(vikings(), 0);
+    // With the lock lifted (free play) the deploy check still finds the
+    // lock's frame and lets every place through.
+    director.TargetLockDisable();
+    EXPECT_TRUE(MatchTutorialScreen::current().HasTargetLock());
+    EXPECT_TRUE(MatchTutorialScreen::current().TouchInTarget());
   }
   // The battle's progress is the client's again, and its director and lock
   // the current ones.
