@@ -20,6 +20,11 @@
 #include "ui/screens/tutorial/TutorialHooks.h"
 #include "ui/screens/tutorial/UITargetLock.h"
 #include "ui/screens/tutorial/UITutorial_TEST.h"
+#include "engine/ui/graphics/Image.h"
+#include "net/http/ServerConfig.h"
+#include "ui/framework/widgets/buttons/QButton.h"
+#include "ui/screens/lobby/sidemenu/UISideMenu.h"
+#include "ui/screens/match/search/UISearchOpponent.h"
 
 namespace clienttest {
 namespace {
@@ -42,7 +47,8 @@ TEST_F(LobbyClientTest, ANewPlayerIsLedIntoTheTutorialsBattle) {
 
 // The client as game_client runs it: the castle's start goes through the
 // client's own offline start (the sample server names no match server), so
-// the tutorial battle is requested, played and its result shown.
+// the tutorial battle is requested, played by tapping the director's
+// highlights, and its result shown.
 TEST_F(LobbyClientTest, ANewPlayersTutorialBattleStartsAndPlaysInTheClient) {
   server->answers().SetNewPlayer(true);
   ClientOptions options;
@@ -65,6 +71,13 @@ TEST_F(LobbyClientTest, ANewPlayersTutorialBattleStartsAndPlaysInTheClient) {
   EXPECT_NE(err.find("stopped after 2600 frames"), std::string::npos) << err;
   EXPECT_EQ(err.find("the pools grew"), std::string::npos) << err;
   EXPECT_NE(out.find("battle: tutorial battle 2\n"), std::string::npos) << out;
+  // The director leads the battle: its steps' highlights are tapped through
+  // to the town hall's upgrade (the click gate logs each accepted tap's
+  // step) and on into the free play that wins it.
+  EXPECT_NE(out.find("battle: led by the tutorial director\n"), std::string::npos) << out;
+  for (const char* step : {"main_step3, sub_step1", "main_step3, sub_step3", "main_step3, sub_step5", "main_step3, sub_step6"}) {
+    EXPECT_NE(err.find(step), std::string::npos) << step;
+  }
   EXPECT_NE(out.find("battle: Victory\n"), std::string::npos) << out;
   EXPECT_NE(out.find("screen: result"), std::string::npos) << out;
   EXPECT_NE(out.find("pools: "), std::string::npos) << "back in the lobby\n" << out;
@@ -189,6 +202,39 @@ TEST_F(LobbyClientTest, TheDirectorsLobbyTargetsAndWaitsAreFound) {
   ASSERT_NE(director.GetCurrentSubStep(), nullptr);
   EXPECT_EQ(director.GetCurrentSubStep()->tr_target, TutorialHooks::Get().find_target(T::CardpackBase, step));
   screen_test::ScreenDriver(session->engine()).Screenshot("tutorial_client_card_pack_step");
+}
+
+// Test mode: the lock's skip button marks the tutorial finished on the
+// server, and the menu's skip routine ends on the lobby's screens (the
+// search screen's doors drawn again, the side menu's skip pressable).
+TEST_F(LobbyClientTest, TheSkipButtonEndsTheTutorialOnTheServerAndTheLobbysScreens) {
+  server->answers().SetNewPlayer(true);
+  Start();
+  FramesUntil([&] { return Showing("lobby") && TutorialRemains(); }, 1500);
+  ASSERT_TRUE(ServerConfig::current().skip_tutorial);
+  for (const char* call : {"UIOption.MoveUnderViewport", "UIMainBattle.EndTutorial", "UISideMenu.SkipButton.Interactable",
+                           "UISearchOpponent.SetEnabledBaseUI.On", "UISearchOpponent.SetEnabledBaseUI.Off"}) {
+    EXPECT_TRUE(LobbyHooks::Has(call)) << call;
+  }
+  UISearchOpponent* search = UISearchOpponent::instance();
+  ASSERT_NE(search, nullptr);
+  ASSERT_NE(search->door_top, nullptr);
+  ASSERT_NE(search->door_bottom, nullptr);
+  LobbyHooks::Run("UISearchOpponent.SetEnabledBaseUI.Off");
+  EXPECT_FALSE(search->door_top->GetComponent<engine::Image>()->enabled());
+  EXPECT_FALSE(search->door_bottom->GetComponent<engine::Image>()->enabled());
+  UISideMenu* side = UISideMenu::instance();
+  ASSERT_NE(side, nullptr);
+  QButton* skip = side->btns_left[UISideMenu::kSkipSlot];
+  ASSERT_NE(skip, nullptr);
+  skip->set_interactable(false);
+  UITargetLock::instance()->SkipTutorial();
+  FramesUntil([] { return !TutorialRemains(); }, 300);
+  EXPECT_EQ(server->answers().tutorial_step_seq(), -1);
+  EXPECT_FALSE(UITutorial_TEST::instance()->gameObject()->activeSelf());
+  EXPECT_TRUE(search->door_top->GetComponent<engine::Image>()->enabled());
+  EXPECT_TRUE(search->door_bottom->GetComponent<engine::Image>()->enabled());
+  EXPECT_TRUE(skip->interactable());
 }
 
 TEST_F(LobbyClientTest, AReturningPlayerSeesNoTutorial) {

@@ -29,7 +29,11 @@
 #include "ui/screens/collection/heroes/UINewUnitAppear.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/UIMenu.h"
+#include "ui/screens/lobby/UIMenuPage.h"
 #include "ui/screens/lobby/UIMenu_Button.h"
+#include "ui/screens/lobby/sidemenu/UISideMenu.h"
+#include "ui/screens/options/UIOption.h"
+#include "ui/framework/widgets/buttons/QButton.h"
 #include "ui/screens/lobby/battle/MainBattle_BattleButton.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "ui/screens/match/search/UISearchOpponent.h"
@@ -73,9 +77,11 @@ class DirectorSeam : public TutorialDirector {
 class MatchScreenSeam : public MatchTutorialScreen {
  public:
   int32_t GetStageIndex() const override { return Director() != nullptr ? Director()->GetStageIndex() : 0; }
+  // The deploy check needs the lock's frame to exist, shown or not: a
+  // step that lifts the lock (free play) leaves every place open.
   bool HasTargetLock() const override {
     const UITargetLock* lock = UITargetLock::instance();
-    return HasStepsLeft() && Shown(lock);
+    return lock != nullptr && lock->tr_lock != nullptr;
   }
   bool TouchInTarget() const override { return UITargetLock::RectangleContainsScreenPoint(); }
   bool HasStepsLeft() const override { return Director() != nullptr && Director()->IsRemainTutorialStep(); }
@@ -137,6 +143,29 @@ void InstallLobbyEntries() {
   Action("Complete", [](UITutorial_TEST& d) { d.MarkFinished(); });
   Action("ClearEffects", [](UITutorial_TEST& d) { d.ClearEffect(); });
   LobbyHooks::SetAction("GameServices.CompleteTutorialAchievement", ReportTutorialAchievement);
+  // The calls of the menu's skip routine (test mode) on the screens it ends on.
+  LobbyHooks::SetAction("UIOption.MoveUnderViewport", [] {
+    UIOption* options = UIOption::instance();
+    const UIMenuPage* page = UIMenuPage::instance();
+    if (options != nullptr && page != nullptr && page->viewport != nullptr) options->transform().SetParent(page->viewport, false);
+  });
+  LobbyHooks::SetAction("UIMainBattle.EndTutorial", [] {
+    if (UIMainBattle* battle = UIMainBattle::instance()) {
+      battle->RefreshPage();
+      battle->PlayTutorialEndAnim();
+    }
+  });
+  LobbyHooks::SetAction("UISideMenu.SkipButton.Interactable", [] {
+    UISideMenu* side = UISideMenu::instance();
+    if (QButton* skip = side != nullptr ? side->btns_left[UISideMenu::kSkipSlot] : nullptr) skip->set_interactable(true);
+  });
+  // The search screen's doors, drawn again once the tutorial is over (and
+  // hidden and shown round the castle's own presentations).
+  for (const bool on : {true, false}) {
+    LobbyHooks::SetAction(on ? "UISearchOpponent.SetEnabledBaseUI.On" : "UISearchOpponent.SetEnabledBaseUI.Off", [on] {
+      if (UISearchOpponent* search = UISearchOpponent::instance()) search->SetEnabledBaseUI(on);
+    });
+  }
   LobbyHooks::SetAction("UITutorialHandler.ResetHandler", [] { UITutorialHandler::ResetHandler(); });
   LobbyHooks::SetScreen(
       "UITutorial_TEST", [] { return Shown(Director()) ? 1 : 0; },

@@ -34,6 +34,10 @@ std::filesystem::path TutorialDirectorPath(const std::filesystem::path& data_fol
   return data_folder / "scripts" / "tutorial" / ("step" + std::to_string(step) + "_director.txt");
 }
 
+std::filesystem::path TutorialTouchScriptPath(const std::filesystem::path& data_folder, int32_t step) {
+  return data_folder / "scripts" / "tutorial" / ("step" + std::to_string(step) + "_touch.txt");
+}
+
 HeadlessModeHooks TutorialModeHooks(int32_t step, std::vector<TutorialDirectorLine> director) {
   auto player = std::make_shared<TutorialDirectorPlayer>(std::move(director));
   HeadlessModeHooks hooks;

@@ -14,6 +14,10 @@
 // player's inputs) and stepN_director.txt (the director's lines).
 std::filesystem::path TutorialScriptPath(const std::filesystem::path& data_folder, int32_t step);
 std::filesystem::path TutorialDirectorPath(const std::filesystem::path& data_folder, int32_t step);
+// The deck of the step when the player plays it by touch, led by the
+// tutorial director: DIR/scripts/tutorial/stepN_touch.txt (the deck and
+// the first slots, no plays).
+std::filesystem::path TutorialTouchScriptPath(const std::filesystem::path& data_folder, int32_t step);
 
 // The hooks that make a headless match the tutorial battle of `step` (0..4).
 HeadlessModeHooks TutorialModeHooks(int32_t step, std::vector<TutorialDirectorLine> director);

@@ -2,18 +2,25 @@
 
 #include <fmt/format.h>
 
+#include "app/assembly/TutorialBattle.h"
 #include "app/headless/HeadlessMatch.h"
 #include "app/headless/HeadlessMatchResult.h"
 #include "app/scripted/MatchScript.h"
 #include "app/scripted/TutorialDirectorScript.h"
 #include "app/scripted/TutorialStart.h"
+#include "engine/input/EventSystem.h"
 #include "engine/scene/GameObjectCache.h"
 #include "engine/scene/MainControl.h"
+#include "field/Field.h"
 #include "match/server/LocalMatchServer.h"
 #include "tools/client/ClientMatchModes.h"
 #include "match/services/MatchResultScreens.h"
 #include "match/services/MatchTutorialScreen.h"
 #include "match/session/MatchManager.h"
+#include "ui/battle/BattleHand.h"
+#include "ui/battle/BattleScreen.h"
+#include "ui/battle/UIBattle.h"
+#include "ui/battle/views/BattleView.h"
 #include "ui/screens/match/result/UIMatchOver.h"
 #include "net/http/MsgPackMessage.h"
 
@@ -43,6 +50,7 @@ ClientMatch::ClientMatch(const std::filesystem::path& data_folder, const Request
   if (MatchManager* session = MatchManager::instance()) session->DestroySingleton();
   client_mode_screens_ = ModeScreens::IsInstalled() ? &ModeScreens::current() : nullptr;
   client_root_ = engine::MainControl::find();
+  client_events_ = engine::EventSystem::current();
   engine::MainControl::Install(nullptr);
   client_cache_ = GameObjectCache::IsValid() ? &GameObjectCache::instance() : nullptr;
   GameObjectCache::Install(nullptr);
@@ -60,13 +68,22 @@ ClientMatch::ClientMatch(const std::filesystem::path& data_folder, const Request
   options.ai_graphs = true;
   options.use_loaded_tables = true;
   std::filesystem::path script = ClientMatchModes::SetUp(data_folder, request, options);
+  // The client's director leads a tutorial battle when it has one to play
+  // and the data holds the battle's touch deck; else the host's timed
+  // director file stands in for it.
+  const bool led = request.tutorial_step >= 0 && TutorialBattle::Leads() &&
+                   std::filesystem::is_regular_file(TutorialTouchScriptPath(data_folder, request.tutorial_step));
   try {
-    if (request.tutorial_step >= 0) {
+    if (led) {
+      script = TutorialTouchScriptPath(data_folder, request.tutorial_step);
+      options.mode_hooks = TutorialModeHooks(request.tutorial_step, {});
+    } else if (request.tutorial_step >= 0) {
       script = TutorialScriptPath(data_folder, request.tutorial_step);
       const std::filesystem::path director = TutorialDirectorPath(data_folder, request.tutorial_step);
       options.mode_hooks = TutorialModeHooks(request.tutorial_step, LoadTutorialDirector(director.string()));
     }
     match_ = std::make_unique<HeadlessMatch>(options, ClientMatchModes::PlayerSide(request, LoadMatchScript(script.string())));
+    if (led) LeadTutorial();
   } catch (const MatchScriptError& e) {
     Restore();
     throw HeadlessMatchError(script.string() + ": " + e.what());
@@ -76,7 +93,28 @@ ClientMatch::ClientMatch(const std::filesystem::path& data_folder, const Request
   }
 }
 
+// The battle screen over the match and the director's battle on it; the
+// match's input side asks the client's tutorial seam (the touch lock), not
+// the host's, which lets every play through.
+void ClientMatch::LeadTutorial() {
+  MatchTutorialScreen::Install(client_tutorial_screen_);
+  Field* field = Field::instance();
+  if (field == nullptr || !BattleView::Attach(match_->engine(), *field)) return;
+  const BattleScreen screen = BattleScreen::Build(match_->engine(), *field);
+  if (screen.battle == nullptr) return;
+  screen_built_ = true;
+  // The hand's slots and the tutorial's targets take their taps through
+  // the battle engine's own event system.
+  engine::EventSystem::Ensure();
+  tutorial_ = TutorialBattle::Enter(*screen.battle);
+  if (tutorial_ != nullptr) tutorial_->Start();
+}
+
 ClientMatch::~ClientMatch() {
+  // The progress goes back to the client's director while the battle's
+  // screens still stand.
+  tutorial_.reset();
+  if (screen_built_) BattleHand::Install(nullptr);
   match_.reset();
   Restore();
 }
@@ -89,6 +127,9 @@ void ClientMatch::Restore() {
   MatchTutorialScreen::Install(client_tutorial_screen_);
   ModeScreens::Install(client_mode_screens_);
   MatchManager::InitSingleton();
+  // The battle's event system went with its engine: the client's takes the
+  // taps again.
+  if (client_events_ != nullptr && engine::EventSystem::current() == nullptr) client_events_->Awake();
 }
 
 std::string ClientMatch::ResultText() const {

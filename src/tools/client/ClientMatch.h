@@ -22,9 +22,11 @@ class HeadlessMatch;
 class MatchResultScreens;
 class MatchTutorialScreen;
 class MsgPackMessage;
+class TutorialBattle;
 namespace engine {
+class EventSystem;
 class MainControl;
-}
+}  // namespace engine
 
 class ClientMatch {
  public:
@@ -57,6 +59,13 @@ class ClientMatch {
   ClientMatch& operator=(const ClientMatch&) = delete;
 
   HeadlessMatch& match() { return *match_; }
+  // A tutorial battle the client's director leads: the battle screen is
+  // built (headless too, its targets are the director's), the director's
+  // steps play over it and the player's side is played by touch, its script
+  // giving only the deck and the first slots. Null otherwise.
+  TutorialBattle* tutorial() const { return tutorial_.get(); }
+  // The battle screen, when this match built it (a led tutorial battle).
+  bool screen_built() const { return screen_built_; }
   // The match server's two end answers to the match's end, once it ended;
   // and the player's client id in them.
   std::optional<TcpMapPacket> FirstEndAnswer() const;
@@ -67,12 +76,16 @@ class ClientMatch {
 
  private:
   void Restore();
+  void LeadTutorial();
 
   engine::MainControl* client_root_ = nullptr;
+  engine::EventSystem* client_events_ = nullptr;
   GameObjectCache* client_cache_ = nullptr;
   MatchResultScreens* client_results_ = nullptr;
   MatchTutorialScreen* client_tutorial_screen_ = nullptr;
   // The client's mode screens, which a mode's match sets aside.
   ModeScreens* client_mode_screens_ = nullptr;
   std::unique_ptr<HeadlessMatch> match_;
+  bool screen_built_ = false;
+  std::unique_ptr<TutorialBattle> tutorial_;
 };

@@ -1,13 +1,22 @@
 #include "tools/client/ClientPlayer.h"
 
+#include <algorithm>
 #include <chrono>
 
+#include "actors/BaseActor.h"
 #include "engine/Engine.h"
+#include "engine/rendering/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "field/Field.h"
+#include "match/brain/MatchBrain.h"
+#include "match/cards/MatchCard.h"
+#include "match/session/MatchManager.h"
 #include "refdata/strings/StringManager.h"
+#include "ui/battle/carddeck/UICardDeck.h"
+#include "ui/battle/carddeck/UICardDeck_Item.h"
 #include "ui/screens/match/result/UIMatchOver.h"
 #include "ui/screens/match/search/UISearchOpponent.h"
 #include "ui/screens/lobby/battle/MainBattle_BattleButton.h"
@@ -114,6 +123,89 @@ bool ClientPlayer::Tap(const engine::GameObject* target) {
 bool ClientPlayer::TapTutorialHighlight() {
   const UITargetLock* lock = UITargetLock::instance();
   return lock != nullptr && lock->tr_rect != nullptr && Tap(lock->tr_rect->gameObject());
+}
+
+bool ClientPlayer::TapScreen(Vector2f at) {
+  engine_.input().BeginTouch(1, at);
+  touching_ = true;
+  cooldown_ = kTapPause;
+  return true;
+}
+
+// Free play: a card of the hand, then a cell a little before the player's
+// town hall, towards the middle of the field; the hand's slots in turn.
+bool ClientPlayer::PlayFreely() {
+  const MatchManager* match = MatchManager::instance();
+  const MatchBrain* player = match != nullptr ? match->player() : nullptr;
+  const BaseActor* hall = player != nullptr ? player->town_hall_actor() : nullptr;
+  const engine::Camera* camera = engine::Camera::main(engine_);
+  const UICardDeck* hand = UICardDeck::instance();
+  const Field* field = Field::instance();
+  if (hall == nullptr || camera == nullptr || hand == nullptr || field == nullptr || !match->start_game()) return false;
+  if (card_taken_) {
+    card_taken_ = false;
+    const Vector3f from = camera->WorldToScreenPoint(hall->transform().position());
+    const Vector3f middle = camera->WorldToScreenPoint(field->transform().position());
+    constexpr float kAhead = 0.35f;
+    return TapScreen({from.x + (middle.x - from.x) * kAhead, from.y + (middle.y - from.y) * kAhead});
+  }
+  const int slots = std::min<int>(hand->ConfigDeckCount(), static_cast<int>(hand->items.size()));
+  for (int tried = 0; tried < slots; ++tried) {
+    const UICardDeck_Item* item = hand->items[static_cast<size_t>(free_slot_ % slots)];
+    ++free_slot_;
+    if (item != nullptr && item->slot.card != nullptr && Tap(item->gameObject())) {
+      card_taken_ = true;
+      return true;
+    }
+  }
+  return false;
+}
+
+std::optional<Vector2f> ClientPlayer::FieldHighlightSpot(engine::Engine& engine) {
+  const UITargetLock* lock = UITargetLock::instance();
+  const MatchManager* match = MatchManager::instance();
+  const MatchBrain* player = match != nullptr ? match->player() : nullptr;
+  const BaseActor* hall = player != nullptr ? player->town_hall_actor() : nullptr;
+  const engine::Camera* camera = engine::Camera::main(engine);
+  if (lock == nullptr || lock->tr_target != nullptr || lock->tr_rect == nullptr || !Active(lock->tr_rect->gameObject()) ||
+      hall == nullptr || camera == nullptr) {
+    return std::nullopt;
+  }
+  const auto corners = lock->tr_rect->GetWorldCorners();
+  const Vector3f at = camera->WorldToScreenPoint(hall->transform().position());
+  const float x0 = std::min(corners[0].x, corners[2].x), x1 = std::max(corners[0].x, corners[2].x);
+  const float y0 = std::min(corners[0].y, corners[2].y), y1 = std::max(corners[0].y, corners[2].y);
+  constexpr float kInside = 0.15f;
+  const float dx = (x1 - x0) * kInside, dy = (y1 - y0) * kInside;
+  return Vector2f{std::clamp(at.x, x0 + dx, x1 - dx), std::clamp(at.y, y0 + dy, y1 - dy)};
+}
+
+// A highlight on a hand slot whose card still unlocks waits for it (the
+// card takes no tap before); one on the field is tapped on the player's side.
+bool ClientPlayer::TapBattleHighlight() {
+  const UITargetLock* lock = UITargetLock::instance();
+  if (lock == nullptr || lock->tr_rect == nullptr || !Active(lock->tr_rect->gameObject())) return false;
+  if (lock->tr_target == nullptr) {
+    const std::optional<Vector2f> spot = FieldHighlightSpot(engine_);
+    return spot.has_value() && TapScreen(*spot);
+  }
+  const auto* item = lock->tr_target->gameObject()->GetComponent<UICardDeck_Item>();
+  if (item != nullptr && item->slot.card != nullptr && item->slot.card->unlock_remain_frame() > 0) return true;
+  return TapTutorialHighlight();
+}
+
+void ClientPlayer::StepTutorialBattle() {
+  if (touching_) {
+    engine_.input().EndTouch(1);
+    touching_ = false;
+    return;
+  }
+  if (cooldown_ > 0) {
+    --cooldown_;
+    return;
+  }
+  if (TapBattleHighlight()) return;
+  PlayFreely();
 }
 
 bool ClientPlayer::AnswerPopup() {

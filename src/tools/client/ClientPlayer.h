@@ -8,7 +8,10 @@
 // finger asks. A popup of any other kind is
 // answered with its first button and counted: the chain then starts again.
 
+#include <optional>
 #include <string>
+
+#include "foundation/maths/FloatVector.h"
 
 namespace engine {
 class Engine;
@@ -29,6 +32,16 @@ class ClientPlayer {
   // How many times the battle button is pressed (1 unless set).
   void set_battle_limit(int n) { battle_limit_ = n; }
   bool result_confirmed() const { return result_confirmed_; }
+  // One frame's look inside a tutorial battle the director leads (this
+  // player made on the battle's engine): the step's highlight is tapped as
+  // its finger asks, a card first and then the field where the highlight
+  // lies on the field; with the lock lifted (free play) a card of the hand
+  // is taken and played before the player's town hall now and then.
+  void StepTutorialBattle();
+  // Where a player taps a tutorial highlight that lies on the battlefield:
+  // the spot of it nearest the player's town hall, a little inside, so the
+  // play lands on the player's own side. None without such a highlight.
+  static std::optional<Vector2f> FieldHighlightSpot(engine::Engine& engine);
   // A season-end presentation is due, waited for or showing: the seasons
   // are timed by the clock, so a headless run paces its frames to it.
   bool season_end_pending() const;
@@ -39,6 +52,9 @@ class ClientPlayer {
   bool AnswerConsent();
   bool TapSeasonEnd();
   bool TapTutorialHighlight();
+  bool TapBattleHighlight();
+  bool TapScreen(Vector2f at);
+  bool PlayFreely();
 
   engine::Engine& engine_;
   bool battle_;
@@ -49,4 +65,7 @@ class ClientPlayer {
   int battles_ = 0;
   int battle_limit_ = 1;
   bool result_confirmed_ = false;
+  // Free play: the next hand slot tried, and whether a card was just taken.
+  int free_slot_ = 0;
+  bool card_taken_ = false;
 };

@@ -315,17 +315,24 @@ void Run::PlayMatch(engine::Engine& client) {
     last_was_tutorial_ = request.tutorial_step >= 0;
     if (request.tutorial_step >= 0) fmt::print("battle: tutorial battle {}\n", request.tutorial_step);
     ClientMatch match(o_.data_folder, request);
+    if (match.tutorial() != nullptr) fmt::print("battle: led by the tutorial director\n");
     HeadlessMatch& m = match.match();
     if (const std::string kind = ClientMatchModes::Describe(request); !kind.empty()) fmt::print("battle: {}\n", kind);
-    if (shot_ != nullptr && Field::instance() != nullptr && BattleView::Attach(m.engine(), *Field::instance())) {
+    if (!match.screen_built() && shot_ != nullptr && Field::instance() != nullptr &&
+        BattleView::Attach(m.engine(), *Field::instance())) {
       BattleScreen::Build(m.engine(), *Field::instance());
     }
+    // Headless, the player's side of a battle the tutorial leads is tapped
+    // through its steps as the director's finger asks.
+    std::unique_ptr<ClientPlayer> tapper;
+    if (match.tutorial() != nullptr && !o_.window && player_ != nullptr) tapper = std::make_unique<ClientPlayer>(m.engine(), true);
     // Over the battle the wheel zooms, as a pinch would.
     if (window_ != nullptr) window_->set_wheel_pinch(true);
     double last = Seconds();
     int32_t frame = m.frame();
     while (!m.finished() && !quit_) {
       if (window_ != nullptr && window_->Pump(m.engine()).quit) quit_ = true;
+      if (tapper != nullptr) tapper->StepTutorialBattle();
       m.Step();
       if (m.frame() == frame) continue;
       frame = m.frame();

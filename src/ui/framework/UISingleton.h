@@ -69,6 +69,15 @@ class UISingleton : public UISingletonBase {
   void PrepareBattle() override {}
   void startUpSingleton() override {}
 
+  // Makes `screen` the class's instance again, without registering it anew:
+  // a screen set aside while another engine's stood in for it (a battle
+  // played in an engine of its own) comes back. The stand-in's end then
+  // leaves the instance alone.
+  static void Reinstate(T* screen) {
+    _instance = screen;
+    _registered = screen;
+  }
+
   ~UISingleton() override {
     // Compared as the base: the T part is gone by now.
     if (_registered == this) {

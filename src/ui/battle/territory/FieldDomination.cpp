@@ -24,6 +24,10 @@ engine::GameObject* Effect(engine::Engine& engine, const char* name, engine::Gam
 
 }  // namespace
 
+FieldDomination::~FieldDomination() {
+  if (_instance == this) _instance = nullptr;
+}
+
 void FieldDomination::OnDestroy() {
   if (_instance == this) _instance = nullptr;
 }

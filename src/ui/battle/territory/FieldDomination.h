@@ -31,6 +31,8 @@ class FieldDomination : public engine::Component {
 
   static FieldDomination* instance() { return _instance; }
 
+  // An engine's shutdown runs no OnDestroy: the instance goes with the object.
+  ~FieldDomination() override;
   void OnDestroy() override;
 
   virtual void Reset();

@@ -18,6 +18,10 @@ AutoReorderChildren* AutoReorderChildren::instance() {
   return _instance;
 }
 
+AutoReorderChildren::~AutoReorderChildren() {
+  if (_instance == this) _instance = nullptr;
+}
+
 void AutoReorderChildren::OnDestroy() {
   if (_instance == this) _instance = nullptr;
 }

@@ -20,6 +20,8 @@ class AutoReorderChildren : public engine::Component {
   void ReserveReorderAllChildren() { reorder_all = true; }
 
   void LateUpdate() override;
+  // An engine's shutdown runs no OnDestroy: the instance goes with the object.
+  ~AutoReorderChildren() override;
   void OnDestroy() override;
 
   // Waiting children in the order they registered; the first child never moves

@@ -16,6 +16,14 @@
 #include "userdata/account/AccountRecords.h"
 #include "userdata/sync/SyncData.h"
 
+#if !defined(GAME_TUTORIAL_START_EVENT) || !defined(GAME_TUTORIAL_COMPLETE_EVENT) || !defined(GAME_TUTORIAL_ACHIEVEMENT)
+#error "the tutorial's build settings GAME_TUTORIAL_* are not set"
+#endif
+
+const std::string TutorialSaves::start_event_token = GAME_TUTORIAL_START_EVENT;
+const std::string TutorialSaves::complete_event_token = GAME_TUTORIAL_COMPLETE_EVENT;
+const std::string TutorialSaves::achievement_id = GAME_TUTORIAL_ACHIEVEMENT;
+
 namespace TutorialSaves {
 namespace {
 

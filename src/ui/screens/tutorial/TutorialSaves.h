@@ -12,12 +12,12 @@ class MsgPackMessage;
 
 namespace TutorialSaves {
 
-// Settings of the build: the attribution service's event tokens for the
-// tutorial's first start and its completion, and the platform achievement
-// of a finished tutorial.
-inline std::string start_event_token = "wq58hx";
-inline std::string complete_event_token = "kt7mze";
-inline std::string achievement_id = "achievement_complete_tutorial";
+// Settings of the build (GAME_TUTORIAL_* in src/CMakeLists.txt): the
+// attribution service's event tokens for the tutorial's first start and its
+// completion, and the platform achievement of a finished tutorial.
+extern const std::string start_event_token;
+extern const std::string complete_event_token;
+extern const std::string achievement_id;
 
 // Sends the stage; retried while it fails.
 void SaveStage(int32_t stage);

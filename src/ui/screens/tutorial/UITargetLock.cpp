@@ -1,5 +1,7 @@
 #include "ui/screens/tutorial/UITargetLock.h"
 
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/rendering/Camera.h"
@@ -87,15 +89,38 @@ void UITargetLock::RectangleActive(bool active_lock, bool actvie_center, bool ac
   gameObject()->SetActive(actvie_this);
 }
 
+// The battlefield's rectangle in the space the highlight lies in: its
+// centre and size. A field under the lock's own overlay maps straight
+// across (its local position and size); one a camera draws (the battle's
+// field, zoomed) is seen on the screen first, so the highlight covers the
+// part of the field it names where it is drawn.
+bool UITargetLock::FieldRectangle(Vector3f& centre, Vector2f& size) const {
+  engine::RectTransform* field = field_rect ? field_rect() : nullptr;
+  if (field == nullptr || tr_center == nullptr) return false;
+  const engine::Camera* camera = engine::Canvas::CameraFor(*field->gameObject(), engine::Camera::main(engine()));
+  engine::Transform* space = tr_center->parent();
+  if (camera == nullptr || space == nullptr || !engine::Canvas::IsOverlay(*space->gameObject())) {
+    centre = field->transform().localPosition();
+    size = field->size();
+    return true;
+  }
+  const auto corners = field->GetWorldCorners();
+  const Vector3f a = space->InverseTransformPoint(camera->WorldToScreenPoint(corners[0]));
+  const Vector3f b = space->InverseTransformPoint(camera->WorldToScreenPoint(corners[2]));
+  centre = {(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f, 0.0f};
+  size = {std::abs(b.x - a.x), std::abs(b.y - a.y)};
+  return true;
+}
+
 void UITargetLock::PlaceOnField(
     const std::function<void(Vector3f f, float w, float h, Vector3f& pos, Vector3f& scale)>& place) {
   RectangleActive(false, true, true);
-  engine::RectTransform* field = field_rect ? field_rect() : nullptr;
-  if (field != nullptr && tr_center != nullptr) {
-    const Vector2f size = field->size();
-    Vector3f pos = field->transform().localPosition();
+  Vector3f f;
+  Vector2f size;
+  if (FieldRectangle(f, size)) {
+    Vector3f pos = f;
     Vector3f scale{1.0f, 1.0f, 1.0f};
-    place(field->transform().localPosition(), size.x, size.y, pos, scale);
+    place(f, size.x, size.y, pos, scale);
     tr_center->SetLocalPosition(pos);
     tr_center->SetLocalScale(scale);
   }
@@ -105,9 +130,15 @@ void UITargetLock::PlaceOnField(
 void UITargetLock::TouchLockOthersField() {
   engine::RectTransform* field = field_rect ? field_rect() : nullptr;
   RectangleActive(false, true, true);
-  if (field != nullptr && tr_center != nullptr) {
-    const Vector2f size = field->size();
-    tr_center->SetPosition(field->transform().position());
+  Vector3f f;
+  Vector2f size;
+  if (field != nullptr && FieldRectangle(f, size)) {
+    const engine::Camera* camera = engine::Canvas::CameraFor(*field->gameObject(), engine::Camera::main(engine()));
+    if (camera == nullptr) {
+      tr_center->SetPosition(field->transform().position());
+    } else {
+      tr_center->SetLocalPosition(f);
+    }
     tr_center->SetLocalScale({size.x, size.y, 1.0f});
   }
   tr_target = nullptr;

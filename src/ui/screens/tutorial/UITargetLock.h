@@ -79,6 +79,7 @@ class UITargetLock : public UISingleton<UITargetLock> {
  private:
   // Places the highlight on the battlefield: position and scale in units
   // of the field's (x, y, z) and size (w, h).
+  bool FieldRectangle(Vector3f& centre, Vector2f& size) const;
   void PlaceOnField(const std::function<void(Vector3f f, float w, float h, Vector3f& pos, Vector3f& scale)>& place);
   static bool Inside(const engine::RectTransform* rect, Vector2f screen);
 

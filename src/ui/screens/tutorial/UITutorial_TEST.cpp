@@ -489,6 +489,17 @@ void UITutorial_TEST::MarkFinished() {
   gameObject()->SetActive(false);
 }
 
+void UITutorial_TEST::TakeProgressFrom(const UITutorial_TEST& other) {
+  _cur_main_step_index = other._cur_main_step_index;
+  _cur_sub_step_index = other._cur_sub_step_index;
+  _complete_main_step_index = other._complete_main_step_index;
+  _complete_tutorial = other._complete_tutorial;
+  _spawn_unit = other._spawn_unit;
+  _final_save_pending = other._final_save_pending;
+  _waiting = false;
+  _prev_target_obj = nullptr;
+}
+
 void UITutorial_TEST::OnBtnRematch() {
   if (!IsRemainTutorialStep()) return;
   MatchManager* match = MatchManager::instance();

@@ -91,6 +91,11 @@ class UITutorial_TEST : public UISingleton<UITutorial_TEST> {
   void ResetToStart();
   // The skip routine's end: the director marked finished.
   void MarkFinished();
+  // Takes the other director's place in the script (stage, sub step, the
+  // stored stage, finished or not): a battle played in an engine of its own
+  // has a director of its own, handed the progress at the start and handing
+  // it back at the end. Routines and what is shown stay as they are.
+  void TakeProgressFrom(const UITutorial_TEST& other);
 
   // ---- targets and pointer ----
   void SearchTargetByTargetType(TutorialSubStep& sub_step);

@@ -10,6 +10,7 @@
 #include "engine/scene/Messages.h"
 #include "engine/rendering/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/NameHash.h"
 #include "engine/log/Log.h"
@@ -133,6 +134,13 @@ void UISearchOpponent::TakeBaseUI(engine::GameObject& base) {
   if (base.childCount() < 2) return;
   door_top = base.GetChild(0)->GetComponent<engine::RectTransform>();
   door_bottom = base.GetChild(1)->GetComponent<engine::RectTransform>();
+}
+
+void UISearchOpponent::SetEnabledBaseUI(bool enabled) {
+  for (engine::RectTransform* door : {door_top, door_bottom}) {
+    engine::Image* image = door != nullptr ? door->gameObject()->GetComponent<engine::Image>() : nullptr;
+    if (image != nullptr) image->set_enabled(enabled);
+  }
 }
 
 void UISearchOpponent::OnAnimationShipSprite(int32_t index) {

@@ -132,6 +132,8 @@ class UISearchOpponent : public UISingleton<UISearchOpponent>, public MatchStart
   void StartOpenAnimation_Friendship(TcpMapPacket ack);
   // A stored match played back; a tutorial match is refused.
   void StartOpenAnimation_Replay(std::shared_ptr<UserMatchLog4> log);
+  // Draws both door images or not (their objects stay as they are).
+  void SetEnabledBaseUI(bool enabled);
   // For callers that prepare a start themselves (a rematch keeps the type).
   void SetmatchType(int32_t match_type) { _match_type = match_type; }
   void SetTrainingMatchOption(int32_t field, int32_t ai_hero, int32_t ai_bot_id, int32_t ai_difficulty);
