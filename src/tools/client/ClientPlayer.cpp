@@ -194,16 +194,21 @@ bool ClientPlayer::TapBattleHighlight() {
   return TapTutorialHighlight();
 }
 
-void ClientPlayer::StepTutorialBattle() {
+bool ClientPlayer::FinishingTap() {
   if (touching_) {
     engine_.input().EndTouch(1);
     touching_ = false;
-    return;
+    return true;
   }
   if (cooldown_ > 0) {
     --cooldown_;
-    return;
+    return true;
   }
+  return false;
+}
+
+void ClientPlayer::StepTutorialBattle() {
+  if (FinishingTap()) return;
   if (TapBattleHighlight()) return;
   PlayFreely();
 }
@@ -244,15 +249,7 @@ bool ClientPlayer::AnswerConsent() {
 }
 
 void ClientPlayer::Step() {
-  if (touching_) {
-    engine_.input().EndTouch(1);
-    touching_ = false;
-    return;
-  }
-  if (cooldown_ > 0) {
-    --cooldown_;
-    return;
-  }
+  if (FinishingTap()) return;
   if (AnswerPopup() || AnswerConsent()) return;
   if (!battle_) return;
   if (TapTutorialHighlight()) return;

@@ -47,6 +47,9 @@ class ClientPlayer {
   bool season_end_pending() const;
 
  private:
+  // Lets the last tap's touch go or waits out the pause after it; true
+  // while either takes this frame.
+  bool FinishingTap();
   bool Tap(const engine::GameObject* target);
   bool AnswerPopup();
   bool AnswerConsent();
