@@ -181,15 +181,34 @@ int32_t SampleAnswers::tutorial_step_seq() const {
   return tutorial_step_seq_;
 }
 
+// The tutorial battle saved as this stage is the first the new player wins:
+// like every first win it brings a winner pack, in the first reward slot,
+// and the key that opens it, which the lobby's next steps show and open.
+void SampleAnswers::AddTutorialWinnerPack(nlohmann::ordered_json& user) {
+  constexpr int32_t kRewardUnpackCardPack = 91;
+  constexpr int32_t kPaymentUnpackKey = 70;
+  constexpr int32_t kNormalCardPack = 1;
+  nlohmann::ordered_json& game = user["/game"][""];
+  if (!game.contains("c")) game = {{"c", nlohmann::ordered_json::array()}, {"r", {nlohmann::ordered_json::array()}}};
+  game["c"].push_back("unpack_key");
+  for (auto& row : game["r"]) row.push_back(1);
+  user["/match"]["/reward"]["/slot"][""] = {
+      {"c", {"slot_id", "reward_type", "reward_ref_id", "payment_type", "payment_value"}},
+      {"r", {{1, kRewardUnpackCardPack, kNormalCardPack, kPaymentUnpackKey, 1}}}};
+}
+
 std::shared_ptr<MsgPackMessage> SampleAnswers::LoginReply() const {
   nlohmann::ordered_json login = nlohmann::ordered_json::parse(Text(sample_ / "login.json"));
   if (new_player_) {
     for (auto& row : login["sync_data"]["/user"]["/tutorial"][""]["r"]) row[0] = tutorial_step_seq_;
+    // Back before the pack is opened: it waits in its slot.
+    if (tutorial_step_seq_ == kFirstWinnerPackStage) AddTutorialWinnerPack(login["sync_data"]["/user"]);
   }
   if (tutorial_quests_done_) {
     for (auto& row : login["sync_data"]["/user"]["/tutorial"][""]["r"]) row[1] = 99;
   }
-  if (rookie_player_) {
+  // A new player starts as a rookie does: the first league, no points.
+  if (rookie_player_ || new_player_) {
     login["sync_data"]["/user"]["/league"][""] = {
         {"c", {"cur_season_year", "cur_season_seq", "cur_point", "cur_league_ref_id", "cur_league_group_id"}},
         {"r", {{2026, 1, 0, 1, 1}}}};
@@ -263,6 +282,7 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& reque
         nlohmann::ordered_json reply;
         reply["sync_data"]["/user"]["/tutorial"][""] = {{"c", {"step_seq", "quest_complete"}},
                                                         {"r", {{tutorial_step_seq_, 0}}}};
+        if (tutorial_step_seq_ == kFirstWinnerPackStage) AddTutorialWinnerPack(reply["sync_data"]["/user"]);
         return ReplyJson::Pack(reply);
       }
       return ReplyJson::Pack(nlohmann::ordered_json::parse(R"({"sync_data":{}})"));

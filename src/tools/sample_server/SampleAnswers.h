@@ -22,6 +22,7 @@
 #include <set>
 #include <string>
 #include <vector>
+#include <nlohmann/json_fwd.hpp>
 
 class MsgPackMessage;
 class SampleCards;
@@ -101,11 +102,14 @@ class SampleAnswers {
   std::vector<std::shared_ptr<MsgPackMessage>> requests() const;
   // The reference data's revision the server names.
   static constexpr int32_t kRefDataRevision = 1;
+  // The tutorial stage a new player's first won battle saves.
+  static constexpr int32_t kFirstWinnerPackStage = 3;
 
  private:
   std::shared_ptr<MsgPackMessage> Built(const MsgPackMessage& request) const;
   std::shared_ptr<MsgPackMessage> FromFile(const std::string& name) const;
   std::shared_ptr<MsgPackMessage> LoginReply() const;
+  static void AddTutorialWinnerPack(nlohmann::ordered_json& user);
   std::string Text(const std::filesystem::path& file) const;
   void PackRefData();
 
