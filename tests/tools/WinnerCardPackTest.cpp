@@ -236,7 +236,8 @@ TEST_F(WinnerCardPackTest, ASlotIconOpensThePackTooltipAndTheNextTouchClosesIt) 
   EXPECT_EQ(info->packID, 1);
   EXPECT_EQ(info->target(), &icon->transform());
   Driver().Screenshot("winner_pack_tooltip");
-  Driver().Tap(Vector2f{540, 200});
+  // An empty spot of the screen, above the menu's bar (whose tabs it leaves in reach).
+  Driver().Tap(Vector2f{540, 300});
   Frames(3);
   EXPECT_FALSE(info->gameObject()->activeSelf());
   // Pressed twice: the second press on the same icon closes it at once.

@@ -66,6 +66,7 @@
 #include "ui/screens/cardpacks/CardPackSamples.h"
 #include "ui/screens/cardpacks/UIOpenCardPack.h"
 #include "ui/screens/cardpacks/reward/WinnerPackSamples.h"
+#include "ui/screens/cardpacks/reward/UIWinnerCardpack.h"
 #include "ui/screens/match/intro/IntroSamples.h"
 #include "ui/screens/social/profile/ProfileSamples.h"
 #include "ui/screens/shop/ShopSamples.h"
@@ -236,10 +237,13 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   IntroSamples::Build(*scene.ui_root);
   ResultSamples::Build(*scene.ui_root);
   SearchSamples::Build(*scene.ui_root);
-  WinnerPackSamples::Build(*scene.ui_root);  // under the reveal its keys fly into
+  // Under the reveal its keys fly into; the menu's tabs stay in reach.
+  LobbySamples::LeaveMenuBarClear(*WinnerPackSamples::Build(*scene.ui_root)->gameObject());
   UIOpenCardPack* reveal = CardPackSamples::BuildOpenCardPack(*scene.ui_root);
-  // A card new to the player is presented over the reveal that turned it.
+  // A card new to the player is presented over the reveal that turned it;
+  // the battle tab takes the player on from a card's level-up.
   if (collection.upgrade_result != nullptr) {
+    LobbySamples::LeaveMenuBarClear(*collection.upgrade_result->gameObject());
     engine::Transform& popup = collection.upgrade_result->transform();
     const int at = reveal->transform().GetSiblingIndex();
     popup.SetSiblingIndex(popup.GetSiblingIndex() < at ? at : at + 1);

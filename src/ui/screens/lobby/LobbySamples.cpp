@@ -250,6 +250,26 @@ Screens BuildLobbyScreens(engine::GameObject& ui_root) {
   return s;
 }
 
+// The screen and its full-size backdrops end at the bar's top edge; the
+// rest of its content stays where it was on the screen.
+void LeaveMenuBarClear(engine::GameObject& screen) {
+  auto* rect = screen.GetComponent<engine::RectTransform>();
+  if (rect == nullptr) return;
+  const Vector2f size = rect->size();
+  const Vector2f raised{0, kMenuHeight / 2};
+  rect->SetSize({size.x, size.y - kMenuHeight});
+  rect->SetAnchoredPosition(rect->anchoredPosition() + raised);
+  for (int i = 0; i < screen.childCount(); ++i) {
+    auto* child = screen.GetChild(i)->GetComponent<engine::RectTransform>();
+    if (child == nullptr) continue;
+    if (child->size() == size) {
+      child->SetSize({size.x, size.y - kMenuHeight});
+    } else {
+      child->SetAnchoredPosition(child->anchoredPosition() - raised);
+    }
+  }
+}
+
 void InstallHooks(const Screens& screens) {
   if (screens.castle != nullptr) LobbyCastleSamples::InstallHooks(screens.castle);
   UIAccount* account = screens.account;

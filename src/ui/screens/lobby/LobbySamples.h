@@ -39,6 +39,10 @@ struct Screens {
 // (the start-up screens and the popups stay on top), not yet registered.
 Screens BuildLobbyScreens(engine::GameObject& ui_root);
 
+// A full-screen lobby screen made to end above the menu's bottom bar, whose
+// tabs stay in reach while it shows (a tab switch closes it).
+void LeaveMenuBarClear(engine::GameObject& screen);
+
 // The lobby's own entries of LobbyHooks: the account bar, the side menu, the
 // second battle tab.
 void InstallHooks(const Screens& screens);
