@@ -20,6 +20,7 @@
 #include "ui/framework/widgets/reward/UIWinnerCardPack_KeyItem.h"
 #include "ui/screens/milestone/MainBattle_Milestone.h"
 #include "ui/screens/milestone/MilestoneHooks.h"
+#include "ui/screens/milestone/MilestonePage.h"
 #include "ui/screens/milestone/MilestoneSamples.h"
 #include "ui/screens/milestone/UIMilestonePopup.h"
 #include "ui/screens/shop/popups/UIMonthlyAmount.h"
@@ -139,8 +140,11 @@ void InstallRoadHooks() {
       return 0.0f;
     }
     const Vector3f at = road->viewport->transform().InverseTransformPoint(page->mainbattle_battlebutton->btn_3v3_battle->transform().position());
-    // From the viewport's bottom (its centre is the local origin).
-    return at.y + road->viewport->size().y * 0.5f;
+    // From the viewport's bottom (its centre is the local origin). The
+    // button lies below the road here, and the player's marker is brought to
+    // its height: no lower than a node's step, or the marker and the node
+    // below it (the one the tutorial points at) would leave the road's view.
+    return std::max(at.y + road->viewport->size().y * 0.5f, MilestonePage::kNodeStep);
   };
 }
 
