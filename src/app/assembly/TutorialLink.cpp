@@ -36,6 +36,8 @@
 #include "ui/framework/widgets/buttons/QButton.h"
 #include "ui/screens/lobby/battle/MainBattle_BattleButton.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
+#include "ui/screens/milestone/MainBattle_Milestone.h"
+#include "ui/screens/milestone/MilestonePage.h"
 #include "ui/screens/match/search/UISearchOpponent.h"
 #include "ui/screens/options/UIRename.h"
 #include "ui/screens/quests/detail/UIQuestInfoDetail_2.h"
@@ -303,6 +305,9 @@ void RunLobby(std::string_view name) {
     if (UINewUnitAppear* appear = UINewUnitAppear::instance()) appear->SetupActorData(*ref_id);
   } else if (const std::optional<int32_t> tab = Suffix(name, "UIUnlockBoard.SetupTabIndex.")) {
     if (UIUnlockBoard* board = UIUnlockBoard::instance()) board->SetupTabIndex(*tab);
+  } else if (const std::optional<int32_t> node = Suffix(name, "MilestonePage.ShowCurMilestoneItem.")) {
+    const MainBattle_Milestone* road = MainBattle_Milestone::instance();
+    if (MilestonePage* first = road != nullptr ? road->EnabledPage(0) : nullptr) first->ShowCurMilestoneItem(*node);
   } else if (name.starts_with(timeline)) {
     if (battle != nullptr) battle->PlayTimeLine(std::stoi(std::string(name.substr(timeline.size()))));
   } else {

@@ -85,6 +85,9 @@ class MainBattle_Milestone : public engine::Component {
   // Ends a presentation of the panel (the page's walk calls it).
   void EndProduct() { is_product = false; }
 
+  // The page of that index while the list shows it, else null.
+  MilestonePage* EnabledPage(int page_index) const;
+
  private:
   void ReadUserValues();
   engine::Component* Host();
@@ -98,7 +101,6 @@ class MainBattle_Milestone : public engine::Component {
   void EndOfPresentationChecks();
   void EndScroll();
   void StopPanelRoutines();
-  MilestonePage* EnabledPage(int page_index) const;
 
   std::list<MilestonePage*> _linked_list_enabled_page;
   std::list<MilestoneRewardItem*> _linked_list_enabled_item;

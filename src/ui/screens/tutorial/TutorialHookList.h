@@ -85,6 +85,7 @@
   X(BlinkFieldDomination, None)                  \
   /* lobby and popups */                         \
   X(PlayMainBattleTutorialAnimation, Int)        \
+  X(ShowCurMilestoneItem, Int)                   \
   X(ProduceBattleStatButton, None)               \
   X(WaitTurnOnStartButton, None)                 \
   X(WaitOpenMainBattle, None)                    \

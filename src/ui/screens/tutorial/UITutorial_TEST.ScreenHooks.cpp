@@ -177,6 +177,10 @@ void UITutorial_TEST::PlayMainBattleTutorialAnimation(int index) {
   TutorialHooks::Run("UIMainBattle.PlayTimeLine." + std::to_string(index));
 }
 
+void UITutorial_TEST::ShowCurMilestoneItem(int index) {
+  TutorialHooks::Run("MilestonePage.ShowCurMilestoneItem." + std::to_string(index));
+}
+
 void UITutorial_TEST::ProduceBattleStatButton() {
   engine::Transform* start = nullptr;
   if (TutorialHooks::Get().find_target) {

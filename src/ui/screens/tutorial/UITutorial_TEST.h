@@ -170,6 +170,9 @@ class UITutorial_TEST : public UISingleton<UITutorial_TEST> {
   void BlinkOpponentHpBar();
   void BlinkFieldDomination();
   void PlayMainBattleTutorialAnimation(int index);
+  // The milestone road's first page shows its node container (hidden while
+  // the tutorial runs) and plays the node's appearance.
+  void ShowCurMilestoneItem(int index);
   void ProduceBattleStatButton();
   void WaitTurnOnStartButton();
   void WaitOpenMainBattle();
