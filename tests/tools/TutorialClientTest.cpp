@@ -57,19 +57,23 @@ TEST_F(LobbyClientTest, ANewPlayersTutorialBattleStartsAndPlaysInTheClient) {
   options.ca_file = ca_.string();
   options.profile = dir_ / "device";
   options.play = true;
-  // On past the result into the lobby.
-  options.max_frames = 2600;
+  // Through the whole tutorial and one battle after it.
+  options.max_frames = 9000;
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
   const int status = RunClient(options);
   const std::string out = testing::internal::GetCapturedStdout();
   const std::string err = testing::internal::GetCapturedStderr();
-  // Back in the lobby the tutorial's lock holds the player at its card-pack
-  // step: the battle start takes no tap, so the run ends at its frame limit
-  // with no second battle (and no pools measured against one).
-  EXPECT_EQ(status, 1) << out << err;
-  EXPECT_NE(err.find("stopped after 2600 frames"), std::string::npos) << err;
+  // Back in the lobby the tutorial goes on from the won battle's winner
+  // pack (opened and turned over), through the collection's upgrade and the
+  // first milestone to its end; then the player's own battle ends the run.
+  EXPECT_EQ(status, 0) << out << err;
+  EXPECT_EQ(err.find("stopped after"), std::string::npos) << err;
   EXPECT_EQ(err.find("the pools grew"), std::string::npos) << err;
+  for (const char* screen : {"screen: upgrade_result", "screen: card_collection", "screen: card_detail"}) {
+    EXPECT_NE(out.find(screen), std::string::npos) << screen << "\n" << out;
+  }
+  EXPECT_NE(out.find("pools: ", out.find("screen: card_detail")), std::string::npos) << "a battle after the tutorial\n" << out;
   EXPECT_NE(out.find("battle: tutorial battle 2\n"), std::string::npos) << out;
   // The director leads the battle: its steps' highlights are tapped through
   // to the town hall's upgrade (the click gate logs each accepted tap's
@@ -88,8 +92,11 @@ TEST_F(LobbyClientTest, ANewPlayersTutorialBattleStartsAndPlaysInTheClient) {
   }
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->getLong("match_type"), 3);
-  // The won battle's stage is saved on the server.
-  EXPECT_EQ(server->answers().tutorial_step_seq(), 3);
+  // The finished tutorial is saved on the server; the winner pack was opened.
+  EXPECT_EQ(server->answers().tutorial_step_seq(), -1);
+  int pack_opens = 0;
+  for (const auto& r : server->answers().requests()) pack_opens += r->getLong(NetConst::Message_ID) == MessageID::Match_Reward_Get;
+  EXPECT_EQ(pack_opens, 1);
 }
 
 // A hand slot takes a press or tap only where the tutorial's lock lets the

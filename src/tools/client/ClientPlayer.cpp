@@ -17,10 +17,14 @@
 #include "refdata/strings/StringManager.h"
 #include "ui/battle/carddeck/UICardDeck.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
+#include "ui/screens/cardpacks/UICardPack_Item.h"
+#include "ui/screens/collection/result/UIUpgradeComplete.h"
+#include "ui/screens/cardpacks/UIOpenCardPack.h"
 #include "ui/screens/match/result/UIMatchOver.h"
 #include "ui/screens/match/search/UISearchOpponent.h"
 #include "ui/screens/lobby/battle/MainBattle_BattleButton.h"
 #include "ui/screens/tutorial/UITargetLock.h"
+#include "ui/screens/tutorial/UITutorial_TEST.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "ui/framework/popup/UIPopup.h"
 #include "ui/framework/popup/UIPopupRoot.h"
@@ -123,6 +127,32 @@ bool ClientPlayer::Tap(const engine::GameObject* target) {
 bool ClientPlayer::TapTutorialHighlight() {
   const UITargetLock* lock = UITargetLock::instance();
   return lock != nullptr && lock->tr_rect != nullptr && Tap(lock->tr_rect->gameObject());
+}
+
+// A pack being revealed: its cards turned over one by one where they lie
+// (as the tutorial's marker shows), then touches on the screen below them
+// fly them away and close it.
+bool ClientPlayer::TapCardPackReveal() {
+  // A new card turned over is shown on its own first; its OK takes the player back.
+  const UIUpgradeComplete* shown = UIUpgradeComplete::instance();
+  if (shown != nullptr && Active(shown->gameObject()) && !shown->presenting() && shown->btn_ok != nullptr &&
+      shown->btn_ok->interactable() && Tap(shown->btn_ok->gameObject())) {
+    return true;
+  }
+  const UIOpenCardPack* packs = UIOpenCardPack::instance();
+  if (packs == nullptr || !Active(packs->gameObject()) || !Active(packs->tr_page[1])) return false;
+  const engine::Button* screen = packs->btn_screen;
+  if (screen == nullptr || !screen->interactable()) return false;
+  for (const UICardPack_Item* item : packs->ListCardPack()) {
+    if (item != nullptr && item->FlipState() == UICardPack_Item::kFaceDown && Active(item->gameObject())) {
+      return Tap(item->gameObject());
+    }
+  }
+  const auto* rect = screen->gameObject()->GetComponent<engine::RectTransform>();
+  if (rect == nullptr) return false;
+  const auto corners = rect->GetWorldCorners();
+  constexpr float kBelowTheCards = 0.08f;
+  return TapScreen({(corners[0].x + corners[2].x) / 2, corners[0].y + (corners[2].y - corners[0].y) * kBelowTheCards});
 }
 
 bool ClientPlayer::TapScreen(Vector2f at) {
@@ -252,7 +282,7 @@ void ClientPlayer::Step() {
   if (FinishingTap()) return;
   if (AnswerPopup() || AnswerConsent()) return;
   if (!battle_) return;
-  if (TapTutorialHighlight()) return;
+  if (TapTutorialHighlight() || TapCardPackReveal()) return;
   UIMatchOver* result = UIMatchOver::instance();
   if (result != nullptr && result->btn_ok != nullptr && Active(result->btn_ok->gameObject()) &&
       result->btn_ok->interactable()) {
@@ -263,7 +293,10 @@ void ClientPlayer::Step() {
   if (TapSeasonEnd() || SeasonEndPending()) return;
   UIMainBattle* page = UIMainBattle::instance();
   MainBattle_BattleButton* panel = page != nullptr ? page->mainbattle_battlebutton : nullptr;
-  // Back in the lobby, with the start open again, for the next battle.
+  // Back in the lobby, with the start open again, for the next battle;
+  // while the tutorial leads, only through its highlight.
+  const UITutorial_TEST* tutorial = UITutorial_TEST::instance();
+  if (tutorial != nullptr && tutorial->IsRemainTutorialStep()) return;
   if (battles_ < battle_limit_ && panel != nullptr && Active(panel->gameObject()) && panel->btn_start != nullptr &&
       panel->btn_start->interactable() && !LobbyCovered()) {
     if (Tap(panel->btn_start->gameObject())) ++battles_;

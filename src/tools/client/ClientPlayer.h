@@ -55,6 +55,7 @@ class ClientPlayer {
   bool AnswerConsent();
   bool TapSeasonEnd();
   bool TapTutorialHighlight();
+  bool TapCardPackReveal();
   bool TapBattleHighlight();
   bool TapScreen(Vector2f at);
   bool PlayFreely();

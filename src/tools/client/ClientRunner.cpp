@@ -65,6 +65,13 @@ constexpr int kFailureLimit = 3;
 // Matches a headless run plays, one after another from the lobby.
 constexpr int kPlayMatches = 2;
 
+// Where a run that stopped early left the tutorial, if one still leads.
+std::string TutorialWhere() {
+  if (LobbyHooks::Ask("UITutorial_TEST.IsRemainTutorialStep") == 0) return {};
+  return fmt::format(" (the tutorial waits at step {}.{})", LobbyHooks::Ask("UITutorial_TEST.StageIndex"),
+                     LobbyHooks::Ask("UITutorial_TEST.SubStepIndex"));
+}
+
 engine::DrawOptions DrawOptionsOf(const ClientOptions& o) {
   engine::DrawOptions draw;
   draw.scale = 0.5f;
@@ -519,7 +526,7 @@ int Run::Go() {
       }
     }
     if (status_ == kHostExitOk && !o_.window && !Done()) {
-      fmt::print(stderr, "game_client: stopped after {} frames before the run's end\n", session_->frame());
+      fmt::print(stderr, "game_client: stopped after {} frames before the run's end{}\n", session_->frame(), TutorialWhere());
       status_ = kHostExitFailure;
     }
     for (size_t i = 0; i < o_.screenshots.size() && status_ == kHostExitOk; ++i) {
