@@ -71,6 +71,13 @@ bool UIReplay_PlayerDeck_Item_Hero::CheckNeedUpdate() {
   return moved || tier_moved;
 }
 
+bool UIReplay_PlayerDeck_Item_Hero::InputsMoved() {
+  const HeroInputs now{card_->revision(), player_ != nullptr ? player_->tier() : 0, CheckState()};
+  if (now == hero_inputs_) return false;
+  hero_inputs_ = now;
+  return true;
+}
+
 void UIReplay_PlayerDeck_Item_Hero::ChangeState(int32_t state) {
   std::string material;
   bool revive = false;
