@@ -55,6 +55,24 @@ void AppendGrouped(std::string& out, int64_t n) {
   }
 }
 
+// Marks a count routine as the one counting while its frame lives: it
+// clears the mark when done early or when its frame goes, but not a mark a
+// newer routine has set meanwhile.
+class CountingMark {
+ public:
+  CountingMark(int& current, int number) : current_(current), self_(number) { current_ = self_; }
+  ~CountingMark() { Done(); }
+  CountingMark(const CountingMark&) = delete;
+  CountingMark& operator=(const CountingMark&) = delete;
+  void Done() const {
+    if (current_ == self_) current_ = 0;
+  }
+
+ private:
+  int& current_;
+  const int self_;
+};
+
 // Whole counts below this are written without the general formatter.
 constexpr double kDirectLimit = 1e15;
 
@@ -162,8 +180,7 @@ bool NumberCount::Retarget(double start, double target, const std::string& str_f
                            const std::string& to_string_format, const std::function<void()>& callback) {
   if (callback || _onCompleteCabllback || add_tweenkle_animation || _tweenID != -1 || duration <= 0.0f) return false;
   if (str_format != _string_format || to_string_format != _to_string_format) return false;
-  const engine::RoutineRunner& routines = engine().routines();
-  if (!routines.IsRunning(_count_routine) || (_rank_routine && routines.IsRunning(_rank_routine))) return false;
+  if (!_counting || (_rank_routine && engine().routines().IsRunning(_rank_routine))) return false;
   _from = _cur = start;
   _to = target;
   _elapsed = 0.0f;
@@ -186,6 +203,7 @@ void NumberCount::Finish() {
 }
 
 engine::Routine NumberCount::CountRoutine() {
+  const CountingMark counting(_counting, ++_last_count);
   if (add_tweenkle_animation && tweenkleCount > 0) StartPulses();
   _elapsed = 0.0f;
   while (_elapsed < duration) {
@@ -194,6 +212,8 @@ engine::Routine NumberCount::CountRoutine() {
     _elapsed += engine().time().deltaTime();
     co_await engine::EndOfFrame{};
   }
+  // Its ends are fixed from here: a count the callback starts is a new one.
+  counting.Done();
   _cur = _to;
   ShowCount(_cur);
   Finish();

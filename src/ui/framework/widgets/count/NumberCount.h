@@ -77,8 +77,12 @@ class NumberCount : public engine::Component {
   std::string _to_string_format = "N0";
   std::function<void()> _onCompleteCabllback;
   double _from = 0, _to = 0, _cur = 0;
-  // The running count's time so far.
+  // The running count's time so far, and the count routine that is still
+  // counting (0: none). A routine clears its own number when its count is
+  // done or when it is stopped, however it is stopped.
   float _elapsed = 0.0f;
+  int _counting = 0;
+  int _last_count = 0;
   std::string _digits;
   std::string _shown;
   // The whole number `_shown` holds in the "N0" form, while it does: a
