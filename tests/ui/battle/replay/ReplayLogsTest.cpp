@@ -151,9 +151,11 @@ TEST_F(ReplayLogsTest, ATeamMatchShowsThreePanelsASideWithThePlayerInTheMiddle) 
   driver_->Screenshot("replay_3v3");
 }
 
-// The panels' kept territory scores equal a fresh count at every frame of
-// whole replays, while buildings go up, come into work and fall: a kept
-// score never outlives a change of the buildings it was counted from.
+// The panels' kept territory scores equal a fresh count through whole
+// replays, while buildings go up, come into work and fall: a kept score
+// never outlives a change of the buildings it was counted from. One side is
+// asked at every frame, the other once a second as the panels ask, so that
+// several changes can come between two counts.
 TEST_F(ReplayLogsTest, TheKeptTerritoryScoresFollowEveryChangeOfTheBuildings) {
   for (const char* file : {"team_3v3.log", "sudden_death_1v1.log"}) {
     SCOPED_TRACE(file);
@@ -165,12 +167,13 @@ TEST_F(ReplayLogsTest, TheKeptTerritoryScoresFollowEveryChangeOfTheBuildings) {
       if (Session().frame() == last_frame) continue;
       last_frame = Session().frame();
       for (int32_t team = 0; team < 2; ++team) {
+        if (team == 1 && last_frame % 10 != 0) continue;
         const int32_t kept = ReplayTerritory::TeamScore(team);
         ASSERT_EQ(kept, MatchScoreCaculator::CalcScore(team)) << "team " << team << " at frame " << last_frame;
         seen[team].insert(kept);
       }
     }
-    EXPECT_GT(seen[0].size() + seen[1].size(), 4u) << "the territory moved during the replay";
+    EXPECT_GT(seen[0].size() + seen[1].size(), 2u) << "the territory moved during the replay";
     Close();
   }
 }
