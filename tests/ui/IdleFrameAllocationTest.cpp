@@ -280,6 +280,24 @@ TEST_F(PopupTest, MovingWidgetsAllocateNothing) {
   EXPECT_EQ(g_allocations.load(), 0);
 }
 
+// A count whose value moves while it runs (a replay panel's mana) is
+// started again every few frames: once warm, that allocates nothing.
+TEST_F(PopupTest, ARunningCountStartedAgainAllocatesNothing) {
+  engine::GameObject* c = engine.CreateGameObject("Mana", ui_root);
+  c->AddComponent<engine::Text>();
+  auto* count = c->AddComponent<NumberCount>();
+  count->StartCount(0, int64_t{5}, "{0}", "N0", nullptr);
+  engine.Tick(0.02);
+  g_allocations = 0;
+  g_counting = true;
+  for (int i = 6; i < 30; ++i) {
+    count->StartCount(i - 1, int64_t{i}, "{0}", "N0", nullptr);
+    engine.Tick(0.02);
+  }
+  g_counting = false;
+  EXPECT_EQ(g_allocations.load(), 0);
+}
+
 // The result screen at its busiest: a panel opening, a marquee, counters
 // running (whole numbers, ranks and a fixed-point count), fifty icons in
 // flight, the camera shaking and an aura fading in.

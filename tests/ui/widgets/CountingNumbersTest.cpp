@@ -68,6 +68,32 @@ TEST_F(NumberCountTest, ARestartReplacesTheCallbackWhichIsNeverCalled) {
   EXPECT_EQ(calls, 1);
 }
 
+// A running count started again at new ends (in place, as a plain count
+// is) shows frame by frame what a count newly started there shows, and
+// lands on its new target; one with a callback still starts over.
+TEST_F(NumberCountTest, ARunningCountStartedAgainPlaysAsANewCount) {
+  engine::GameObject* o = engine.CreateGameObject("Fresh");
+  engine::Text* fresh_text = o->AddComponent<engine::Text>();
+  auto* fresh = o->AddComponent<NumberCount>();
+  count->StartCount(0, int64_t{100}, "{0}", "N0", nullptr);
+  Frames(20);
+  count->StartCount(40, int64_t{70}, "{0}", "N0", nullptr);
+  fresh->StartCount(40, int64_t{70}, "{0}", "N0", nullptr);
+  EXPECT_EQ(text->text(), "40");
+  for (int i = 0; i < 60; ++i) {
+    Frames(1);
+    ASSERT_EQ(text->text(), fresh_text->text()) << "frame " << i;
+  }
+  EXPECT_EQ(text->text(), "70");
+
+  count->StartCount(0, int64_t{10}, "{0}", "N0", nullptr);
+  Frames(5);
+  count->StartCount(20, int64_t{30}, "{0}", "N0", [this] { ++calls; });
+  Frames(60);
+  EXPECT_EQ(text->text(), "30");
+  EXPECT_EQ(calls, 1);
+}
+
 TEST_F(NumberCountTest, FormatsOfTheCallers) {
   struct Case {
     float value;

@@ -46,6 +46,13 @@ void SetText(engine::Text* text, const std::string& value) {
   if (text != nullptr) text->set_text(value);
 }
 
+// Writes the clock when its second differs from the one it shows.
+void SetClock(engine::Text* text, int32_t seconds, int32_t& shown) {
+  if (text == nullptr || seconds == shown) return;
+  shown = seconds;
+  text->set_text(ReplayTexts::Clock(seconds));
+}
+
 void SetInteractable(engine::Button* button, bool on) {
   if (button != nullptr) button->set_interactable(on);
 }
@@ -87,6 +94,7 @@ void UIReplay::PrepareBattle() {
     if (opponent_deck != nullptr) opponent_deck->SetupHeroEdge(edges[1]);
   }
   _next_update_time = 0.0f;
+  _shown_remain = _shown_replay_remain = -1;
   SetPauseIcon(0);
   _time_scale = 1.0f;
   SetText(text_timescale, ReplayTexts::SpeedLabel(_time_scale));
@@ -170,13 +178,13 @@ void UIReplay::UpdateClocks(MatchManager_Replay& replay) {
   } else {
     UpdateMatchClock(replay);
   }
-  SetText(txt_replay_remain_time, ReplayTexts::Clock(replay.replay_remain_time()));
+  SetClock(txt_replay_remain_time, replay.replay_remain_time(), _shown_replay_remain);
   _next_update_time = Now() + next;
 }
 
 void UIReplay::UpdateMatchClock(const MatchManager_Replay& replay) {
   const int32_t remain = replay.match_remain_time();
-  SetText(txt_remain_time, ReplayTexts::Clock(remain));
+  SetClock(txt_remain_time, remain, _shown_remain);
   if (timer_animator == nullptr) return;
   if (remain < kLastMinute) {
     timer_animator->SetFloat(id_timer_ratio, 1.0f);

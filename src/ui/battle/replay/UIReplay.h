@@ -101,4 +101,8 @@ class UIReplay : public UISingleton<UIReplay> {
   float _next_update_time = 0.0f;
   float _time_scale = 1.0f;
   bool _sudden_death_mode = false;
+  // The seconds the clocks last showed (-1: none yet): a clock is written
+  // only when its second turns.
+  int32_t _shown_remain = -1;
+  int32_t _shown_replay_remain = -1;
 };

@@ -6,17 +6,16 @@
 #include "engine/scene/GameObjectCache.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
-#include "foundation/FrameTime.h"
 #include "match/brain/MatchBrain.h"
 #include "match/cards/MatchCardDeck.h"
 #include "match/cards/MatchCard_Hero.h"
-#include "match/territory/MatchScoreCaculator.h"
 #include "match/session/MatchManager.h"
 #include "refdata/IconData.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/constants/ConstKeys.h"
 #include "refdata/honor/RefHonorPlayerIcon.h"
 #include "refdata/match/RefMatchConfig.h"
+#include "ui/battle/replay/ReplayTerritory.h"
 #include "ui/battle/replay/ReplayTexts.h"
 #include "match/log/MatchLog_Player.h"
 #include "replay/MatchBrain_Replay.h"
@@ -53,25 +52,6 @@ void SetProfileIcon(engine::Image* icon, int32_t player_icon) {
   if (sprite != nullptr) icon->set_sprite(sprite->name);
 }
 
-// The members of a side share one territory: the first panel of a side to
-// ask in a simulation frame computes it, the others read it. Cleared when a
-// panel is bound, so a new replay never reads the last one's.
-struct TeamScores {
-  int32_t frame[2] = {-1, -1};
-  int32_t score[2] = {0, 0};
-};
-TeamScores g_team_scores;
-
-int32_t TeamScore(int32_t team_type) {
-  if (team_type < 0 || team_type > 1) return MatchScoreCaculator::CalcScore(team_type);
-  const auto t = static_cast<size_t>(team_type);
-  if (g_team_scores.frame[t] != FrameTime::frame) {
-    g_team_scores.frame[t] = FrameTime::frame;
-    g_team_scores.score[t] = MatchScoreCaculator::CalcScore(team_type);
-  }
-  return g_team_scores.score[t];
-}
-
 // Hidden for a frame so that its layout is built again around the new name.
 engine::Routine RelayoutInfo(engine::GameObject* info) {
   info->SetActive(false);
@@ -95,7 +75,7 @@ void UIReplay_PlayerDeck::SetupInfo(UIReplay_PlayerDeck_Info& plate, const Match
 }
 
 void UIReplay_PlayerDeck::Setup(const MatchBrain* player) {
-  g_team_scores = TeamScores{};
+  ReplayTerritory::Reset();
   player_ = player;
   gameObject()->SetActive(player != nullptr);
   if (player == nullptr) return;
@@ -177,7 +157,7 @@ void UIReplay_PlayerDeck::Update() {
 // Written only when the score moved: an idle second formats nothing.
 void UIReplay_PlayerDeck::UpdateScore() {
   if (text_score == nullptr) return;
-  const int32_t score = TeamScore(player_->team_type());
+  const int32_t score = ReplayTerritory::TeamScore(player_->team_type());
   if (score == shown_score_) return;
   shown_score_ = score;
   text_score->set_text(ReplayTexts::Score(score));

@@ -73,6 +73,9 @@ void UIReplay_PlayerDeck_Item_Base::Setup(const MatchCard* card) {
   UpdateGauge(true);
   // What the widget now shows is made of these.
   if (card_ != nullptr) InputsMoved();
+  // An empty slot has nothing to look at until it is bound again: it leaves
+  // the frame's pass meanwhile.
+  SetUpdateIdle(card_ == nullptr);
 }
 
 void UIReplay_PlayerDeck_Item_Base::SetupMatchData(const MatchCard* card) {

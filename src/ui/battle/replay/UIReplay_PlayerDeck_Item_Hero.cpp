@@ -71,6 +71,13 @@ bool UIReplay_PlayerDeck_Item_Hero::CheckNeedUpdate() {
   return moved || tier_moved;
 }
 
+bool UIReplay_PlayerDeck_Item_Hero::InputsMoved() {
+  const HeroInputs now{card_->revision(), player_ != nullptr ? player_->tier() : 0, CheckState()};
+  if (now == hero_inputs_) return false;
+  hero_inputs_ = now;
+  return true;
+}
+
 void UIReplay_PlayerDeck_Item_Hero::ChangeState(int32_t state) {
   std::string material;
   bool revive = false;
@@ -126,19 +133,27 @@ int32_t UIReplay_PlayerDeck_Item_Hero::HpGrid() {
   return grid_;
 }
 
-// g health bars take g - 1 marks, evenly across the gauge.
+// g health bars take g - 1 marks, evenly across the gauge. A new count of
+// bars (a new tier) adds or takes away marks at the end and places them all
+// again, rather than making every mark anew.
 void UIReplay_PlayerDeck_Item_Hero::UpdateGridMarks() {
   const int32_t grid = HpGrid();
-  if (static_cast<int32_t>(gauge_grid_list_.size()) == grid - 1) return;
-  for (engine::RectTransform* mark : gauge_grid_list_) GameObjectCache::Delete(&mark->transform());
-  gauge_grid_list_.clear();
-  if (grid <= 1 || gauge_grid_root == nullptr || gauge_grid_source == nullptr) return;
-  const Vector2f area = gauge_grid_root->size();
-  for (int32_t i = 1; i < grid; ++i) {
+  const bool placed = grid > 1 && gauge_grid_root != nullptr && gauge_grid_source != nullptr;
+  const size_t wanted = placed ? static_cast<size_t>(grid - 1) : 0;
+  if (gauge_grid_list_.size() == wanted) return;
+  while (gauge_grid_list_.size() > wanted) {
+    GameObjectCache::Delete(&gauge_grid_list_.back()->transform());
+    gauge_grid_list_.pop_back();
+  }
+  if (!placed) return;
+  while (gauge_grid_list_.size() < wanted) {
     auto* mark = GameObjectCache::Make(*gauge_grid_source, &gauge_grid_root->transform(), kCacheTypeNormal);
     mark->gameObject()->SetActive(true);
-    mark->SetSize({1.0f, area.y});
-    mark->SetAnchoredPosition({area.x / static_cast<float>(grid) * static_cast<float>(i), 0.0f});
     gauge_grid_list_.push_back(mark);
+  }
+  const Vector2f area = gauge_grid_root->size();
+  for (size_t i = 0; i < wanted; ++i) {
+    gauge_grid_list_[i]->SetSize({1.0f, area.y});
+    gauge_grid_list_[i]->SetAnchoredPosition({area.x / static_cast<float>(grid) * static_cast<float>(i + 1), 0.0f});
   }
 }

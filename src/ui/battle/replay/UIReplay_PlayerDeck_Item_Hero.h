@@ -46,8 +46,11 @@ class UIReplay_PlayerDeck_Item_Hero : public UIReplay_PlayerDeck_Item_Base {
   void SetupBasic(const MatchCard* card) override;
   int32_t CheckState() const override;
   bool CheckNeedUpdate() override;
-  // Looks again at every moved revision.
-  bool InputsMoved() override { return true; }
+  // Its state, health, revive countdown and grid marks are made of the
+  // card (whose revision moves with its health, state and countdown), the
+  // tier and the hero actor's deploying: the member's own revision, which
+  // moves every frame, changes none of them.
+  bool InputsMoved() override;
   void ChangeState(int32_t state) override;
   void UpdateGauge(bool update_now) override;
 
@@ -59,11 +62,18 @@ class UIReplay_PlayerDeck_Item_Hero : public UIReplay_PlayerDeck_Item_Base {
     bool challenge = false;
     bool operator==(const GridKey&) const = default;
   };
+  struct HeroInputs {
+    int32_t card_revision = -1;
+    int32_t tier = 0;
+    int32_t state = -1;
+    bool operator==(const HeroInputs&) const = default;
+  };
   int32_t HpGrid();
   void UpdateGridMarks();
 
   const MatchCard_Hero* hero_card_ = nullptr;
   int32_t tier_ = 0;
+  HeroInputs hero_inputs_;
   std::vector<engine::RectTransform*> gauge_grid_list_;
   int32_t edge_level_ = -1;
   GridKey grid_key_;

@@ -57,6 +57,8 @@ void ShowCoolDown(const MatchHeroSkill* skill, UICardDeck_Item_Gauge* gauge, eng
   if (countdown->text() != text) countdown->assign_text(text);
 }
 
+int32_t RevisionOf(const MatchHeroSkill* skill) { return skill != nullptr ? skill->revision() : -1; }
+
 bool SkillMoved(const MatchHeroSkill* skill, int32_t& revision) {
   if (skill == nullptr || skill->revision() == revision) return false;
   revision = skill->revision();
@@ -106,6 +108,13 @@ bool UIReplay_PlayerDeck_Item_HeroSkill::CheckNeedUpdate() {
   moved = SkillMoved(skill_, skill_revision_) || moved;
   if (cancelable_) moved = SkillMoved(cancel_skill_, cancel_skill_revision_) || moved;
   return moved;
+}
+
+bool UIReplay_PlayerDeck_Item_HeroSkill::InputsMoved() {
+  const SkillInputs now{CheckState(), RevisionOf(skill_), RevisionOf(cancel_skill_)};
+  if (now == skill_inputs_) return false;
+  skill_inputs_ = now;
+  return true;
 }
 
 void UIReplay_PlayerDeck_Item_HeroSkill::ChangeState(int32_t state) {
@@ -174,6 +183,14 @@ bool UIReplay_PlayerDeck_Return::CheckNeedUpdate() {
     moved = true;
   }
   return moved;
+}
+
+bool UIReplay_PlayerDeck_Return::InputsMoved() {
+  const ReturnInputs now{RevisionOf(skill_), RevisionOf(cancel_skill_),
+                         player_ != nullptr ? player_->return_cost_revision() : -1};
+  const bool moved = !(now == return_inputs_);
+  return_inputs_ = now;
+  return moved || cur_state_ == State_Cancel;
 }
 
 void UIReplay_PlayerDeck_Return::ChangeState(int32_t state) {

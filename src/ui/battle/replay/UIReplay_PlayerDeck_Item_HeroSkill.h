@@ -30,12 +30,21 @@ class UIReplay_PlayerDeck_Item_HeroSkill : public UIReplay_PlayerDeck_Item_Base 
   void SetupBasic(const MatchCard* card) override;
   int32_t CheckState() const override;
   bool CheckNeedUpdate() override;
-  // Looks again at every moved revision.
-  bool InputsMoved() override { return true; }
+  // Which face shows is made of the hero's state and actor, the gauge and
+  // countdown of the skills' own counts (their revisions move with them):
+  // the member's revision, which moves every frame, changes none of them.
+  bool InputsMoved() override;
   void ChangeState(int32_t state) override;
   void UpdateGauge(bool update_now) override;
 
  private:
+  struct SkillInputs {
+    int32_t state = -1;
+    int32_t skill_revision = -1;
+    int32_t cancel_revision = -1;
+    bool operator==(const SkillInputs&) const = default;
+  };
+  SkillInputs skill_inputs_;
   const MatchCard_Hero* hero_card_ = nullptr;
   const MatchHeroSkill* skill_ = nullptr;
   const MatchHeroSkill* cancel_skill_ = nullptr;
@@ -67,12 +76,21 @@ class UIReplay_PlayerDeck_Return : public UIReplay_PlayerDeck_Item_Base {
   void SetupBasic(const MatchCard* card) override { (void)card; }
   int32_t CheckState() const override;
   bool CheckNeedUpdate() override;
-  // Looks again at every moved revision.
-  bool InputsMoved() override { return true; }
+  // While it offers the cancel, the units coming back move it every frame;
+  // while it offers the return, only the skills' counts and the return-cost
+  // revision can (see CheckState).
+  bool InputsMoved() override;
   void ChangeState(int32_t state) override;
   void UpdateGauge(bool update_now) override;
 
  private:
+  struct ReturnInputs {
+    int32_t skill_revision = -1;
+    int32_t cancel_revision = -1;
+    int32_t return_cost_revision = -1;
+    bool operator==(const ReturnInputs&) const = default;
+  };
+  ReturnInputs return_inputs_;
   const MatchHeroSkill* skill_ = nullptr;
   const MatchHeroSkill* cancel_skill_ = nullptr;
   int32_t skill_revision_ = 0;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "app/headless/HeadlessReplay.h"
@@ -15,10 +16,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/text/Text.h"
 #include "match/brain/MatchBrain.h"
+#include "match/territory/MatchScoreCaculator.h"
 #include "match/session/TimeScaleControl.h"
 #include "replay/MatchLogFile.h"
 #include "replay/MatchManager_Replay.h"
 #include "support/ScreenDriver.h"
+#include "ui/battle/replay/ReplayTerritory.h"
 #include "ui/battle/replay/ReplayTexts.h"
 #include "ui/battle/replay/UIReplay.h"
 #include "ui/battle/replay/UIReplay_PlayerDeck.h"
@@ -34,10 +37,14 @@ class ReplayLogsTest : public ::testing::Test {
     MatchPresentation::Install(&presentation_);
   }
   void TearDown() override {
+    Close();
+    MatchPresentation::Install(nullptr);
+  }
+  void Close() {
+    driver_.reset();
     screen_ = {};
     replay_.reset();
     BattleHand::Install(nullptr);
-    MatchPresentation::Install(nullptr);
     TimeScaleControl::reset();
   }
 
@@ -142,6 +149,33 @@ TEST_F(ReplayLogsTest, ATeamMatchShowsThreePanelsASideWithThePlayerInTheMiddle) 
     EXPECT_NE(deck->player()->team_type(), Session().player()->team_type());
   }
   driver_->Screenshot("replay_3v3");
+}
+
+// The panels' kept territory scores equal a fresh count through whole
+// replays, while buildings go up, come into work and fall: a kept score
+// never outlives a change of the buildings it was counted from. One side is
+// asked at every frame, the other once a second as the panels ask, so that
+// several changes can come between two counts.
+TEST_F(ReplayLogsTest, TheKeptTerritoryScoresFollowEveryChangeOfTheBuildings) {
+  for (const char* file : {"team_3v3.log", "sudden_death_1v1.log"}) {
+    SCOPED_TRACE(file);
+    Open(file);
+    std::set<int32_t> seen[2];
+    int32_t last_frame = -1;
+    while (!replay_->finished()) {
+      replay_->Step();
+      if (Session().frame() == last_frame) continue;
+      last_frame = Session().frame();
+      for (int32_t team = 0; team < 2; ++team) {
+        if (team == 1 && last_frame % 10 != 0) continue;
+        const int32_t kept = ReplayTerritory::TeamScore(team);
+        ASSERT_EQ(kept, MatchScoreCaculator::CalcScore(team)) << "team " << team << " at frame " << last_frame;
+        seen[team].insert(kept);
+      }
+    }
+    EXPECT_GT(seen[0].size() + seen[1].size(), 2u) << "the territory moved during the replay";
+    Close();
+  }
 }
 
 }  // namespace

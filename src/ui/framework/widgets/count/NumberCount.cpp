@@ -55,6 +55,24 @@ void AppendGrouped(std::string& out, int64_t n) {
   }
 }
 
+// Marks a count routine as the one counting while its frame lives: it
+// clears the mark when done early or when its frame goes, but not a mark a
+// newer routine has set meanwhile.
+class CountingMark {
+ public:
+  CountingMark(int& current, int number) : current_(current), self_(number) { current_ = self_; }
+  ~CountingMark() { Done(); }
+  CountingMark(const CountingMark&) = delete;
+  CountingMark& operator=(const CountingMark&) = delete;
+  void Done() const {
+    if (current_ == self_) current_ = 0;
+  }
+
+ private:
+  int& current_;
+  const int self_;
+};
+
 // Whole counts below this are written without the general formatter.
 constexpr double kDirectLimit = 1e15;
 
@@ -75,15 +93,21 @@ void NumberCount::FormatValue(double value) {
 
 void NumberCount::ShowCount(double value) {
   if (_text_component == nullptr) return;
+  const bool whole = _to_string_format == "N0" && std::abs(value) < kDirectLimit;
+  const int64_t rounded = whole ? std::llround(value) : 0;
+  if (whole && _shown_whole_kept && rounded == _shown_whole && _text_component->text() == _shown) return;
   FormatValue(value);
   ComposeInto(_shown, _string_format, _digits);
   _text_component->assign_text(_shown);
+  _shown_whole = rounded;
+  _shown_whole_kept = whole;
 }
 
 // The rank as the count runs: the whole rank, then its suffix in the
 // smaller font, written into the kept buffer.
 void NumberCount::ShowRank(int64_t n, std::string_view size) {
   if (_text_component == nullptr) return;
+  _shown_whole_kept = false;
   _shown.clear();
   AppendInteger(_shown, n);
   _shown.append("<size=").append(size).append(">").append(OrdinalSuffix(n)).append("</size>");
@@ -109,6 +133,10 @@ void NumberCount::StartCount(int start, int64_t target, std::string str_format, 
 
 void NumberCount::StartCount(int64_t start, int64_t target, std::string str_format, std::string to_string_format,
                              std::function<void()> onCampleteCallback) {
+  if (Retarget(static_cast<double>(start), static_cast<double>(target), str_format, to_string_format,
+               onCampleteCallback)) {
+    return;
+  }
   StopCoroutine(_count_routine);
   Prepare(static_cast<double>(start), static_cast<double>(target), std::move(str_format), std::move(to_string_format),
           std::move(onCampleteCallback));
@@ -117,6 +145,7 @@ void NumberCount::StartCount(int64_t start, int64_t target, std::string str_form
 
 void NumberCount::StartCount(float start, float target, std::string str_format, std::string to_string_format,
                              std::function<void()> onCampleteCallback) {
+  if (Retarget(start, target, str_format, to_string_format, onCampleteCallback)) return;
   StopCoroutine(_count_routine);
   Prepare(start, target, std::move(str_format), std::move(to_string_format), std::move(onCampleteCallback));
   _count_routine = StartCoroutine(CountRoutine());
@@ -134,12 +163,30 @@ void NumberCount::Prepare(double start, double target, std::string str_format, s
   if (_tweenID != -1) engine::Tweens::cancel(_tweenID);
   _tweenID = -1;
   _text_component = gameObject()->GetComponent<engine::Text>();
+  _shown_whole_kept = false;
   _string_format = std::move(str_format);
   _to_string_format = std::move(to_string_format);
   _onCompleteCabllback = std::move(callback);
   _from = _cur = start;
   _to = target;
   _tweenkleHalfDuration = tweenkleCount > 0 ? duration * 0.5f / static_cast<float>(tweenkleCount) : 0.0f;
+}
+
+// A count that restarts often (a gauge's value moving while it counts)
+// would make a routine each time. A running count without a callback or
+// pulses, in the same formats, instead starts over in place: its first step
+// now, as a new routine's, then its frames from there.
+bool NumberCount::Retarget(double start, double target, const std::string& str_format,
+                           const std::string& to_string_format, const std::function<void()>& callback) {
+  if (callback || _onCompleteCabllback || add_tweenkle_animation || _tweenID != -1 || duration <= 0.0f) return false;
+  if (str_format != _string_format || to_string_format != _to_string_format) return false;
+  if (!_counting || (_rank_routine && engine().routines().IsRunning(_rank_routine))) return false;
+  _from = _cur = start;
+  _to = target;
+  _elapsed = 0.0f;
+  ShowCount(_cur);
+  _elapsed += engine().time().deltaTime();
+  return true;
 }
 
 void NumberCount::OnDisable() {
@@ -156,14 +203,17 @@ void NumberCount::Finish() {
 }
 
 engine::Routine NumberCount::CountRoutine() {
+  const CountingMark counting(_counting, ++_last_count);
   if (add_tweenkle_animation && tweenkleCount > 0) StartPulses();
-  float elapsed = 0.0f;
-  while (elapsed < duration) {
-    _cur = _from + (_to - _from) * static_cast<double>(elapsed / duration);
+  _elapsed = 0.0f;
+  while (_elapsed < duration) {
+    _cur = _from + (_to - _from) * static_cast<double>(_elapsed / duration);
     ShowCount(_cur);
-    elapsed += engine().time().deltaTime();
+    _elapsed += engine().time().deltaTime();
     co_await engine::EndOfFrame{};
   }
+  // Its ends are fixed from here: a count the callback starts is a new one.
+  counting.Done();
   _cur = _to;
   ShowCount(_cur);
   Finish();

@@ -7,7 +7,8 @@
 // Values are counted in double so that whole targets stay exact up to 2^53
 // (a single-precision count would show 16,777,217 as 16,777,216). A running
 // count writes its text into kept buffers ("N0" without the general
-// formatter), so once warm its frames allocate nothing.
+// formatter), so once warm its frames allocate nothing; a plain count
+// started again while it runs takes its new ends in place (no new routine).
 
 #include <cstdint>
 #include <functional>
@@ -53,6 +54,8 @@ class NumberCount : public engine::Component {
  private:
   void Prepare(double start, double target, std::string str_format, std::string to_string_format,
                std::function<void()> callback);
+  bool Retarget(double start, double target, const std::string& str_format, const std::string& to_string_format,
+                const std::function<void()>& callback);
   engine::Routine CountRoutine();
   engine::Routine RankRoutine(int font_size);
   void FormatValue(double value);
@@ -74,8 +77,18 @@ class NumberCount : public engine::Component {
   std::string _to_string_format = "N0";
   std::function<void()> _onCompleteCabllback;
   double _from = 0, _to = 0, _cur = 0;
+  // The running count's time so far, and the count routine that is still
+  // counting (0: none). A routine clears its own number when its count is
+  // done or when it is stopped, however it is stopped.
+  float _elapsed = 0.0f;
+  int _counting = 0;
+  int _last_count = 0;
   std::string _digits;
   std::string _shown;
+  // The whole number `_shown` holds in the "N0" form, while it does: a
+  // count spends several frames on each whole number.
+  int64_t _shown_whole = 0;
+  bool _shown_whole_kept = false;
   engine::RoutineHandle _count_routine;
   engine::RoutineHandle _rank_routine;
 };
