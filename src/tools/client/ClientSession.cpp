@@ -8,6 +8,7 @@
 
 #include "app/MainControl.h"
 #include "app/assembly/ClientAssembly.h"
+#include "engine/app/Application.h"
 #include "app/bundles/AssetBundleSource.h"
 #include "app/config/CDNConfig.h"
 #include "app/headless/GameData.h"
@@ -74,6 +75,9 @@ ClientSession::ClientSession(const Setup& setup) : setup_(setup) {
   StringManager::set_cur_language_type(setup.language == "ko" ? StringManager::KO : StringManager::EN);
   CDNConfig::SetBuiltInBases(setup.server + "/cdn", setup.server + "/cdn");
   HttpSettings::current().ca_file = setup.ca_file;
+  // The files shipped with the client (the system strings among them) are
+  // the data folder's, wherever the client was started from.
+  engine::Application::SetStreamingAssetsPath(setup.data_folder.string());
   EnterCatalogue(setup.data_folder);
   std::string error;
   if (!LoadActorTemplates(setup.data_folder, *engine_, error)) throw std::runtime_error(error);
