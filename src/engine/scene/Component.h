@@ -97,6 +97,7 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Engine;
+  friend class RoutineRunner;
   using CloneFn = std::unique_ptr<Component> (*)(const Component&);
 
   GameObject* game_object_ = nullptr;
@@ -112,6 +113,10 @@ class Component : public Object {
   bool enable_called_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroy_queued_ = false;
   bool update_idle_ = false;
+  // Its routines neither finished nor stopped: while none, stopping them
+  // all (which every deactivation does) need not look through the
+  // engine's routines.
+  int32_t routines_alive_ = 0;
 };
 
 namespace component_detail {

@@ -109,6 +109,7 @@ RoutineHandle RoutineRunner::Start(Component& host, Routine routine) {
   auto state = std::make_unique<RoutineState>();
   state->id = next_id_++;
   state->host = &host;
+  ++host.routines_alive_;
   state->runner = this;
   state->handle = handle;
   handle.promise().state = state.get();
@@ -141,17 +142,18 @@ int RoutineRunner::runningCount() const {
 void RoutineRunner::Stop(RoutineHandle handle) {
   RoutineState* state = Find(handle.id());
   if (state == nullptr || state->finished || state->stopped) return;
-  state->stopped = true;
+  MarkStopped(*state);
   if (!state->running) Finish(*state);
 }
 
 void RoutineRunner::StopAll(const Component& host) {
+  if (host.routines_alive_ == 0) return;
   // Mark them all first, so that ending one does not resume another of the
   // same host that was waiting for it.
   std::vector<RoutineState*> stopping;
   for (auto& state : routines_) {
     if (state->host == &host && !state->finished && !state->stopped) {
-      state->stopped = true;
+      MarkStopped(*state);
       stopping.push_back(state.get());
     }
   }
@@ -178,7 +180,15 @@ void RoutineRunner::Resume(RoutineState& state) {
   if (state.handle.done() || state.stopped) Finish(state);
 }
 
+// A stopped routine no longer counts as its host's: the host may be gone
+// by the time it finishes (a routine that destroyed its own host).
+void RoutineRunner::MarkStopped(RoutineState& state) {
+  state.stopped = true;
+  --state.host->routines_alive_;
+}
+
 void RoutineRunner::Finish(RoutineState& state) {
+  if (!state.stopped) --state.host->routines_alive_;
   state.finished = true;
   state.handle.destroy();
   state.handle = {};

@@ -202,6 +202,7 @@ class RoutineRunner {
 
  private:
   void Resume(RoutineState& state);
+  void MarkStopped(RoutineState& state);
   void Finish(RoutineState& state);
   void ResumeWaitersOf(int id);
   bool Due(const RoutineState& state, int frame) const;

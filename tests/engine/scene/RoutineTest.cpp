@@ -211,6 +211,63 @@ TEST_F(Routines, DeactivatingOrDestroyingTheHostStopsItsRoutinesForGood) {
   EXPECT_EQ(journal.back(), "again released");
 }
 
+// A host keeps count of its live routines, so that deactivating a host
+// without any looks through nothing: the count must follow every way a
+// routine ends, or a live routine would outlast its host's deactivation.
+TEST_F(Routines, DeactivationStopsWhatIsLeftHoweverTheOthersEnded) {
+  auto once = []() -> engine::Routine { co_await engine::NextFrame(); };
+  auto looping = [this](std::string name) -> engine::Routine {
+    Guard guard{&journal, name};
+    while (true) co_await engine::NextFrame();
+  };
+  auto nesting = [&]() -> engine::Routine {
+    Guard guard{&journal, "parent"};
+    co_await looping("nested");
+  };
+  host->StartCoroutine(once());
+  engine::RoutineHandle stopped = host->StartCoroutine(looping("stopped"));
+  host->StartCoroutine(looping("kept"));
+  host->StartCoroutine(nesting());
+  Run(2);  // `once` has ended
+  host->StopCoroutine(stopped);
+  host->StopCoroutine(stopped);  // twice: no second end
+  ASSERT_EQ(journal, (Journal{"stopped released"}));
+
+  host_object->SetActive(false);
+  EXPECT_EQ(engine.routines().runningCount(), 0);
+  EXPECT_EQ(journal.size(), 4u);  // kept, nested and parent released too
+
+  // Started again, the host counts afresh.
+  host_object->SetActive(true);
+  host->StartCoroutine(looping("again"));
+  host_object->SetActive(false);
+  EXPECT_EQ(journal.back(), "again released");
+}
+
+TEST_F(Routines, ARoutineThatDestroysItsOwnHostEndsCleanly) {
+  engine::GameObject* other_object = Make("other");
+  auto* other = other_object->AddComponent<engine::Component>();
+  auto self_destroying = [this]() -> engine::Routine {
+    Guard guard{&journal, "self"};
+    co_await engine::NextFrame();
+    engine.Destroy(host_object);
+    engine.DestroyQueuedNow();
+    Note("after destroy");
+  };
+  host->StartCoroutine(self_destroying());
+  Run(2);
+  EXPECT_EQ(journal, (Journal{"after destroy@1", "self released"}));
+  // The runner goes on with other hosts.
+  auto looping = [this]() -> engine::Routine {
+    Guard guard{&journal, "other"};
+    while (true) co_await engine::NextFrame();
+  };
+  other->StartCoroutine(looping());
+  Run(1);
+  other_object->SetActive(false);
+  EXPECT_EQ(journal.back(), "other released");
+}
+
 TEST_F(Routines, AnInactiveHostStartsNothing) {
   host_object->SetActive(false);
   engine::LogCapture log;
