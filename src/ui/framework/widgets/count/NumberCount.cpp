@@ -93,11 +93,16 @@ void NumberCount::FormatValue(double value) {
 
 void NumberCount::ShowCount(double value) {
   if (_text_component == nullptr) return;
-  const bool whole = _to_string_format == "N0" && std::abs(value) < kDirectLimit;
+  const bool whole = _whole_format && std::abs(value) < kDirectLimit;
   const int64_t rounded = whole ? std::llround(value) : 0;
   if (whole && _shown_whole_kept && rounded == _shown_whole && _text_component->text() == _shown) return;
-  FormatValue(value);
-  ComposeInto(_shown, _string_format, _digits);
+  if (whole && _plain_string_format) {
+    _shown.clear();
+    AppendGrouped(_shown, rounded);
+  } else {
+    FormatValue(value);
+    ComposeInto(_shown, _string_format, _digits);
+  }
   _text_component->assign_text(_shown);
   _shown_whole = rounded;
   _shown_whole_kept = whole;
@@ -166,6 +171,8 @@ void NumberCount::Prepare(double start, double target, std::string str_format, s
   _shown_whole_kept = false;
   _string_format = std::move(str_format);
   _to_string_format = std::move(to_string_format);
+  _whole_format = _to_string_format == "N0";
+  _plain_string_format = _string_format == "{0}";
   _onCompleteCabllback = std::move(callback);
   _from = _cur = start;
   _to = target;

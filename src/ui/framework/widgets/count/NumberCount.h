@@ -89,6 +89,10 @@ class NumberCount : public engine::Component {
   // count spends several frames on each whole number.
   int64_t _shown_whole = 0;
   bool _shown_whole_kept = false;
+  // The formats' kinds, known from the start of the count: "N0" in "{0}"
+  // (the commonest) is written straight into `_shown`.
+  bool _whole_format = true;
+  bool _plain_string_format = true;
   engine::RoutineHandle _count_routine;
   engine::RoutineHandle _rank_routine;
 };
