@@ -7,6 +7,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "match/brain/MatchBrain.h"
+#include "match/cards/MatchCard.h"
 #include "match/cards/MatchCardDeck.h"
 #include "match/cards/MatchCard_Hero.h"
 #include "match/session/MatchManager.h"
@@ -50,6 +51,15 @@ void SetProfileIcon(engine::Image* icon, int32_t player_icon) {
   auto* row = const_cast<RefHonorPlayerIcon*>(RefDataManager::GetRefData<RefHonorPlayerIcon>(player_icon));
   auto sprite = row->icon_sprite();
   if (sprite != nullptr) icon->set_sprite(sprite->name);
+}
+
+// Whether `object` shows, as far as the objects between it and `panel`
+// (which runs, so it and those above it show) say.
+bool ShownUnder(const engine::GameObject& object, const engine::GameObject& panel) {
+  for (const engine::GameObject* o = &object; o != nullptr && o != &panel; o = o->parent()) {
+    if (!o->activeSelf()) return false;
+  }
+  return true;
 }
 
 // Hidden for a frame so that its layout is built again around the new name.
@@ -117,6 +127,8 @@ void UIReplay_PlayerDeck::SetRandomCard(int32_t index) {
 
 void UIReplay_PlayerDeck::UpdateCardDeck() {
   if (card_deck_ == nullptr) return;
+  driven_.clear();
+  driven_passed_ = false;
   const bool team = MatchType() == kTeamMatch;
   const int32_t n = team ? kTeamDeckCount : static_cast<int32_t>(RefMatchConfig::GetValue(Const::MatchConfig_DeckCount));
   for (int32_t i = 0; i < n && i < MatchCardDeck::kSlotCount; ++i) {
@@ -127,8 +139,36 @@ void UIReplay_PlayerDeck::UpdateCardDeck() {
       item_card_list_.push_back(item);
     }
     item_card_list_[static_cast<size_t>(i)]->Setup(card_deck_->card(i));
+    DriveCardSlot(item_card_list_[static_cast<size_t>(i)]);
   }
-  if (!team && item_default_spell != nullptr && n < MatchCardDeck::kSlotCount) item_default_spell->Setup(card_deck_->card(n));
+  if (!team && item_default_spell != nullptr && n < MatchCardDeck::kSlotCount) {
+    item_default_spell->Setup(card_deck_->card(n));
+    DriveCardSlot(item_default_spell);
+  }
+}
+
+void UIReplay_PlayerDeck::DriveCardSlot(UIReplay_PlayerDeck_Item_Base* slot) {
+  slot->DriveFromPanel();
+  // An empty slot has nothing to follow until it is bound again.
+  if (const MatchCard* card = slot->card()) driven_.push_back(DrivenSlot{slot, card, card->revision(), false});
+}
+
+// A slot runs only while it shows, as in its own pass.
+bool UIReplay_PlayerDeck::FollowIfShown(UIReplay_PlayerDeck_Item_Base& slot) {
+  if (!slot.enabled() || !ShownUnder(*slot.gameObject(), *gameObject())) return true;
+  slot.Follow();
+  return false;
+}
+
+void UIReplay_PlayerDeck::FollowCardSlots(bool all) {
+  all = all || !driven_passed_;
+  driven_passed_ = true;
+  for (DrivenSlot& d : driven_) {
+    const int32_t revision = d.card->revision();
+    if (!all && !d.missed && revision == d.card_revision) continue;
+    d.card_revision = revision;
+    d.missed = FollowIfShown(*d.slot);
+  }
 }
 
 void UIReplay_PlayerDeck::Update() {
@@ -138,6 +178,12 @@ void UIReplay_PlayerDeck::Update() {
     card_deck_revision_ = card_deck_->deck_revision();
     UpdateCardDeck();
   }
+  const int32_t owner_revision = player_->revision();
+  const int32_t deck_revision = card_deck_->revision();
+  const bool all = owner_revision != driven_owner_revision_ || deck_revision != driven_deck_revision_;
+  driven_owner_revision_ = owner_revision;
+  driven_deck_revision_ = deck_revision;
+  FollowCardSlots(all);
   const float now = Now();
   if (now >= next_update_score_) {
     next_update_score_ = now + kScoreSeconds;

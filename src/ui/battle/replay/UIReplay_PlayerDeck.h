@@ -11,6 +11,7 @@
 #include "engine/scene/Component.h"
 
 class MatchBrain;
+class MatchCard;
 class MatchCardDeck;
 class UIReplay_PlayerDeck_Item_Card;
 class UIReplay_PlayerDeck_Item_Hero;
@@ -60,10 +61,32 @@ class UIReplay_PlayerDeck : public engine::Component {
  private:
   // The name plate of the member's log record, laid out again a frame later.
   void SetupInfo(UIReplay_PlayerDeck_Info& plate, const MatchBrain& player);
+  // The card slots follow their cards from the panel's pass: a slot looks
+  // again only when its card's, the member's or the deck's revision moved
+  // (what it watches itself), so that the many slots with nothing new are
+  // not visited at all.
+  void DriveCardSlot(UIReplay_PlayerDeck_Item_Base* slot);
+  // `all`: the member's or the deck's revision moved.
+  void FollowCardSlots(bool all);
+  // Has `slot` look when it shows; whether it was passed over, hidden.
+  bool FollowIfShown(UIReplay_PlayerDeck_Item_Base& slot);
 
   const MatchBrain* player_ = nullptr;
   const MatchCardDeck* card_deck_ = nullptr;
   std::vector<UIReplay_PlayerDeck_Item_Card*> item_card_list_;
+  struct DrivenSlot {
+    UIReplay_PlayerDeck_Item_Base* slot = nullptr;
+    const MatchCard* card = nullptr;
+    int32_t card_revision = 0;
+    // Passed over while hidden when it had something to look at.
+    bool missed = false;
+  };
+  std::vector<DrivenSlot> driven_;
+  // The member's and the deck's revisions at the last pass over the slots;
+  // until the first pass after a binding, every slot looks.
+  int32_t driven_owner_revision_ = 0;
+  int32_t driven_deck_revision_ = 0;
+  bool driven_passed_ = false;
   int32_t card_deck_revision_ = 0;
   float next_update_score_ = 0.0f;
   bool sudden_death_mode_ = false;

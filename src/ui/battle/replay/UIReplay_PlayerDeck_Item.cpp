@@ -75,7 +75,12 @@ void UIReplay_PlayerDeck_Item_Base::Setup(const MatchCard* card) {
   if (card_ != nullptr) InputsMoved();
   // An empty slot has nothing to look at until it is bound again: it leaves
   // the frame's pass meanwhile.
-  SetUpdateIdle(card_ == nullptr);
+  SetUpdateIdle(card_ == nullptr || driven_by_panel_);
+}
+
+void UIReplay_PlayerDeck_Item_Base::DriveFromPanel() {
+  driven_by_panel_ = true;
+  SetUpdateIdle(true);
 }
 
 void UIReplay_PlayerDeck_Item_Base::SetupMatchData(const MatchCard* card) {

@@ -55,6 +55,12 @@ class UIReplay_PlayerDeck_Item_Base : public engine::Component {
   void Awake() override;
   void Update() override;
 
+  // A panel that looks after its card slots watches their inputs' revisions
+  // itself and has a slot follow its card only when one moved; the slot
+  // then leaves the frame's pass for good.
+  void DriveFromPanel();
+  void Follow() { Check_n_Update_State(); }
+
  protected:
   virtual void SetupMatchData(const MatchCard* card);
   virtual void SetupBasic(const MatchCard* card);
@@ -80,6 +86,7 @@ class UIReplay_PlayerDeck_Item_Base : public engine::Component {
   int32_t card_revision_ = 0;
   int32_t player_revision_ = 0;
   int32_t card_deck_revision_ = 0;
+  bool driven_by_panel_ = false;
 
  private:
   // What a card slot's state, look and gauges are made of: the acting row,

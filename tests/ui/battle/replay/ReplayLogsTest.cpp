@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/headless/HeadlessReplay.h"
 #include "engine/NameHash.h"
@@ -25,6 +26,8 @@
 #include "ui/battle/replay/ReplayTexts.h"
 #include "ui/battle/replay/UIReplay.h"
 #include "ui/battle/replay/UIReplay_PlayerDeck.h"
+#include "ui/battle/replay/UIReplay_PlayerDeck_Item.h"
+#include "ui/battle/carddeck/UICardDeck_Item_Gauge.h"
 #include "ui/battle/screen/BattleFixture.h"
 
 namespace battle_test {
@@ -174,6 +177,40 @@ TEST_F(ReplayLogsTest, TheKeptTerritoryScoresFollowEveryChangeOfTheBuildings) {
       }
     }
     EXPECT_GT(seen[0].size() + seen[1].size(), 2u) << "the territory moved during the replay";
+    Close();
+  }
+}
+
+// A panel has its card slots look only when a revision they watch moved.
+// Through whole replays, a slot asked to look again right after the
+// panel's pass finds nothing new: the panel never passed over a slot whose
+// card had moved.
+TEST_F(ReplayLogsTest, ThePanelsCardSlotsNeverFallBehindTheirCards) {
+  for (const char* file : {"team_3v3.log", "sudden_death_1v1.log"}) {
+    SCOPED_TRACE(file);
+    UIReplay& r = Open(file);
+    std::vector<UIReplay_PlayerDeck*> panels = {r.player_deck, r.opponent_deck};
+    panels.insert(panels.end(), r.player_deck_3v3.begin(), r.player_deck_3v3.end());
+    panels.insert(panels.end(), r.opponent_deck_3v3.begin(), r.opponent_deck_3v3.end());
+    std::set<int32_t> states;
+    while (!replay_->finished()) {
+      replay_->Step();
+      for (UIReplay_PlayerDeck* panel : panels) {
+        if (panel == nullptr || panel->player() == nullptr || !panel->gameObject()->activeInHierarchy()) continue;
+        for (UIReplay_PlayerDeck_Item_Card* slot : panel->card_items()) {
+          if (slot->card() == nullptr || !slot->gameObject()->activeInHierarchy()) continue;
+          const int32_t state = slot->cur_state();
+          const float mana = slot->gauge_mana != nullptr ? slot->gauge_mana->target_ratio() : 0.0f;
+          const float cool = slot->gauge_cooltime != nullptr ? slot->gauge_cooltime->target_ratio() : 0.0f;
+          slot->Follow();
+          ASSERT_EQ(slot->cur_state(), state) << "at frame " << Session().frame();
+          if (slot->gauge_mana != nullptr) ASSERT_EQ(slot->gauge_mana->target_ratio(), mana);
+          if (slot->gauge_cooltime != nullptr) ASSERT_EQ(slot->gauge_cooltime->target_ratio(), cool);
+          states.insert(state);
+        }
+      }
+    }
+    EXPECT_GT(states.size(), 2u) << "the slots went through several states";
     Close();
   }
 }
