@@ -5,6 +5,8 @@
 #include <random>
 #include <string>
 
+#include <fmt/core.h>
+
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -38,7 +40,7 @@ void UICardDeck_Item::RefreshAmountInDeck() {
   const int32_t amount = unit ? slot.card->amount_in_deck() : 0;
   const bool shown = unit && state_ != State_Unlocking && amount > 0;
   txt_amount_in_deck->gameObject()->SetActive(shown);
-  if (shown) txt_amount_in_deck->set_text("x" + std::to_string(amount));
+  if (shown) txt_amount_in_deck->set_text(fmt::format("x{}", amount));
 }
 
 // Locked slots and upgrade cards (which act by themselves once unlocked)

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <fmt/core.h>
+
 #include "engine/scene/GameObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
@@ -89,7 +91,7 @@ void UICardDeck_Return::Refresh(const MatchBrain& player) {
     SetShown(tr_cancel, state_ == State_Cancel);
   }
   const bool cancel = state_ == State_Cancel;
-  if (txt_cost != nullptr) txt_cost->set_text(cancel ? "+" + std::to_string(cancel_cost) : count == 0 ? "?" : std::to_string(cost));
+  if (txt_cost != nullptr) txt_cost->set_text(cancel ? fmt::format("+{}", cancel_cost) : count == 0 ? "?" : std::to_string(cost));
   const MatchHeroSkill* shown = cancel ? cancel_skill_ : skill_;
   UICardDeck_Item_Gauge* gauge = cancel ? gauge_cancel : gauge_use;
   if (gauge != nullptr && shown != nullptr) gauge->SetGauge(shown->cool_time_ratio(), false);

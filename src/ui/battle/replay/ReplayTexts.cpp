@@ -37,7 +37,7 @@ float NextSpeed(float speed) {
   return next > kFastest ? kSlowest : next;
 }
 
-std::string SpeedLabel(float speed) { return "x" + NumberFormat::General(speed); }
+std::string SpeedLabel(float speed) { return fmt::format("x{}", NumberFormat::General(speed)); }
 
 std::string MemberName(int32_t match_type, bool computer, int32_t castle_level, const std::string& name,
                        bool operator_account, const std::string& computer_name) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "actors/BaseActor.h"
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -27,7 +29,7 @@ void UIMineEffectRoot::PrepareBattle() {
   RemoveAllEffects();
 }
 
-std::string UIMineEffectRoot::AmountText(float amount) { return "+" + NumberFormat::Format(amount, "N0"); }
+std::string UIMineEffectRoot::AmountText(float amount) { return fmt::format("+{}", NumberFormat::Format(amount, "N0")); }
 
 engine::Text* UIMineEffectRoot::Make(float amount) {
   if (effect_source == nullptr) return nullptr;

@@ -1,5 +1,7 @@
 #include "ui/framework/widgets/reward/UIWinnerCardPack_KeyItem.h"
 
+#include <fmt/core.h>
+
 #include "engine/scene/GameObject.h"
 #include "engine/NameHash.h"
 #include "engine/animation/Animator.h"
@@ -75,7 +77,7 @@ void UIWinnerCardPack_KeyItem::ProductAddKey(const std::string& trigger) {
 void UIWinnerCardPack_KeyItem::SetupReduceTime() {
   if (txt_reduce_time == nullptr) return;
   const int32_t minutes = static_cast<int32_t>(RefCommonConfig::GetValue(GameConst::ConfigKey::ad_key_time_reduce_min));
-  txt_reduce_time->set_text("+" + std::to_string(minutes) + "m");
+  txt_reduce_time->set_text(fmt::format("+{}m", minutes));
 }
 
 void UIWinnerCardPack_KeyItem::PlayGetKeyEffect(bool active) {
