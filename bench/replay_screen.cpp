@@ -1,13 +1,25 @@
 // The replay screen's share of a team match's replayed frames: a saved 3v3
-// log replayed under the battle screen with the replay screen (six member
-// panels, clocks and controls) active, and the same with the replay screen
-// switched off, in alternation within each iteration.
+// log replayed under the battle screen, the replay screen (six member
+// panels, clocks and controls) running in every other block of frames and
+// switched off in the blocks between.
 //
 // BM_ReplayScreen3v3: counter "screen_share" = (frames with the screen -
-// frames without) over the frames with it, thread CPU time, the median of
-// the iterations' pairs (target: at most 0.05); "frames" per run. Both runs
-// time the same span: every frame after the screen's set-up frames at the
-// match start (kSetUpFrames), which both step untimed.
+// frames without) over the frames with it, thread CPU time (target: at most
+// 0.05); "frames" per replay.
+//
+// Each iteration replays the log twice, the screen running in the even
+// blocks of the first and in the odd blocks of the second, so that every
+// frame is timed once with the screen and once without, and the two sums
+// hold the same match work. Whole replays, one with the screen and one
+// without, differ in speed on a shared virtual machine by more than the
+// share measured (two replays both with the screen came out up to a tenth
+// apart); within a replay the blocks with and without the screen take
+// turns every few milliseconds, so such swings fall on both sums alike.
+// The median of the iterations' shares is reported. The screen is
+// switched on and off between blocks, untimed; a block with the screen
+// includes its catching up on what it missed while off, which counts
+// against it. The screen's one-time set-up at the match start
+// (kSetUpFrames) is stepped untimed in both replays.
 
 #include <benchmark/benchmark.h>
 
@@ -64,25 +76,29 @@ std::shared_ptr<MatchLog> TeamLog() {
 // with the screen and without it.
 constexpr int kSetUpFrames = 2;
 
-// Replays the log to its end under the battle screen; the replay screen
-// runs only when `screen_on`. Adds the CPU time of the stepping after the
-// set-up frames to `seconds`.
-int32_t ReplayUnderScreen(bool screen_on, double& seconds) {
+// Frames in a block: about a millisecond of CPU time.
+constexpr int kBlockFrames = 30;
+
+// Replays the log to its end under the battle screen, the replay screen
+// running in the even blocks of frames when `even_on`, else in the odd
+// ones. Adds the CPU time of the blocks with the screen to `with_screen`
+// and of the others to `without`.
+int32_t ReplayInBlocks(bool even_on, double& with_screen, double& without) {
   HeadlessReplayOptions o;
   o.data_folder = PROJECT_DATA_DIR;
   HeadlessReplay r(o, TeamLog());
   r.engine().screen() = engine::Screen{1080, 1920};
   BattleView::Attach(r.engine(), *Field::instance());
   BattleScreen screen = BattleScreen::Build(r.engine(), *Field::instance());
-  if (!screen_on && screen.replay != nullptr) {
-    // Off, it cannot declare the match ready: the run does.
-    screen.replay->gameObject()->SetActive(false);
-    r.replay().setMatchReady();
-  }
+  engine::GameObject* screen_object = screen.replay != nullptr ? screen.replay->gameObject() : nullptr;
   for (int i = 0; i < kSetUpFrames && !r.finished(); ++i) r.Step();
-  const auto start = Clock::now();
-  while (!r.finished()) r.Step();
-  seconds += std::chrono::duration<double>(Clock::now() - start).count();
+  for (int block = 0; !r.finished(); ++block) {
+    const bool on = (block % 2 == 0) == even_on;
+    if (screen_object != nullptr) screen_object->SetActive(on);
+    const auto start = Clock::now();
+    for (int i = 0; i < kBlockFrames && !r.finished(); ++i) r.Step();
+    (on ? with_screen : without) += std::chrono::duration<double>(Clock::now() - start).count();
+  }
   const int32_t frames = r.frame();
   TimeScaleControl::reset();
   BattleHand::Install(nullptr);
@@ -97,16 +113,16 @@ void BM_ReplayScreen3v3(benchmark::State& state) {
   }
   UIMatchPresentation presentation;
   MatchPresentation::Install(&presentation);
-  double warm_up = 0.0;
-  ReplayUnderScreen(true, warm_up);
+  double warm_up = 0.0, warm_up_off = 0.0;
+  ReplayInBlocks(true, warm_up, warm_up_off);
   int32_t frames = 0;
-  // Each iteration's pair gives a share; the median stands against the
-  // odd iteration another process slowed.
+  // Each iteration's pair of replays gives a share; the median stands
+  // against the odd iteration another process slowed.
   std::vector<double> shares;
   for (auto _ : state) {
     double with_screen = 0.0, without = 0.0;
-    frames = ReplayUnderScreen(true, with_screen);
-    ReplayUnderScreen(false, without);
+    frames = ReplayInBlocks(true, with_screen, without);
+    ReplayInBlocks(false, with_screen, without);
     shares.push_back(with_screen > 0.0 ? (with_screen - without) / with_screen : 0.0);
   }
   MatchPresentation::Install(nullptr);
