@@ -204,8 +204,12 @@ TEST_F(ReplayLogsTest, ThePanelsCardSlotsNeverFallBehindTheirCards) {
           const float cool = slot->gauge_cooltime != nullptr ? slot->gauge_cooltime->target_ratio() : 0.0f;
           slot->Follow();
           ASSERT_EQ(slot->cur_state(), state) << "at frame " << Session().frame();
-          if (slot->gauge_mana != nullptr) ASSERT_EQ(slot->gauge_mana->target_ratio(), mana);
-          if (slot->gauge_cooltime != nullptr) ASSERT_EQ(slot->gauge_cooltime->target_ratio(), cool);
+          if (slot->gauge_mana != nullptr) {
+            ASSERT_EQ(slot->gauge_mana->target_ratio(), mana);
+          }
+          if (slot->gauge_cooltime != nullptr) {
+            ASSERT_EQ(slot->gauge_cooltime->target_ratio(), cool);
+          }
           states.insert(state);
         }
       }
