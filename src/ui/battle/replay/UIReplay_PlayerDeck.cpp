@@ -53,15 +53,6 @@ void SetProfileIcon(engine::Image* icon, int32_t player_icon) {
   if (sprite != nullptr) icon->set_sprite(sprite->name);
 }
 
-// Whether `object` shows, as far as the objects between it and `panel`
-// (which runs, so it and those above it show) say.
-bool ShownUnder(const engine::GameObject& object, const engine::GameObject& panel) {
-  for (const engine::GameObject* o = &object; o != nullptr && o != &panel; o = o->parent()) {
-    if (!o->activeSelf()) return false;
-  }
-  return true;
-}
-
 // Hidden for a frame so that its layout is built again around the new name.
 engine::Routine RelayoutInfo(engine::GameObject* info) {
   info->SetActive(false);
@@ -128,7 +119,6 @@ void UIReplay_PlayerDeck::SetRandomCard(int32_t index) {
 void UIReplay_PlayerDeck::UpdateCardDeck() {
   if (card_deck_ == nullptr) return;
   driven_.clear();
-  driven_passed_ = false;
   const bool team = MatchType() == kTeamMatch;
   const int32_t n = team ? kTeamDeckCount : static_cast<int32_t>(RefMatchConfig::GetValue(Const::MatchConfig_DeckCount));
   for (int32_t i = 0; i < n && i < MatchCardDeck::kSlotCount; ++i) {
@@ -153,21 +143,14 @@ void UIReplay_PlayerDeck::DriveCardSlot(UIReplay_PlayerDeck_Item_Base* slot) {
   if (const MatchCard* card = slot->card()) driven_.push_back(DrivenSlot{slot, card, card->revision(), false});
 }
 
-// A slot runs only while it shows, as in its own pass.
-bool UIReplay_PlayerDeck::FollowIfShown(UIReplay_PlayerDeck_Item_Base& slot) {
-  if (!slot.enabled() || !ShownUnder(*slot.gameObject(), *gameObject())) return true;
-  slot.Follow();
-  return false;
-}
-
 void UIReplay_PlayerDeck::FollowCardSlots(bool all) {
-  all = all || !driven_passed_;
-  driven_passed_ = true;
   for (DrivenSlot& d : driven_) {
     const int32_t revision = d.card->revision();
     if (!all && !d.missed && revision == d.card_revision) continue;
     d.card_revision = revision;
-    d.missed = FollowIfShown(*d.slot);
+    // A slot runs only while it shows, as in its own pass.
+    d.missed = !d.slot->isActiveAndEnabled();
+    if (!d.missed) d.slot->Follow();
   }
 }
 

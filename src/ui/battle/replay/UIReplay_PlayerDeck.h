@@ -68,8 +68,6 @@ class UIReplay_PlayerDeck : public engine::Component {
   void DriveCardSlot(UIReplay_PlayerDeck_Item_Base* slot);
   // `all`: the member's or the deck's revision moved.
   void FollowCardSlots(bool all);
-  // Has `slot` look when it shows; whether it was passed over, hidden.
-  bool FollowIfShown(UIReplay_PlayerDeck_Item_Base& slot);
 
   const MatchBrain* player_ = nullptr;
   const MatchCardDeck* card_deck_ = nullptr;
@@ -82,11 +80,10 @@ class UIReplay_PlayerDeck : public engine::Component {
     bool missed = false;
   };
   std::vector<DrivenSlot> driven_;
-  // The member's and the deck's revisions at the last pass over the slots;
-  // until the first pass after a binding, every slot looks.
+  // The member's and the deck's revisions at the last pass over the slots
+  // (a slot has just looked when it is bound).
   int32_t driven_owner_revision_ = 0;
   int32_t driven_deck_revision_ = 0;
-  bool driven_passed_ = false;
   int32_t card_deck_revision_ = 0;
   float next_update_score_ = 0.0f;
   bool sudden_death_mode_ = false;
