@@ -203,6 +203,13 @@ void Engine::Activate(GameObject& object) {
 }
 
 void Engine::Deactivate(GameObject& object) {
+  struct Walk {
+    RoutineRunner& routines;
+    explicit Walk(RoutineRunner& r) : routines(r) { routines.BeginDeactivation(); }
+    ~Walk() { routines.EndDeactivation(); }
+    Walk(const Walk&) = delete;
+    Walk& operator=(const Walk&) = delete;
+  } walk(routines_);
   {
     PooledList<Ref<Component>> components;
     Snapshot(object.components_, *components);

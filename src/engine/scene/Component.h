@@ -43,6 +43,10 @@ class Component : public Object {
   bool enabled() const { return enabled_; }
   void set_enabled(bool enabled);
   bool isActiveAndEnabled() const;
+  // As the engine last saw it: OnEnable ran and OnDisable has not since.
+  // Read from the component alone, where isActiveAndEnabled walks up the
+  // hierarchy; they differ only while an activation is on its way down.
+  bool enabledInScene() const { return enable_called_; }
 
   // Life-cycle callbacks. Public so that a pool can run creation and start
   // again on an object it hands out a second time.

@@ -100,7 +100,12 @@ RoutineRunner::~RoutineRunner() { Clear(); }
 RoutineHandle RoutineRunner::Start(Component& host, Routine routine) {
   Routine::Handle handle = routine.Release();
   if (!handle) return {};
-  if (host.gameObject() == nullptr || !host.gameObject()->activeInHierarchy()) {
+  // A host the engine has enabled is on an active object (outside a
+  // deactivation walk, which disables the hosts as it goes): the walk up
+  // the hierarchy is needed only for the others (for a deep interface
+  // object, a miss per level).
+  const bool surely_active = deactivating_ == 0 && host.enabledInScene();
+  if (!surely_active && (host.gameObject() == nullptr || !host.gameObject()->activeInHierarchy())) {
     LogError("routine not started: object {} is inactive",
              host.gameObject() != nullptr ? host.name() : std::string("(none)"));
     handle.destroy();

@@ -187,6 +187,11 @@ class RoutineRunner {
   void StopAll(const Component& host);
   bool IsRunning(RoutineHandle handle) const;
   int runningCount() const;
+  // The engine's deactivation walks, which may nest: while one is under
+  // way, a host's enabled state may not yet have caught up with its object
+  // going inactive.
+  void BeginDeactivation() { ++deactivating_; }
+  void EndDeactivation() { --deactivating_; }
 
   // Frame-loop side.
   void RunFramePhase();
@@ -210,6 +215,7 @@ class RoutineRunner {
   const Time& time_;
   std::vector<std::unique_ptr<RoutineState>> routines_;
   int next_id_ = 1;
+  int deactivating_ = 0;
   bool in_end_phase_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 #include "engine/EngineTestSupport.h"
@@ -279,6 +280,33 @@ TEST_F(Routines, AnInactiveHostStartsNothing) {
   engine::RoutineHandle handle = host->StartCoroutine(routine());
   EXPECT_FALSE(handle);
   EXPECT_EQ(journal, (Journal{}));  // never ran, so no locals either
+  EXPECT_TRUE(log.Contains(LogLevel::kError, "routine not started"));
+}
+
+// Starts a routine on another component when it is disabled.
+struct StartsWhenDisabled : engine::Component {
+  engine::Component* other = nullptr;
+  std::function<engine::Routine()> make;
+  engine::RoutineHandle started;
+  void OnDisable() override { started = other->StartCoroutine(make()); }
+};
+
+// While a deactivation walks down, the components below the one it is at
+// are still marked enabled: a routine started on one of them from an
+// OnDisable is refused, as for any host on an inactive object.
+TEST_F(Routines, AHostGoingInactiveWithItsParentStartsNothing) {
+  engine::GameObject* child = Make("child", host_object);
+  auto* below = child->AddComponent<engine::Component>();
+  auto* starter = host_object->AddComponent<StartsWhenDisabled>();
+  starter->other = below;
+  starter->make = [this]() -> engine::Routine {
+    Note("ran");
+    co_return;
+  };
+  engine::LogCapture log;
+  host_object->SetActive(false);
+  EXPECT_FALSE(starter->started);
+  EXPECT_EQ(journal, (Journal{}));
   EXPECT_TRUE(log.Contains(LogLevel::kError, "routine not started"));
 }
 
