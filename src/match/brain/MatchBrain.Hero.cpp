@@ -105,6 +105,16 @@ void MatchBrain::CalcCancelReturnCost(int32_t& cost, int32_t& count) const {
   cost = static_cast<int>(total);
 }
 
+bool MatchBrain::HasUnitsToCancelReturn() const {
+  if (ReturnRow(*this) == nullptr) return false;
+  const Field* field = Field::instance();
+  if (field == nullptr) return false;
+  for (const BaseActor* a : field->GetActorList(team_type())) {
+    if (a != nullptr && a->owner_brain() == this && !a->is_building() && a->can_cancel_return()) return true;
+  }
+  return false;
+}
+
 // ---- input ----
 
 void MatchBrain::ControlHero(int32_t type, Vector2f position, int32_t extra_value) {

@@ -231,6 +231,8 @@ class MatchBrain {
   // Hero control, return and gather.
   void CalcReturnCost(int32_t& cost, int32_t& count) const;
   void CalcCancelReturnCost(int32_t& cost, int32_t& count) const;
+  // Whether CalcCancelReturnCost would count a unit: stops at the first.
+  bool HasUnitsToCancelReturn() const;
   virtual void UseHeroSkill_Return(int32_t remain_frame);
   virtual void UseHeroSkill_CancelReturn();
   virtual void UseHeroSkill_Gather(RVO::Vector2 pos, int32_t remain_frame);

@@ -97,13 +97,17 @@ TEST_F(SpawnTest, CancelReturnGivesBackAllButTheKeptShare) {
     int cost = 0, count = 0;
     brains[0].CalcReturnCost(cost, count);
     EXPECT_EQ(cost, c.return_cost) << c.what;
+    EXPECT_FALSE(brains[0].HasUnitsToCancelReturn()) << c.what;
     brains[0].ProcessSync_Event_ControlHero(Event(5, Const::HeroSkillType_Return));
     EXPECT_EQ(static_cast<int>(brains[0].mana()), 50 - c.return_cost) << c.what;
     brains[0].CalcCancelReturnCost(cost, count);
     EXPECT_EQ(cost, c.refund) << c.what;
     EXPECT_EQ(count, c.vikings + (c.hero ? 1 : 0)) << c.what;
+    EXPECT_TRUE(brains[0].HasUnitsToCancelReturn()) << c.what;
+    EXPECT_FALSE(brains[1].HasUnitsToCancelReturn()) << c.what;
     brains[0].ProcessSync_Event_ControlHero(Event(5, Const::HeroSkillType_CancelReturn));
     EXPECT_EQ(static_cast<int>(brains[0].mana()), 50 - c.return_cost + c.refund) << c.what;
+    EXPECT_FALSE(brains[0].HasUnitsToCancelReturn()) << c.what;
     TearDown();
   }
   SetUp();

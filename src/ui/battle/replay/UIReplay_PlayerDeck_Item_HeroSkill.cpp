@@ -168,10 +168,7 @@ int32_t UIReplay_PlayerDeck_Return::CheckState() const {
   // the team's units each frame (the member's mana moves every frame).
   if (cur_state_ == State_Return && counted_revision_ == player_->return_cost_revision()) return State_Return;
   counted_revision_ = player_->return_cost_revision();
-  int32_t cost = 0;
-  int32_t count = 0;
-  player_->CalcCancelReturnCost(cost, count);
-  return count < 1 ? State_Return : State_Cancel;
+  return player_->HasUnitsToCancelReturn() ? State_Cancel : State_Return;
 }
 
 bool UIReplay_PlayerDeck_Return::CheckNeedUpdate() {
