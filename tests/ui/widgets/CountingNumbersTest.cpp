@@ -109,6 +109,19 @@ TEST_F(NumberCountTest, FormatsOfTheCallers) {
   }
 }
 
+TEST_F(NumberCountTest, WholeCountsAreGroupedByThousands) {
+  struct Case {
+    int64_t value;
+    const char* shown;
+  };
+  for (const Case c : {Case{0, "0"}, Case{999, "999"}, Case{1000, "1,000"}, Case{100000, "100,000"},
+                       Case{-1234567, "-1,234,567"}, Case{-999, "-999"}}) {
+    count->StartCount(c.value, c.value, "{0}", "N0", nullptr);
+    Frames(60);
+    EXPECT_EQ(text->text(), c.shown) << c.value;
+  }
+}
+
 TEST_F(NumberCountTest, LongTargetsStayExactBeyondSinglePrecision) {
   count->StartCount(0, int64_t{16777217}, "{0}", "N0", nullptr);
   Frames(60);

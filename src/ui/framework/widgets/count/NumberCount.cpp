@@ -42,17 +42,25 @@ void AppendInteger(std::string& out, int64_t n) {
   out.append(digits, end);
 }
 
-// A whole number with thousands separators, as "N0" writes it.
+// A whole number with thousands separators, as "N0" writes it: laid out
+// from the last digit back in a local buffer, then appended at once (a
+// running count writes one each frame).
 void AppendGrouped(std::string& out, int64_t n) {
-  char digits[24];
-  const uint64_t magnitude = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
-  const auto end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
-  const auto count = static_cast<size_t>(end - digits);
-  if (n < 0) out += '-';
-  for (size_t i = 0; i < count; ++i) {
-    if (i > 0 && (count - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
+  char text[32];
+  char* p = text + sizeof text;
+  uint64_t magnitude = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
+  int in_group = 0;
+  do {
+    if (in_group == 3) {
+      *--p = ',';
+      in_group = 0;
+    }
+    *--p = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+    ++in_group;
+  } while (magnitude != 0);
+  if (n < 0) *--p = '-';
+  out.append(p, static_cast<size_t>(text + sizeof text - p));
 }
 
 // Marks a count routine as the one counting while its frame lives: it
