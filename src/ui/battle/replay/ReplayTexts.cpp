@@ -22,7 +22,22 @@ constexpr int32_t kRankedMatch = 1;
 constexpr int32_t kComputerActor = 10200;
 }  // namespace
 
-std::string Clock(int32_t seconds) { return fmt::format("{:02d}:{:02d}", seconds / 60, seconds % 60); }
+// Two digits at least, as "{:02d}" writes a count that is not negative.
+void AppendTwoDigits(std::string& out, int32_t n) {
+  if (n < 10) out += '0';
+  out += std::to_string(n);
+}
+
+// Written by hand: the clocks change every second and the general
+// formatter costs more than the rest of their update.
+std::string Clock(int32_t seconds) {
+  if (seconds < 0) return fmt::format("{:02d}:{:02d}", seconds / 60, seconds % 60);
+  std::string out;
+  AppendTwoDigits(out, seconds / 60);
+  out += ':';
+  AppendTwoDigits(out, seconds % 60);
+  return out;
+}
 
 std::string ChallengeClock(int32_t frame) {
   const int32_t minutes = frame / 600;
@@ -64,9 +79,15 @@ bool IsOperator(int32_t user_grade) { return RefDataManager::ContainsRefData<Ref
 
 std::string ComputerName() { return StringManager::GetName(kComputerActor); }
 
+void ComposePopulation(std::string& out, std::string_view population, std::string_view max, bool challenge) {
+  out.assign("<color=#D8DC5FFF>").append(population).append("</color>");
+  if (!challenge) out.append("<size=12>/").append(max).append("</size>");
+}
+
 std::string Population(const std::string& population, const std::string& max, bool challenge) {
-  if (challenge) return fmt::format("<color=#D8DC5FFF>{}</color>", population);
-  return fmt::format("<color=#D8DC5FFF>{}</color><size=12>/{}</size>", population, max);
+  std::string out;
+  ComposePopulation(out, population, max, challenge);
+  return out;
 }
 
 }  // namespace ReplayTexts

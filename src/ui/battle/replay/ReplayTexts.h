@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace ReplayTexts {
 
@@ -34,5 +35,7 @@ bool IsOperator(int32_t user_grade);
 std::string ComputerName();
 // The population, with its limit outside challenge mode.
 std::string Population(const std::string& population, const std::string& max, bool challenge);
+// The same into `out`, which keeps its room from call to call.
+void ComposePopulation(std::string& out, std::string_view population, std::string_view max, bool challenge);
 
 }  // namespace ReplayTexts

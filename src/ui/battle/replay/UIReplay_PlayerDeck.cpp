@@ -91,6 +91,7 @@ void UIReplay_PlayerDeck::Setup(const MatchBrain* player) {
   if (text_user_name != nullptr) text_user_name->set_text(player->user_data().name);
   SetProfileIcon(icon_profile, player->player_icon());
   if (status != nullptr) status->Setup(player);
+  DriveMemberWidgets();
   pre_player_hp_ratio_ = 1.0f;
   hall_hp_shown_ = false;
   shown_score_ = -1;
@@ -149,13 +150,34 @@ void UIReplay_PlayerDeck::FollowCardSlots(bool all) {
     if (!all && !d.missed && revision == d.card_revision) continue;
     d.card_revision = revision;
     // A slot runs only while it shows, as in its own pass.
-    d.missed = !d.slot->isActiveAndEnabled();
+    d.missed = !d.slot->enabledInScene();
     if (!d.missed) d.slot->Follow();
   }
 }
 
+std::array<UIReplay_PlayerDeck_Item_Base*, 3> UIReplay_PlayerDeck::MemberSlots() const {
+  return {item_hero, item_hero_skill, item_return};
+}
+
+void UIReplay_PlayerDeck::DriveMemberWidgets() {
+  for (UIReplay_PlayerDeck_Item_Base* slot : MemberSlots()) {
+    if (slot != nullptr) slot->DriveFromPanel();
+  }
+  if (status != nullptr) status->DriveFromPanel();
+}
+
+// Each looks as in its own pass, and only while it shows.
+void UIReplay_PlayerDeck::FollowMember() {
+  for (UIReplay_PlayerDeck_Item_Base* slot : MemberSlots()) {
+    if (slot != nullptr && slot->enabledInScene()) slot->Follow();
+  }
+  if (status != nullptr && status->enabledInScene()) status->Follow();
+}
+
 void UIReplay_PlayerDeck::Update() {
-  if (player_ == nullptr || card_deck_ == nullptr) return;
+  if (player_ == nullptr) return;
+  FollowMember();
+  if (card_deck_ == nullptr) return;
   // The slots' own count moves when a card comes into or leaves a slot.
   if (card_deck_->deck_revision() != card_deck_revision_) {
     card_deck_revision_ = card_deck_->deck_revision();

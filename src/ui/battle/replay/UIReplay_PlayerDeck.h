@@ -4,6 +4,7 @@
 // sudden death, the town hall's health. It only reads the member's rules
 // state; nothing here reaches the match.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -66,6 +67,12 @@ class UIReplay_PlayerDeck : public engine::Component {
   // (what it watches itself), so that the many slots with nothing new are
   // not visited at all.
   void DriveCardSlot(UIReplay_PlayerDeck_Item_Base* slot);
+  // The hero, skill and return slots and the status follow the member from
+  // the panel's pass too, each with its own watch: the engine's visit of
+  // each costs more than the look itself on most frames.
+  std::array<UIReplay_PlayerDeck_Item_Base*, 3> MemberSlots() const;
+  void DriveMemberWidgets();
+  void FollowMember();
   // `all`: the member's or the deck's revision moved.
   void FollowCardSlots(bool all);
 

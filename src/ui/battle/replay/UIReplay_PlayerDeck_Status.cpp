@@ -1,7 +1,7 @@
 #include "ui/battle/replay/UIReplay_PlayerDeck_Status.h"
 
-#include <array>
 #include <string>
+#include <unordered_map>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/text/Text.h"
@@ -17,26 +17,17 @@ constexpr int32_t kChallengeMatch = 8;
 constexpr const char* kPopulationFormat = "0.#";
 
 // A population as "0.#" writes it. The general formatter is slow and a
-// deck's population goes back and forth between a few values, so the last
-// few written are kept (shared by the panels; the same value gives the same
-// text wherever it is shown).
+// match's populations take few values (its cards' sizes summed, up to the
+// limits), so each value's text is kept once written (shared by the
+// panels; the same value gives the same text wherever it is shown). The
+// store is emptied should it ever grow past its bound.
 const std::string& PopulationText(IntFloat value) {
-  struct Entry {
-    IntFloat value;
-    std::string text;
-    bool used = false;
-  };
-  static std::array<Entry, 16> kept;
-  static size_t next = 0;
-  for (const Entry& e : kept) {
-    if (e.used && e.value == value) return e.text;
-  }
-  Entry& e = kept[next];
-  next = (next + 1) % kept.size();
-  e.value = value;
-  e.text = value.ToString(kPopulationFormat);
-  e.used = true;
-  return e.text;
+  static std::unordered_map<int64_t, std::string> kept;
+  constexpr size_t kBound = 512;
+  auto found = kept.find(value.value);
+  if (found != kept.end()) return found->second;
+  if (kept.size() >= kBound) kept.clear();
+  return kept.emplace(value.value, value.ToString(kPopulationFormat)).first->second;
 }
 }  // namespace
 
@@ -50,6 +41,15 @@ void UIReplay_PlayerDeck_Status::Setup(const MatchBrain* brain) {
 }
 
 void UIReplay_PlayerDeck_Status::Update() {
+  if (!driven_by_panel_) Follow();
+}
+
+void UIReplay_PlayerDeck_Status::DriveFromPanel() {
+  driven_by_panel_ = true;
+  SetUpdateIdle(true);
+}
+
+void UIReplay_PlayerDeck_Status::Follow() {
   if (player_ == nullptr) return;
   if (player_->revision() != brain_revision_) RefreshBrain();
   if (card_deck_ != nullptr && card_deck_->revision() != population_revision_) RefreshDeck();
@@ -88,9 +88,13 @@ void UIReplay_PlayerDeck_Status::RefreshDeck() {
   shown_population_max_ = card_deck_->population_max();
   const MatchManager* match = MatchManager::instance();
   const bool challenge = match != nullptr && match->match_type() == kChallengeMatch;
-  const std::string population = PopulationText(card_deck_->population());
-  const std::string& max = PopulationText(card_deck_->population_max());
-  if (txt_population != nullptr) txt_population->set_text(ReplayTexts::Population(population, max, challenge));
+  if (txt_population != nullptr) {
+    // Each text is looked up before the other can empty the store.
+    const std::string population = PopulationText(card_deck_->population());
+    ReplayTexts::ComposePopulation(population_text_, population, PopulationText(card_deck_->population_max()),
+                                   challenge);
+    txt_population->assign_text(population_text_);
+  }
   // Hidden, then shown when full: set once to where it ends.
   if (txt_population_max != nullptr) {
     txt_population_max->gameObject()->SetActive(!challenge && card_deck_->population() >= card_deck_->population_max());

@@ -4,6 +4,7 @@
 // new value.
 
 #include <cstdint>
+#include <string>
 
 #include "engine/scene/Component.h"
 #include "foundation/maths/IntFloat.h"
@@ -25,6 +26,9 @@ class UIReplay_PlayerDeck_Status : public engine::Component {
 
   void Setup(const MatchBrain* brain);
   void Update() override;
+  // A panel that drives the status calls Follow from its own pass instead.
+  void DriveFromPanel();
+  void Follow();
   int32_t shown_mana() const { return mana_; }
 
  private:
@@ -34,6 +38,7 @@ class UIReplay_PlayerDeck_Status : public engine::Component {
   const MatchBrain* player_ = nullptr;
   const MatchCardDeck* card_deck_ = nullptr;
   NumberCount* nc_mana_ = nullptr;
+  bool driven_by_panel_ = false;
   int32_t brain_revision_ = -1;
   int32_t population_revision_ = -1;
   int32_t mana_ = 0;
@@ -41,4 +46,6 @@ class UIReplay_PlayerDeck_Status : public engine::Component {
   bool population_shown_ = false;
   IntFloat shown_population_;
   IntFloat shown_population_max_;
+  // The population's text, composed in place.
+  std::string population_text_;
 };

@@ -27,6 +27,9 @@
 #include "ui/battle/replay/UIReplay.h"
 #include "ui/battle/replay/UIReplay_PlayerDeck.h"
 #include "ui/battle/replay/UIReplay_PlayerDeck_Item.h"
+#include "ui/battle/replay/UIReplay_PlayerDeck_Item_Hero.h"
+#include "ui/battle/replay/UIReplay_PlayerDeck_Item_HeroSkill.h"
+#include "ui/battle/replay/UIReplay_PlayerDeck_Status.h"
 #include "ui/battle/carddeck/UICardDeck_Item_Gauge.h"
 #include "ui/battle/screen/BattleFixture.h"
 
@@ -181,11 +184,30 @@ TEST_F(ReplayLogsTest, TheKeptTerritoryScoresFollowEveryChangeOfTheBuildings) {
   }
 }
 
-// A panel has its card slots look only when a revision they watch moved.
-// Through whole replays, a slot asked to look again right after the
-// panel's pass finds nothing new: the panel never passed over a slot whose
-// card had moved.
-TEST_F(ReplayLogsTest, ThePanelsCardSlotsNeverFallBehindTheirCards) {
+// What a slot shows that moves with its card: state, gauges, countdown.
+struct SlotLook {
+  int32_t state = 0;
+  float mana = 0.0f;
+  float cool = 0.0f;
+  std::string countdown;
+  bool operator==(const SlotLook&) const = default;
+};
+
+SlotLook LookOf(const UIReplay_PlayerDeck_Item_Base& slot) {
+  SlotLook look;
+  look.state = slot.cur_state();
+  if (slot.gauge_mana != nullptr) look.mana = slot.gauge_mana->target_ratio();
+  if (slot.gauge_cooltime != nullptr) look.cool = slot.gauge_cooltime->target_ratio();
+  if (slot.txt_unlock_remain_time != nullptr) look.countdown = slot.txt_unlock_remain_time->text();
+  return look;
+}
+
+// A panel drives its widgets: the card slots look only when a revision
+// they watch moved; the hero, skill and return slots and the status look
+// from the panel's pass instead of their own. Through whole replays, a
+// widget asked to look again right after the panel's pass finds nothing
+// new: the panel never passed over one whose inputs had moved.
+TEST_F(ReplayLogsTest, ThePanelsWidgetsNeverFallBehindTheMember) {
   for (const char* file : {"team_3v3.log", "sudden_death_1v1.log"}) {
     SCOPED_TRACE(file);
     UIReplay& r = Open(file);
@@ -193,24 +215,30 @@ TEST_F(ReplayLogsTest, ThePanelsCardSlotsNeverFallBehindTheirCards) {
     panels.insert(panels.end(), r.player_deck_3v3.begin(), r.player_deck_3v3.end());
     panels.insert(panels.end(), r.opponent_deck_3v3.begin(), r.opponent_deck_3v3.end());
     std::set<int32_t> states;
+    auto caught_up = [&](UIReplay_PlayerDeck_Item_Base* slot) {
+      if (slot == nullptr || slot->card() == nullptr || !slot->gameObject()->activeInHierarchy()) return true;
+      const SlotLook before = LookOf(*slot);
+      slot->Follow();
+      states.insert(before.state);
+      return LookOf(*slot) == before;
+    };
+    // The panels are bound at the end of the first frame and make their
+    // first pass in the next.
+    for (int i = 0; i < 2 && !replay_->finished(); ++i) replay_->Step();
     while (!replay_->finished()) {
       replay_->Step();
       for (UIReplay_PlayerDeck* panel : panels) {
         if (panel == nullptr || panel->player() == nullptr || !panel->gameObject()->activeInHierarchy()) continue;
         for (UIReplay_PlayerDeck_Item_Card* slot : panel->card_items()) {
-          if (slot->card() == nullptr || !slot->gameObject()->activeInHierarchy()) continue;
-          const int32_t state = slot->cur_state();
-          const float mana = slot->gauge_mana != nullptr ? slot->gauge_mana->target_ratio() : 0.0f;
-          const float cool = slot->gauge_cooltime != nullptr ? slot->gauge_cooltime->target_ratio() : 0.0f;
-          slot->Follow();
-          ASSERT_EQ(slot->cur_state(), state) << "at frame " << Session().frame();
-          if (slot->gauge_mana != nullptr) {
-            ASSERT_EQ(slot->gauge_mana->target_ratio(), mana);
-          }
-          if (slot->gauge_cooltime != nullptr) {
-            ASSERT_EQ(slot->gauge_cooltime->target_ratio(), cool);
-          }
-          states.insert(state);
+          ASSERT_TRUE(caught_up(slot)) << "card slot at frame " << Session().frame();
+        }
+        ASSERT_TRUE(caught_up(panel->item_hero)) << "hero at frame " << Session().frame();
+        ASSERT_TRUE(caught_up(panel->item_hero_skill)) << "skill at frame " << Session().frame();
+        ASSERT_TRUE(caught_up(panel->item_return)) << "return at frame " << Session().frame();
+        if (panel->status != nullptr) {
+          const int32_t mana = panel->status->shown_mana();
+          panel->status->Follow();
+          ASSERT_EQ(panel->status->shown_mana(), mana) << "status at frame " << Session().frame();
         }
       }
     }

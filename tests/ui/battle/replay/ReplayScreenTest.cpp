@@ -246,6 +246,8 @@ TEST(ReplayTextsTest, TheFixedTextsAndSteps) {
   EXPECT_EQ(steps, "x2 x4 x0.5 x1 ");
   EXPECT_EQ(ReplayTexts::Clock(61), "01:01");
   EXPECT_EQ(ReplayTexts::Clock(0), "00:00");
+  EXPECT_EQ(ReplayTexts::Clock(599), "09:59");
+  EXPECT_EQ(ReplayTexts::Clock(6000), "100:00");
   EXPECT_EQ(ReplayTexts::ChallengeClock(12345), "20:34");
   EXPECT_EQ(ReplayTexts::ChallengeTenths(12345), ".5");
   EXPECT_FLOAT_EQ(ReplayTexts::HallHealthTarget(3.0f, 10000.0f), 0.1f);

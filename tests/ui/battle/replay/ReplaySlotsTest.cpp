@@ -312,7 +312,7 @@ TEST_F(ReplaySlotsTest, ThePopulationTextFollowsItsValueBackAndForth) {
   for (const auto& [value, text] : values) {
     SCOPED_TRACE(value.ToString("0.#"));
     deck.set_population(value);
-    status.Update();
+    status.Follow();
     const std::string shown = text != nullptr ? text : max_text.c_str();
     EXPECT_EQ(status.txt_population->text(), ReplayTexts::Population(shown, max_text, false));
     EXPECT_EQ(status.txt_population_max->gameObject()->activeSelf(), value >= max);
