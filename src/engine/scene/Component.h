@@ -45,7 +45,8 @@ class Component : public Object {
   bool isActiveAndEnabled() const;
   // As the engine last saw it: OnEnable ran and OnDisable has not since.
   // Read from the component alone, where isActiveAndEnabled walks up the
-  // hierarchy; they differ only while an activation is on its way down.
+  // hierarchy; they differ only while an activation or a deactivation is
+  // on its way down to the component.
   bool enabledInScene() const { return enable_called_; }
 
   // Life-cycle callbacks. Public so that a pool can run creation and start

@@ -20,13 +20,13 @@ constexpr const char* kOperatorLevelFormat =
 constexpr int32_t kTrainingMatch = 4;
 constexpr int32_t kRankedMatch = 1;
 constexpr int32_t kComputerActor = 10200;
-}  // namespace
 
 // Two digits at least, as "{:02d}" writes a count that is not negative.
 void AppendTwoDigits(std::string& out, int32_t n) {
   if (n < 10) out += '0';
   out += std::to_string(n);
 }
+}  // namespace
 
 // Written by hand: the clocks change every second and the general
 // formatter costs more than the rest of their update.
