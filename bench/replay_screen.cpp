@@ -15,11 +15,18 @@
 // share measured (two replays both with the screen came out up to a tenth
 // apart); within a replay the blocks with and without the screen take
 // turns every few milliseconds, so such swings fall on both sums alike.
-// The median of the iterations' shares is reported. The screen is
-// switched on and off between blocks, untimed; a block with the screen
-// includes its catching up on what it missed while off, which counts
-// against it. The screen's one-time set-up at the match start
-// (kSetUpFrames) is stepped untimed in both replays.
+// Even so one iteration's share swings by about as much as the share itself
+// (the machine's speed moves by a few hundredths from one millisecond to the
+// next, a plain arithmetic loop's too), so the median of many iterations is
+// reported. The screen is switched on and off between blocks, untimed, and
+// so is each block's first frame, in both replays alike: in it the screen
+// just switched on catches up on the whole block it missed and its layout
+// is built again (or, just switched off, its layout is taken down), which a
+// screen that stays on never does. The screen's one-time set-up at the
+// match start (kSetUpFrames) is stepped untimed in both replays.
+//
+// Give it two cores (taskset -c A,B): the fog view's builds run on a worker
+// thread, which on a single core takes turns with the timed frames.
 
 #include <benchmark/benchmark.h>
 
@@ -76,8 +83,10 @@ std::shared_ptr<MatchLog> TeamLog() {
 // with the screen and without it.
 constexpr int kSetUpFrames = 2;
 
-// Frames in a block: about a millisecond of CPU time.
+// Frames in a block: a few milliseconds of CPU time.
 constexpr int kBlockFrames = 30;
+// A block's first frames, stepped untimed: the switch's own work.
+constexpr int kSwitchFrames = 1;
 
 // Replays the log to its end under the battle screen, the replay screen
 // running in the even blocks of frames when `even_on`, else in the odd
@@ -95,8 +104,10 @@ int32_t ReplayInBlocks(bool even_on, double& with_screen, double& without) {
   for (int block = 0; !r.finished(); ++block) {
     const bool on = (block % 2 == 0) == even_on;
     if (screen_object != nullptr) screen_object->SetActive(on);
+    int i = 0;
+    for (; i < kSwitchFrames && !r.finished(); ++i) r.Step();
     const auto start = Clock::now();
-    for (int i = 0; i < kBlockFrames && !r.finished(); ++i) r.Step();
+    for (; i < kBlockFrames && !r.finished(); ++i) r.Step();
     (on ? with_screen : without) += std::chrono::duration<double>(Clock::now() - start).count();
   }
   const int32_t frames = r.frame();
@@ -116,8 +127,9 @@ void BM_ReplayScreen3v3(benchmark::State& state) {
   double warm_up = 0.0, warm_up_off = 0.0;
   ReplayInBlocks(true, warm_up, warm_up_off);
   int32_t frames = 0;
-  // Each iteration's pair of replays gives a share; the median stands
-  // against the odd iteration another process slowed.
+  // Each iteration's pair of replays gives a share; the median of many
+  // stands against the machine's swings and the odd iteration another
+  // process slowed.
   std::vector<double> shares;
   for (auto _ : state) {
     double with_screen = 0.0, without = 0.0;
@@ -130,6 +142,6 @@ void BM_ReplayScreen3v3(benchmark::State& state) {
   state.counters["screen_share"] = shares.empty() ? 0.0 : shares[shares.size() / 2];
   state.counters["frames"] = frames;
 }
-BENCHMARK(BM_ReplayScreen3v3)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(11));
+BENCHMARK(BM_ReplayScreen3v3)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(41));
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/text/Text.h"
 #include "match/brain/MatchBrain.h"
+#include "match/cards/MatchCard_Hero.h"
 #include "match/territory/MatchScoreCaculator.h"
 #include "match/session/TimeScaleControl.h"
 #include "replay/MatchLogFile.h"
@@ -245,6 +246,38 @@ TEST_F(ReplayLogsTest, ThePanelsWidgetsNeverFallBehindTheMember) {
     EXPECT_GT(states.size(), 2u) << "the slots went through several states";
     Close();
   }
+}
+
+// A member widget hidden while what it shows moved looks again in the
+// panel's first pass after it shows, though nothing moved since the last.
+TEST_F(ReplayLogsTest, AHiddenMemberWidgetCatchesUpInThePassAfterItShows) {
+  UIReplay& r = Open("team_3v3.log");
+  for (int i = 0; i < 2 && !replay_->finished(); ++i) replay_->Step();
+  UIReplay_PlayerDeck* panel = r.player_deck_3v3[1];
+  ASSERT_NE(panel, nullptr);
+  ASSERT_NE(panel->player(), nullptr);
+  UIReplay_PlayerDeck_Item_Hero* hero = panel->item_hero;
+  UIReplay_PlayerDeck_Status* status = panel->status;
+  ASSERT_NE(hero, nullptr);
+  ASSERT_NE(status, nullptr);
+  const MatchBrain& member = *panel->player();
+  const int32_t hero_state = member.hero()->state();
+  const int32_t shown_state = hero->cur_state();
+  const int32_t shown_mana = status->shown_mana();
+  hero->gameObject()->SetActive(false);
+  status->gameObject()->SetActive(false);
+  ASSERT_TRUE(StepUntil([&] {
+    return member.hero()->state() != hero_state && static_cast<int32_t>(member.mana()) != shown_mana;
+  }));
+  ASSERT_EQ(hero->cur_state(), shown_state) << "hidden, it did not look";
+  hero->gameObject()->SetActive(true);
+  status->gameObject()->SetActive(true);
+  panel->Update();
+  EXPECT_EQ(status->shown_mana(), static_cast<int32_t>(member.mana()));
+  EXPECT_NE(hero->cur_state(), shown_state);
+  const SlotLook look = LookOf(*hero);
+  hero->Follow();
+  EXPECT_EQ(LookOf(*hero), look);
 }
 
 }  // namespace
