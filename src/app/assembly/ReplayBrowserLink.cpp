@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/framework/anim/TurnOnManager.h"
+#include "ui/screens/history/UIBattleLog.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/match/intro/UIMatchMapInfo.h"
 #include "ui/screens/replay/ReplayBrowserHooks.h"
@@ -37,6 +38,9 @@ void Install() {
   if (!LobbyHooks::Has("UIGameMode.Show")) LobbyHooks::SetScreen("UIGameMode", shown, Open, Close);
   ReplayBrowserHooks& hooks = ReplayBrowserHooks::Get();
   hooks.restore_lobby = [] { TurnOnManager::Show_UI(); };
+  hooks.keep_battle_log = [] {
+    if (UIBattleLog* log = UIBattleLog::instance(); Shown(log)) log->SetDontDisable();
+  };
   hooks.chat_last_slot_id = [] {
     const auto& ask = SocialHooks::Get().chat_last_slot_id;
     return ask ? ask() : 0;

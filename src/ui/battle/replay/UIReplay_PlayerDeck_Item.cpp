@@ -55,6 +55,10 @@ std::string GreyScale() { return Const::Material_Grayscale != nullptr ? Const::M
 
 }  // namespace
 
+std::string ReplayGrowthLevel(const RefActor* row, int32_t level) {
+  return row != nullptr ? StringManager::GetActorGrowthLevel(row->rarity, level) : std::string();
+}
+
 void UIReplay_PlayerDeck_Item_Base::Awake() {
   engine::GameObject& self = *gameObject();
   txt_level = PartLink::Own(txt_level, self);
@@ -103,15 +107,17 @@ void UIReplay_PlayerDeck_Item_Base::SetupBasic(const MatchCard* card) {
     return;
   }
   RefreshIcon();
-  if (txt_level == nullptr) return;
-  if (IsRandomSpell(card)) {
-    const bool face_down = image_icon != nullptr && image_icon->sprite() == kRandomSpellFace;
-    txt_level->set_text(face_down ? card->card().str_level() : std::string());
-  } else {
-    const RefActor* real = card->ref_real_card();
-    txt_level->set_text(real != nullptr ? StringManager::GetActorGrowthLevel(real->rarity, card->level())
-                                        : card->card().str_level());
-  }
+  ShowLevelText();
+}
+
+// The card's growth level; the random spell's only while it shows the face
+// it is dealt with, else its own row's rarity at the card's level (it turns
+// into another spell and takes that one's face).
+void UIReplay_PlayerDeck_Item_Base::ShowLevelText() {
+  if (txt_level == nullptr || card_ == nullptr) return;
+  const bool face_down = image_icon != nullptr && image_icon->sprite() == kRandomSpellFace;
+  const bool own_row = IsRandomSpell(card_) && !face_down;
+  txt_level->set_text(ReplayGrowthLevel(own_row ? card_->ref_real_card() : card_->ref_card(), card_->level()));
 }
 
 void UIReplay_PlayerDeck_Item_Base::RefreshIcon() {
@@ -210,6 +216,8 @@ void UIReplay_PlayerDeck_Item_Base::ChangeState(int32_t state) {
   if (IsRandomSpell(card_) &&
       (state == State_Unlocking || state == State_WaitCoolTime || state == State_Available)) {
     RefreshIcon();
+    // Its level text goes with its face.
+    ShowLevelText();
   }
   std::string material;
   engine::Color color = color_white;

@@ -9,6 +9,7 @@
 // moves every frame (its mana grows), which for most slots changes nothing.
 
 #include <cstdint>
+#include <string>
 
 #include "engine/Color.h"
 #include "engine/scene/Component.h"
@@ -24,6 +25,10 @@ class GameObject;
 class Image;
 class Text;
 }  // namespace engine
+
+// The growth-level text of a card row's rarity at a card level, as a card
+// shows it (empty without a row).
+std::string ReplayGrowthLevel(const RefActor* row, int32_t level);
 
 class UIReplay_PlayerDeck_Item_Base : public engine::Component {
  public:
@@ -75,6 +80,7 @@ class UIReplay_PlayerDeck_Item_Base : public engine::Component {
   void Check_n_Update_State();
   // The card's face now (the random spell changes its face).
   void RefreshIcon();
+  void ShowLevelText();
   void ShowLevel(engine::Color color) const;
   // The level text is written only in ranked and training replays.
   static bool LevelShownInMatch();

@@ -51,7 +51,7 @@ void UIReplay_PlayerDeck_Item_Hero::SetupBasic(const MatchCard* card) {
   if (txt_level != nullptr) {
     const bool shown = card != nullptr && LevelShownInMatch();
     txt_level->gameObject()->SetActive(shown);
-    if (shown) txt_level->set_text(card->card().str_level());
+    if (shown) txt_level->set_text(ReplayGrowthLevel(card->ref_card(), card->level()));
   }
   if (gauge_grid_source != nullptr) gauge_grid_source->gameObject()->SetActive(false);
 }

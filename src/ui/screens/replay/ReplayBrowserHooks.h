@@ -17,6 +17,9 @@ struct ReplayBrowserHooks {
   std::function<void()> restore_lobby;
   // The lobby castle hidden while a replay plays.
   std::function<void()> hide_castle;
+  // Keeps the battle-log screen, when it is open, from closing with the
+  // browser as a replay starts.
+  std::function<void()> keep_battle_log;
   // Plays the entry's stored replay (its log is parsed and attached).
   std::function<void(const std::shared_ptr<UserMatchLog4>&)> start_replay;
   // The guild chat's newest slot id and event time (0 when empty), and its

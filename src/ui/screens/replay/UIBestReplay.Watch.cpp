@@ -56,6 +56,7 @@ void ApplySync(const MsgPackMessage& reply) {
 }  // namespace
 
 void UIBestReplay::PlayMatchLog(const std::shared_ptr<UserMatchLog4>& entry) {
+  if (const auto& keep = ReplayBrowserHooks::Get().keep_battle_log) keep();
   if (SoundControl* sound = SoundControl::instance()) sound->PlayUISound(Const::UISound_Default_Touch01, 1);
   if (entry == nullptr) return;
   if (entry->getMatchLog() != nullptr) {

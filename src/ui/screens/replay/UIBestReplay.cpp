@@ -259,7 +259,8 @@ void UIBestReplay::CallBack_GetReplay(const std::shared_ptr<LogInfoData>& set,
   if (_request_in_flight == set.get()) _request_in_flight = nullptr;
   const bool search = set->hero_id != kAny;
   set->next_update_time = Now() + (search ? kSearchStaleSeconds : kRecommStaleSeconds);
-  if (reply == nullptr || reply->failed()) {
+  const bool failed = reply == nullptr || reply->failed();
+  if (failed) {
     engine::LogWarning("ack.failed : {0} ", reply != nullptr ? reply->error_code() : 0);
   } else {
     ReplayListReply page = ReplayListReply::Read(*reply);
@@ -272,7 +273,9 @@ void UIBestReplay::CallBack_GetReplay(const std::shared_ptr<LogInfoData>& set,
   }
   // A reply for a filter the player has left fills its own set only.
   if (set.get() != _current_info_data.get()) return;
-  SetupLogItem(set->dic_match_log);
+  // A failed request shows an empty list (and says so); what the set holds
+  // is kept for the next look.
+  SetupLogItem(failed ? std::vector<std::shared_ptr<UserMatchLog4>>{} : set->dic_match_log);
 }
 
 void UIBestReplay::SetupLogItem(const std::vector<std::shared_ptr<UserMatchLog4>>& entries) {

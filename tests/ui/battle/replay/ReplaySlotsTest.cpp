@@ -18,6 +18,7 @@
 #include "refdata/actors/RefActor.h"
 #include "refdata/constants/Const.h"
 #include "refdata/constants/ConstCodes.h"
+#include "refdata/strings/StringManager.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
 #include "ui/battle/carddeck/UICardDeck_Item_Gauge.h"
 #include "ui/battle/replay/UIReplay.h"
@@ -346,6 +347,8 @@ TEST_F(RandomSpellSlotTest, TheRandomSpellTakesItsNewFaceWhenItBecomesAvailableA
   ASSERT_EQ(item.cur_state(), Item::State_Available);
   const std::string own_face = item.image_icon->sprite();
   EXPECT_EQ(own_face, random.ref_real_card()->icon);
+  ASSERT_NE(item.txt_level, nullptr);
+  EXPECT_EQ(item.txt_level->text(), StringManager::GetActorGrowthLevel(random.ref_card()->rarity, random.level()));
 
   random.set_ReplaceActor_ID(kBladewind);
   SpendAllMana();
@@ -358,6 +361,8 @@ TEST_F(RandomSpellSlotTest, TheRandomSpellTakesItsNewFaceWhenItBecomesAvailableA
   ASSERT_EQ(item.cur_state(), Item::State_Available);
   EXPECT_EQ(item.image_icon->sprite(), random.ref_card()->icon);
   EXPECT_NE(item.image_icon->sprite(), own_face);
+  EXPECT_EQ(item.txt_level->text(), StringManager::GetActorGrowthLevel(random.ref_real_card()->rarity, random.level()))
+      << "its level goes with its new face";
 }
 
 // The hero skill's countdown hides under a second left; a cooling card
@@ -405,6 +410,9 @@ TEST_F(ReplaySlotsTest, TheHeroShowsItsStatesAndItsEdgeFollows) {
   EXPECT_EQ(widget.ui_hero_edge->edge_level(), 3);
   widget.Setup(&hero);
   ASSERT_EQ(widget.cur_state(), UIReplay_PlayerDeck_Item_Hero::State_HeroReady);
+  ASSERT_NE(widget.txt_level, nullptr);
+  EXPECT_EQ(widget.txt_level->text(), StringManager::GetActorGrowthLevel(hero.ref_card()->rarity, hero.level()))
+      << "the growth level, not the card's own";
   EXPECT_FLOAT_EQ(widget.canvas_group->alpha(), 1.0f);
   EXPECT_EQ(widget.ui_hero_edge->icon_hero_edge->materialName(), "");
   EXPECT_TRUE(widget.gauge_root->activeSelf());

@@ -239,6 +239,24 @@ TEST_F(BestReplayTest, AHeroSearchPagesOnAtTheListsEndWithoutRepeats) {
   EXPECT_TRUE(std::filesystem::exists(ui.Screenshot("best_replay_search")));
 }
 
+// A later page that fails shows an empty list and says so; the rows the set
+// already held are kept and come back at the next look.
+TEST_F(BestReplayTest, AFailedLaterPageShowsNoRecordsAndKeepsTheHeldRows) {
+  Open();
+  Search(1000);
+  ASSERT_EQ(Browser().list_match_log().size(), 10u);
+  ServeReply([](MsgPackMessage&) {}, NetConst::ErrorCode::INVALID_PARAM);
+  DragToEnd();
+  ASSERT_EQ(Sent(MessageID::Searchable_Replay_Search).size(), 2u);
+  EXPECT_TRUE(Browser().list_match_log().empty());
+  EXPECT_TRUE(Browser().txt_no_records->gameObject()->activeInHierarchy());
+  answers->ClearOverrides();
+  Search(1001);
+  Search(1000);
+  EXPECT_EQ(Browser().list_match_log().size(), 10u);
+  EXPECT_FALSE(Browser().txt_no_records->gameObject()->activeInHierarchy());
+}
+
 // A list that comes after the player moved to another league fills the
 // list it was asked for, and the league now shown still gets its own.
 TEST_F(BestReplayTest, ALateReplyFillsTheListItWasAskedFor) {
@@ -368,11 +386,14 @@ TEST_F(BestReplayTest, PressingPlayWatchesAStoredLogAndReportsTheView) {
     reply->put("replay_data", MsgPackValue(table.dump()));
     return reply;
   });
+  int kept_log_open = 0;
+  ReplayBrowserHooks::Get().keep_battle_log = [&] { ++kept_log_open; };
   Open();
   UIBestReplay_Item* row = Row(0);
   ASSERT_NE(row, nullptr);
   ui.Tap(*row->btn_play->gameObject());
   ui.Step(3);
+  EXPECT_EQ(kept_log_open, 1) << "an open battle log is kept from closing";
   ASSERT_EQ(started_.size(), 1u);
   EXPECT_EQ(started_[0]->match_id, Browser().list_match_log()[0]->match_id);
   EXPECT_NE(started_[0]->getMatchLog(), nullptr);
