@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "foundation/FrameTime.h"
 #include "refdata/IconData.h"
+#include "refdata/RefDataManager.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "match/brain/MatchBrain.h"
@@ -15,6 +16,7 @@
 #include "match/session/MatchManager.h"
 #include "refdata/actors/RefActor.h"
 #include "refdata/constants/Const.h"
+#include "refdata/skins/RefSkin.h"
 #include "refdata/strings/StringManager.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
 #include "ui/battle/carddeck/UICardDeck_Item_Gauge.h"
@@ -54,6 +56,15 @@ bool IsRandomSpell(const MatchCard* card) {
 std::string GreyScale() { return Const::Material_Grayscale != nullptr ? Const::Material_Grayscale->shader_name() : "RTS/Grayscale"; }
 
 }  // namespace
+
+const std::string& ReplayCardIcon(const MatchCard& card, const RefActor& row) {
+  const int32_t skin_id = card.card().skin_id;
+  if (card.is_hero() && skin_id != 0) {
+    const RefSkin* skin = RefDataManager::GetRefData<RefSkin>(skin_id);
+    if (skin != nullptr && !skin->icon().empty()) return skin->icon();
+  }
+  return row.icon;
+}
 
 std::string ReplayGrowthLevel(const RefActor* row, int32_t level) {
   return row != nullptr ? StringManager::GetActorGrowthLevel(row->rarity, level) : std::string();
@@ -123,9 +134,10 @@ void UIReplay_PlayerDeck_Item_Base::ShowLevelText() {
 void UIReplay_PlayerDeck_Item_Base::RefreshIcon() {
   const RefActor* row = card_ != nullptr ? card_->ref_card() : nullptr;
   if (row == nullptr) return;
-  if (image_icon != nullptr) image_icon->set_sprite(row->icon);
-  SetIconSprite(gauge_mana, row->icon);
-  SetIconSprite(gauge_cooltime, row->icon);
+  const std::string& icon = ReplayCardIcon(*card_, *row);
+  if (image_icon != nullptr) image_icon->set_sprite(icon);
+  SetIconSprite(gauge_mana, icon);
+  SetIconSprite(gauge_cooltime, icon);
 }
 
 int32_t UIReplay_PlayerDeck_Item_Base::CheckState() const {

@@ -26,6 +26,9 @@ class Image;
 class Text;
 }  // namespace engine
 
+// A card's icon as its slot shows it: a hero card with a skin shows the
+// skin's icon, any other card its acting row's (`row`, the card's).
+const std::string& ReplayCardIcon(const MatchCard& card, const RefActor& row);
 // The growth-level text of a card row's rarity at a card level, as a card
 // shows it (empty without a row).
 std::string ReplayGrowthLevel(const RefActor* row, int32_t level);

@@ -434,6 +434,20 @@ TEST_F(ReplaySlotsTest, TheHeroShowsItsStatesAndItsEdgeFollows) {
   EXPECT_FLOAT_EQ(widget.canvas_group->alpha(), 1.0f);
 }
 
+// A hero card with a skin shows the skin's icon (the sample skin 2 of hero
+// 1000); without one, its row's.
+TEST_F(ReplaySlotsTest, ASkinnedHeroShowsItsSkinsIcon) {
+  UIReplay_PlayerDeck_Item_Hero& widget = *replay->player_deck->item_hero;
+  for (const int32_t skin : {2, 0}) {
+    SCOPED_TRACE(skin);
+    MatchCard_Hero card(player().card_deck(), 0, BattleCardItem(1000, 1, skin));
+    ASSERT_NE(card.ref_card(), nullptr);
+    widget.Setup(&card);
+    EXPECT_EQ(widget.image_icon->sprite(), skin != 0 ? std::string("icon_hero_dereze_winter") : card.ref_card()->icon);
+    widget.Setup(player().hero());
+  }
+}
+
 // A frame from level 4 moves: the panel's layout sets its animation's
 // trigger; the sample table's top level 3 has none.
 TEST_F(ReplaySlotsTest, AHeroEdgeFromLevelFourPlaysItsAnimation) {
