@@ -23,6 +23,7 @@
 #include "tools/sample_server/SampleTrophies.h"
 #include "tools/sample_server/SampleBattleLog.h"
 #include "tools/sample_server/SampleProfiles.h"
+#include "tools/sample_server/SampleRequestCheck.h"
 #include "tools/sample_server/SampleShop.h"
 #include "tools/sample_server/SamplePractice.h"
 #include "tools/sample_server/SampleRoulette.h"
@@ -342,6 +343,9 @@ void SampleAnswers::Note(const MsgPackMessage& request) {
 }
 
 std::shared_ptr<MsgPackMessage> SampleAnswers::Answer(const MsgPackMessage& request) {
+  if (std::optional<std::string> problem = SampleRequestCheck::Problem(request)) {
+    return ReplyJson::Refusal(NetConst::ErrorCode::INVALID_PARAM, *problem);
+  }
   Reply override;
   {
     std::lock_guard hold(mutex_);

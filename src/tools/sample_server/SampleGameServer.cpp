@@ -9,6 +9,7 @@
 #include "net/constants/NetConst.h"
 #include "net/http/MsgPackMessage.h"
 #include "tools/sample_server/ReplyJson.h"
+#include "tools/sample_server/SampleServerLimits.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ std::map<std::string, std::string> Params(const httplib::Request& req) {
 SampleGameServer::SampleGameServer(const std::filesystem::path& data_folder)
     : answers_(data_folder), certificates_(SampleCertificates::Make()) {
   server_ = std::make_unique<httplib::SSLServer>(certificates_.server.get(), certificates_.server_key.get());
+  SampleServerLimits::Apply(*server_);
   Routes();
 }
 
