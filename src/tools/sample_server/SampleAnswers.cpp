@@ -13,11 +13,14 @@
 #include "refdata/RefDataBundle.h"
 #include "refdata/RefDataPacker.h"
 #include "tools/sample_server/ReplyJson.h"
+#include "tools/sample_server/SampleAccount.h"
 #include "tools/sample_server/SampleCards.h"
+#include "tools/sample_server/SampleFriends.h"
 #include "tools/sample_server/SampleChallenge.h"
 #include "tools/sample_server/SampleStory.h"
 #include "tools/sample_server/SampleGuilds.h"
 #include "tools/sample_server/SampleMail.h"
+#include "tools/sample_server/SampleNotices.h"
 #include "tools/sample_server/SampleRankings.h"
 #include "tools/sample_server/SampleReplays.h"
 #include "tools/sample_server/SampleTrophies.h"
@@ -25,7 +28,9 @@
 #include "tools/sample_server/SampleProfiles.h"
 #include "tools/sample_server/SampleRequestCheck.h"
 #include "tools/sample_server/SampleShop.h"
+#include "tools/sample_server/SampleStore.h"
 #include "tools/sample_server/SamplePractice.h"
+#include "tools/sample_server/SampleQuests.h"
 #include "tools/sample_server/SampleRoulette.h"
 
 namespace {
@@ -90,6 +95,9 @@ SampleAnswers::SampleAnswers(std::filesystem::path data_folder)
   profiles_ = std::make_unique<SampleProfiles>(sample_ / "profiles.json");
   shop_ = std::make_unique<SampleShop>(data_, cards_->game_table());
   roulette_ = std::make_unique<SampleRoulette>(data_, cards_->game_table());
+  quests_ = std::make_unique<SampleQuests>(data_, cards_->game_table());
+  friends_ = std::make_unique<SampleFriends>(sample_ / "friends.json");
+  account_ = std::make_unique<SampleAccount>(cards_->game_table());
   replays_ = std::make_unique<SampleReplays>(SampleReplays::ReadRevision(data_), SampleReplays::ReadStoredLog(sample_));
   trophies_ = std::make_unique<SampleTrophies>(data_);
   battle_log_ = std::make_unique<SampleBattleLog>(SampleReplays::ReadRevision(data_),
@@ -168,7 +176,7 @@ void SampleAnswers::SetStorySamples(bool on) {
 
 void SampleAnswers::SetQuestSamples(bool on) {
   std::lock_guard<std::mutex> hold(mutex_);
-  quest_samples_ = on;
+  quests_->SetOn(on);
 }
 
 void SampleAnswers::SetNewPlayer(bool on) {
@@ -200,6 +208,9 @@ void SampleAnswers::AddTutorialWinnerPack(nlohmann::ordered_json& user) {
 
 std::shared_ptr<MsgPackMessage> SampleAnswers::LoginReply() const {
   nlohmann::ordered_json login = nlohmann::ordered_json::parse(Text(sample_ / "login.json"));
+  // The wallet and the cards as the player's calls left them.
+  login["sync_data"]["/user"]["/game"][""] = cards_->game_table();
+  login["sync_data"]["/user"]["/card"][""] = cards_->card_table();
   if (new_player_) {
     for (auto& row : login["sync_data"]["/user"]["/tutorial"][""]["r"]) row[0] = tutorial_step_seq_;
     // Back before the pack is opened: it waits in its slot.
@@ -224,16 +235,29 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::LoginReply() const {
     }
     login["sync_data"]["/user"]["/league"]["/record"] = end["league_record"];
   }
-  if (quest_samples_) {
-    const auto quests = nlohmann::ordered_json::parse(Text(sample_ / "quests.json"));
-    for (const auto& [path, node] : quests.items()) login["sync_data"]["/user"][path] = node;
-  }
+  quests_->AddToLogin(login["sync_data"]["/user"]);
   shop_->AddToLogin(login);
   roulette_->AddToLogin(login);
   if (challenge_) challenge_->AddToLogin(login);
   if (practice_) practice_->AddToLogin(login);
   if (story_) story_->AddToLogin(login);
   return ReplyJson::Pack(login);
+}
+
+std::shared_ptr<MsgPackMessage> SampleAnswers::AnswerInvitation(const MsgPackMessage& request) const {
+  const int64_t slot = request.getLong("slot_id");
+  const std::optional<int64_t> guild = mail_->InvitationGuild(slot);
+  if (!guild) return ReplyJson::Refusal(NetConst::ErrorCode::INVALID_PARAM, "no guild invitation in that slot");
+  const MsgPackValue* accept = request.get("accept");
+  const bool accepted = accept != nullptr && accept->Get<bool>() != nullptr && *accept->Get<bool>();
+  nlohmann::ordered_json sync = nlohmann::ordered_json::object();
+  if (accepted) {
+    if (std::optional<std::string> refused = guilds_->Admit(*guild, sync)) {
+      return ReplyJson::Refusal(NetConst::ErrorCode::INVALID_CONDITION, *refused);
+    }
+  }
+  sync["/user"]["/mail"][""] = *mail_->Take(slot, accepted ? 2 : 1);
+  return ReplyJson::Pack({{"sync_data", sync}});
 }
 
 std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& request) const {
@@ -250,6 +274,10 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& reque
   if (std::shared_ptr<MsgPackMessage> guild = guilds_->Answer(id, request)) return guild;
   if (std::shared_ptr<MsgPackMessage> mail = mail_->Answer(id, request)) return mail;
   if (std::shared_ptr<MsgPackMessage> cards = cards_->Answer(id, request)) return cards;
+  if (std::shared_ptr<MsgPackMessage> quests = quests_->Answer(id, request)) return quests;
+  if (std::shared_ptr<MsgPackMessage> friends = friends_->Answer(id, request)) return friends;
+  if (std::shared_ptr<MsgPackMessage> account = account_->Answer(id, request)) return account;
+  if (id == MessageID::Guild_Invite_Ack) return AnswerInvitation(request);
   // The hero-win rankings of the trophies, before the other rankings.
   if (id == MessageID::RankingPoint) {
     if (std::shared_ptr<MsgPackMessage> heroes = trophies_->Answer(id, request)) return heroes;
@@ -266,6 +294,9 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& reque
       return FromFile("consent_" + consent_ + ".json");
     case MessageID::Login:
       return LoginReply();
+    // The day's notices only when the run asks for them (an override).
+    case MessageID::Notice_Query:
+      return SampleNotices::NoneToday();
     case MessageID::Match_Request:
       return FromFile("match.json");
     // A private room on no match server: the sample has none to enter.
@@ -357,11 +388,88 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Answer(const MsgPackMessage& requ
     if (std::shared_ptr<MsgPackMessage> reply = override(request)) return reply;
   }
   std::lock_guard hold(mutex_);
+  return Kept(request);
+}
+
+std::shared_ptr<MsgPackMessage> SampleAnswers::Kept(const MsgPackMessage& request) {
+  const std::map<std::string, std::string> before = store_ != nullptr ? SnapshotLocked() : std::map<std::string, std::string>{};
+  std::shared_ptr<MsgPackMessage> reply;
   try {
-    return Built(request);
+    reply = Built(request);
   } catch (const std::exception& e) {
+    // A call that fails half-way leaves nothing behind.
+    if (store_ != nullptr) RestoreLocked(before);
     return ReplyJson::Refusal(NetConst::ErrorCode::INVALID_PARAM, e.what());
   }
+  if (store_ == nullptr) return reply;
+  std::map<std::string, std::string> changed = SnapshotLocked();
+  for (auto it = changed.begin(); it != changed.end();) {
+    auto was = before.find(it->first);
+    it = was != before.end() && was->second == it->second ? changed.erase(it) : std::next(it);
+  }
+  try {
+    store_->Save(store_account_, changed);
+  } catch (const std::exception& e) {
+    RestoreLocked(before);
+    return ReplyJson::Refusal(NetConst::ErrorCode::DB_FAIL, e.what());
+  }
+  return reply;
+}
+
+std::map<std::string, std::string> SampleAnswers::Snapshot() const {
+  std::lock_guard hold(mutex_);
+  return SnapshotLocked();
+}
+
+void SampleAnswers::Restore(const std::map<std::string, std::string>& parts) {
+  std::lock_guard hold(mutex_);
+  RestoreLocked(parts);
+}
+
+std::map<std::string, std::string> SampleAnswers::SnapshotLocked() const {
+  return {{"cards", cards_->State().dump()},
+          {"guilds", guilds_->State().dump()},
+          {"mail", mail_->State().dump()},
+          {"quests", quests_->State().dump()}};
+}
+
+// Every part is read and checked before any module changes.
+void SampleAnswers::RestoreLocked(const std::map<std::string, std::string>& parts) {
+  std::map<std::string, nlohmann::ordered_json> read;
+  for (const auto& [part, text] : parts) {
+    read[part] = nlohmann::ordered_json::parse(SampleStore::CheckedPart(store_account_, part, text));
+  }
+  const std::map<std::string, std::string> undo = SnapshotLocked();
+  try {
+    if (auto it = read.find("cards"); it != read.end()) cards_->Restore(it->second);
+    if (auto it = read.find("guilds"); it != read.end()) guilds_->Restore(it->second);
+    if (auto it = read.find("mail"); it != read.end()) mail_->Restore(it->second);
+    if (auto it = read.find("quests"); it != read.end()) quests_->Restore(it->second);
+  } catch (const std::exception& e) {
+    // A part refused after others were taken: the taken ones go back.
+    for (const auto& [part, text] : undo) {
+      const auto json = nlohmann::ordered_json::parse(text);
+      if (part == "cards") cards_->Restore(json);
+      if (part == "guilds") guilds_->Restore(json);
+      if (part == "mail") mail_->Restore(json);
+      if (part == "quests") quests_->Restore(json);
+    }
+    throw std::runtime_error(std::string("sample server: stored state of ") + store_account_ + " refused: " + e.what());
+  }
+}
+
+void SampleAnswers::AttachStore(SampleStore* store, const std::string& account) {
+  std::lock_guard hold(mutex_);
+  store_account_ = account;
+  const SampleStore::Parts stored = store->Load(account);
+  if (!stored.empty()) RestoreLocked(stored);
+  // A new account starts from the seed; an older store lacking a part gets it.
+  SampleStore::Parts missing;
+  for (const auto& [part, text] : SnapshotLocked()) {
+    if (stored.count(part) == 0) missing[part] = text;
+  }
+  store->Save(account, missing);
+  store_ = store;
 }
 
 std::optional<SampleAnswers::File> SampleAnswers::Get(const std::string& path,

@@ -25,6 +25,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 class MsgPackMessage;
+class SampleStore;
 class SampleCards;
 class SampleGuilds;
 class SampleMail;
@@ -37,6 +38,9 @@ class SampleShop;
 class SampleTrophies;
 class SampleRoulette;
 class SamplePractice;
+class SampleQuests;
+class SampleFriends;
+class SampleAccount;
 
 class SampleAnswers {
  public:
@@ -83,6 +87,16 @@ class SampleAnswers {
   // The sample player's hero stories (SampleStory.h).
   void SetStorySamples(bool on);
 
+  // Keeps the player's state in `store` under `account` from now on: the
+  // stored parts replace the sample's seed, and a new account's seed is
+  // stored. Each call's changes are saved in one transaction; when the save
+  // fails, the call's changes are undone in memory too and the call is
+  // refused DB_FAIL. Throws when a stored part is malformed.
+  void AttachStore(SampleStore* store, const std::string& account = "sample");
+  // The player's state as the store's parts, and back (all or nothing).
+  std::map<std::string, std::string> Snapshot() const;
+  void Restore(const std::map<std::string, std::string>& parts);
+
   // A game call's reply (never null); the call is recorded first.
   std::shared_ptr<MsgPackMessage> Call(const MsgPackMessage& request);
   // Records a call the server holds back before it answers it.
@@ -107,9 +121,16 @@ class SampleAnswers {
 
  private:
   std::shared_ptr<MsgPackMessage> Built(const MsgPackMessage& request) const;
+  // Built, with the changes saved to the store (under the lock).
+  std::shared_ptr<MsgPackMessage> Kept(const MsgPackMessage& request);
+  std::map<std::string, std::string> SnapshotLocked() const;
+  void RestoreLocked(const std::map<std::string, std::string>& parts);
   std::shared_ptr<MsgPackMessage> FromFile(const std::string& name) const;
   std::shared_ptr<MsgPackMessage> LoginReply() const;
   static void AddTutorialWinnerPack(nlohmann::ordered_json& user);
+  // A guild invitation accepted (the player enters its guild) or refused;
+  // either way its mail leaves the mailbox.
+  std::shared_ptr<MsgPackMessage> AnswerInvitation(const MsgPackMessage& request) const;
   std::string Text(const std::filesystem::path& file) const;
   void PackRefData();
 
@@ -124,7 +145,6 @@ class SampleAnswers {
   // Written by the tutorial's saves (answered under the lock).
   mutable int32_t tutorial_step_seq_ = -1;
   bool season_end_ = false;
-  bool quest_samples_ = false;
   std::vector<uint8_t> refdata_bundle_;
   std::map<int32_t, Reply> overrides_;
   std::map<std::string, std::string> files_;
@@ -150,4 +170,10 @@ class SampleAnswers {
   // The practice progress and its star rewards, when switched on.
   std::unique_ptr<SamplePractice> practice_;
   std::unique_ptr<SampleStory> story_;
+  // The quests and the login-reward board with their claims.
+  std::unique_ptr<SampleQuests> quests_;
+  std::unique_ptr<SampleFriends> friends_;
+  std::unique_ptr<SampleAccount> account_;
+  SampleStore* store_ = nullptr;
+  std::string store_account_;
 };

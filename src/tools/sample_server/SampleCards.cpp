@@ -7,6 +7,7 @@
 #include "net/http/MessageID.h"
 #include "net/http/MsgPackMessage.h"
 #include "tools/sample_server/ReplyJson.h"
+#include "tools/sample_server/SampleTables.h"
 
 namespace {
 
@@ -55,6 +56,19 @@ SampleCards::SampleCards(const std::filesystem::path& data_folder) {
   const size_t c_exp = Column(castle, "exp");
   for (const json& row : castle.at("r")) castle_levels_[row[c_level].get<int32_t>()] = Number(row[c_exp]);
   LoadMaking(data_folder, user);
+}
+
+json SampleCards::State() const { return {{"cards", cards_}, {"game", game_}, {"essence", essence_}}; }
+
+void SampleCards::Restore(const json& state) {
+  const json& cards = SampleTables::Checked(state.at("cards"), "cards");
+  const json& game = SampleTables::Checked(state.at("game"), "game row");
+  const json& essence = SampleTables::Checked(state.at("essence"), "essence");
+  if (game.at("r").size() != 1) throw std::runtime_error("sample server: the game row is not one row");
+  for (const char* column : {"gold", "name", "hero"}) SampleTables::Col(game, column);
+  cards_ = cards;
+  game_ = game;
+  essence_ = essence;
 }
 
 std::shared_ptr<MsgPackMessage> SampleCards::Answer(int32_t message_id, const MsgPackMessage& request) {

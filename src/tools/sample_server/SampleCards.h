@@ -27,6 +27,11 @@ class SampleCards {
   std::shared_ptr<MsgPackMessage> Answer(int32_t message_id, const MsgPackMessage& request);
   // The player's game row (the wallet), which the shop's grants change too.
   nlohmann::ordered_json& game_table() { return game_; }
+  const nlohmann::ordered_json& card_table() const { return cards_; }
+  // The cards, the game row and the essence as a stored state, and back;
+  // a malformed state throws and changes nothing.
+  nlohmann::ordered_json State() const;
+  void Restore(const nlohmann::ordered_json& state);
 
  private:
   struct Upgrade {

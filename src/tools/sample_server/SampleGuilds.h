@@ -4,14 +4,20 @@
 // only), a guild's profile and statistics, joining (an open guild admits at
 // once, one that examines takes a request, a closed one refuses), leaving,
 // the name check (a name in use is refused), founding and saving settings,
-// chat lines and emoticons (echoed as the guild's newest chat row) and older
-// chat (none), card-support requests and donations.
-// It remembers the checked name and the guild the player is in.
+// chat lines and emoticons (kept as the guild's newest chat rows), the chat
+// poll (the rows past the client's cursor, the members' own lines seeded
+// from the file's "chat"), older chat (none), card-support requests and
+// donations, entering a guild by its invitation, inviting another player,
+// and the ranks: the player promotes (a vice promoted takes the lead, and a
+// leading player steps down to vice), demotes or bans a member.
+// It remembers the checked name, the guild the player is in and each
+// guild's chat.
 
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -27,6 +33,14 @@ class SampleGuilds {
   explicit SampleGuilds(const std::filesystem::path& file);
   // The reply to a guild call; none for any other message id.
   std::shared_ptr<MsgPackMessage> Answer(int32_t message_id, const MsgPackMessage& request);
+  // The player enters `guild_id` by an invitation, whatever its
+  // recruitment: what the reply syncs goes into `sync`. The refusal's text
+  // when the player is in a guild or the guild is full or gone.
+  std::optional<std::string> Admit(int64_t guild_id, nlohmann::ordered_json& sync);
+  // The guilds, the player's membership, the chat and the card support as
+  // a stored state, and back; a malformed state throws and changes nothing.
+  nlohmann::ordered_json State() const;
+  void Restore(const nlohmann::ordered_json& state);
 
  private:
   nlohmann::ordered_json Search(const MsgPackMessage& request) const;
@@ -37,7 +51,17 @@ class SampleGuilds {
   std::shared_ptr<MsgPackMessage> Establish(const MsgPackMessage& request);
   std::shared_ptr<MsgPackMessage> Save(const MsgPackMessage& request);
   std::shared_ptr<MsgPackMessage> Chat(int32_t message_id, const MsgPackMessage& request);
+  // The player's guild's chat rows past the request's "slot_id".
+  nlohmann::ordered_json ChatAfter(const MsgPackMessage& request) const;
+  // The player joins `guild` as a member: the sync of the change.
+  nlohmann::ordered_json Enter(nlohmann::ordered_json& guild);
   void Leave();
+  // Promotion, demotion (`promote` false) and banning of a member of the
+  // player's guild.
+  std::shared_ptr<MsgPackMessage> UpdateRole(const MsgPackMessage& request);
+  std::shared_ptr<MsgPackMessage> Ban(const MsgPackMessage& request);
+  // The member row of `user_id` in the player's guild; null when none.
+  nlohmann::ordered_json* MemberRow(int64_t user_id);
   // Card support (SampleCardSupport.cpp): the player asks for a card (the
   // request joins the guild's list, the next one waits the cool-down) or
   // gives one copy to a member's request (the request, the player's day and
@@ -51,7 +75,9 @@ class SampleGuilds {
   int64_t next_id_ = 0;
   int64_t member_of_ = 0;
   std::string checked_name_;
+  // Rows the player and the server post: after every seeded row.
   int64_t chat_slot_ = 100;
+  std::map<int64_t, nlohmann::ordered_json> chat_;  // guild id -> chat rows
   int64_t support_given_today_ = 0;
   int64_t support_next_request_ms_ = 0;
   int64_t support_sequence_ = 0;

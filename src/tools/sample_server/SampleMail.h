@@ -3,9 +3,12 @@
 // the query (a level-up reward, the second mail of a coupon series, a guild
 // invitation and an operator's notice without reward), deleting and
 // claiming a mail (it leaves the mailbox) and help requests (accepted).
+// Answering a guild invitation takes its mail out too (SampleAnswers).
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -16,10 +19,20 @@ class SampleMail {
   SampleMail();
   // The reply to a mail call; none for any other message id.
   std::shared_ptr<MsgPackMessage> Answer(int32_t message_id, const MsgPackMessage& request);
+  // The guild the invitation in `slot` invites to; none for any other mail.
+  std::optional<int64_t> InvitationGuild(int64_t slot) const;
+  // Takes the mail in `slot` out of the mailbox as deleted (1) or received
+  // (2): the mail table syncing its leaving; none when there is no such mail.
+  std::optional<nlohmann::ordered_json> Take(int64_t slot, int32_t state);
+  // The mailbox as a stored state, and back; a malformed state throws and
+  // changes nothing.
+  nlohmann::ordered_json State() const { return {{"rows", rows_}}; }
+  void Restore(const nlohmann::ordered_json& state);
 
  private:
   nlohmann::ordered_json Mailbox() const;
   std::shared_ptr<MsgPackMessage> Leave(const MsgPackMessage& request, int32_t state);
 
   nlohmann::ordered_json rows_;
+  std::map<int64_t, int64_t> invitations_;  // mail slot -> guild id
 };

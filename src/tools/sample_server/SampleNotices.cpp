@@ -48,6 +48,10 @@ std::shared_ptr<Notice> Make(int32_t id, int32_t type, int minutes_ago, const Te
 
 namespace SampleNotices {
 
+std::shared_ptr<MsgPackMessage> Of(const std::vector<std::shared_ptr<Notice>>& notices);
+
+std::shared_ptr<MsgPackMessage> NoneToday() { return Of({}); }
+
 std::shared_ptr<MsgPackMessage> Reply() {
   MsgPackMessage::RegisterTypes();
   NoticeManager::RegisterTypes();
@@ -60,6 +64,13 @@ std::shared_ptr<MsgPackMessage> Reply() {
                         {"detail_url", "shop"}}),
       Make(904, 4, 90, {{"title", "Banner"}, {"image_url", "banner.png"}}),
   };
+  return Of(notices);
+}
+
+std::shared_ptr<MsgPackMessage> Of(const std::vector<std::shared_ptr<Notice>>& notices) {
+  MsgPackMessage::RegisterTypes();
+  NoticeManager::RegisterTypes();
+  BinaryData::RegisterTypes();
   auto array = std::make_shared<MsgPackArray>();
   array->kind = MsgPackValue::Storage(MsgPackRecordRef{}).index();
   array->record_entry = MsgPackRecordSlot<Notice>::entry;

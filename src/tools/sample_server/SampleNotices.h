@@ -11,5 +11,7 @@ namespace SampleNotices {
 
 // The notice query's reply.
 std::shared_ptr<MsgPackMessage> Reply();
+// The reply of a day without notices: an empty list.
+std::shared_ptr<MsgPackMessage> NoneToday();
 
 }  // namespace SampleNotices

@@ -17,5 +17,8 @@ nlohmann::ordered_json Read(const std::filesystem::path& file);
 size_t Col(const nlohmann::ordered_json& table, const std::string& name);
 // A whole number written as a number or as decimal text (64-bit ids are text).
 int64_t Whole(const nlohmann::ordered_json& value);
+// `table` of a stored state, checked: {"c": [names], "r": [rows as long as
+// the names]}; throws naming `what` otherwise.
+const nlohmann::ordered_json& Checked(const nlohmann::ordered_json& table, const std::string& what);
 
 }  // namespace SampleTables

@@ -3,9 +3,14 @@
 // tables of data/refdata) until it is stopped (SIGINT or SIGTERM).
 //
 //   sample_game_server --data DIR [--port N] [--ca-out FILE] [--consent gdpr|korean|none]
+//                      [--db FILE] [--reset]
 //                      [--notices] [--rookie] [--season-end] [--new-player]
 //                      [--challenge] [--practice] [--story]
 //
+// --db: the SQLite file that keeps the player's state (gold, cards, mails,
+// guilds, quests) across runs; by default sample_server.sqlite in the run
+// cache (build/run-cache). --reset starts it over from the sample's seed.
+// A file of a newer schema than this server's is refused.
 // --rookie: the sample player is still in the rookie league group, at the
 // cut-line of the first regular league (the battle page offers the move up).
 // --season-end: the league and challenge seasons end seconds after the
@@ -34,6 +39,7 @@
 #include "net/http/MessageID.h"
 #include "tools/sample_server/SampleGameServer.h"
 #include "tools/sample_server/SampleNotices.h"
+#include "tools/sample_server/SampleStore.h"
 
 namespace {
 
@@ -58,6 +64,8 @@ struct Options {
   bool challenge = false;
   bool practice = false;
   bool story = false;
+  std::string db = std::string(SAMPLE_RUN_CACHE_DIR) + "/sample_server.sqlite";
+  bool reset = false;
 };
 
 bool Parse(int argc, char** argv, Options& o, std::string& error) {
@@ -65,7 +73,7 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     const bool has_value = i + 1 < args.size();
-    if ((a == "--data" || a == "--port" || a == "--ca-out" || a == "--consent") && !has_value) {
+    if ((a == "--data" || a == "--port" || a == "--ca-out" || a == "--consent" || a == "--db") && !has_value) {
       error = a + " needs a value";
       return false;
     }
@@ -78,6 +86,10 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
         error = "--port needs a number";
         return false;
       }
+    } else if (a == "--db") {
+      o.db = args[++i];
+    } else if (a == "--reset") {
+      o.reset = true;
     } else if (a == "--ca-out") {
       o.ca_out = args[++i];
     } else if (a == "--consent") {
@@ -121,6 +133,7 @@ int main(int argc, char** argv) {
   }
   try {
     SampleGameServer server(options.data);
+    SampleStore store(options.db, options.reset);
     server.answers().SetConsent(options.consent);
     server.answers().SetRookiePlayer(options.rookie);
     server.answers().SetSeasonEnd(options.season_end);
@@ -134,6 +147,8 @@ int main(int argc, char** argv) {
       server.answers().SetTutorialQuestsDone(true);
       server.answers().SetOverride(MessageID::Notice_Query, [](const MsgPackMessage&) { return SampleNotices::Reply(); });
     }
+    // After the options that shape the seed, before the first call.
+    server.answers().AttachStore(&store);
     server.Start(options.port);
     if (!options.ca_out.empty()) server.WriteAuthorityPem(options.ca_out);
     std::signal(SIGINT, OnSignal);

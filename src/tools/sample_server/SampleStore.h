@@ -1,0 +1,59 @@
+#pragma once
+// The sample server's store of state: one SQLite file, through a thin
+// wrapper of our own over the library's C API. Each account's state is a
+// set of named parts (the wallet and cards, the mailbox, the guilds, the
+// quests ...), each the JSON document its answers keep (SampleAnswers'
+// Parts). The parts a request changed are written in one transaction, so
+// a server killed at any moment keeps all of a request's changes or none.
+//
+// The file carries its schema version (SQLite's user_version): a file of an
+// older version is upgraded in place, one of a newer version is refused,
+// named. Rows read back are outside data: a malformed one is refused with
+// an error naming its account and part.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+
+struct sqlite3;
+
+class SampleStore {
+ public:
+  static constexpr int kSchemaVersion = 1;
+  // A part's name -> its JSON text.
+  using Parts = std::map<std::string, std::string>;
+
+  // Opens `file`, creating it (and its folder) when absent; `reset` starts
+  // over with an empty store. Throws std::runtime_error naming the file.
+  SampleStore(const std::filesystem::path& file, bool reset);
+  ~SampleStore();
+  SampleStore(const SampleStore&) = delete;
+  SampleStore& operator=(const SampleStore&) = delete;
+
+  // The parts stored for `account`: none for a new account. Throws when a
+  // row is malformed.
+  Parts Load(const std::string& account) const;
+  // Writes `parts` of `account` in one transaction; throws (having written
+  // nothing) when the write fails.
+  void Save(const std::string& account, const Parts& parts);
+  // Runs after each part's write inside the transaction: a test stands in a
+  // crash by throwing from it.
+  void SetFaultHook(std::function<void(const std::string& part)> hook) { fault_hook_ = std::move(hook); }
+
+  const std::filesystem::path& file() const { return file_; }
+
+  // The JSON of a stored row, checked: an object; throws naming the
+  // account and the part otherwise.
+  static std::string CheckedPart(const std::string& account, const std::string& part, const std::string& text);
+
+ private:
+  void Exec(const char* sql) const;
+  int UserVersion() const;
+  void Upgrade(int from);
+
+  std::filesystem::path file_;
+  sqlite3* db_ = nullptr;
+  std::function<void(const std::string&)> fault_hook_;
+};

@@ -1,0 +1,175 @@
+// The sample server's claims and social answers, in process: a claim pays
+// its reward into the reply's sync data once and is refused with the code
+// a game server gives before and after; the guild chat poll brings the rows
+// past the client's cursor; an invitation answered takes its mail and, when
+// accepted, the player into the guild; friends known by their social ids.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "net/http/MessageID.h"
+#include "sample_server/SampleReplyTables.h"
+#include "social/friends/FriendRecords.h"
+#include "social/ReplyRecords.h"
+#include "tools/sample_server/SampleAnswers.h"
+
+namespace {
+
+using samplereply::Cell;
+using samplereply::Table;
+using Error = NetConst::ErrorCode;
+
+class SampleClaimsTest : public ::testing::Test {
+ protected:
+  SampleClaimsTest() : answers(PROJECT_DATA_DIR) {
+    answers.SetBaseUrl("https://127.0.0.1:4443");
+    answers.SetQuestSamples(true);
+  }
+  template <class... Fields>
+  std::shared_ptr<MsgPackMessage> Call(int32_t id, Fields... fields) {
+    MsgPackMessage request;
+    request.put(NetConst::Message_ID, MsgPackValue(id));
+    Put(request, fields...);
+    return answers.Call(request);
+  }
+  static void Put(MsgPackMessage&) {}
+  template <class V, class... Rest>
+  static void Put(MsgPackMessage& request, const char* name, V value, Rest... rest) {
+    request.put(std::string_view(name), MsgPackValue(value));
+    Put(request, rest...);
+  }
+  static int64_t Gold(const MsgPackMessage& reply) {
+    return std::stoll(Cell(Table(reply, "/user/game"), "gold").get<std::string>());
+  }
+  SampleAnswers answers;
+};
+
+TEST_F(SampleClaimsTest, EachClaimPaysOnceAndIsRefusedTooEarlyOrTwice) {
+  // The sample wallet holds 2500 gold; each paid claim syncs it.
+  auto castle = Call(MessageID::QuestDailyCastle_Reward, "slot_id", 1);
+  ASSERT_TRUE(castle->succeeded());
+  EXPECT_EQ(Gold(*castle), 2600);
+  EXPECT_EQ(Cell(Table(*castle, "/user/quest/daily/castle/slot"), "state"), 3);
+  auto board = Call(MessageID::AttendanceReward, "attendance_id", 1, "attendance_step", 3);
+  ASSERT_TRUE(board->succeeded());
+  EXPECT_EQ(Gold(*board), 2900);
+  EXPECT_EQ(Cell(Table(*board, "/user/attendance/slot"), "reward_status"), 2);
+  // A quest at its goal pays its reference reward (10 rubies); one whose row
+  // names a pack pays it as the reward output.
+  auto quest = Call(MessageID::Quest_Complete, "slot_id", 2);
+  ASSERT_TRUE(quest->succeeded());
+  EXPECT_EQ(quest->getLong("slot_id"), 2);
+  EXPECT_EQ(Cell(Table(*quest, "/user/game"), "cash_system"), 10);
+  EXPECT_EQ(Cell(Table(*quest, "/user/quest"), "state"), 0);
+  auto pack = Call(MessageID::Quest_Complete, "slot_id", 3);
+  ASSERT_TRUE(pack->succeeded());
+  EXPECT_TRUE(pack->contains("common_output"));
+
+  struct Refused {
+    std::shared_ptr<MsgPackMessage> reply;
+    int32_t code;
+  };
+  const Refused refusals[] = {
+      {Call(MessageID::QuestDailyCastle_Reward, "slot_id", 1), Error::ALREADY_COMPLETED},
+      {Call(MessageID::QuestDailyCastle_Reward, "slot_id", 2), Error::NOT_YET},
+      {Call(MessageID::QuestDailyCastle_Reward, "slot_id", 99), Error::INVALID_PARAM},
+      {Call(MessageID::AttendanceReward, "attendance_id", 1, "attendance_step", 3), Error::ALREADY_COMPLETED},
+      {Call(MessageID::AttendanceReward, "attendance_id", 1, "attendance_step", 4), Error::NOT_YET},
+      {Call(MessageID::AttendanceReward, "attendance_id", 2, "attendance_step", 1), Error::INVALID_PARAM},
+      {Call(MessageID::Quest_Complete, "slot_id", 2), Error::ALREADY_COMPLETED},
+      {Call(MessageID::Quest_Complete, "slot_id", 1), Error::NOT_YET},
+  };
+  for (size_t i = 0; i < std::size(refusals); ++i) EXPECT_EQ(refusals[i].reply->error_code(), refusals[i].code) << i;
+  // The refusals paid nothing, and the next login reports what the claims left.
+  auto login = Call(MessageID::Login);
+  EXPECT_EQ(Gold(*login), 2900);
+  const auto steps = Table(*login, "/user/attendance/slot");
+  EXPECT_EQ(Cell(steps, "reward_status", 2), 2);
+}
+
+TEST_F(SampleClaimsTest, WithoutTheQuestSamplesAClaimFindsNothing) {
+  answers.SetQuestSamples(false);
+  EXPECT_EQ(Call(MessageID::QuestDailyCastle_Reward, "slot_id", 1)->error_code(), Error::INVALID_PARAM);
+  EXPECT_TRUE(Table(*Call(MessageID::Login), "/user/quest").is_null());
+}
+
+TEST_F(SampleClaimsTest, TheChatPollBringsTheRowsPastTheCursorOfThePlayersGuild) {
+  EXPECT_TRUE(Table(*Call(MessageID::Guild_Chat_Recv, "slot_id", 0), "/guild/chat").is_null());
+  ASSERT_TRUE(Call(MessageID::Guild_Join_Req, "guild_id", 301)->succeeded());
+  auto first = Call(MessageID::Guild_Chat_Recv, "slot_id", 0);
+  const auto rows = Table(*first, "/guild/chat");
+  ASSERT_EQ(rows.at("r").size(), 5u);
+  EXPECT_NE(Cell(rows, "data", 0).get<std::string>().find("Ann"), std::string::npos);
+  // A line sent comes back with what the sender had not seen yet.
+  auto sent = Call(MessageID::Guild_Chat_Send, "slot_id", 4, "data", std::string("hello owls"));
+  const auto after = Table(*sent, "/guild/chat");
+  ASSERT_EQ(after.at("r").size(), 2u);
+  EXPECT_NE(Cell(after, "data", 1).get<std::string>().find("hello owls"), std::string::npos);
+  const int64_t newest = Cell(after, "slot_id", 1).get<int64_t>();
+  EXPECT_TRUE(Table(*Call(MessageID::Guild_Chat_Recv, "slot_id", static_cast<int32_t>(newest)), "/guild/chat").is_null());
+}
+
+TEST_F(SampleClaimsTest, AnInvitationAnsweredLeavesTheMailboxAndAnAcceptanceJoinsItsGuild) {
+  // Mail 13 invites to guild 302, which examines requests: the invitation
+  // admits the player at once.
+  EXPECT_EQ(Call(MessageID::Guild_Invite_Ack, "slot_id", 11, "accept", true)->error_code(), Error::INVALID_PARAM);
+  auto joined = Call(MessageID::Guild_Invite_Ack, "slot_id", 13, "accept", true);
+  ASSERT_TRUE(joined->succeeded());
+  EXPECT_EQ(Cell(Table(*joined, "/user/guild"), "guild_id"), 302);
+  EXPECT_EQ(Cell(Table(*joined, "/user/mail"), "state"), 2);
+  EXPECT_EQ(Call(MessageID::Guild_Invite_Ack, "slot_id", 13, "accept", false)->error_code(), Error::INVALID_PARAM);
+  EXPECT_EQ(Table(*Call(MessageID::Guild_Chat_Recv, "slot_id", 0), "/guild/chat").at("r").size(), 1u);
+}
+
+TEST_F(SampleClaimsTest, AnInvitationRefusedOrToAPlayerInAGuildAdmitsNobody) {
+  ASSERT_TRUE(Call(MessageID::Guild_Join_Req, "guild_id", 301)->succeeded());
+  EXPECT_EQ(Call(MessageID::Guild_Invite_Ack, "slot_id", 13, "accept", true)->error_code(), Error::INVALID_CONDITION);
+  auto refused = Call(MessageID::Guild_Invite_Ack, "slot_id", 13, "accept", false);
+  ASSERT_TRUE(refused->succeeded());
+  EXPECT_EQ(Cell(Table(*refused, "/user/mail"), "state"), 1);
+  EXPECT_TRUE(Table(*refused, "/user/guild").is_null());
+}
+
+TEST_F(SampleClaimsTest, RanksChangeAndBansRemoveMembersOfThePlayersGuild) {
+  EXPECT_EQ(Call(MessageID::Guild_Leave_Ban, "target_user_id", 9102)->error_code(), Error::INVALID_CONDITION);
+  ASSERT_TRUE(Call(MessageID::Guild_Join_Req, "guild_id", 301)->succeeded());
+  // Ann leads (1), Cy is vice (2), Bo a member (4).
+  auto promoted = Call(MessageID::Guild_Member_UpdateRole, "target_user_id", 9102, "data", true);
+  ASSERT_TRUE(promoted->succeeded());
+  const auto members = Table(*promoted, "/guild/member");
+  EXPECT_EQ(Cell(members, "grade", 1), 3);
+  auto demoted = Call(MessageID::Guild_Member_UpdateRole, "target_user_id", 9103, "data", false);
+  EXPECT_EQ(Cell(Table(*demoted, "/guild/member"), "grade", 2), 3);
+  EXPECT_EQ(Call(MessageID::Guild_Member_UpdateRole, "target_user_id", 9101, "data", true)->error_code(),
+            Error::INVALID_CONDITION);
+  EXPECT_EQ(Call(MessageID::Guild_Leave_Ban, "target_user_id", 7001)->error_code(), Error::INVALID_CONDITION);
+  auto banned = Call(MessageID::Guild_Leave_Ban, "target_user_id", 9102);
+  ASSERT_TRUE(banned->succeeded());
+  EXPECT_EQ(Table(*banned, "/guild/member").at("r").size(), 3u) << "Ann, Cy and the player";
+  EXPECT_EQ(Cell(Table(*banned, "/guild"), "member_cur_count"), 3);
+  EXPECT_EQ(Call(MessageID::Guild_Leave_Ban, "target_user_id", 9102)->error_code(), Error::INVALID_CONDITION);
+}
+
+TEST_F(SampleClaimsTest, FriendsKnownByTheirSocialIdsAreFoundWithTheirGameData) {
+  MsgPackMessage shards;
+  shards.put(NetConst::Message_ID, MsgPackValue(MessageID::Friend_QueryShard));
+  shards.put(std::string_view("friends"), std::vector<std::string>{"sample_fb_9101", "nobody", "sample_fb_9301"});
+  const auto found = ReplyRecords<FriendShardData>(*answers.Call(shards), "friend_shard_datas");
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0]->user_id, 9101);
+  EXPECT_EQ(found[1]->region, "local");
+  MsgPackMessage query;
+  query.put(NetConst::Message_ID, MsgPackValue(MessageID::Friend_Query));
+  query.put(std::string_view("region"), MsgPackValue(std::string("local")));
+  query.put(std::string_view("shard_id"), MsgPackValue(int32_t{1}));
+  // 9301 plays on shard 2: a query of shard 1 leaves it out.
+  query.put(std::string_view("friends"), std::vector<int32_t>{9101, 9301, 5});
+  const auto games = ReplyRecords<FriendGameData>(*answers.Call(query), "friends");
+  ASSERT_EQ(games.size(), 1u);
+  EXPECT_EQ(games[0]->name, "Ann");
+  EXPECT_EQ(games[0]->guild_name, "Iron Owls");
+}
+
+}  // namespace

@@ -1,0 +1,288 @@
+// Every operation of the client's message table against the sample server:
+// each gets an answer from the sample data and the player's state (a reply
+// with something in it, or a refusal with the error code the player's
+// state calls for), unless the table below says why a plain success is
+// the whole answer. An operation added to the message table without a row
+// here fails the test.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "net/constants/NetConst.h"
+#include "net/http/MsgPackMessage.h"
+#include "tools/sample_server/SampleAnswers.h"
+#include "userdata/sync/SyncData.h"
+
+namespace {
+
+using Error = NetConst::ErrorCode;
+
+enum class Expect { Answer, Refusal, Plain };
+
+struct Operation {
+  const char* name;
+  Expect expect;
+  // The refusal's code; for a plain success, why nothing more is due.
+  int32_t code = 0;
+  const char* why = "";
+  std::vector<std::pair<const char*, MsgPackValue>> fields = {};
+};
+
+Operation Answer(const char* name, std::vector<std::pair<const char*, MsgPackValue>> fields = {}) {
+  return {name, Expect::Answer, 0, "", std::move(fields)};
+}
+Operation Refusal(const char* name, int32_t code, const char* why,
+                  std::vector<std::pair<const char*, MsgPackValue>> fields = {}) {
+  return {name, Expect::Refusal, code, why, std::move(fields)};
+}
+Operation Plain(const char* name, const char* why, std::vector<std::pair<const char*, MsgPackValue>> fields = {}) {
+  return {name, Expect::Plain, 0, why, std::move(fields)};
+}
+
+MsgPackValue Ints(std::vector<int32_t> values) {
+  auto list = std::make_shared<MsgPackArray>();
+  list->kind = MsgPackValue(int32_t{}).storage().index();
+  for (int32_t v : values) list->items.emplace_back(v);
+  return MsgPackValue(std::move(list));
+}
+MsgPackValue Texts(std::vector<std::string> values) {
+  auto list = std::make_shared<MsgPackArray>();
+  list->kind = MsgPackValue(std::string()).storage().index();
+  for (auto& v : values) list->items.emplace_back(std::move(v));
+  return MsgPackValue(std::move(list));
+}
+
+// The message table as the client declares it: name -> id.
+std::vector<std::pair<std::string, int32_t>> MessageTable() {
+  std::ifstream in(std::string(PROJECT_DATA_DIR) + "/../src/net/http/MessageID.h");
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string source = text.str();
+  const std::regex entry(R"(static constexpr int32_t (\w+) = (\d+);)");
+  std::vector<std::pair<std::string, int32_t>> table;
+  for (auto it = std::sregex_iterator(source.begin(), source.end(), entry); it != std::sregex_iterator(); ++it) {
+    table.emplace_back((*it)[1], std::stoi((*it)[2]));
+  }
+  return table;
+}
+
+// A reply with something past its result: a key of its own, or sync data
+// that is not empty.
+bool HasContent(const MsgPackMessage& reply) {
+  const MsgPackMessage::Map* entries = reply.param_map();
+  if (entries == nullptr) return false;
+  for (const auto& [key, value] : *entries) {
+    if (key == NetConst::Message_Result) continue;
+    if (key != NetConst::Message_SyncData) return true;
+    std::shared_ptr<SyncData> sync = value.AsRecord<SyncData>();
+    if (sync != nullptr && !sync->map_data.empty()) return true;
+  }
+  return false;
+}
+
+std::string Describe(const MsgPackMessage& reply) {
+  if (reply.failed()) return "refusal " + std::to_string(reply.error_code()) + " " + reply.error_message().value_or("");
+  return HasContent(reply) ? "an answer" : "a plain success";
+}
+
+const std::vector<Operation>& Operations();
+
+TEST(SampleOperationsTest, EveryOperationIsAnsweredAsTheTableExpects) {
+  SampleAnswers answers(PROJECT_DATA_DIR);
+  answers.SetBaseUrl("https://127.0.0.1:4443");
+  answers.SetQuestSamples(true);
+  std::map<std::string, const Operation*> by_name;
+  for (const Operation& op : Operations()) by_name[op.name] = &op;
+  const auto table = MessageTable();
+  ASSERT_GT(table.size(), 100u) << "the message table was not read";
+  for (const auto& [name, id] : table) {
+    auto row = by_name.find(name);
+    if (row == by_name.end()) {
+      ADD_FAILURE() << name << " (" << id << ") has no row in the operations table";
+      continue;
+    }
+    const Operation& op = *row->second;
+    MsgPackMessage request;
+    request.put(NetConst::Message_ID, MsgPackValue(id));
+    for (const auto& [field, value] : op.fields) request.put(std::string_view(field), value);
+    const std::shared_ptr<MsgPackMessage> reply = answers.Call(request);
+    ASSERT_NE(reply, nullptr) << name;
+    ASSERT_TRUE(reply->contains(NetConst::Message_Result)) << name;
+    switch (op.expect) {
+      case Expect::Answer:
+        EXPECT_TRUE(reply->succeeded() && HasContent(*reply)) << name << " got " << Describe(*reply);
+        break;
+      case Expect::Refusal:
+        EXPECT_TRUE(reply->failed() && reply->error_code() == op.code) << name << " got " << Describe(*reply);
+        break;
+      case Expect::Plain:
+        EXPECT_TRUE(reply->succeeded() && !HasContent(*reply)) << name << " got " << Describe(*reply);
+        EXPECT_STRNE(op.why, "") << name;
+        break;
+    }
+  }
+}
+
+const std::vector<Operation>& Operations() {
+  static const std::vector<Operation> operations = {
+      Answer("ProtocolVersion"),  // the login's id
+      Answer("Login"),
+      Plain("SearchOpponent", "a search the match request answers; nothing of the player changes"),
+      Answer("ChangeHero", {{"hero", MsgPackValue(int32_t{1008})}}),
+      Answer("RenameUser", {{"name", MsgPackValue(std::string("Owl"))}}),
+      Answer("RankingPoint"),
+      Plain("Withdraw", "the account closes; the client logs out and keeps nothing"),
+      Plain("UseCoupon", "not kept by the sample server yet: a coupon's grant"),
+      Plain("CheckSession", "the session stands; nothing changes"),
+      Plain("Upgrade_Start", "not kept by the sample server yet: the research slots"),
+      Plain("BindAccount", "the id of Upgrade_Complete, told apart by its keys"),
+      Plain("Upgrade_Complete", "not kept by the sample server yet: the research slots"),
+      Plain("Upgrade_Cancel", "not kept by the sample server yet: the research slots"),
+      Plain("Upgrade_FinishNow", "not kept by the sample server yet: the research slots"),
+      Plain("Upgrade_OpenSlot", "not kept by the sample server yet: the research slots"),
+      Refusal("Upgrade_Card", 3, "a card the player lacks"),
+      Answer("CheckLicense"),
+      Plain("ChangeAgreement", "the consent is recorded; nothing to sync"),
+      Plain("LCID_Changed", "the language is the client's; the server notes it"),
+      Plain("QueryExcludedCardList", "no card is excluded in the sample"),
+      Plain("CountryCodeChange", "not kept by the sample server yet: the player's country"),
+      Plain("CountryCodeChangeCheck", "not kept by the sample server yet: the player's country"),
+      Plain("MatchLog_Write", "the log is the server's; the result comes with the match"),
+      Answer("MatchLog_Query3"),
+      Plain("MatchLog_QueryReplay", "not kept by the sample server yet: replays by match id"),
+      Plain("MatchLog_QueryDebug", "an operator's query"),
+      Answer("MatchLog_Query3_byMatchID"),
+      Plain("Shop_Buy", "gold rows only; product 0 is none of them"),
+      Refusal("Shop_Purchase", 3, "a receipt of no platform"),
+      Refusal("Shop_CheckPrePurchase", 3, "no such product"),
+      Plain("Shop_Purchase_Recv", "not kept by the sample server yet: the purchase mailbox"),
+      Plain("Shop_Buy_Count", "not kept by the sample server yet: buy counts"),
+      Plain("Shop_Purchase_Recv_AcquireSlot", "not kept by the sample server yet: the purchase mailbox"),
+      Plain("Shop_Purchase_Recv_SetSeq", "not kept by the sample server yet: the purchase mailbox"),
+      Answer("Profile_View", {{"user_id", MsgPackValue(int32_t{9101})}}),
+      Refusal("Profile_inner_ChallengeModeRecord", 5, "player 0 does not exist"),
+      Plain("Profile_inner_PrevSeasonRecord", "not kept by the sample server yet: previous seasons"),
+      Refusal("Profile_inner_IconList", 3, "player 0 does not exist"),
+      Answer("Schedule_GetRemainTime"),
+      Plain("Quest_Start", "not kept by the sample server yet: quest starts"),
+      Plain("Quest_Update", "not kept by the sample server yet: quest progress"),
+      Answer("Quest_Complete", {{"slot_id", MsgPackValue(int32_t{2})}}),
+      Plain("Quest_RenewNow", "not kept by the sample server yet: quest renewal"),
+      Plain("Quest_UpdateMulti", "not kept by the sample server yet: quest progress"),
+      Plain("QuestDailyBattle_Accomplish", "not kept by the sample server yet: daily battle quests"),
+      Plain("QuestDailyBattle_Reward", "not kept by the sample server yet: daily battle quests"),
+      Answer("QuestDailyCastle_Reward", {{"slot_id", MsgPackValue(int32_t{1})}}),
+      Plain("Shop_DailyCard_BuyNormal", "not kept by the sample server yet: the daily cards"),
+      Plain("Shop_DailyCard_BuySpecial", "not kept by the sample server yet: the daily cards"),
+      Answer("CardPackGacha_Buy"),
+      Plain("TutorialStepSequence_Save", "the sample player is past the tutorial (--new-player keeps steps)"),
+      Answer("Match_Reward_Get"),
+      Answer("Match_Request"),
+      Plain("Match_Ping", "a latency probe: the round trip is the answer"),
+      Plain("Match_WaitingRoomCreateByGuild", "not kept by the sample server yet: the match server's rooms"),
+      Answer("TimeBasedContent_Refresh"),
+      Answer("UnpackKey_GetNow"),
+      Answer("Friend_QueryShard", {{"friends", Texts({"sample_fb_9101"})}}),
+      Answer("Friend_Query", {{"region", MsgPackValue(std::string("local"))}, {"shard_id", MsgPackValue(int32_t{1})}, {"friends", Ints({9101})}}),
+      Plain("Friend_InviteFriendshipMatch", "not kept by the sample server yet: the match server's rooms"),
+      Plain("Friend_QueryFriendshipMatch", "not kept by the sample server yet: the match server's rooms"),
+      Plain("Friend_DenyFriendshipMatch", "a refused invitation leaves nothing to sync"),
+      Plain("Friend_CancelFriendshipMatch", "a cancelled invitation leaves nothing to sync"),
+      Answer("Notice_Query"),
+      Answer("Ad_Reduce_KeyRefillTime"),
+      Answer("Mail_Query"),
+      Refusal("Mail_Delete", 18, "slot 0 holds no mail"),
+      Answer("Mail_Claim", {{"slot_id", MsgPackValue(int32_t{11})}}),
+      Plain("Mail_HelpRequest", "the request is filed for the operators"),
+      Refusal("Trophy_Reward", 3, "trophy 0 does not exist"),
+      Answer("Trophy_Rank"),
+      Plain("LeaguePackage_Activate", "not kept by the sample server yet: league packages"),
+      Plain("Firebase_Send", "a push to another player: nothing of the sender's changes"),
+      Plain("Firebase_RegisterToken", "the push token is kept for pushes; nothing to sync"),
+      Plain("Client_Log", "a log line the server keeps"),
+      Plain("Client_Log_Statistics", "a statistic the server keeps"),
+      Answer("PrivateMatch_CreateRoom"),
+      Answer("PrivateMatch_JoinRoom"),
+      Plain("PrivateMatch_CancelRoom", "a cancelled room leaves nothing to sync"),
+      Plain("LinkDevice_GenerateCode", "not kept by the sample server yet: device links"),
+      Plain("LinkDevice_FindCode", "not kept by the sample server yet: device links"),
+      Plain("LinkDevice_Link", "not kept by the sample server yet: device links"),
+      Plain("UserLastLoginTimeByPID", "not kept by the sample server yet: other accounts' logins"),
+      Plain("USerLastLoginTimeByUserID", "not kept by the sample server yet: other accounts' logins"),
+      Plain("NaverPLUG_Register", "the community widget's sign-up; nothing to sync"),
+      Plain("Brenlow_Account_Link_Reward", "not kept by the sample server yet: account-link rewards"),
+      Plain("AdGachaConsume", "not kept by the sample server yet: the video gacha"),
+      Answer("RouletteConsume"),
+      Answer("AttendanceUpdate"),
+      Answer("AttendanceReward", {{"attendance_id", MsgPackValue(int32_t{1})}, {"attendance_step", MsgPackValue(int32_t{3})}}),
+      Plain("ChallengeMode_Begin", "the challenge mode opens with --challenge"),
+      Plain("ChallengeMode_Selection", "the challenge mode opens with --challenge"),
+      Plain("ChallengeMode_ScoreList", "the challenge mode opens with --challenge"),
+      Plain("ChallengeMode_BestMatch", "the challenge mode opens with --challenge"),
+      Plain("ChallengeMode_GetSeasonAccPlayTimeReward", "the challenge mode opens with --challenge"),
+      Plain("Searchable_Replay_Search", "not kept by the sample server yet: the replay search by condition"),
+      Plain("Searchable_Replay_Recomm", "not kept by the sample server yet: the recommended replays without a revision"),
+      Plain("Honor_Icon_MissionUpdate", "progress the client reports; the claim syncs"),
+      Refusal("Honor_Icon_MissionComplete", 3, "no mission named"),
+      Plain("Honor_Story_MissionUpdate", "the hero stories open with --story"),
+      Refusal("Honor_Icon_Change", 17, "icon 0 does not exist"),
+      Plain("CardChange_Purchase_Slot", "not kept by the sample server yet: the card exchange"),
+      Plain("CardChange_Regist_Card", "not kept by the sample server yet: the card exchange"),
+      Plain("CardChange_Refund_Card", "not kept by the sample server yet: the card exchange"),
+      Plain("CardChange_Rewrad_Card", "not kept by the sample server yet: the card exchange"),
+      Refusal("CardMaking_Disassemble", 3, "a card the player lacks"),
+      Refusal("CardMaking_Assemble", 3, "a card the player lacks"),
+      Answer("SeasonHonorRank_GetOverview"),
+      Answer("SeasonHonorRank_GetDetail"),
+      Plain("RecyclePack_Complete", "not kept by the sample server yet: recycle packs"),
+      Plain("RecyclePack_ChangeAll", "not kept by the sample server yet: recycle packs"),
+      Refusal("CrownPackageFree", 3, "product 0 is no free crown step"),
+      Plain("SeasonPackageFree", "not kept by the sample server yet: season packages"),
+      Plain("SingleModeAccReward", "the practice stars open with --practice"),
+      Refusal("EventTreasureTrial", 8, "event 0 does not run"),
+      Refusal("EventTreasureReset", 8, "event 0 does not run"),
+      Refusal("EventTreasureComplete", 8, "event 0 does not run"),
+      Plain("Skin_Equip", "not kept by the sample server yet: equipped skins"),
+      Plain("Emoticon_Equip", "not kept by the sample server yet: equipped emoticons"),
+      Answer("LeagueGroup_Up"),
+      Plain("RegistEmail", "not kept by the sample server yet: the e-mail address"),
+      Answer("CompleteMilestoneByLeague"),
+      Plain("Upgrade_Skill", "not kept by the sample server yet: hero skills"),
+      Plain("Reset_Skill", "not kept by the sample server yet: hero skills"),
+      Answer("Guild_Create_CheckName"),
+      Answer("Guild_Create_Establish"),
+      Answer("Guild_Set_Desc_N_Setting"),
+      Answer("Guild_Leave_Quit"),
+      Refusal("Guild_Leave_Ban", 18, "the player is in no guild"),
+      Plain("Guild_Info_Base", "not kept by the sample server yet: the guild's base nodes"),
+      Answer("Guild_Info_Profile", {{"guild_id", MsgPackValue(int32_t{301})}}),
+      Answer("Guild_Search"),
+      Answer("Guild_Info_Statistics", {{"guild_id", MsgPackValue(int32_t{301})}}),
+      Refusal("Guild_Member_UpdateRole", 18, "the player is in no guild"),
+      Answer("Guild_Info_Ranking"),
+      Refusal("Guild_Join_Req", 18, "guild 0 does not exist"),
+      Plain("Guild_Join_Req_Cancle", "not kept by the sample server yet: join requests"),
+      Plain("Guild_Join_Ack", "not kept by the sample server yet: join requests"),
+      Refusal("Guild_Invite_Req", 18, "the player is in no guild"),
+      Answer("Guild_Invite_Ack", {{"slot_id", MsgPackValue(int32_t{13})}, {"accept", MsgPackValue(false)}}),
+      Plain("Guild_Chat_Recv", "the player is in no guild: no rows past the cursor"),
+      Refusal("Guild_Chat_Send", 18, "the player is in no guild"),
+      Refusal("Guild_Chat_Send_Emoticon", 18, "the player is in no guild"),
+      Plain("Guild_Chat_PrevRecv", "nothing older than the rows the player holds"),
+      Refusal("Guild_CardSupport_Request", 18, "the player is in no guild"),
+      Refusal("Guild_CardSupport_Response", 18, "the player is in no guild"),
+      Plain("Guild_Replay_Share", "not kept by the sample server yet: shared replays"),
+      Plain("Guild_Guildship_CreateRoom", "not kept by the sample server yet: the match server's rooms"),
+      Plain("Guild_Guildship_JoinRoom", "not kept by the sample server yet: the match server's rooms"),
+      Plain("Guild_Guildship_CancelRoom", "a cancelled room leaves nothing to sync"),
+  };
+  return operations;
+}
+
+}  // namespace
