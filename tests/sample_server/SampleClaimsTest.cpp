@@ -152,6 +152,42 @@ TEST_F(SampleClaimsTest, RanksChangeAndBansRemoveMembersOfThePlayersGuild) {
   EXPECT_EQ(Call(MessageID::Guild_Leave_Ban, "target_user_id", 9102)->error_code(), Error::INVALID_CONDITION);
 }
 
+TEST_F(SampleClaimsTest, TheGuildsMembersTalkOnTheScheduleAndAQuietServerStaysSilent) {
+  int64_t now = 1'800'000'000'000;
+  answers.SetChatter(0, [&] { return now; });
+  ASSERT_TRUE(Call(MessageID::Guild_Join_Req, "guild_id", 301)->succeeded());
+  auto poll = [&](int64_t slot, int64_t since) {
+    return Call(MessageID::Guild_Chat_Recv, "slot_id", static_cast<int32_t>(slot), "req_time", since);
+  };
+  now += 3'600'000;
+  EXPECT_TRUE(Table(*poll(5, now - 1), "/guild").is_null()) << "a quiet guild";
+
+  answers.SetChatter(10'000, [&] { return now; });
+  const int64_t start = now;
+  EXPECT_TRUE(Table(*poll(5, start), "/guild/chat").is_null()) << "the first event waits its interval";
+  now += 10'000;
+  const auto first = Table(*poll(5, start), "/guild/chat");
+  ASSERT_EQ(first.at("r").size(), 1u);
+  EXPECT_NE(Cell(first, "data").get<std::string>().find("Ann"), std::string::npos);
+  // The round's other seven events: lines, an emoticon, a join and a leave
+  // in the chat; a 3v3 room and a shared result as banners; Cy's request.
+  now += 70'000;
+  auto round = poll(Cell(first, "slot_id").get<int64_t>(), Cell(first, "event_time").get<int64_t>());
+  EXPECT_EQ(Table(*round, "/guild/chat").at("r").size(), 4u);
+  const auto banners = Table(*round, "/guild/banner");
+  ASSERT_EQ(banners.at("r").size(), 2u);
+  EXPECT_EQ(Cell(banners, "banner_type", 0), 6);
+  EXPECT_EQ(Cell(banners, "banner_type", 1), 5);
+  const auto requests = Table(*round, "/guild/cardsupport/request");
+  ASSERT_EQ(requests.at("r").size(), 1u);
+  EXPECT_EQ(Cell(requests, "user_id"), 9103);
+  // A long silence brings one round, not every missed event.
+  const auto last = Table(*round, "/guild/chat");
+  now += 3'600'000;
+  auto later = poll(Cell(last, "slot_id", 3).get<int64_t>(), now - 3'600'000);
+  EXPECT_LE(Table(*later, "/guild/chat").at("r").size() + Table(*later, "/guild/banner").at("r").size(), 8u);
+}
+
 TEST_F(SampleClaimsTest, FriendsKnownByTheirSocialIdsAreFoundWithTheirGameData) {
   MsgPackMessage shards;
   shards.put(NetConst::Message_ID, MsgPackValue(MessageID::Friend_QueryShard));

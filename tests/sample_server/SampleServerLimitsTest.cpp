@@ -99,7 +99,9 @@ TEST_F(SampleServerLimitsTest, ABodyOfNoStatedLengthIsRefused) {
       "application/octet-stream");
   // The server answers 411 at once and closes without reading: a client
   // still sending sees its connection end instead.
-  if (reply) EXPECT_EQ(reply->status, 411);
+  if (reply) {
+    EXPECT_EQ(reply->status, 411);
+  }
   auto login = Post(Request(MessageID::Login));
   ASSERT_NE(login, nullptr) << "the server answers on";
   EXPECT_TRUE(login->succeeded());

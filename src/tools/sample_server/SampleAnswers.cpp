@@ -185,6 +185,12 @@ void SampleAnswers::SetNewPlayer(bool on) {
   if (on) tutorial_step_seq_ = 0;
 }
 
+void SampleAnswers::SetChatter(int64_t every_ms, std::function<int64_t()> clock) {
+  std::lock_guard<std::mutex> hold(mutex_);
+  guilds_->SetChatter(every_ms);
+  guilds_->SetClock(std::move(clock));
+}
+
 int32_t SampleAnswers::tutorial_step_seq() const {
   std::lock_guard<std::mutex> hold(mutex_);
   return tutorial_step_seq_;

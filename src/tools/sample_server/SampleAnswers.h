@@ -86,6 +86,9 @@ class SampleAnswers {
   void SetPracticeSamples(bool on);
   // The sample player's hero stories (SampleStory.h).
   void SetStorySamples(bool on);
+  // The sample guild's other members post an event every `every_ms` (0, the
+  // default: never), by `clock` (Unix milliseconds; the system's when empty).
+  void SetChatter(int64_t every_ms, std::function<int64_t()> clock = {});
 
   // Keeps the player's state in `store` under `account` from now on: the
   // stored parts replace the sample's seed, and a new account's seed is

@@ -91,12 +91,17 @@ json SampleGuilds::State() const {
   for (const auto& [guild, rows] : chat_) chat[std::to_string(guild)] = rows;
   json given = json::object();
   for (const auto& [slot, count] : support_given_by_slot_) given[std::to_string(slot)] = count;
+  json banners = json::object();
+  for (const auto& [guild, rows] : banners_) banners[std::to_string(guild)] = rows;
   return {{"guilds", guilds_},
           {"next_id", next_id_},
           {"member_of", member_of_},
           {"checked_name", checked_name_},
           {"chat_slot", chat_slot_},
           {"chat", chat},
+          {"banners", banners},
+          {"banner_id", banner_id_},
+          {"chatter_posted", chatter_posted_},
           {"support_given_today", support_given_today_},
           {"support_next_request_ms", support_next_request_ms_},
           {"support_sequence", support_sequence_},
@@ -116,6 +121,17 @@ void SampleGuilds::Restore(const json& state) {
     SampleTables::Checked(json{{"c", {"slot_id", "event_time", "protocol_date", "data"}}, {"r", rows}}, "a guild's chat");
     chat[std::stoll(guild)] = rows;
   }
+  std::map<int64_t, json> banners;
+  const json stored_banners = state.value("banners", json::object());
+  for (const auto& [guild, rows] : stored_banners.items()) {
+    SampleTables::Checked(json{{"c", {"slot_id", "event_time", "protocol_date", "banner_id", "banner_type",
+                                      "banner_status", "owner_user_id", "data"}},
+                               {"r", rows}},
+                          "a guild's banners");
+    banners[std::stoll(guild)] = rows;
+  }
+  const int64_t banner_id = state.value("banner_id", int64_t{0});
+  const int64_t chatter_posted = state.value("chatter_posted", int64_t{0});
   std::map<int64_t, int64_t> given;
   for (const auto& [slot, count] : state.at("support_given_by_slot").items()) given[std::stoll(slot)] = count.get<int64_t>();
   const int64_t next_id = state.at("next_id").get<int64_t>();
@@ -131,6 +147,10 @@ void SampleGuilds::Restore(const json& state) {
   checked_name_ = checked_name;
   chat_slot_ = chat_slot;
   chat_ = std::move(chat);
+  banners_ = std::move(banners);
+  banner_id_ = banner_id;
+  chatter_posted_ = chatter_posted;
+  chatter_start_ms_ = 0;
   support_given_today_ = today;
   support_next_request_ms_ = next_request;
   support_sequence_ = sequence;
@@ -258,6 +278,7 @@ std::shared_ptr<MsgPackMessage> SampleGuilds::Save(const MsgPackMessage& request
 
 std::shared_ptr<MsgPackMessage> SampleGuilds::Chat(int32_t message_id, const MsgPackMessage& request) {
   if (member_of_ == 0) return ReplyJson::Refusal(kGuildClosed, "not in a guild");
+  Chatter();
   json line = {{"type", message_id == MessageID::Guild_Chat_Send ? "chat" : "emoticon"}};
   line["data_lv1"] = {{"type", "normal"},
                       {"common_user_info", {{"user_id", 7001}, {"user_name", "Sample Player"}}},
@@ -266,7 +287,7 @@ std::shared_ptr<MsgPackMessage> SampleGuilds::Chat(int32_t message_id, const Msg
   ++chat_slot_;
   json& rows = chat_[member_of_];
   if (!rows.is_array()) rows = json::array();
-  rows.push_back(json::array({chat_slot_, NowMs(), kChatProtocolDate, line.dump()}));
+  rows.push_back(json::array({chat_slot_, Now(), kChatProtocolDate, line.dump()}));
   return ReplyJson::Pack(Sync(json{{"/guild", {{"/chat", {{"", ChatAfter(request)}}}}}}));
 }
 
@@ -384,13 +405,10 @@ std::shared_ptr<MsgPackMessage> SampleGuilds::Answer(int32_t message_id, const M
       // inviting player's changes.
       if (member_of_ == 0) return ReplyJson::Refusal(kGuildClosed, "not in a guild");
       return ReplyJson::Pack(Sync(json::object()));
-    case MessageID::Guild_Chat_Recv: {
-      // Nothing past the cursor (a player outside every guild has no rows)
+    case MessageID::Guild_Chat_Recv:
+      // Nothing since the cursor (a player outside every guild has nothing)
       // syncs nothing.
-      json rows = ChatAfter(request);
-      if (rows.at("r").empty()) return ReplyJson::Pack(Sync(json::object()));
-      return ReplyJson::Pack(Sync(json{{"/guild", {{"/chat", {{"", std::move(rows)}}}}}}));
-    }
+      return ReplyJson::Pack(Sync(PollSync(request)));
     case MessageID::Guild_Chat_PrevRecv:
       // Nothing older than what the player holds.
       return ReplyJson::Pack(Sync(json::object()));

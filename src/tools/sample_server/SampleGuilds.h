@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -41,6 +42,14 @@ class SampleGuilds {
   // a stored state, and back; a malformed state throws and changes nothing.
   nlohmann::ordered_json State() const;
   void Restore(const nlohmann::ordered_json& state);
+  // The sample guild's other members post one event every `every_ms` (0:
+  // never), counted from the first call after: a line, an emoticon, a
+  // member joining and leaving, a card-support request, a 3v3 room and a
+  // shared result, in turn (SampleGuildChatter.cpp). The chat poll and the
+  // chat calls bring what came since the client's cursor.
+  void SetChatter(int64_t every_ms);
+  // The clock the chat reads (Unix milliseconds); the system's by default.
+  void SetClock(std::function<int64_t()> now) { clock_ = std::move(now); }
 
  private:
   nlohmann::ordered_json Search(const MsgPackMessage& request) const;
@@ -53,6 +62,15 @@ class SampleGuilds {
   std::shared_ptr<MsgPackMessage> Chat(int32_t message_id, const MsgPackMessage& request);
   // The player's guild's chat rows past the request's "slot_id".
   nlohmann::ordered_json ChatAfter(const MsgPackMessage& request) const;
+  // What the chat poll syncs: the chat rows past the cursor, the banners and
+  // the card-support requests since its time ("req_time").
+  nlohmann::ordered_json PollSync(const MsgPackMessage& request);
+  int64_t Now() const;
+  // Posts the chatter's events that are due.
+  void Chatter();
+  void PostEvent(int64_t index, int64_t at_ms);
+  void PostLine(int64_t guild, const nlohmann::ordered_json& line, int64_t at_ms);
+  void PostBanner(int64_t guild, int32_t type, int64_t owner, const nlohmann::ordered_json& data, int64_t at_ms);
   // The player joins `guild` as a member: the sync of the change.
   nlohmann::ordered_json Enter(nlohmann::ordered_json& guild);
   void Leave();
@@ -78,6 +96,12 @@ class SampleGuilds {
   // Rows the player and the server post: after every seeded row.
   int64_t chat_slot_ = 100;
   std::map<int64_t, nlohmann::ordered_json> chat_;  // guild id -> chat rows
+  std::map<int64_t, nlohmann::ordered_json> banners_;  // guild id -> banner rows
+  int64_t banner_id_ = 0;
+  int64_t chatter_every_ms_ = 0;
+  int64_t chatter_start_ms_ = 0;
+  int64_t chatter_posted_ = 0;
+  std::function<int64_t()> clock_;
   int64_t support_given_today_ = 0;
   int64_t support_next_request_ms_ = 0;
   int64_t support_sequence_ = 0;

@@ -3,7 +3,7 @@
 // tables of data/refdata) until it is stopped (SIGINT or SIGTERM).
 //
 //   sample_game_server --data DIR [--port N] [--ca-out FILE] [--consent gdpr|korean|none]
-//                      [--db FILE] [--reset]
+//                      [--db FILE] [--reset] [--chatter SECONDS] [--quiet]
 //                      [--notices] [--rookie] [--season-end] [--new-player]
 //                      [--challenge] [--practice] [--story]
 //
@@ -11,6 +11,9 @@
 // guilds, quests) across runs; by default sample_server.sqlite in the run
 // cache (build/run-cache). --reset starts it over from the sample's seed.
 // A file of a newer schema than this server's is refused.
+// --chatter: the sample guild's other members post a line, an emoticon, a
+// join or a leave, a card-support request, a 3v3 room or a shared result
+// every SECONDS (20 by default); --quiet: they stay silent.
 // --rookie: the sample player is still in the rookie league group, at the
 // cut-line of the first regular league (the battle page offers the move up).
 // --season-end: the league and challenge seasons end seconds after the
@@ -66,6 +69,7 @@ struct Options {
   bool story = false;
   std::string db = std::string(SAMPLE_RUN_CACHE_DIR) + "/sample_server.sqlite";
   bool reset = false;
+  int chatter_seconds = 20;
 };
 
 bool Parse(int argc, char** argv, Options& o, std::string& error) {
@@ -73,7 +77,7 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     const bool has_value = i + 1 < args.size();
-    if ((a == "--data" || a == "--port" || a == "--ca-out" || a == "--consent" || a == "--db") && !has_value) {
+    if ((a == "--data" || a == "--port" || a == "--ca-out" || a == "--consent" || a == "--db" || a == "--chatter") && !has_value) {
       error = a + " needs a value";
       return false;
     }
@@ -88,6 +92,18 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
       }
     } else if (a == "--db") {
       o.db = args[++i];
+    } else if (a == "--chatter") {
+      try {
+        o.chatter_seconds = std::stoi(args[++i]);
+      } catch (const std::exception&) {
+        o.chatter_seconds = -1;
+      }
+      if (o.chatter_seconds <= 0) {
+        error = "--chatter needs a number of seconds above 0";
+        return false;
+      }
+    } else if (a == "--quiet") {
+      o.chatter_seconds = 0;
     } else if (a == "--reset") {
       o.reset = true;
     } else if (a == "--ca-out") {
@@ -142,6 +158,7 @@ int main(int argc, char** argv) {
     server.answers().SetChallengeSamples(options.challenge);
     server.answers().SetPracticeSamples(options.practice);
     server.answers().SetStorySamples(options.story);
+    server.answers().SetChatter(int64_t{options.chatter_seconds} * 1000);
     if (options.notices) {
       // A returning player, who gets the day's login notices.
       server.answers().SetTutorialQuestsDone(true);
