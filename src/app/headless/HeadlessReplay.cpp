@@ -50,7 +50,8 @@ HeadlessReplay::HeadlessReplay(KeptEngine* kept, const HeadlessReplayOptions& op
   if (MatchManager::instance() != nullptr) throw HeadlessMatchError("another match is running in this process");
   if (log_ == nullptr) throw HeadlessMatchError("replay refused : no match log");
   std::string error;
-  if (!LoadReferenceData(options.data_folder, error)) throw HeadlessDataError(error);
+  const bool loaded = options.use_loaded_tables && RefDataManager::current_revision() != 0;
+  if (!loaded && !LoadReferenceData(options.data_folder, error)) throw HeadlessDataError(error);
   if (std::string missing = MissingCardTable(); !missing.empty()) throw HeadlessDataError(missing);
   try {
     TimeScaleControl::reset();

@@ -34,6 +34,11 @@ struct HeadlessReplayOptions {
   // The viewer's fog and territory views, as the host shows them
   // (app/headless/HeadlessViews.h).
   bool views = true;
+  // Plays on the reference tables already loaded (the client's, from its
+  // game server) instead of loading those of data_folder: screens of the
+  // running client point into the loaded rows, and reloading would free
+  // them. A log recorded on other tables is refused by its revision.
+  bool use_loaded_tables = false;
 };
 
 class HeadlessReplay {

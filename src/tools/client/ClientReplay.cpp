@@ -8,6 +8,8 @@
 #include "match/services/MatchResultScreens.h"
 #include "match/session/MatchManager.h"
 #include "replay/MatchLogFile.h"
+#include "refdata/strings/StringManager.h"
+#include "ui/framework/notice/UIInform.h"
 #include "ui/screens/match/result/UIMatchOver.h"
 
 ClientReplay::ClientReplay(const std::filesystem::path& data_folder, const std::filesystem::path& log_file) {
@@ -32,12 +34,26 @@ void ClientReplay::Start(const std::filesystem::path& data_folder, std::shared_p
   MatchResultScreens::Install(nullptr);
   HeadlessReplayOptions options;
   options.data_folder = data_folder;
+  // The lobby's screens hold rows of the tables the client loaded.
+  options.use_loaded_tables = true;
   try {
     replay_ = std::make_unique<HeadlessReplay>(options, std::move(log));
   } catch (...) {
     Restore();
     throw;
   }
+}
+
+void ClientReplay::ShowRefusal(const std::string& reason) {
+  UIInform* inform = UIInform::instance();
+  if (inform == nullptr) return;
+  std::string why = reason;
+  constexpr std::string_view kPrefix = "replay refused : ";
+  if (why.starts_with(kPrefix)) why.erase(0, kPrefix.size());
+  const bool other_tables = why.starts_with("reference data revision");
+  const std::string text = other_tables ? StringManager::FindUIString("MAIL_TAB_RECORD_REPLAY_TOO_OLD")
+                                        : StringManager::FormatUIString("REPLAY_REFUSED", {why});
+  inform->Single(UIInform::Type_Warn, text);
 }
 
 ClientReplay::~ClientReplay() {

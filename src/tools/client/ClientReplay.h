@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 class GameObjectCache;
 class HeadlessReplay;
@@ -27,6 +28,9 @@ class ClientReplay {
   ClientReplay& operator=(const ClientReplay&) = delete;
 
   HeadlessReplay& replay() { return *replay_; }
+  // Tells the player on screen why a replay was refused (`reason` as the
+  // refusal reads): a log of other reference tables is too old to play.
+  static void ShowRefusal(const std::string& reason);
 
  private:
   void Start(const std::filesystem::path& data_folder, std::shared_ptr<MatchLog> log);

@@ -1,0 +1,118 @@
+// A replay watched inside the assembled client on the sample server: it
+// plays on the tables the client loaded, so the lobby's screens, which
+// point into them, stay whole after it (its icons, its server texts, its
+// milestone road scrolled), also with the stories that a replay start
+// reports to; a refused replay says why on screen.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/headless/HeadlessMatch.h"
+#include "app/headless/HeadlessReplay.h"
+#include "match/log/MatchLog.h"
+#include "refdata/RefDataManager.h"
+#include "refdata/actors/RefActor.h"
+#include "refdata/constants/Const.h"
+#include "refdata/strings/StringManager.h"
+#include "replay/MatchLogFile.h"
+#include "replay/MatchManager_Replay.h"
+#include "tools/LobbyFixture.h"
+#include "tools/client/ClientReplay.h"
+#include "ui/framework/notice/UIInform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/widgets/LoopScrollRect.h"
+#include "ui/screens/milestone/MainBattle_Milestone.h"
+
+namespace clienttest {
+namespace {
+
+std::shared_ptr<MatchLog> SampleLog() {
+  std::string error;
+  std::shared_ptr<MatchLog> log =
+      MatchLogFile::Load(std::filesystem::path(PROJECT_DATA_DIR) / "sample_server" / "replays" / "sample_1v1.log", error);
+  EXPECT_NE(log, nullptr) << error;
+  return log;
+}
+
+class ReplayInLobbyTest : public LobbyClientTest {
+ protected:
+  void WatchToTheEnd(std::shared_ptr<MatchLog> log) {
+    ClientReplay watch(PROJECT_DATA_DIR, std::move(log));
+    watch.replay().Run([](const HeadlessReplay&) {});
+    EXPECT_TRUE(watch.replay().replay().replay_finished());
+  }
+  // The battle page's milestone road, dragged both ways: its cells are
+  // asked again for the rows they show.
+  void ScrollTheRoad() {
+    MainBattle_Milestone* road = MainBattle_Milestone::instance();
+    ASSERT_NE(road, nullptr);
+    ASSERT_TRUE(road->gameObject()->activeInHierarchy());
+    const engine::GameObject* view = road->scroll_rect != nullptr ? road->scroll_rect->gameObject() : road->gameObject();
+    const Vector2f centre = Driver().Centre(*view);
+    for (Vector2f by : {Vector2f{-600, 0}, Vector2f{600, 0}, Vector2f{0, -600}, Vector2f{0, 600}}) {
+      Driver().Drag(centre, centre + by, 8);
+      Frames(20);
+    }
+  }
+};
+
+TEST_F(ReplayInLobbyTest, AReplayKeepsTheClientsTablesAndTheLobbyWhole) {
+  EnterLobby(30);
+  const int32_t revision = RefDataManager::current_revision();
+  const auto* cards = RefDataManager::GetRefDataDic<RefActor>();
+  // Sent by the sample server only, not in the package's tables.
+  const std::string server_text = StringManager::FindUIString("ERROR_MATCH_TITLE");
+  ASSERT_EQ(server_text, "Match error");
+  WatchToTheEnd(SampleLog());
+  EXPECT_EQ(RefDataManager::current_revision(), revision);
+  EXPECT_EQ(RefDataManager::GetRefDataDic<RefActor>(), cards) << "the tables were loaded again under the lobby";
+  EXPECT_EQ(StringManager::FindUIString("ERROR_MATCH_TITLE"), server_text);
+  Frames(10);
+  ScrollTheRoad();
+  EXPECT_TRUE(Showing("lobby"));
+}
+
+TEST_F(ReplayInLobbyTest, AReplayStartWithStoriesReportsNoPlayerRecordsAndPlays) {
+  server->answers().SetStorySamples(true);
+  EnterLobby(30);
+  WatchToTheEnd(SampleLog());
+  Frames(30);
+  ScrollTheRoad();
+  EXPECT_TRUE(Showing("lobby"));
+}
+
+TEST_F(ReplayInLobbyTest, ARefusedReplaySaysWhyOnScreen) {
+  EnterLobby(10);
+  const std::string other_tables = StringManager::FindUIString("MAIL_TAB_RECORD_REPLAY_TOO_OLD");
+  struct Case {
+    const char* name;
+    void (*spoil)(MatchLog&);
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"other tables", [](MatchLog& log) { log.ref_data_revision += 1; }, other_tables},
+      {"a tutorial match", [](MatchLog& log) { log.match_type = Const::MatchType_Tutorial; },
+       StringManager::FormatUIString("REPLAY_REFUSED", {"can't reply turorial match"})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::shared_ptr<MatchLog> log = SampleLog();
+    c.spoil(*log);
+    std::string reason;
+    try {
+      ClientReplay watch(PROJECT_DATA_DIR, log);
+    } catch (const HeadlessMatchError& e) {
+      reason = e.what();
+    }
+    ASSERT_FALSE(reason.empty()) << "the replay was refused";
+    ClientReplay::ShowRefusal(reason);
+    Frames(2);
+    EXPECT_NE(UIInform::instance()->Find(c.shown), nullptr) << c.shown;
+  }
+  EXPECT_NE(other_tables, "MAIL_TAB_RECORD_REPLAY_TOO_OLD") << "the sample strings hold the text";
+}
+
+}  // namespace
+}  // namespace clienttest
