@@ -11,7 +11,7 @@ TEST(ClientOptionsTest, ScreenshotsNameAScreenAndTheBattleAFrame) {
   ClientOptions o;
   std::string error;
   ASSERT_TRUE(ClientOptions::Parse({"--server", "https://127.0.0.1:9", "--screenshot", "lobby:out/l.png", "--screenshot",
-                                    "battle:250:b.png", "--play", "--replay", "saved/m.log"},
+                                    "battle:250:b.png", "--play", "--replay", "saved/m.log", "--monkey", "4294967295"},
                                    o, error))
       << error;
   ASSERT_EQ(o.screenshots.size(), 2u);
@@ -21,6 +21,7 @@ TEST(ClientOptionsTest, ScreenshotsNameAScreenAndTheBattleAFrame) {
   EXPECT_EQ(o.screenshots[1].frame, 250);
   EXPECT_TRUE(o.play);
   EXPECT_EQ(o.replay_file, "saved/m.log");
+  EXPECT_EQ(o.monkey_seed, 4294967295LL);
 }
 
 TEST(ClientOptionsTest, WhatItCannotTakeIsOneLine) {
@@ -33,6 +34,9 @@ TEST(ClientOptionsTest, WhatItCannotTakeIsOneLine) {
       {{"--server", "https://a", "--max-frames", "0"}, "--max-frames needs a number of 1 or more"},
       {{"--server"}, "--server needs a value"},
       {{"--server", "https://a", "--fast"}, "unknown option --fast"},
+      {{"--server", "https://a", "--monkey", "-1"}, "--monkey needs a seed from 0 to 4294967295"},
+      {{"--server", "https://a", "--monkey", "4294967296"}, "--monkey needs a seed from 0 to 4294967295"},
+      {{"--server", "https://a", "--monkey", "x"}, "--monkey needs a seed from 0 to 4294967295"},
   };
   for (const auto& [args, expected] : cases) {
     ClientOptions o;

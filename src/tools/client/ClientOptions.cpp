@@ -61,7 +61,11 @@ std::string ClientOptions::Usage() {
          "                        shows: the battle under the replay screen (pause, speed, close),\n"
          "                        battle:FRAME:FILE screenshots its frames; then the lobby again;\n"
          "                        in the window Space pause, + or - speed and Q close press the\n"
-         "                        replay screen's buttons\n";
+         "                        replay screen's buttons\n"
+         "  --monkey SEED         for tests: press random controls, tap, drag, scroll, type and go\n"
+         "                        back from SEED for --max-frames frames, over every screen,\n"
+         "                        battles and replays; exits 1 with the seed and the last 50\n"
+         "                        actions when the client crashed, hung or stopped answering\n";
 }
 
 bool ClientOptions::Parse(const std::vector<std::string>& args, ClientOptions& o, std::string& error) {
@@ -81,7 +85,7 @@ bool ClientOptions::Parse(const std::vector<std::string>& args, ClientOptions& o
     }
     static const std::vector<std::string> kValued = {"--server", "--ca", "--data", "--profile", "--screens",
                                                      "--language", "--max-frames", "--screenshot", "--show",
-                                                     "--replay"};
+                                                     "--replay", "--monkey"};
     if (std::find(kValued.begin(), kValued.end(), a) == kValued.end()) {
       error = "unknown option " + a;
       return false;
@@ -121,6 +125,14 @@ bool ClientOptions::Parse(const std::vector<std::string>& args, ClientOptions& o
       o.show_screen = value;
     } else if (a == "--replay") {
       o.replay_file = value;
+    } else if (a == "--monkey") {
+      const bool digits = !value.empty() && value.size() <= 10 &&
+                          std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
+      o.monkey_seed = digits ? std::stoll(value) : -1;
+      if (o.monkey_seed < 0 || o.monkey_seed > 0xffffffffLL) {
+        error = "--monkey needs a seed from 0 to 4294967295";
+        return false;
+      }
     } else if (a == "--screenshot") {
       ClientScreenshot shot;
       if (!ParseScreenshot(value, shot, error)) return false;

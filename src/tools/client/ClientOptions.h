@@ -31,6 +31,9 @@ struct ClientOptions {
   // A saved match log watched from the lobby once it first shows, with the
   // replay screen over the battle; the lobby again when it ends.
   std::filesystem::path replay_file;
+  // For tests: random presses, taps, drags, scrolls, typing and backs from
+  // this seed for --max-frames frames (tools/client/ClientMonkey.h); -1: none.
+  int64_t monkey_seed = -1;
   bool help = false;
 
   // False with one line in `error` for a command line it cannot take.

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <memory>
+#include <map>
 #include <set>
 #include <thread>
 
@@ -17,6 +18,7 @@
 #include "ui/battle/BattleScreen.h"
 #include "ui/battle/views/BattleView.h"
 #include "engine/Engine.h"
+#include "engine/app/Application.h"
 #include "engine/draw/Screenshot.h"
 #include "engine/draw/Window.h"
 #include "engine/scene/GameObjectCache.h"
@@ -26,6 +28,7 @@
 #include "net/http/MsgPackMessage.h"
 #include "tools/client/ClientMatch.h"
 #include "tools/client/ClientMatchModes.h"
+#include "tools/client/ClientMonkey.h"
 #include "tools/client/ClientReplay.h"
 #include "tools/client/ReplayKeys.h"
 #include "ui/screens/replay/ReplayBrowserHooks.h"
@@ -64,6 +67,8 @@ constexpr int kClearFrame = 60;
 constexpr int kFailureLimit = 3;
 // Matches a headless run plays, one after another from the lobby.
 constexpr int kPlayMatches = 2;
+// The longest a monkey run waits for a frame before it counts as hung.
+constexpr int kMonkeyHangSeconds = 60;
 
 // Where a run that stopped early left the tutorial, if one still leads.
 std::string TutorialWhere() {
@@ -136,6 +141,11 @@ class Run {
   int64_t replay_done_at_ = -1;
   bool Done() const;
   void Pace(double& last, double frame_seconds);
+  // A monkey run's frame on `engine`; false once its frames are up or it
+  // found the client no longer answering.
+  bool MonkeyStep(engine::Engine& engine);
+  void MonkeyEnd();
+  std::unique_ptr<ClientMonkey> monkey_;
 
   const ClientOptions& o_;
   engine::DrawOptions draw_;
@@ -144,6 +154,11 @@ class Run {
   std::unique_ptr<engine::Window> window_;
   std::unique_ptr<ClientPlayer> player_;
   std::set<std::string> seen_;
+  // The screens up in the last frame, and how many times each came up: a
+  // screen coming up again (after a match or a replay) is pictured again.
+  std::set<std::string> up_;
+  std::map<std::string, int> showings_;
+  void PictureAgain(engine::Engine& engine, const std::vector<std::string>& shown);
   std::set<size_t> taken_;
   std::unique_ptr<OfflineStart> start_;
   int64_t intro_frame_ = -1;
@@ -160,7 +175,8 @@ class Run {
 
 bool Run::SetUpDrawing(engine::Engine& engine) {
   std::string error;
-  const bool shots = !o_.screenshots.empty() || !o_.screens_folder.empty();
+  // A monkey plays the battle and the replay on their screens, which need the drawing.
+  const bool shots = !o_.screenshots.empty() || !o_.screens_folder.empty() || o_.monkey_seed >= 0;
   if (shots || o_.window) {
     shot_ = engine::Screenshot::Create(engine, draw_, error);
     if (shot_ == nullptr) {
@@ -222,7 +238,9 @@ void Run::ReportScreens(engine::Engine& engine) {
     developer_show_at_ = -1;
     OpenDeveloperScreen();
   }
-  for (const std::string& name : ClientScreens::Shown()) {
+  const std::vector<std::string> shown = ClientScreens::Shown();
+  PictureAgain(engine, shown);
+  for (const std::string& name : shown) {
     if (!seen_.insert(name).second) continue;
     fmt::print("screen: {} (frame {})\n", name, session_->frame());
     if (name == "lobby" && match_played_) back_in_lobby_ = true;
@@ -242,6 +260,20 @@ void Run::ReportScreens(engine::Engine& engine) {
       fmt::print("screen: lobby (frame {})\n", session_->frame());
     }
   }
+}
+
+// With --screens, a screen's later showings as NAME-2.png, NAME-3.png.
+void Run::PictureAgain(engine::Engine& engine, const std::vector<std::string>& shown) {
+  constexpr int kPicturedShowings = 3;
+  std::set<std::string> now(shown.begin(), shown.end());
+  for (const std::string& name : now) {
+    if (up_.count(name) != 0) continue;
+    const int n = ++showings_[name];
+    if (n >= 2 && n <= kPicturedShowings && !o_.screens_folder.empty()) {
+      SaveShot(engine, o_.screens_folder / fmt::format("{}-{}.png", name, n));
+    }
+  }
+  up_ = std::move(now);
 }
 
 // The search screen found the match: the intro shows the two sides.
@@ -275,7 +307,7 @@ void Run::EndRound() {
   if (rounds_ == 1 || baseline_is_tutorial_) {
     first_round_clones_ = clones;
     baseline_is_tutorial_ = last_was_tutorial_;
-  } else if (clones > first_round_clones_) {
+  } else if (clones > first_round_clones_ && monkey_ == nullptr) {
     fmt::print(stderr, "game_client: the pools grew from {} to {} clones between matches\n", first_round_clones_, clones);
     status_ = kHostExitFailure;
     quit_ = true;
@@ -337,9 +369,11 @@ void Run::PlayMatch(engine::Engine& client) {
     if (window_ != nullptr) window_->set_wheel_pinch(true);
     double last = Seconds();
     int32_t frame = m.frame();
+    if (monkey_ != nullptr) monkey_->Release(client);
     while (!m.finished() && !quit_) {
       if (window_ != nullptr && window_->Pump(m.engine()).quit) quit_ = true;
       if (tapper != nullptr) tapper->StepTutorialBattle();
+      if (monkey_ != nullptr && !MonkeyStep(m.engine())) break;
       m.Step();
       if (m.frame() == frame) continue;
       frame = m.frame();
@@ -353,6 +387,7 @@ void Run::PlayMatch(engine::Engine& client) {
         Pace(last, HeadlessMatch::kStepSeconds);
       }
     }
+    if (monkey_ != nullptr) monkey_->Release(m.engine());
     fmt::print("battle: {}\n", match.ResultText());
     first = match.FirstEndAnswer();
     second = match.SecondEndAnswer();
@@ -361,7 +396,6 @@ void Run::PlayMatch(engine::Engine& client) {
   } catch (const HeadlessMatchError& e) {
     fmt::print(stderr, "game_client: the battle cannot start: {}\n", e.what());
   }
-  (void)client;
   if (window_ != nullptr) window_->set_wheel_pinch(false);
   match_played_ = true;
   ShowResult(first, second, client_id);
@@ -384,7 +418,9 @@ void Run::WatchReplay() {
     const MatchManager_Replay& session = r.replay();
     double last = Seconds();
     int32_t frame = r.frame();
+    if (monkey_ != nullptr) monkey_->Release(session_->engine());
     while (!r.finished() && !quit_ && !(screen.replay != nullptr && !screen.replay->gameObject()->activeSelf())) {
+      if (monkey_ != nullptr && !MonkeyStep(r.engine())) break;
       if (window_ != nullptr) {
         // Over the replay screen the keys press its buttons; Q closes the replay.
         const engine::WindowControls controls = window_->Pump(r.engine());
@@ -406,13 +442,16 @@ void Run::WatchReplay() {
         if (s.screen == "battle" && s.frame == frame && taken_.insert(i).second) SaveShot(r.engine(), s.file);
       }
     }
+    if (monkey_ != nullptr) monkey_->Release(r.engine());
     fmt::print("replay: {} frames{}\n", frame, session.replay_finished() ? ", to its end" : "");
     if (window_ != nullptr) window_->set_wheel_pinch(false);
     // The battle screen goes with the replay's engine.
     BattleHand::Install(nullptr);
   } catch (const HeadlessMatchError& e) {
     fmt::print(stderr, "game_client: the replay cannot be watched: {}\n", e.what());
-    status_ = kHostExitBadLog;
+    ClientReplay::ShowRefusal(e.what());
+    // Refusing a replay is the client answering well, not a failure of a monkey's run.
+    if (monkey_ == nullptr) status_ = kHostExitBadLog;
   }
   if (UIMain* lobby = UIMain::instance()) lobby->Show();
   replay_done_at_ = session_->frame() + kDeveloperShowDelay;
@@ -447,7 +486,34 @@ void Run::ShowResult(const std::optional<TcpMapPacket>& first, const std::option
   if (second.has_value()) result->StartShow(*second);
 }
 
+bool Run::MonkeyStep(engine::Engine& engine) {
+  // A player may ask to leave the game; the run goes on.
+  engine::Application::ClearQuitRequest();
+  monkey_->Step(engine);
+  if (monkey_->stopped_answering()) {
+    monkey_->Fail(fmt::format("nothing could be pressed for {} frames (stopped answering)", ClientMonkey::kQuietFrames));
+    status_ = kHostExitFailure;
+    quit_ = true;
+  } else if (monkey_->frames() >= o_.max_frames) {
+    quit_ = true;
+  }
+  return !quit_;
+}
+
+// Every screen the run reached, and whether it passed.
+void Run::MonkeyEnd() {
+  std::string screens;
+  for (const std::string& name : seen_) screens += (screens.empty() ? "" : ", ") + name;
+  fmt::print("monkey: {} frames, {} screens reached: {}\n", monkey_->frames(), seen_.size(), screens);
+  if (status_ == kHostExitOk) {
+    fmt::print("monkey: passed (seed {})\n", monkey_->seed());
+  } else {
+    monkey_->Fail(fmt::format("the run ended with status {}", status_));
+  }
+}
+
 bool Run::Done() const {
+  if (monkey_ != nullptr) return monkey_->frames() >= o_.max_frames;
   if (o_.window) return quit_;
   if (WantsCastle() && seen_.count("castle") == 0) return false;
   if (o_.play) return rounds_ >= kPlayMatches;
@@ -474,7 +540,12 @@ int Run::Go() {
     session_ = std::make_unique<ClientSession>(setup);
     engine::Engine& engine = session_->engine();
     if (!SetUpDrawing(engine)) return status_;
-    if (!o_.window || o_.play) player_ = std::make_unique<ClientPlayer>(engine, o_.play);
+    if (o_.monkey_seed >= 0) {
+      monkey_ = std::make_unique<ClientMonkey>(static_cast<uint32_t>(o_.monkey_seed), kMonkeyHangSeconds);
+      fmt::print("monkey: seed {}, {} frames\n", o_.monkey_seed, o_.max_frames);
+    } else if (!o_.window || o_.play) {
+      player_ = std::make_unique<ClientPlayer>(engine, o_.play);
+    }
     if (player_ != nullptr) player_->set_battle_limit(kPlayMatches);
     // The search screen starts the match against the computer that the
     // server names; the intro hands over to the battle.
@@ -494,6 +565,7 @@ int Run::Go() {
       }
       session_->Frame(delta);
       if (player_ != nullptr) player_->Step();
+      if (monkey_ != nullptr && !MonkeyStep(engine)) break;
       ReportScreens(engine);
       if (match_played_ && back_in_lobby_ && !SearchShown()) EndRound();
       start_->Step();
@@ -525,6 +597,7 @@ int Run::Go() {
         break;
       }
     }
+    if (monkey_ != nullptr) MonkeyEnd();
     if (status_ == kHostExitOk && !o_.window && !Done()) {
       fmt::print(stderr, "game_client: stopped after {} frames before the run's end{}\n", session_->frame(), TutorialWhere());
       status_ = kHostExitFailure;
@@ -539,6 +612,7 @@ int Run::Go() {
     window_.reset();
     shot_.reset();
     player_.reset();
+    monkey_.reset();
     start_.reset();
     SearchHooks::Get().show_intro = nullptr;
     UIMatchStart::hooks() = {};
