@@ -14,6 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz_setup::SilenceLog();
   const auto file = fuzz_files::Folder() / "device_store.json";
   fuzz_files::Write(file, data, size);
+  // Each input alone: no last good copy of an earlier one to fall back to.
+  std::filesystem::remove(file.string() + ".last-good");
   // The key the sample store uses, one the text may hold, and a missing one.
   const std::string keys[] = {"a", std::string(reinterpret_cast<const char*>(data), size < 8 ? size : 8), "absent"};
   std::string before[3];

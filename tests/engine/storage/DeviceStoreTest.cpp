@@ -10,6 +10,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <unistd.h>
@@ -81,6 +83,7 @@ TEST_F(DeviceStoreFile, ACorruptFileIsReportedAndIgnored) {
       std::string("\x00\xff\x10garbage", 10),  // not text at all
   };
   for (const std::string& bytes : cases) {
+    fs::remove(file.string() + ".last-good");  // no last good copy to fall back to
     WriteRaw(bytes);
     engine::LogCapture log;
     DeviceStore store(file);
@@ -90,6 +93,66 @@ TEST_F(DeviceStoreFile, ACorruptFileIsReportedAndIgnored) {
     EXPECT_TRUE(store.Save());  // the next save replaces the bad file
     EXPECT_EQ(DeviceStore(file).GetInt("level"), 2);
   }
+}
+
+// The device's identifier survives a store spoilt on disk: cut short, one
+// bit flipped where the text still parses, or a link put at its name (never
+// read through, and replaced, not written through, at the next save). The
+// last good copy is taken and the store put back whole.
+TEST_F(DeviceStoreFile, ASpoiltStoreFallsBackToItsLastGoodCopy) {
+  engine::EngineOptions options;
+  options.persistent_root = folder / "persistent";
+  std::string id;
+  fs::path store_file;
+  {
+    engine::Engine engine(options);
+    id = engine::DeviceInfo::UniqueIdentifier(engine.deviceStore());
+    engine.deviceStore().SetInt("consent", 3);
+    engine.ApplicationQuit();
+    store_file = engine.deviceStore().file();
+  }
+  std::ifstream in(store_file, std::ios::binary);
+  const std::string good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_NE(good.find(id), std::string::npos);
+  const fs::path elsewhere = folder / "elsewhere.json";
+  std::string flipped = good;
+  flipped[good.find(id) + 3] ^= 0x01;  // another hex digit: the text still parses
+  const struct {
+    const char* name;
+    std::function<void()> spoil;
+  } cases[] = {
+      {"cut short", [&] { fs::resize_file(store_file, good.size() / 2); }},
+      {"a bit flipped", [&] { std::ofstream(store_file, std::ios::binary) << flipped; }},
+      {"a link", [&] {
+         std::ofstream(elsewhere, std::ios::binary) << R"({"consent": {"int": 9}})";
+         fs::remove(store_file);
+         fs::create_symlink(elsewhere, store_file);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.spoil();
+    engine::LogCapture log;
+    {
+      engine::Engine engine(options);
+      EXPECT_EQ(engine::DeviceInfo::UniqueIdentifier(engine.deviceStore()), id);
+      EXPECT_EQ(engine.deviceStore().GetInt("consent"), 3);
+      EXPECT_TRUE(log.Contains(LogLevel::kError, "its last good copy was taken"));
+      engine.ApplicationQuit();
+    }
+    EXPECT_FALSE(fs::is_symlink(store_file));
+    std::ifstream again(store_file, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()), good);
+  }
+  std::ifstream target(elsewhere, std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(target)), std::istreambuf_iterator<char>()),
+            R"({"consent": {"int": 9}})");
+}
+
+// A store written before the check line was added still reads.
+TEST_F(DeviceStoreFile, AStoreWithoutACheckLineStillReads) {
+  WriteRaw(R"({"a": {"int": 1}})");
+  EXPECT_EQ(DeviceStore(file).GetInt("a"), 1);
 }
 
 TEST_F(DeviceStoreFile, SkipsOnlyTheEntriesItCannotRead) {
