@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "match/modes/ModeMatchKinds.h"
+#include "net/http/HttpsUrl.h"
 
 namespace {
 
@@ -209,7 +210,7 @@ std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,
       options.replay_file = value;
     } else if (name == "--game-server") {
       // The login carries the device's identifiers: never in clear text.
-      ok = value.starts_with("https://") && value.size() > 8;
+      ok = IsHttpsUrl(value);
       if (value.starts_with("http://")) {
         error = "--game-server needs an https:// URL: the login would go in clear text to " + std::string(value);
         return std::nullopt;

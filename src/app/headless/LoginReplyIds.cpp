@@ -11,8 +11,9 @@ std::optional<LoginReplyIds> ReadLoginReplyIds(const MsgPackMessage& reply, std:
     why = "the login reply has no readable \"" + fields.bad_key() + "\"";
     return std::nullopt;
   }
-  if (ids.client_id == 0) {
-    why = "the login reply names client id 0";
+  // 0 is the computer's member in a match, and no player has a negative id.
+  if (ids.client_id <= 0) {
+    why = "the login reply's \"client_id\" " + std::to_string(ids.client_id) + " is not a player's";
     return std::nullopt;
   }
   return ids;

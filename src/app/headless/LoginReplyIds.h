@@ -1,7 +1,8 @@
 #pragma once
-// The ids the online host takes from the game server's login reply: the
-// client id (the player, never 0) and the session id, both ints. A missing,
-// mistyped or wider one fails the login where it is read, naming the key.
+// The ids the online host and the client's start-up take from the game
+// server's login reply: the client id (the player, above 0) and the session
+// id, both ints. A missing, mistyped or wider one, or a client id that is no
+// player's, fails the login where it is read, naming the key.
 
 #include <cstdint>
 #include <optional>

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <exception>
 
+#include "net/http/HttpsUrl.h"
+
 namespace {
 
 bool ParseScreenshot(const std::string& value, ClientScreenshot& shot, std::string& error) {
@@ -144,7 +146,7 @@ bool ClientOptions::Parse(const std::vector<std::string>& args, ClientOptions& o
     error = "--server is needed (the sample server's address)";
     return false;
   }
-  if (!o.server.starts_with("https://")) {
+  if (!IsHttpsUrl(o.server)) {
     error = "--server must be an https address";
     return false;
   }

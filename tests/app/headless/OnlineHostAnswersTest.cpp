@@ -168,7 +168,7 @@ class OnlineHostAnswersTest : public ::testing::Test {
 };
 
 // The ids are ints: missing, text or wider than 32 bits fails the login
-// there, naming the key; so does no client at all.
+// there, naming the key; so does a client id that is no player's.
 TEST_F(OnlineHostAnswersTest, TheLoginReplysIdsAreCheckedWhereTheyAreRead) {
   answer_login_ = false;  // no case gets as far as the match server
   const struct {
@@ -179,7 +179,10 @@ TEST_F(OnlineHostAnswersTest, TheLoginReplysIdsAreCheckedWhereTheyAreRead) {
       {"no client id", [](MsgPackMessage& r) { r.remove(Util::MakeHashCode("client_id")); }, "has no readable \"client_id\""},
       {"client id as text", [](MsgPackMessage& r) { Replace(r, "client_id", MsgPackValue(std::string("1001"))); },
        "has no readable \"client_id\""},
-      {"client id 0", [](MsgPackMessage& r) { Replace(r, "client_id", MsgPackValue(int32_t{0})); }, "names client id 0"},
+      {"client id 0", [](MsgPackMessage& r) { Replace(r, "client_id", MsgPackValue(int32_t{0})); },
+       "\"client_id\" 0 is not a player's"},
+      {"client id -1", [](MsgPackMessage& r) { Replace(r, "client_id", MsgPackValue(int32_t{-1})); },
+       "\"client_id\" -1 is not a player's"},
       {"no session id", [](MsgPackMessage& r) { r.remove(Util::MakeHashCode("session_id")); }, "has no readable \"session_id\""},
       {"64-bit session id", [](MsgPackMessage& r) { Replace(r, "session_id", MsgPackValue(int64_t{1} << 40)); },
        "has no readable \"session_id\""},

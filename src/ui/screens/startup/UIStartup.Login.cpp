@@ -1,14 +1,18 @@
 // The login reply: a refusal names why (maintenance, blacklist, another
 // primary server, a country closed to new accounts); a success sets the
 // session and rebuilds the player data from the reply.
+#include <optional>
+#include <string>
+
 #include "app/bundles/CustomEventReporter.h"
+#include "app/headless/LoginReplyIds.h"
+#include "engine/log/Log.h"
 #include "net/client/HttpClient.h"
 #include "net/client/RegionLatencyChecker.h"
 #include "net/client/ServerStatus.h"
 #include "net/constants/NetConst.h"
 #include "platform/Analytics.h"
 #include "ui/framework/ReplyText.h"
-#include "ui/screens/startup/StartupReply.h"
 #include "ui/screens/startup/UIStartup.h"
 #include "userdata/UserDataManager.h"
 
@@ -39,11 +43,21 @@ void UIStartup::OnLoginReply(std::shared_ptr<MsgPackMessage> reply) {
     login->wait_login = false;
     return;
   }
+  // Ids that are no player's fail the login here, naming the key: the
+  // client would otherwise play as nobody (0) or as a made-up player.
+  std::string why;
+  const std::optional<LoginReplyIds> ids = ReadLoginReplyIds(*reply, why);
+  if (!ids) {
+    engine::LogError("startup : {0}", why);
+    login->login_result = false;
+    login->refusal = why;
+    login->wait_login = false;
+    return;
+  }
   SetGauge(0.5f, false);
   login->login_result = true;
-  const int32_t client_id = StartupReply::Int(*reply, "client_id");
-  const int32_t session_id = StartupReply::Int(*reply, "session_id");
-  HttpClient::instance().SetClientSession(client_id, session_id);
+  const int32_t client_id = ids->client_id;
+  HttpClient::instance().SetClientSession(client_id, ids->session_id);
   UserDataManager::instance().SetUserData(*reply);
   if (RegionLatencyChecker* latency = RegionLatencyChecker::instance()) latency->onLogin();
   HttpClient::host().SetCrashMetadata("ordovane_user_id", std::to_string(client_id));

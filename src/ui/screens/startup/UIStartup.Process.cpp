@@ -101,7 +101,9 @@ engine::Routine UIStartup::LoginAndTriage(bool& finished) {
   } else if (login->is_new_user_blocked_by_country_code) {
     { auto awaited = FailurePopup(StringManager::FindUIString("ERROR_NOT_SERVICE_NEW_ACCOUNT")); co_await std::move(awaited); }
   } else {
-    { auto awaited = FailurePopup(StringManager::FindSystemUIString("STARTUP_FAIL_LOGIN")); co_await std::move(awaited); }
+    std::string text = StringManager::FindSystemUIString("STARTUP_FAIL_LOGIN");
+    if (!login->refusal.empty()) text += "\n" + login->refusal;
+    { auto awaited = FailurePopup(std::move(text)); co_await std::move(awaited); }
   }
 }
 

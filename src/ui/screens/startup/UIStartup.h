@@ -60,6 +60,8 @@ class UIStartup : public UISingleton<UIStartup>, public AssetBundleManager::Load
     bool is_gs_url_different = false;
     bool is_new_user_blocked_by_country_code = false;
     bool wait_login = false;
+    // Why a reply that said success could not be taken (an id no player's).
+    std::string refusal;
   };
 
   // Made when the post-login phase begins.
