@@ -12,7 +12,10 @@ std::string_view OnlineHostMatch::AwaitedAnswer() const {
     case Phase::kStart:
       break;
     case Phase::kPlay:
-      if (match_->is_wait_match_ready_ack()) return "the match server's ready answer";
+      // The match plays on frames, not on the ready answer: once a frame
+      // has been granted the answer may come late or never, and the
+      // grants' own silence limit watches the link instead.
+      if (match_->is_wait_match_ready_ack() && match_->frame() == 0) return "the match server's ready answer";
       if (match_->is_wait_match_end_ack()) return "the match server's end answers";
       return {};  // the grants: the link's own silence limit watches them
     default:

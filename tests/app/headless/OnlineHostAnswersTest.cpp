@@ -43,6 +43,11 @@ const char* kScript =
     "deck player   1008 100 101 102 104 400 401 2 10 407\n"
     "deck computer 1009 100 101 102 104 400 401 2 10 407\n"
     "5 surrender\n";
+// Six seconds of grants (one each 100 ms) before the surrender.
+const char* kLongerScript =
+    "deck player   1008 100 101 102 104 400 401 2 10 407\n"
+    "deck computer 1009 100 101 102 104 400 401 2 10 407\n"
+    "60 surrender\n";
 
 std::vector<uint8_t> Body(const TcpMessage& m) {
   msgpack::sbuffer b;
@@ -125,7 +130,10 @@ class OnlineHostAnswersTest : public ::testing::Test {
       relay_->ReplyFrame(c, TcpMessageID::MatchStart, Body(start));
     });
     relay_->ReplyTo(TcpMessageID::MatchReadyReq, [this](int c, const Relay::Frame&) {
-      relay_->ReplyFrame(c, TcpMessageID::MatchReadyAck, Body(Result(TcpMessageID::MatchReadyAck, 1)));
+      ready_member_ = c;
+      if (ready_after_frame_ == 0) {
+        relay_->ReplyFrame(c, TcpMessageID::MatchReadyAck, Body(Result(TcpMessageID::MatchReadyAck, 1)));
+      }
     });
     relay_->ReplyTo(TcpMessageID::MatchEndReq, [this](int c, const Relay::Frame& f) {
       ++end_requests_;
@@ -137,9 +145,11 @@ class OnlineHostAnswersTest : public ::testing::Test {
   }
 
   // One run of the host; its phase at the end, the failure in `failure`.
-  Phase Play(std::string& failure, double& seconds) {
+  Phase Play(std::string& failure, double& seconds, bool grants = true, const char* script = kScript,
+             double deadline = 1.0) {
     // A relay of its own per run: its members are its connections.
-    relay_ = std::make_unique<Relay>(Relay::Mode::kMatch, true);
+    relay_ = std::make_unique<Relay>(Relay::Mode::kMatch, grants);
+    ready_member_ = -1;
     TeachRelay();
     OnlineHostOptions options;
     options.data_folder = PROJECT_DATA_DIR;
@@ -147,10 +157,16 @@ class OnlineHostAnswersTest : public ::testing::Test {
     options.ca_file = (dir_ / "ca.pem").string();
     options.short_limits = true;
     options.time_limit = 60.0;
-    options.answer_deadline = 1.0;
+    options.answer_deadline = deadline;
     const auto begin = std::chrono::steady_clock::now();
-    OnlineHostMatch match(options, ParseMatchScript(kScript));
-    match.Run([](const OnlineHostMatch&) {});
+    OnlineHostMatch match(options, ParseMatchScript(script));
+    bool ready_sent = false;
+    match.Run([&](const OnlineHostMatch& host) {
+      if (ready_after_frame_ > 0 && !ready_sent && host.frame() >= ready_after_frame_ && ready_member_ >= 0) {
+        ready_sent = true;
+        relay_->SendFrame(ready_member_, TcpMessageID::MatchReadyAck, Body(Result(TcpMessageID::MatchReadyAck, 1)));
+      }
+    });
     seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     failure = match.failure();
     return match.phase();
@@ -165,6 +181,9 @@ class OnlineHostAnswersTest : public ::testing::Test {
   std::atomic<bool> answer_login_{true};
   std::atomic<bool> answer_end_{true};
   std::atomic<int> end_requests_{0};
+  // The frame after which the ready answer comes: 0 at once, -1 never.
+  std::atomic<int> ready_after_frame_{0};
+  std::atomic<int> ready_member_{-1};
 };
 
 // The ids are ints: missing, text or wider than 32 bits fails the login
@@ -215,6 +234,24 @@ TEST_F(OnlineHostAnswersTest, AnUnansweredStepEndsTheRunAtItsDeadline) {
   EXPECT_EQ(Play(failure, seconds), Phase::kFailed);
   EXPECT_NE(failure.find("the match server's login answer did not come in 1 s"), std::string::npos) << failure;
   EXPECT_LT(seconds, 30.0);
+}
+
+// The match plays on its frames, not on the ready answer: granted frames
+// with the answer late (after frame 40) or never still play the match to its
+// end, past the answer's deadline (3 s); without any grant the answer is
+// awaited and its deadline ends the run.
+TEST_F(OnlineHostAnswersTest, TheReadyAnswersDeadlineHoldsOnlyUntilFramesAreGranted) {
+  std::string failure;
+  double seconds = 0;
+  for (int after : {40, -1}) {
+    SCOPED_TRACE(after);
+    ready_after_frame_ = after;
+    EXPECT_EQ(Play(failure, seconds, true, kLongerScript, 3.0), Phase::kDone) << failure;
+    EXPECT_GT(seconds, 4.0);  // well past the answer's deadline
+  }
+  ready_after_frame_ = -1;
+  EXPECT_EQ(Play(failure, seconds, false, kLongerScript, 3.0), Phase::kFailed);
+  EXPECT_NE(failure.find("the match server's ready answer did not come in 3 s"), std::string::npos) << failure;
 }
 
 }  // namespace
