@@ -33,12 +33,15 @@ SampleGameServer::~SampleGameServer() { Stop(); }
 std::string SampleGameServer::BaseUrl() const { return "https://127.0.0.1:" + std::to_string(port_); }
 
 void SampleGameServer::Start(int port) {
-  if (port == 0) {
-    port_ = server_->bind_to_any_port("127.0.0.1");
-  } else {
-    port_ = server_->bind_to_port("127.0.0.1", port) ? port : -1;
+  // A worker for each connection the gate lets in: no admitted connection
+  // waits for another's.
+  if (static_cast<size_t>(limits_.max_connections) > SampleServerLimits::kWorkers) {
+    throw std::runtime_error("sample server: more connections than workers");
   }
-  if (port_ <= 0) throw std::runtime_error("sample server: cannot listen on 127.0.0.1");
+  const int inner_port = server_->bind_to_any_port("127.0.0.1");
+  if (inner_port <= 0) throw std::runtime_error("sample server: cannot listen on 127.0.0.1");
+  gate_ = std::make_unique<ConnectionGate>(inner_port, limits_);
+  port_ = gate_->Start(port);
   answers_.SetBaseUrl(BaseUrl());
   thread_ = std::thread([this] { server_->listen_after_bind(); });
   for (int i = 0; i < 400 && !server_->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -51,6 +54,7 @@ void SampleGameServer::Stop() {
     stopping_ = true;
   }
   hold_changed_.notify_all();
+  if (gate_) gate_->Stop();
   if (thread_.joinable()) {
     server_->stop();
     thread_.join();

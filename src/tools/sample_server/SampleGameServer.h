@@ -7,6 +7,11 @@
 //
 // A test holds the answers to one call back (a server gone silent) until
 // `ReleaseHeld` or the server stops.
+//
+// Clients reach it through its connection gate (ConnectionGate.h), which
+// bounds the connections, their silence and their requests' time, so that
+// connections opened and left idle or dripped never keep others waiting;
+// the HTTPS server behind has a worker for every connection the gate lets in.
 
 #include <condition_variable>
 #include <cstdint>
@@ -16,6 +21,7 @@
 #include <string>
 #include <thread>
 
+#include "tools/sample_server/ConnectionGate.h"
 #include "tools/sample_server/SampleAnswers.h"
 #include "tools/sample_server/SampleCertificate.h"
 
@@ -31,6 +37,8 @@ class SampleGameServer {
   SampleGameServer(const SampleGameServer&) = delete;
   SampleGameServer& operator=(const SampleGameServer&) = delete;
 
+  // The gate's limits; before Start.
+  void SetLimits(const ConnectionGate::Limits& limits) { limits_ = limits; }
   // Listens on `port` (0: a free one); throws when it cannot.
   void Start(int port = 0);
   void Stop();
@@ -41,6 +49,8 @@ class SampleGameServer {
   std::string CdnUrl() const { return BaseUrl() + "/cdn"; }
   SampleAnswers& answers() { return answers_; }
   void WriteAuthorityPem(const std::string& path) const { certificates_.WriteAuthorityPem(path); }
+
+  const ConnectionGate* gate() const { return gate_.get(); }
 
   void Hold(int32_t message_id);
   void ReleaseHeld();
@@ -55,6 +65,8 @@ class SampleGameServer {
   SampleAnswers answers_;
   SampleCertificates certificates_;
   std::unique_ptr<httplib::SSLServer> server_;
+  ConnectionGate::Limits limits_;
+  std::unique_ptr<ConnectionGate> gate_;
   std::thread thread_;
   int port_ = 0;
   std::mutex hold_mutex_;

@@ -5,7 +5,9 @@
 // or write that stalls past its timeout ends the connection; at most
 // kWorkers connections are served at once and kMaxWaiting wait for a worker,
 // beyond that the listening socket stops accepting until one is free (the
-// kernel's backlog holds the rest).
+// kernel's backlog holds the rest). The connection gate in front lets in at
+// most kMaxConnections, each with a worker of its own: connections left
+// idle never hold the workers another request needs.
 
 #include <cstddef>
 #include <ctime>
@@ -18,7 +20,8 @@ namespace SampleServerLimits {
 
 // The largest request the client sends is a few kilobytes.
 inline constexpr size_t kMaxBodyBytes = 1024 * 1024;
-inline constexpr size_t kWorkers = 8;
+inline constexpr size_t kMaxConnections = 64;
+inline constexpr size_t kWorkers = kMaxConnections + 4;
 inline constexpr size_t kMaxWaiting = 32;
 inline constexpr time_t kReadTimeoutSeconds = 5;
 inline constexpr time_t kWriteTimeoutSeconds = 5;

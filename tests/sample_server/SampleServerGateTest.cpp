@@ -1,0 +1,181 @@
+// The sample server under a client that opens connections and leaves them:
+// idle ones (plain or past the TLS handshake) never keep another request
+// waiting, and the gate's limits close what is silent too long, what drips a
+// request, and what comes beyond its connection cap.
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <openssl/ssl.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tools/sample_server/SampleGameServer.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// A plain connection to the server's port; closed when it goes.
+class RawConnection {
+ public:
+  explicit RawConnection(int port) : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(static_cast<uint16_t>(port));
+    connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+  }
+  ~RawConnection() {
+    if (ssl_ != nullptr) SSL_free(ssl_);
+    ::close(fd_);
+  }
+  RawConnection(const RawConnection&) = delete;
+  RawConnection& operator=(const RawConnection&) = delete;
+
+  bool connected() const { return connected_; }
+  bool Send(const std::string& bytes) { return ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) > 0; }
+  // Completes a TLS handshake (the server's certificate unchecked) and
+  // stays silent after it.
+  bool Handshake(SSL_CTX* context) {
+    ssl_ = SSL_new(context);
+    SSL_set_fd(ssl_, fd_);
+    return SSL_connect(ssl_) == 1;
+  }
+  // Whether the server closed the connection within `limit`, reading and
+  // dropping what it sent before.
+  bool ClosedWithin(std::chrono::milliseconds limit) {
+    const auto until = Clock::now() + limit;
+    char buffer[4096];
+    while (Clock::now() < until) {
+      pollfd p{fd_, POLLIN, 0};
+      if (::poll(&p, 1, 20) <= 0) continue;
+      if (::recv(fd_, buffer, sizeof buffer, 0) <= 0) return true;
+    }
+    return false;
+  }
+
+ private:
+  int fd_;
+  bool connected_ = false;
+  SSL* ssl_ = nullptr;
+};
+
+class SampleServerGateTest : public ::testing::Test {
+ protected:
+  void Start(const ConnectionGate::Limits& limits) {
+    server = std::make_unique<SampleGameServer>(PROJECT_DATA_DIR);
+    server->SetLimits(limits);
+    server->Start();
+    ca = std::filesystem::temp_directory_path() / ("gate-test-ca-" + std::to_string(::getpid()) + ".pem");
+    server->WriteAuthorityPem(ca.string());
+  }
+  void TearDown() override {
+    if (server) server->Stop();
+    std::filesystem::remove(ca);
+  }
+  // One HTTPS request for the configuration; its status, -1 without one.
+  int Fetch(std::chrono::seconds timeout = 20s) {
+    httplib::SSLClient client("127.0.0.1", server->port());
+    client.set_ca_cert_path(ca.string().c_str());
+    client.set_connection_timeout(timeout);
+    client.set_read_timeout(timeout);
+    httplib::Result result = client.Get("/cdn/config/android_1.0.0.json");
+    return result ? result->status : -1;
+  }
+
+  std::unique_ptr<SampleGameServer> server;
+  std::filesystem::path ca;
+};
+
+// Forty connections idle past the TLS handshake take none of the workers a
+// request needs: it is answered before any of them times out.
+TEST_F(SampleServerGateTest, IdleTlsConnectionsKeepNoRequestWaiting) {
+  Start(ConnectionGate::Limits{});
+  std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), &SSL_CTX_free);
+  std::vector<std::unique_ptr<RawConnection>> idle;
+  for (int i = 0; i < 40; ++i) {
+    idle.push_back(std::make_unique<RawConnection>(server->port()));
+    ASSERT_TRUE(idle.back()->Handshake(context.get())) << i;
+  }
+  const auto since = Clock::now();
+  EXPECT_EQ(Fetch(), 200);
+  const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since);
+  RecordProperty("request_ms_behind_40_idle", static_cast<int>(took.count()));
+  EXPECT_LT(took, ConnectionGate::Limits{}.idle);
+}
+
+// The limits, each alone: silence closes a connection waiting for its
+// client, a request dripped byte by byte is closed at its deadline (the idle
+// limit never reached), and beyond the cap a new connection takes the place
+// of the one longest idle, or is closed when every one has a request in
+// flight.
+TEST_F(SampleServerGateTest, TheGateClosesWhatIsSilentDrippedOrBeyondItsCap) {
+  ConnectionGate::Limits limits;
+  limits.idle = 300ms;
+  limits.request = 60s;
+  Start(limits);
+  {
+    RawConnection silent(server->port());
+    ASSERT_TRUE(silent.connected());
+    EXPECT_TRUE(silent.ClosedWithin(10s));
+    EXPECT_EQ(server->gate()->closed_by_limits(), 1);
+  }
+  server->Stop();
+
+  limits.idle = 60s;
+  limits.request = 500ms;
+  Start(limits);
+  {
+    RawConnection slow(server->port());
+    // A TLS record announced at 16 KiB, its bytes then dripped: the server
+    // behind waits for the record; the gate's deadline ends it.
+    ASSERT_TRUE(slow.Send(std::string("\x16\x03\x01\x40\x00", 5)));
+    bool closed = false;
+    for (int i = 0; i < 100 && !closed; ++i) closed = !slow.Send("\x01") || slow.ClosedWithin(100ms);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(server->gate()->closed_by_limits(), 1);
+  }
+  server->Stop();
+
+  limits.request = 60s;
+  limits.max_connections = 4;
+  Start(limits);
+  {
+    std::vector<std::unique_ptr<RawConnection>> idle;
+    for (int i = 0; i < 4; ++i) idle.push_back(std::make_unique<RawConnection>(server->port()));
+    EXPECT_EQ(Fetch(), 200);  // in place of the first idle one
+    EXPECT_TRUE(idle.front()->ClosedWithin(2s));
+    EXPECT_EQ(server->gate()->closed_by_limits(), 1);
+    EXPECT_FALSE(idle.back()->ClosedWithin(100ms));
+  }
+  server->Stop();
+
+  Start(limits);
+  {
+    std::vector<std::unique_ptr<RawConnection>> busy;
+    for (int i = 0; i < 4; ++i) {
+      busy.push_back(std::make_unique<RawConnection>(server->port()));
+      ASSERT_TRUE(busy.back()->Send("\x16"));  // the first byte of a TLS greeting
+    }
+    // Every one has a request in flight: the next is closed as it comes.
+    for (int i = 0; i < 100 && server->gate()->open_connections() < 4; ++i) std::this_thread::sleep_for(10ms);
+    RawConnection beyond(server->port());
+    EXPECT_TRUE(beyond.ClosedWithin(2s));
+    EXPECT_EQ(server->gate()->closed_by_limits(), 1);
+    EXPECT_FALSE(busy.back()->ClosedWithin(100ms));
+  }
+}
+
+}  // namespace
