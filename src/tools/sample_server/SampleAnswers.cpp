@@ -31,6 +31,7 @@
 #include "tools/sample_server/SampleStore.h"
 #include "tools/sample_server/SamplePractice.h"
 #include "tools/sample_server/SampleQuests.h"
+#include "userdata/UserRecordTypes.h"
 #include "tools/sample_server/SampleRoulette.h"
 
 namespace {
@@ -88,6 +89,9 @@ void AddRows(std::vector<RefDataTableText>& tables, const nlohmann::ordered_json
 SampleAnswers::SampleAnswers(std::filesystem::path data_folder)
     : data_(std::move(data_folder)), sample_(data_ / "sample_server") {
   MsgPackMessage::RegisterTypes();
+  // The player's records its replies carry (another player's icons, say):
+  // in a server of its own no client in the process has registered them.
+  UserRecordTypes::Register();
   if (!std::filesystem::is_directory(sample_)) throw std::runtime_error("sample server: no folder " + sample_.string());
   guilds_ = std::make_unique<SampleGuilds>(sample_ / "guilds.json");
   cards_ = std::make_unique<SampleCards>(data_);
