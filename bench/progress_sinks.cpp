@@ -36,7 +36,7 @@
 #include "match/services/UserMatchPlayerData.h"
 #include "match/session/MatchManager.h"
 #include "ui/framework/UIMatchServices.h"
-#include "userdata/managers/InfoCollecterClient.h"
+#include "userdata/managers/progress/InfoCollecterClient.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "refdata/RefDataPacker.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/BuffSkinSkillData.h"
-#include "userdata/managers/SkillManager_Client.h"
+#include "userdata/managers/skills/SkillManager_Client.h"
 #include "foundation/msgpack/MsgPackValue.h"
 #include "userdata/sync/SyncData.h"
 

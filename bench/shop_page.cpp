@@ -20,7 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "CountingAllocator.h"
-#include "app/assembly/ShopLobbyLink.h"
+#include "app/assembly/shop/ShopLobbyLink.h"
 #include "app/platform/IAP_PurchaseManager.h"
 #include "engine/Engine.h"
 #include "engine/input/EventSystem.h"

@@ -35,7 +35,7 @@
 #include "refdata/constants/ConstKeys.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/strings/StringManager.h"
-#include "userdata/managers/ProgressManagers.h"
+#include "userdata/managers/progress/ProgressManagers.h"
 #include "userdata/LocalPref.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "net_client/ClientFixture.h"
 #include "refdata/RefTablesFixture.h"
 #include "support/LoopbackGameServer.h"
-#include "userdata/managers/InfoCollecterClient.h"
+#include "userdata/managers/progress/InfoCollecterClient.h"
 #include "userdata/SyncTestTree.h"
 #include "userdata/UserDataManager.h"
 

@@ -30,8 +30,8 @@
 #include "ui/screens/stats/gauge/UIGauge_RewardItem.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/cards/CardItem.h"
-#include "userdata/managers/SkinInfo.h"
-#include "userdata/managers/SkinManager_Client.h"
+#include "userdata/managers/cosmetics/SkinInfo.h"
+#include "userdata/managers/cosmetics/SkinManager_Client.h"
 
 namespace clienttest {
 namespace {

@@ -31,7 +31,7 @@
 #include "userdata/league/LeagueData.h"
 #include "userdata/account/BuffSkinSkillData.h"
 #include "userdata/managers/FakeUtcClock.h"
-#include "userdata/managers/UserBuffManager_Client.h"
+#include "userdata/managers/skills/UserBuffManager_Client.h"
 #include "ui/framework/preview/HeroSkin_Pivot.h"
 #include "ui/framework/preview/HeroSkinLooks.h"
 #include "ui/framework/widgets/card/UISaleItem.h"

@@ -39,7 +39,7 @@
 #include "ui/screens/quests/bubbles/UIActorQuestRoot.h"
 #include "ui/screens/match/search/UISearchOpponent.h"
 #include "userdata/UserDataManager.h"
-#include "userdata/managers/SkinManager_Client.h"
+#include "userdata/managers/cosmetics/SkinManager_Client.h"
 
 namespace clienttest {
 namespace {

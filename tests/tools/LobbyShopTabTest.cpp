@@ -15,7 +15,7 @@
 #include "userdata/account/AccountRecords.h"
 #include "userdata/account/BuffSkinSkillData.h"
 #include "userdata/managers/FakeUtcClock.h"
-#include "userdata/managers/UserBuffManager_Client.h"
+#include "userdata/managers/skills/UserBuffManager_Client.h"
 #include "ui/screens/lobby/UIMenu.h"
 
 namespace clienttest {

@@ -24,7 +24,7 @@
 #include "ui/screens/options/UIInputEmail.h"
 #include "ui/screens/options/UIOption.h"
 #include "userdata/SharedCatalogueRows.h"
-#include "userdata/managers/EventTriggerManager_Client.h"
+#include "userdata/managers/progress/EventTriggerManager_Client.h"
 
 namespace clienttest {
 namespace {

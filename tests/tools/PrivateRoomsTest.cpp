@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/assembly/MatchRoomsLink.h"
+#include "app/assembly/battle/MatchRoomsLink.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"

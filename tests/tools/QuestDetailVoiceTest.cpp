@@ -21,7 +21,7 @@
 #include "ui/framework/sound/SoundControl.h"
 #include "ui/screens/lobby/UIMenuPage.h"
 #include "ui/screens/quests/detail/UIQuestInfoDetail_2.h"
-#include "userdata/managers/SkinManager_Client.h"
+#include "userdata/managers/cosmetics/SkinManager_Client.h"
 #include "userdata/quests/UserQuest.h"
 
 namespace clienttest {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "actors/BaseActor.h"
-#include "app/assembly/TutorialBattle.h"
+#include "app/assembly/tutorial/TutorialBattle.h"
 #include "field/Field.h"
 #include "app/headless/HeadlessMatch.h"
 #include "engine/scene/GameObject.h"

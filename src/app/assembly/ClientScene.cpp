@@ -1,5 +1,5 @@
 #include "app/assembly/ClientScene.h"
-#include "app/assembly/ShopLobbyLink.h"
+#include "app/assembly/shop/ShopLobbyLink.h"
 
 #include <memory>
 #include <string>
@@ -34,7 +34,7 @@
 #include "ui/screens/achievements/HonorShopSamples.h"
 #include "ui/screens/achievements/UIAchievement.h"
 #include "ui/screens/events/EventSamples.h"
-#include "app/assembly/MilestoneLobbyLink.h"
+#include "app/assembly/lobby/MilestoneLobbyLink.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "ui/screens/stats/ranking/RankingSamples.h"
 #include "ui/screens/stats/season/SeasonRecordSamples.h"

@@ -3,7 +3,7 @@
 #include "match/brain/MatchBrain.h"
 #include "match/session/MatchManager.h"
 #include "refdata/match/RefMatchMap.h"
-#include "userdata/managers/InfoCollecterClient.h"
+#include "userdata/managers/progress/InfoCollecterClient.h"
 
 namespace MatchFactSinks {
 

@@ -7,7 +7,7 @@
 #include "net/tables/UpdateInfo.h"
 #include "userdata/sync/ClientSyncData.h"
 #include "userdata/match/MatchEndSecondAckMember.h"
-#include "userdata/managers/InfoCollecterClient.h"
+#include "userdata/managers/progress/InfoCollecterClient.h"
 #include "userdata/UserDataManager.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "match/services/UserMatchProgression.h"
 
 #include "match/progress/PerformQuest.h"
-#include "userdata/managers/InfoCollecterClient.h"
-#include "userdata/managers/MilestoneManager_Client.h"
-#include "userdata/managers/UserBuffManager_Client.h"
+#include "userdata/managers/progress/InfoCollecterClient.h"
+#include "userdata/managers/progress/MilestoneManager_Client.h"
+#include "userdata/managers/skills/UserBuffManager_Client.h"
 
 namespace {
 constexpr int32_t kStoryWatchReplay = 6;

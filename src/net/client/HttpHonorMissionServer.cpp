@@ -1,7 +1,7 @@
 #include "net/client/HttpHonorMissionServer.h"
 
 #include "net/client/HttpClient.h"
-#include "userdata/managers/InfoCollecterClient.h"
+#include "userdata/managers/progress/InfoCollecterClient.h"
 
 namespace {
 

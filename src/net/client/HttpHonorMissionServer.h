@@ -3,7 +3,7 @@
 // mission update and completion, hero story mission update), sent through
 // the game-server client. Installed with the client, removed with it.
 
-#include "userdata/managers/ProgressHooks.h"
+#include "userdata/managers/progress/ProgressHooks.h"
 
 class HttpHonorMissionServer final : public HonorMissionServer {
  public:

@@ -2,7 +2,7 @@
 // The research tree's requests, sent through the game-server client.
 // Installed with the client, removed with it.
 
-#include "userdata/managers/SkillManager_Client.h"
+#include "userdata/managers/skills/SkillManager_Client.h"
 
 class HttpSkillServer final : public SkillServer {
  public:

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/assembly/TutorialBattle.h"
+#include "app/assembly/tutorial/TutorialBattle.h"
 #include "app/headless/HeadlessMatch.h"
 #include "app/headless/HeadlessMatchResult.h"
 #include "app/scripted/MatchScript.h"

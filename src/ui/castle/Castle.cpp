@@ -24,7 +24,7 @@
 #include "ui/framework/widgets/input/FieldInputModule.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "userdata/UserDataManager.h"
-#include "userdata/managers/SkinManager_Client.h"
+#include "userdata/managers/cosmetics/SkinManager_Client.h"
 #include "userdata/quests/UserQuest.h"
 #include "refdata/quests/RefQuest.h"
 

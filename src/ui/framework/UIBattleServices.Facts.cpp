@@ -2,7 +2,7 @@
 
 #include "match/services/MatchFactSinks.h"
 #include "ui/framework/UIMatchServices.h"
-#include "userdata/managers/InfoCollecterClient.h"
+#include "userdata/managers/progress/InfoCollecterClient.h"
 
 void UIBattleServices::AddInfo_DeployUnit(int ref_id, int team_type) {
   if (InfoCollecterClient* c = MatchFactSinks::Collector()) c->AddInfo_DeployUnit(ref_id, team_type);

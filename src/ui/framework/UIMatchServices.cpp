@@ -27,7 +27,7 @@
 #include "ui/framework/popup/UIPopup.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/sound/SoundControl.h"
-#include "userdata/managers/EmoticonManager_Client.h"
+#include "userdata/managers/cosmetics/EmoticonManager_Client.h"
 
 void UIBattleServices::PlayUISound(int32_t sound_id, float volume) {
   (void)volume;  // the interface sounds play at the effect volume

@@ -8,7 +8,7 @@
 #include "match/services/MatchFactSinks.h"
 #include "match/services/MatchPlayerData.h"
 #include "match/services/UserMatchPlayerData.h"
-#include "userdata/managers/InfoCollecterClient.h"
+#include "userdata/managers/progress/InfoCollecterClient.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/assembly/RewardFlyInLink.h"
+#include "app/assembly/shop/RewardFlyInLink.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/GameObjectCache.h"

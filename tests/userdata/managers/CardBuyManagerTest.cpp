@@ -12,7 +12,7 @@
 #include "userdata/SyncTestTree.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/cards/CardItem.h"
-#include "userdata/managers/CardBuyManager.h"
+#include "userdata/managers/purchases/CardBuyManager.h"
 
 namespace {
 

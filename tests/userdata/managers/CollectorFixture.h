@@ -14,7 +14,7 @@
 #include "net/http/MsgPackMessage.h"
 #include "refdata/RefTablesFixture.h"
 #include "refdata/honor/RefHonorStoryMission.h"
-#include "userdata/managers/InfoCollecterClient.h"
+#include "userdata/managers/progress/InfoCollecterClient.h"
 #include "userdata/SyncTestTree.h"
 #include "userdata/UserDataManager.h"
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "userdata/managers/EmoticonManager_Client.h"
+#include "userdata/managers/cosmetics/EmoticonManager_Client.h"
 #include "userdata/managers/WardrobeFixture.h"
 
 namespace {

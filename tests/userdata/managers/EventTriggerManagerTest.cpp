@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "userdata/managers/EventTriggerManager_Client.h"
+#include "userdata/managers/progress/EventTriggerManager_Client.h"
 #include "userdata/managers/FakeUtcClock.h"
 
 namespace {

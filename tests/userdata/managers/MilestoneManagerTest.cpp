@@ -7,7 +7,7 @@
 
 #include "refdata/RefTablesFixture.h"
 #include "refdata/league/RefMilestoneByLeague.h"
-#include "userdata/managers/MilestoneManager_Client.h"
+#include "userdata/managers/progress/MilestoneManager_Client.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "net/http/MsgPackMessage.h"
 #include "refdata/RefTablesFixture.h"
-#include "userdata/managers/PartialBuyItemManager_Client.h"
-#include "userdata/managers/PartialBuyItem_Calc.h"
+#include "userdata/managers/purchases/PartialBuyItemManager_Client.h"
+#include "userdata/managers/purchases/PartialBuyItem_Calc.h"
 
 namespace {
 

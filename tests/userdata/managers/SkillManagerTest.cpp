@@ -14,9 +14,9 @@
 #include "userdata/SyncTestTree.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/BuffSkinSkillData.h"
-#include "userdata/managers/PartialBuyItemManager_Client.h"
-#include "userdata/managers/SkillExtensionClass.h"
-#include "userdata/managers/SkillManager_Client.h"
+#include "userdata/managers/purchases/PartialBuyItemManager_Client.h"
+#include "userdata/managers/skills/SkillExtensionClass.h"
+#include "userdata/managers/skills/SkillManager_Client.h"
 
 namespace {
 

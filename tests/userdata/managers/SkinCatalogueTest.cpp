@@ -7,7 +7,7 @@
 
 #include "engine/log/Log.h"
 #include "refdata/shop/RefPurchaseInfo.h"
-#include "userdata/managers/SkinManager_Client.h"
+#include "userdata/managers/cosmetics/SkinManager_Client.h"
 #include "userdata/managers/WardrobeFixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/log/Log.h"
 #include "userdata/account/BuffSkinSkillData.h"
 #include "userdata/managers/FakeUtcClock.h"
-#include "userdata/managers/UserBuffManager_Client.h"
+#include "userdata/managers/skills/UserBuffManager_Client.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "ui/battle/BattleHudHooks.h"
 #include "ui/battle/emotion/UIEmotion_Item.h"
 #include "userdata/LocalPref.h"
-#include "userdata/managers/EmoticonInfo.h"
-#include "userdata/managers/EmoticonManager_Client.h"
+#include "userdata/managers/cosmetics/EmoticonInfo.h"
+#include "userdata/managers/cosmetics/EmoticonManager_Client.h"
 
 void UIEmotionBoard::InitSingleton() {
   UISingleton<UIEmotionBoard>::InitSingleton();

@@ -21,8 +21,8 @@
 #include "ui/battle/emotion/UIEmoticon.h"
 #include "ui/framework/popup/PartLink.h"
 #include "ui/framework/sound/SoundControl.h"
-#include "userdata/managers/EmoticonInfo.h"
-#include "userdata/managers/EmoticonManager_Client.h"
+#include "userdata/managers/cosmetics/EmoticonInfo.h"
+#include "userdata/managers/cosmetics/EmoticonManager_Client.h"
 
 namespace {
 

@@ -23,8 +23,8 @@
 #include "ui/framework/widgets/card/UISaleItem.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 #include "userdata/UserDataManager.h"
-#include "userdata/managers/EmoticonInfo.h"
-#include "userdata/managers/EmoticonManager_Client.h"
+#include "userdata/managers/cosmetics/EmoticonInfo.h"
+#include "userdata/managers/cosmetics/EmoticonManager_Client.h"
 
 namespace {
 

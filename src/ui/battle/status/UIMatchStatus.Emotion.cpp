@@ -14,7 +14,7 @@
 #include "ui/battle/status/UIMatchStatus.h"
 #include "ui/framework/preview/HeroSkin_Pivot.h"
 #include "ui/framework/widgets/WidgetSamples.h"
-#include "userdata/managers/EmoticonManager_Client.h"
+#include "userdata/managers/cosmetics/EmoticonManager_Client.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "userdata/managers/ProgressHooks.h"
+#include "userdata/managers/progress/ProgressHooks.h"
 
 class UIProgressScreens : public ProgressScreens {
  public:

@@ -14,8 +14,8 @@
 #include "ui/screens/achievements/AchievementKit.h"
 #include "ui/screens/achievements/UIAchievement.h"
 #include "userdata/honor/TrophyData.h"
-#include "userdata/managers/SkinInfo.h"
-#include "userdata/managers/SkinManager_Client.h"
+#include "userdata/managers/cosmetics/SkinInfo.h"
+#include "userdata/managers/cosmetics/SkinManager_Client.h"
 
 using namespace AchievementKit;
 

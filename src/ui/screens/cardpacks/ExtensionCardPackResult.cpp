@@ -1,7 +1,7 @@
 #include "ui/screens/cardpacks/ExtensionCardPackResult.h"
 
 #include "refdata/shop/RefCardPackResult.h"
-#include "userdata/managers/SkillExtensionClass.h"
+#include "userdata/managers/skills/SkillExtensionClass.h"
 
 namespace ExtensionCardPackResult {
 

@@ -28,7 +28,7 @@
 #include "userdata/UserDataManager.h"
 #include "userdata/account/UserGameData.h"
 #include "userdata/league/LeagueData.h"
-#include "userdata/managers/SkillManager_Client.h"
+#include "userdata/managers/skills/SkillManager_Client.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "ui/screens/milestone/MilestoneKit.h"
 #include "ui/screens/milestone/MilestonePage.h"
 #include "ui/screens/milestone/MilestoneRewardItem.h"
-#include "userdata/managers/MilestoneManager_Client.h"
+#include "userdata/managers/progress/MilestoneManager_Client.h"
 
 using namespace MilestoneKit;
 

@@ -20,7 +20,7 @@
 #include "ui/screens/milestone/MilestoneRewardItem.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/league/LeagueData.h"
-#include "userdata/managers/MilestoneManager_Client.h"
+#include "userdata/managers/progress/MilestoneManager_Client.h"
 
 using namespace MilestoneKit;
 

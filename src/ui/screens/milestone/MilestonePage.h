@@ -12,7 +12,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 #include "foundation/maths/FloatVector.h"
-#include "userdata/managers/MilestoneManager_Client.h"
+#include "userdata/managers/progress/MilestoneManager_Client.h"
 
 namespace engine {
 class Animator;

@@ -16,7 +16,7 @@
 #include "ui/screens/options/UIOption.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/AdEmailData.h"
-#include "userdata/managers/EventTriggerManager_Client.h"
+#include "userdata/managers/progress/EventTriggerManager_Client.h"
 #include "userdata/sync/SyncData.h"
 
 namespace {

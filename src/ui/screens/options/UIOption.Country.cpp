@@ -27,7 +27,7 @@
 #include "ui/screens/options/OptionHooks.h"
 #include "ui/screens/options/OptionLook.h"
 #include "ui/screens/options/UIOption.h"
-#include "userdata/managers/RTSEventTrigger.h"
+#include "userdata/managers/progress/RTSEventTrigger.h"
 #include "userdata/UserDataManager.h"
 
 namespace {

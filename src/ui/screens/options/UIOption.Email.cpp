@@ -12,8 +12,8 @@
 #include "ui/screens/options/UIInputEmail.h"
 #include "ui/screens/options/UIOption.h"
 #include "userdata/account/AdEmailData.h"
-#include "userdata/managers/EventTriggerManager_Client.h"
-#include "userdata/managers/RTSEventTrigger.h"
+#include "userdata/managers/progress/EventTriggerManager_Client.h"
+#include "userdata/managers/progress/RTSEventTrigger.h"
 
 namespace {
 

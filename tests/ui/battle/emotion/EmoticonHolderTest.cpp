@@ -18,8 +18,8 @@
 #include "ui/battle/emotion/UIEmoticon.h"
 #include "ui/battle/emotion/UIEmotion_Item.h"
 #include "ui/widgets/EngineFrameFixture.h"
-#include "userdata/managers/EmoticonInfo.h"
-#include "userdata/managers/EmoticonManager_Client.h"
+#include "userdata/managers/cosmetics/EmoticonInfo.h"
+#include "userdata/managers/cosmetics/EmoticonManager_Client.h"
 
 namespace uitest {
 namespace {

@@ -26,7 +26,7 @@
 #include "ui/battle/screen/BattleFixture.h"
 #include "ui/battle/status/UIMatchStatus.h"
 #include "userdata/LocalPref.h"
-#include "userdata/managers/EmoticonManager_Client.h"
+#include "userdata/managers/cosmetics/EmoticonManager_Client.h"
 
 namespace battle_test {
 namespace {

@@ -29,7 +29,7 @@
 #include "ui/battle/panels/UIBattleGameMenu.h"
 #include "ui/battle/status/UIOpponentDeck.h"
 #include "ui/battle/status/UIOpponentDeckMulti.h"
-#include "userdata/managers/EmoticonManager_Client.h"
+#include "userdata/managers/cosmetics/EmoticonManager_Client.h"
 
 namespace battle_test {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "ui/screens/shop/ShopFixture.h"
 
-#include "app/assembly/PackageLobbyLink.h"
+#include "app/assembly/shop/PackageLobbyLink.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Text.h"
 #include "refdata/shop/RefCardPackResult.h"

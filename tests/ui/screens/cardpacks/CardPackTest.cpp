@@ -6,7 +6,7 @@
 
 #include "ui/screens/shop/ShopFixture.h"
 
-#include "app/assembly/CardPackLobbyLink.h"
+#include "app/assembly/shop/CardPackLobbyLink.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/CanvasGroup.h"
@@ -29,7 +29,7 @@
 #include "ui/screens/cardpacks/UIOpenCardPack.h"
 #include "ui/screens/cardpacks/shop/CardPackBannerTiles.h"
 #include "engine/ui/text/Text.h"
-#include "userdata/managers/UserBuffInfo.h"
+#include "userdata/managers/skills/UserBuffInfo.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "userdata/RewardRecords.h"
 #include "userdata/events/EventData.h"
@@ -42,7 +42,7 @@
 #include "ui/framework/widgets/fly/UIMoveToObj.h"
 #include "ui/screens/collection/deck/UIDeck.h"
 #include "userdata/account/BuffSkinSkillData.h"
-#include "userdata/managers/UserBuffManager_Client.h"
+#include "userdata/managers/skills/UserBuffManager_Client.h"
 
 namespace shoptest {
 namespace {

@@ -27,7 +27,7 @@
 #include "net/http/MsgPackMessage.h"
 #include "refdata/RefTablesFixture.h"
 #include "refdata/constants/ConstKeys.h"
-#include "app/assembly/CollectionLobbyLink.h"
+#include "app/assembly/lobby/CollectionLobbyLink.h"
 #include "refdata/strings/StringManager.h"
 #include "support/ScreenDriver.h"
 #include "tools/sample_server/SampleAnswers.h"
@@ -53,9 +53,9 @@
 #include "userdata/LocalPref.h"
 #include "userdata/LoginReplyFixture.h"
 #include "userdata/UserDataManager.h"
-#include "userdata/managers/PartialBuyItemManager_Client.h"
-#include "userdata/managers/PartialBuyItem_Calc.h"
-#include "userdata/managers/SkillManager_Client.h"
+#include "userdata/managers/purchases/PartialBuyItemManager_Client.h"
+#include "userdata/managers/purchases/PartialBuyItem_Calc.h"
+#include "userdata/managers/skills/SkillManager_Client.h"
 
 namespace collectionscreen {
 

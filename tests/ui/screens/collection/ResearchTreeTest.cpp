@@ -16,7 +16,7 @@
 #include "ui/screens/collection/CollectionScreenFixture.h"
 #include "ui/screens/collection/research/ResearchValues.h"
 #include "ui/screens/collection/research/UIUserSkillTree_Item.h"
-#include "userdata/managers/SkillData.h"
+#include "userdata/managers/skills/SkillData.h"
 
 namespace collectionscreen {
 namespace {

@@ -25,7 +25,7 @@
 #include "ui/screens/collection/wardrobe/WardrobeHooks.h"
 #include "ui/screens/collection/wardrobe/WardrobeSamples.h"
 #include "userdata/managers/FakeUtcClock.h"
-#include "userdata/managers/SkinManager_Client.h"
+#include "userdata/managers/cosmetics/SkinManager_Client.h"
 
 namespace collectionscreen {
 

@@ -20,8 +20,8 @@
 #include "ui/screens/collection/wardrobe/UIWardrobe.h"
 #include "ui/screens/collection/wardrobe/WardrobeHooks.h"
 #include "ui/screens/collection/wardrobe/WardrobeSamples.h"
-#include "userdata/managers/EmoticonManager_Client.h"
-#include "userdata/managers/SkinManager_Client.h"
+#include "userdata/managers/cosmetics/EmoticonManager_Client.h"
+#include "userdata/managers/cosmetics/SkinManager_Client.h"
 
 namespace collectionscreen {
 namespace {

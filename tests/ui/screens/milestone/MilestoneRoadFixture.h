@@ -54,7 +54,7 @@
 #include "userdata/LocalPref.h"
 #include "userdata/LoginReplyFixture.h"
 #include "userdata/UserDataManager.h"
-#include "userdata/managers/MilestoneManager_Client.h"
+#include "userdata/managers/progress/MilestoneManager_Client.h"
 
 namespace milestonetest {
 

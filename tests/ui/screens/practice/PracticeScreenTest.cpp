@@ -8,7 +8,7 @@
 
 #include <filesystem>
 
-#include "app/assembly/PracticeLobbyLink.h"
+#include "app/assembly/modes/PracticeLobbyLink.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/graphics/Image.h"

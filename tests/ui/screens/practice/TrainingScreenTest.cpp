@@ -10,7 +10,7 @@
 #include <functional>
 #include <set>
 
-#include "app/assembly/TrainingLobbyLink.h"
+#include "app/assembly/modes/TrainingLobbyLink.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/graphics/Image.h"

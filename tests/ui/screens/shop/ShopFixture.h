@@ -16,7 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/assembly/ShopLobbyLink.h"
+#include "app/assembly/shop/ShopLobbyLink.h"
 #include "app/platform/IAP_PurchaseManager.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"

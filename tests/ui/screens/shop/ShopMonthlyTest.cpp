@@ -8,7 +8,7 @@
 
 #include "ui/framework/widgets/reward/RewardSamples.h"
 #include "ui/framework/widgets/reward/UIRewardRoot.h"
-#include "userdata/managers/SkinManager_Client.h"
+#include "userdata/managers/cosmetics/SkinManager_Client.h"
 
 #include "refdata/shop/RefPurchaseInfo.h"
 #include "refdata/shop/RefVIPPackage.h"

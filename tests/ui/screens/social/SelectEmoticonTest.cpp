@@ -8,7 +8,7 @@
 #include "engine/ui/widgets/LoopScrollRect.h"
 #include "ui/screens/social/SocialScreenFixture.h"
 #include "ui/screens/social/chat/UISelectEmoticon.h"
-#include "userdata/managers/EmoticonManager_Client.h"
+#include "userdata/managers/cosmetics/EmoticonManager_Client.h"
 
 namespace socialscreen {
 namespace {

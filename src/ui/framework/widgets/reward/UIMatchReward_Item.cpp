@@ -27,8 +27,8 @@
 #include "userdata/UserDataManager.h"
 #include "userdata/account/UserGameData.h"
 #include "userdata/league/LeagueData.h"
-#include "userdata/managers/UserBuffInfo.h"
-#include "userdata/managers/UserBuffManager_Client.h"
+#include "userdata/managers/skills/UserBuffInfo.h"
+#include "userdata/managers/skills/UserBuffManager_Client.h"
 #include "userdata/sync/ClientSyncData.h"
 #include "userdata/sync/SyncData.h"
 

@@ -34,9 +34,9 @@
 #include "userdata/events/EventData.h"
 #include "userdata/account/UserGameData.h"
 #include "userdata/league/LeagueData.h"
-#include "userdata/managers/SkillManager_Client.h"
-#include "userdata/managers/UserBuffInfo.h"
-#include "userdata/managers/UserBuffManager_Client.h"
+#include "userdata/managers/skills/SkillManager_Client.h"
+#include "userdata/managers/skills/UserBuffInfo.h"
+#include "userdata/managers/skills/UserBuffManager_Client.h"
 
 namespace {
 

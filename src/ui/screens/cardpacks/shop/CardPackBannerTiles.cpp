@@ -15,8 +15,8 @@
 #include "refdata/strings/StringManager.h"
 #include "ui/screens/cardpacks/UIOpenCardPack.h"
 #include "ui/screens/cardpacks/shop/UICashShop_CardPack_Item.h"
-#include "userdata/managers/UserBuffInfo.h"
-#include "userdata/managers/UserBuffManager_Client.h"
+#include "userdata/managers/skills/UserBuffInfo.h"
+#include "userdata/managers/skills/UserBuffManager_Client.h"
 
 namespace {
 constexpr int kTileCacheType = 3;

@@ -22,7 +22,7 @@
 #include "ui/screens/cardpacks/UIOpenCardPack.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/league/LeagueData.h"
-#include "userdata/managers/SkillManager_Client.h"
+#include "userdata/managers/skills/SkillManager_Client.h"
 
 namespace {
 

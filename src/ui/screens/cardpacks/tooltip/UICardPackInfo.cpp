@@ -23,8 +23,8 @@
 #include "ui/screens/cardpacks/UIOpenCardPack_Item.h"
 #include "ui/screens/cardpacks/tooltip/UICardPackInfo_Item.h"
 #include "userdata/UserDataManager.h"
-#include "userdata/managers/SkillExtensionClass.h"
-#include "userdata/managers/SkillManager_Client.h"
+#include "userdata/managers/skills/SkillExtensionClass.h"
+#include "userdata/managers/skills/SkillManager_Client.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "userdata/account/UserGameData.h"
 #include "userdata/cards/CardItem.h"
 #include "userdata/league/LeagueData.h"
-#include "userdata/managers/CardBuyManager.h"
-#include "userdata/managers/SkillManager_Client.h"
+#include "userdata/managers/purchases/CardBuyManager.h"
+#include "userdata/managers/skills/SkillManager_Client.h"
 
 namespace {
 

@@ -27,9 +27,9 @@
 #include "ui/screens/collection/crafting/UISelectCardBuy.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/cards/CardItem.h"
-#include "userdata/managers/CardBuyManager.h"
-#include "userdata/managers/InfoCollecterClient.h"
-#include "userdata/managers/PartialBuyItemManager_Client.h"
+#include "userdata/managers/purchases/CardBuyManager.h"
+#include "userdata/managers/progress/InfoCollecterClient.h"
+#include "userdata/managers/purchases/PartialBuyItemManager_Client.h"
 #include "userdata/shop/PremiumShopData.h"
 
 using namespace CraftingKit;

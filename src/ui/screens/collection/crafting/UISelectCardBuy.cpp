@@ -29,8 +29,8 @@
 #include "userdata/UserDataManager.h"
 #include "userdata/cards/CardItem.h"
 #include "userdata/events/EventData.h"
-#include "userdata/managers/CardBuyManager.h"
-#include "userdata/managers/SkillManager_Client.h"
+#include "userdata/managers/purchases/CardBuyManager.h"
+#include "userdata/managers/skills/SkillManager_Client.h"
 #include "userdata/shop/PremiumShopData.h"
 
 using namespace CraftingKit;

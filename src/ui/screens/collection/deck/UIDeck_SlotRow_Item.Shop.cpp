@@ -20,10 +20,10 @@
 #include "userdata/UserDataManager.h"
 #include "userdata/cards/CardItem.h"
 #include "userdata/honor/HonorSystem.h"
-#include "userdata/managers/CardBuyManager.h"
-#include "userdata/managers/SkillManager_Client.h"
-#include "userdata/managers/SkinInfo.h"
-#include "userdata/managers/SkinManager_Client.h"
+#include "userdata/managers/purchases/CardBuyManager.h"
+#include "userdata/managers/skills/SkillManager_Client.h"
+#include "userdata/managers/cosmetics/SkinInfo.h"
+#include "userdata/managers/cosmetics/SkinManager_Client.h"
 #include "userdata/shop/PremiumShopData.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "userdata/UserDataManager.h"
 #include "userdata/account/UserGameData.h"
 #include "userdata/cards/CardItem.h"
-#include "userdata/managers/PartialBuyItemManager_Client.h"
+#include "userdata/managers/purchases/PartialBuyItemManager_Client.h"
 #include "userdata/sync/SyncData.h"
 #include "userdata/sync/SyncHandler.h"
 

@@ -27,7 +27,7 @@
 #include "ui/screens/collection/stats/UICardStat.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/cards/CardItem.h"
-#include "userdata/managers/InfoCollecterClient.h"
+#include "userdata/managers/progress/InfoCollecterClient.h"
 
 namespace {
 

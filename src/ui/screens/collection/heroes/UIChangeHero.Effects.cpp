@@ -24,7 +24,7 @@
 #include "ui/screens/collection/heroes/UIChangeHero.h"
 #include "ui/screens/collection/heroes/UIChangeHero_Item.h"
 #include "userdata/UserDataManager.h"
-#include "userdata/managers/SkinManager_Client.h"
+#include "userdata/managers/cosmetics/SkinManager_Client.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "userdata/account/UserGameData.h"
 #include "userdata/cards/CardItem.h"
 #include "userdata/honor/HonorSystem.h"
-#include "userdata/managers/SkinManager_Client.h"
+#include "userdata/managers/cosmetics/SkinManager_Client.h"
 
 namespace {
 

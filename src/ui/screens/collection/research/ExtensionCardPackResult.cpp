@@ -2,7 +2,7 @@
 
 #include "refdata/constants/GameConstShop.h"
 #include "refdata/shop/RefCardPackResult.h"
-#include "userdata/managers/SkillExtensionClass.h"
+#include "userdata/managers/skills/SkillExtensionClass.h"
 
 namespace ExtensionCardPackResult {
 

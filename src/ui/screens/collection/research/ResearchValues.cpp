@@ -14,8 +14,8 @@
 #include "refdata/strings/StringManager.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/league/LeagueData.h"
-#include "userdata/managers/SkillData.h"
-#include "userdata/managers/SkillExtensionClass.h"
+#include "userdata/managers/skills/SkillData.h"
+#include "userdata/managers/skills/SkillExtensionClass.h"
 
 namespace ResearchValues {
 namespace {

@@ -22,9 +22,9 @@
 #include "ui/screens/collection/CollectionLook.h"
 #include "ui/screens/collection/research/ExtensionCardPackResult.h"
 #include "userdata/UserDataManager.h"
-#include "userdata/managers/SkillData.h"
-#include "userdata/managers/SkillExtensionClass.h"
-#include "userdata/managers/SkillManager_Client.h"
+#include "userdata/managers/skills/SkillData.h"
+#include "userdata/managers/skills/SkillExtensionClass.h"
+#include "userdata/managers/skills/SkillManager_Client.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "ui/screens/collection/research/UIMatchCardPackInfo.h"
 #include "ui/screens/collection/research/UIUserSkillTree.h"
 #include "ui/screens/collection/research/UIUserSkillTree_Item.h"
-#include "userdata/managers/SkillData.h"
-#include "userdata/managers/SkillExtensionClass.h"
-#include "userdata/managers/SkillManager_Client.h"
+#include "userdata/managers/skills/SkillData.h"
+#include "userdata/managers/skills/SkillExtensionClass.h"
+#include "userdata/managers/skills/SkillManager_Client.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "ui/screens/collection/CollectionLook.h"
 #include "ui/screens/collection/research/UIMultipleIconItem.h"
 #include "ui/screens/collection/research/UIUserSkillTree.h"
-#include "userdata/managers/SkillData.h"
-#include "userdata/managers/SkillManager_Client.h"
+#include "userdata/managers/skills/SkillData.h"
+#include "userdata/managers/skills/SkillManager_Client.h"
 
 void UIUserSkillTree_Item::Show(engine::GameObject* o, bool shown) {
   if (o != nullptr) o->SetActive(shown);

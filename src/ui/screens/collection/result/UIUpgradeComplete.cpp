@@ -30,8 +30,8 @@
 #include "userdata/UserDataManager.h"
 #include "userdata/account/UserGameData.h"
 #include "userdata/cards/CardItem.h"
-#include "userdata/managers/CardBuyManager.h"
-#include "userdata/managers/ProgressHooks.h"
+#include "userdata/managers/purchases/CardBuyManager.h"
+#include "userdata/managers/progress/ProgressHooks.h"
 
 namespace {
 

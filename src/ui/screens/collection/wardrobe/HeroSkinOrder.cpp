@@ -10,7 +10,7 @@
 #include "refdata/constants/ConstKeys.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/cards/CardItem.h"
-#include "userdata/managers/SkinManager_Client.h"
+#include "userdata/managers/cosmetics/SkinManager_Client.h"
 
 namespace {
 

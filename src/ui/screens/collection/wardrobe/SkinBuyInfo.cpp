@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "userdata/managers/EmoticonInfo.h"
-#include "userdata/managers/SkinInfo.h"
+#include "userdata/managers/cosmetics/EmoticonInfo.h"
+#include "userdata/managers/cosmetics/SkinInfo.h"
 
 namespace {
 

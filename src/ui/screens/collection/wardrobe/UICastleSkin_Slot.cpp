@@ -23,7 +23,7 @@
 #include "ui/screens/collection/wardrobe/UICastleSkin_Desc.h"
 #include "ui/screens/collection/wardrobe/UICastleSkin_Select.h"
 #include "ui/screens/collection/wardrobe/UIWardrobe.h"
-#include "userdata/managers/SkinManager_Client.h"
+#include "userdata/managers/cosmetics/SkinManager_Client.h"
 
 namespace {
 

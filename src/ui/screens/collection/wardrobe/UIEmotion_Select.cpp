@@ -25,7 +25,7 @@
 #include "ui/screens/collection/wardrobe/WardrobeHooks.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/BuffSkinSkillData.h"
-#include "userdata/managers/EmoticonManager_Client.h"
+#include "userdata/managers/cosmetics/EmoticonManager_Client.h"
 
 namespace {
 

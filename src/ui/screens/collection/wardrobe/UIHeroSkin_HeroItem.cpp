@@ -13,7 +13,7 @@
 #include "refdata/constants/Const.h"
 #include "ui/framework/widgets/card/UISaleItem.h"
 #include "ui/screens/collection/wardrobe/HeroSkinOrder.h"
-#include "userdata/managers/SkinManager_Client.h"
+#include "userdata/managers/cosmetics/SkinManager_Client.h"
 
 namespace {
 

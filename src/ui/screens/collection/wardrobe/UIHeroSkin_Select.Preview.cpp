@@ -18,7 +18,7 @@
 #include "refdata/strings/StringManager.h"
 #include "ui/screens/collection/wardrobe/UIHeroSkin_Select.h"
 #include "userdata/UserDataManager.h"
-#include "userdata/managers/SkinInfo.h"
+#include "userdata/managers/cosmetics/SkinInfo.h"
 #include "actors/templates/ActorData.h"
 #include "refdata/actors/RefActor.h"
 #include "refdata/RefRows.h"

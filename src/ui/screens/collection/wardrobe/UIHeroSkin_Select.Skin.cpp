@@ -23,7 +23,7 @@
 #include "ui/screens/collection/wardrobe/WardrobeHooks.h"
 #include "refdata/shop/RefPurchaseInfo.h"
 #include "userdata/UserDataManager.h"
-#include "userdata/managers/SkinManager_Client.h"
+#include "userdata/managers/cosmetics/SkinManager_Client.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 #include "ui/screens/collection/wardrobe/WardrobeHooks.h"
 #include "userdata/LocalPref.h"
 #include "userdata/UserDataManager.h"
-#include "userdata/managers/PartialBuyItemManager_Client.h"
-#include "userdata/managers/SkinInfo.h"
+#include "userdata/managers/purchases/PartialBuyItemManager_Client.h"
+#include "userdata/managers/cosmetics/SkinInfo.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "ui/framework/sound/SoundControl.h"
 #include "ui/screens/collection/wardrobe/UIWardrobe.h"
 #include "ui/screens/collection/wardrobe/WardrobeHooks.h"
-#include "userdata/managers/EmoticonManager_Client.h"
-#include "userdata/managers/ProgressReplies.h"
-#include "userdata/managers/SkinInfo.h"
+#include "userdata/managers/cosmetics/EmoticonManager_Client.h"
+#include "userdata/managers/progress/ProgressReplies.h"
+#include "userdata/managers/cosmetics/SkinInfo.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 #include "ui/screens/collection/wardrobe/UIHeroSkin_Select.h"
 #include "ui/screens/collection/wardrobe/WardrobeHooks.h"
-#include "userdata/managers/EmoticonManager_Client.h"
-#include "userdata/managers/SkinManager_Client.h"
+#include "userdata/managers/cosmetics/EmoticonManager_Client.h"
+#include "userdata/managers/cosmetics/SkinManager_Client.h"
 
 namespace {
 

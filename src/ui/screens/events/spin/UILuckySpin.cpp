@@ -37,7 +37,7 @@
 #include "userdata/UserDataManager.h"
 #include "userdata/account/UserGameData.h"
 #include "userdata/cards/CardItem.h"
-#include "userdata/managers/SkillManager_Client.h"
+#include "userdata/managers/skills/SkillManager_Client.h"
 #include "userdata/sync/SyncData.h"
 #include "userdata/sync/SyncHandler.h"
 

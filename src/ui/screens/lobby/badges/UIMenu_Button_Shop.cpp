@@ -18,8 +18,8 @@
 #include "userdata/UserDataManager.h"
 #include "userdata/account/AccountRecords.h"
 #include "userdata/events/EventData.h"
-#include "userdata/managers/UserBuffInfo.h"
-#include "userdata/managers/UserBuffManager_Client.h"
+#include "userdata/managers/skills/UserBuffInfo.h"
+#include "userdata/managers/skills/UserBuffManager_Client.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/league/LeagueData.h"
-#include "userdata/managers/MilestoneManager_Client.h"
+#include "userdata/managers/progress/MilestoneManager_Client.h"
 #include "userdata/quests/UserQuest.h"
 
 namespace {

@@ -28,9 +28,9 @@
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "userdata/UserDataManager.h"
-#include "userdata/managers/SkillManager_Client.h"
-#include "userdata/managers/SkinInfo.h"
-#include "userdata/managers/SkinManager_Client.h"
+#include "userdata/managers/skills/SkillManager_Client.h"
+#include "userdata/managers/cosmetics/SkinInfo.h"
+#include "userdata/managers/cosmetics/SkinManager_Client.h"
 #include "userdata/quests/UserQuest.h"
 
 namespace {

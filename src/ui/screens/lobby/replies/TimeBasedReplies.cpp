@@ -16,8 +16,8 @@
 #include "userdata/account/UserGameData.h"
 #include "userdata/events/EventData.h"
 #include "userdata/league/LeagueData.h"
-#include "userdata/managers/EmoticonManager_Client.h"
-#include "userdata/managers/SkinManager_Client.h"
+#include "userdata/managers/cosmetics/EmoticonManager_Client.h"
+#include "userdata/managers/cosmetics/SkinManager_Client.h"
 #include "userdata/shop/PremiumShopData.h"
 
 namespace TimeBasedReplies {

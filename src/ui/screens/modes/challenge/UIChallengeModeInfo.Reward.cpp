@@ -16,8 +16,8 @@
 #include "ui/screens/modes/challenge/ChallengeReplies.h"
 #include "ui/screens/modes/challenge/UIChallengeModeInfo.h"
 #include "userdata/UserDataManager.h"
-#include "userdata/managers/SkinInfo.h"
-#include "userdata/managers/SkinManager_Client.h"
+#include "userdata/managers/cosmetics/SkinInfo.h"
+#include "userdata/managers/cosmetics/SkinManager_Client.h"
 
 namespace {
 

@@ -28,8 +28,8 @@
 #include "userdata/RewardRecords.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/events/RouletteAttendanceData.h"
-#include "userdata/managers/SkinInfo.h"
-#include "userdata/managers/SkinManager_Client.h"
+#include "userdata/managers/cosmetics/SkinInfo.h"
+#include "userdata/managers/cosmetics/SkinManager_Client.h"
 
 using namespace QuestKit;
 

@@ -25,7 +25,7 @@
 #include "refdata/constants/AnimationIds.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/league/LeagueData.h"
-#include "userdata/managers/EmoticonManager_Client.h"
+#include "userdata/managers/cosmetics/EmoticonManager_Client.h"
 #include "userdata/shop/PremiumShopData.h"
 
 namespace {

@@ -34,8 +34,8 @@
 #include "userdata/LocalPref.h"
 #include "userdata/RewardRecords.h"
 #include "userdata/UserDataManager.h"
-#include "userdata/managers/SkinInfo.h"
-#include "userdata/managers/SkinManager_Client.h"
+#include "userdata/managers/cosmetics/SkinInfo.h"
+#include "userdata/managers/cosmetics/SkinManager_Client.h"
 #include "userdata/shop/ShopPurchaseReply.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "ui/screens/social/SocialHooks.h"
 #include "ui/screens/social/chat/UISocial_GuildPage.h"
 #include "userdata/UserDataManager.h"
-#include "userdata/managers/EmoticonManager_Client.h"
+#include "userdata/managers/cosmetics/EmoticonManager_Client.h"
 
 namespace {
 

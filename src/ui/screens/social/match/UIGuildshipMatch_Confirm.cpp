@@ -25,7 +25,7 @@
 #include "userdata/account/UserGameData.h"
 #include "userdata/cards/CardItem.h"
 #include "userdata/league/LeagueData.h"
-#include "userdata/managers/SkinManager_Client.h"
+#include "userdata/managers/cosmetics/SkinManager_Client.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "refdata/strings/StringManager.h"
 #include "ui/framework/widgets/card/UICardHeroEdge.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
-#include "userdata/managers/SkinInfo.h"
-#include "userdata/managers/SkinManager_Client.h"
+#include "userdata/managers/cosmetics/SkinInfo.h"
+#include "userdata/managers/cosmetics/SkinManager_Client.h"
 
 namespace {
 

@@ -41,7 +41,7 @@
 #include "userdata/LoginReplyFixture.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/cards/CardItem.h"
-#include "userdata/managers/CardBuyManager.h"
+#include "userdata/managers/purchases/CardBuyManager.h"
 
 namespace crafttest {
 

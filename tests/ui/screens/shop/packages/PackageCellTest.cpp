@@ -4,7 +4,7 @@
 
 #include "ui/screens/shop/packages/PackageFixture.h"
 #include "engine/ui/text/Font.h"
-#include "userdata/managers/SkinManager_Client.h"
+#include "userdata/managers/cosmetics/SkinManager_Client.h"
 
 namespace packagetest {
 namespace {

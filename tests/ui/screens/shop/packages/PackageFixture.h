@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/assembly/PackageLobbyLink.h"
+#include "app/assembly/shop/PackageLobbyLink.h"
 #include "engine/scene/GameObjectCache.h"
 #include "engine/ui/graphics/Image.h"
 #include "refdata/RefRows.h"

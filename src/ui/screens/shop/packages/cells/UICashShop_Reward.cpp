@@ -18,8 +18,8 @@
 #include "ui/screens/shop/packages/PackageLook.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/league/LeagueData.h"
-#include "userdata/managers/SkinInfo.h"
-#include "userdata/managers/SkinManager_Client.h"
+#include "userdata/managers/cosmetics/SkinInfo.h"
+#include "userdata/managers/cosmetics/SkinManager_Client.h"
 #include "userdata/shop/PremiumShopData.h"
 
 using namespace PackageLook;

@@ -24,8 +24,8 @@
 #include "ui/screens/shop/ShopHooks.h"
 #include "ui/screens/shop/packages/PackageLook.h"
 #include "ui/screens/shop/packages/cells/UICashShop_Reward.h"
-#include "userdata/managers/SkinInfo.h"
-#include "userdata/managers/SkinManager_Client.h"
+#include "userdata/managers/cosmetics/SkinInfo.h"
+#include "userdata/managers/cosmetics/SkinManager_Client.h"
 #include "userdata/shop/PremiumShopData.h"
 
 using namespace PackageLook;

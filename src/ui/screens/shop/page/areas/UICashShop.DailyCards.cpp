@@ -22,7 +22,7 @@
 #include "ui/screens/shop/popups/UIPackageList.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/cards/CardItem.h"
-#include "userdata/managers/CardBuyManager.h"
+#include "userdata/managers/purchases/CardBuyManager.h"
 #include "userdata/shop/PremiumShopData.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 #include "ui/screens/shop/level/UIShopLevel.h"
 #include "ui/screens/shop/packages/PackageLook.h"
-#include "userdata/managers/CardBuyManager.h"
+#include "userdata/managers/purchases/CardBuyManager.h"
 #include "userdata/shop/PremiumShopData.h"
 
 namespace {
