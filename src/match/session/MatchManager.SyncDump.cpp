@@ -17,7 +17,8 @@
 
 void MatchManager::prepareSyncDebugger() {
   const ServerConfig& config = ServerConfig::current();
-  engine::LogError("prepareSyncDebugger : {}, {}", config.enable_sync_debug,
+  // Which dumps this match writes: a developer's line, not a fault.
+  engine::Log("prepareSyncDebugger : {}, {}", config.enable_sync_debug,
                    config.enable_sync_debug_for_network_mismatch);
   if (!config.enable_sync_debug && !config.enable_sync_debug_for_network_mismatch) return;
   // A replay writes no dumps: its files would bear the live match's names

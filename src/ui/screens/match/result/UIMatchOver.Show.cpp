@@ -124,7 +124,9 @@ engine::Routine UIMatchOver::_StartShow() {
     txt_add_point->set_color(color_point[league_add_point_ > 0 ? 0 : 1]);
   }
   if (!numbers.has_reward && !is_replay_) {
-    engine::LogError("reward_info_ui == null reward_info_ui == null reward_info_ui == null reward_info_ui == null");
+    // A result without the reward rows (a sample or unranked match) shows
+    // none: a developer's line, nothing for a player to act on.
+    engine::Log("reward_info_ui == null");
   }
   SetupCardPack(view, numbers.card_pack_point_delta);
   penalty_guard_value_ = numbers.penalty_guard_cp != 0 && !is_replay_ ? view.penalty_guard + 1 : -1;

@@ -103,9 +103,10 @@ engine::Routine StartupProcessor_PrecacheActor::loadActor(BattleCardItem item, s
   }
   ActorData* data = *found;
   // The team colour loads the way the battle loads it; a missing one only
-  // costs its colours.
+  // costs its colours, and a build without the team-colour assets misses
+  // every one: a developer's line.
   if (!data->team_color_name.empty() && data->team_color_data() == nullptr) {
-    engine::LogError("precache team color missing : {0}", data->team_color_name);
+    engine::Log("precache team color missing : {0}", data->team_color_name);
   }
   *loaded = true;
 }
