@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,22 @@
 // SDL's X11 start leaves one allocation of libdbus behind, which is not ours
 // to free: the leak check of the sanitizer build leaves it out.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1\n"; }
+
+namespace {
+
+const char* LevelTag(engine::LogLevel level) {
+  switch (level) {
+    case engine::LogLevel::kError:
+      return "error";
+    case engine::LogLevel::kWarning:
+      return "warning";
+    case engine::LogLevel::kInfo:
+      break;
+  }
+  return "info";
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   // Each screen's line as it is reached, also when the output is a pipe.
@@ -33,17 +50,31 @@ int main(int argc, char** argv) {
     fmt::print("{}", ClientOptions::Usage());
     return 0;
   }
-  // The client's own lines stay in the log; errors reach standard error.
-  engine::SetLogHandler([](engine::LogLevel level, std::string_view text) {
-    if (level == engine::LogLevel::kError || std::getenv("GAME_CLIENT_LOG") != nullptr) {
-      fmt::print(stderr, "log: {}\n", text);
+  // Every line goes to the log file; standard error gets the errors, or
+  // every line with --verbose (or GAME_CLIENT_LOG set).
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> log_file(nullptr, &std::fclose);
+  if (!options.log_file.empty()) {
+    log_file.reset(std::fopen(options.log_file.string().c_str(), "w"));
+    if (log_file == nullptr) {
+      fmt::print(stderr, "game_client: cannot write {}\n", options.log_file.string());
+      return 2;
     }
+    // Each line as it is logged: a run that crashes keeps its last lines.
+    std::setvbuf(log_file.get(), nullptr, _IOLBF, 0);
+  }
+  const bool verbose = options.verbose || std::getenv("GAME_CLIENT_LOG") != nullptr;
+  engine::SetLogHandler([file = log_file.get(), verbose](engine::LogLevel level, std::string_view text) {
+    if (file != nullptr) fmt::print(file, "[{}] {}\n", LevelTag(level), text);
+    if (level == engine::LogLevel::kError || verbose) fmt::print(stderr, "log: {}\n", text);
   });
   engine::RouteFoundationLog();
+  int status = 1;
   try {
-    return RunClient(options);
+    status = RunClient(options);
   } catch (const std::exception& e) {
     fmt::print(stderr, "game_client: {}\n", e.what());
-    return 1;
   }
+  // The file closes after this; a line logged later reaches standard error.
+  engine::SetLogHandler({});
+  return status;
 }

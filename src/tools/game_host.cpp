@@ -55,17 +55,44 @@ namespace {
 void PrintError(const std::string& line) { fmt::print(stderr, "{}\n", EscapeControlBytes(line)); }
 
 // The simulation's own log lines go to standard error, errors only; the
-// rest are counted and their number printed at the end.
+// rest are counted and their number printed at the end. --log-file keeps
+// every line in a file, where the warnings counted can be read.
 struct LogCounts {
   int info = 0;
   int warnings = 0;
   int errors = 0;
+  std::filesystem::path file_path;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file{nullptr, &std::fclose};
+  // The handler holds this: it goes first, on every way out.
+  ~LogCounts() { engine::SetLogHandler({}); }
 };
 
-void RouteLogs(LogCounts& logs) {
+const char* LevelTag(engine::LogLevel level) {
+  switch (level) {
+    case engine::LogLevel::kError:
+      return "error";
+    case engine::LogLevel::kWarning:
+      return "warning";
+    case engine::LogLevel::kInfo:
+      break;
+  }
+  return "info";
+}
+
+// False when the log file cannot be written.
+bool RouteLogs(LogCounts& logs, const std::filesystem::path& log_file) {
+  if (!log_file.empty()) {
+    logs.file.reset(std::fopen(log_file.string().c_str(), "w"));
+    if (logs.file == nullptr) {
+      PrintError(fmt::format("game_host: cannot write {}", log_file.string()));
+      return false;
+    }
+    logs.file_path = log_file;
+  }
   // GAME_HOST_LOG set: every line goes to standard error, to trace a match.
   const bool all = std::getenv("GAME_HOST_LOG") != nullptr;
   engine::SetLogHandler([&logs, all](engine::LogLevel level, std::string_view text) {
+    if (logs.file != nullptr) fmt::print(logs.file.get(), "[{}] {}\n", LevelTag(level), EscapeControlBytes(text));
     if (all && level != engine::LogLevel::kError) PrintError(fmt::format("log: {}", text));
     if (level == engine::LogLevel::kError) {
       ++logs.errors;
@@ -77,6 +104,18 @@ void RouteLogs(LogCounts& logs) {
     }
   });
   engine::RouteFoundationLog();
+  return true;
+}
+
+// The count of each level, and where the lines can be read.
+void PrintLogCounts(const LogCounts& logs) {
+  fmt::print("log lines: {} errors, {} warnings, {} info", logs.errors, logs.warnings, logs.info);
+  if (logs.file != nullptr) {
+    std::fflush(logs.file.get());
+    fmt::print(" (every line: {})\n", logs.file_path.string());
+  } else {
+    fmt::print(" (--log-file FILE keeps every line)\n");
+  }
 }
 
 // Plays the saved log again and, given the live run's per-frame replay
@@ -239,17 +278,14 @@ bool LoadScript(const std::string& path, MatchScript& script) {
   }
 }
 
-// The match's speed. Hashing every frame for the replay check slows the
-// steps between the hashes as well (the caches are cold after it), so a
-// checked run is not timed: its figure would be far below the match's own.
+// The match's speed: the time of its steps alone, the minute lines and the
+// replay check's hashing of every frame left out. That hashing leaves the
+// caches cold for the steps after it, so a checked run's figure is below the
+// match's own; a run without --check-replay times it as it plays.
 void PrintSpeed(bool checked, double seconds, int32_t frames) {
-  if (checked) {
-    fmt::print("time: not measured, the replay check hashes every frame (time a run without --check-replay)\n");
-    return;
-  }
   const double fps = seconds > 0.0 ? frames / seconds : 0.0;
-  fmt::print("time: {:.3f} s for {} frames, {:.0f} frames per second ({:.0f}x real time)\n", seconds, frames, fps,
-             fps * HeadlessMatch::kStepSeconds);
+  fmt::print("time: {:.3f} s for {} frames, {:.0f} frames per second ({:.0f}x real time){}\n", seconds, frames, fps,
+             fps * HeadlessMatch::kStepSeconds, checked ? ", the replay check's hashing left out" : "");
 }
 
 int PlayMatch(const HostOptions& host) {
@@ -286,7 +322,7 @@ int PlayMatch(const HostOptions& host) {
   }
 
   LogCounts logs;
-  RouteLogs(logs);
+  if (!RouteLogs(logs, host.log_file)) return kHostExitUsage;
   // Recording costs the match nothing it must not do anyway; the log is
   // only kept when asked for.
   MatchLogRecorder* recorder = host.save_log.empty() ? nullptr : MatchLogRecorder::Install();
@@ -351,7 +387,7 @@ int PlayMatch(const HostOptions& host) {
   } else if (status == kHostExitOk && host.check_replay) {
     status = ReplayLog(host, host.save_log, &live);
   }
-  fmt::print("log lines: {} errors, {} warnings, {} info\n", logs.errors, logs.warnings, logs.info);
+  PrintLogCounts(logs);
   engine::SetLogHandler({});
   return status;
 }
@@ -394,7 +430,7 @@ int PlayOnline(const HostOptions& host) {
   MatchScript script;
   if (!LoadScript(script_path, script)) return kHostExitBadScript;
   LogCounts logs;
-  RouteLogs(logs);
+  if (!RouteLogs(logs, host.log_file)) return kHostExitUsage;
   std::unique_ptr<KeptEngine> kept;
   OnlineHostOptions options;
   options.data_folder = host.data_folder;
@@ -455,16 +491,16 @@ int PlayOnline(const HostOptions& host) {
     }
   }
   if (recorder != nullptr) MatchLogRecorder::Uninstall();
-  fmt::print("log lines: {} errors, {} warnings, {} info\n", logs.errors, logs.warnings, logs.info);
+  PrintLogCounts(logs);
   engine::SetLogHandler({});
   return status;
 }
 
 int ReplayOnly(const HostOptions& host) {
   LogCounts logs;
-  RouteLogs(logs);
+  if (!RouteLogs(logs, host.log_file)) return kHostExitUsage;
   const int status = ReplayLog(host, host.replay_file, nullptr);
-  fmt::print("log lines: {} errors, {} warnings, {} info\n", logs.errors, logs.warnings, logs.info);
+  PrintLogCounts(logs);
   engine::SetLogHandler({});
   return status;
 }

@@ -120,6 +120,8 @@ std::string HostUsage() {
          "  --stage L.S.V     the practice league, stage and level of --mode single (default 1.1.1)\n"
          "  --mode tutorial   play the tutorial battle of --step N (0..4, default 0), its player\n"
          "                    inputs and director lines from DIR/scripts/tutorial/\n"
+         "  --log-file FILE   write every line of the match's own log (info, warnings, errors) to\n"
+         "                    FILE; standard error shows its errors only\n"
          "  --help            this text\n"
          "\n"
          "exit codes: 0 played, 1 internal failure (a match that stopped advancing),\n"
@@ -181,7 +183,7 @@ std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,
     const bool known = name == "--data" || name == "--script" || name == "--seed" || name == "--map" ||
                        name == "--max-frames" || name == "--save-log" || name == "--replay" ||
                        name == "--screenshot" || name == "--art" || name == "--ai" || name == "--game-server" ||
-                       name == "--ca-file" || name == "--hash-out" ||
+                       name == "--ca-file" || name == "--hash-out" || name == "--log-file" ||
                        name == "--mode" || name == "--stage" ||
                        name == "--step" || name == "--shots";
     if (!known) {
@@ -208,6 +210,9 @@ std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,
     } else if (name == "--replay") {
       ok = !value.empty();
       options.replay_file = value;
+    } else if (name == "--log-file") {
+      ok = !value.empty();
+      options.log_file = value;
     } else if (name == "--game-server") {
       // The login carries the device's identifiers: never in clear text.
       ok = IsHttpsUrl(value);

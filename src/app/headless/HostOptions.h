@@ -34,6 +34,9 @@ struct HostOptions {
   bool check_replay = false;
   // Replay this saved log instead of playing a match.
   std::filesystem::path replay_file;
+  // Every line of the simulation's own log (info, warnings, errors) is
+  // written there; empty writes none.
+  std::filesystem::path log_file;
   bool help = false;
   // Watch the match (or the replay) in a window at real speed.
   bool window = false;

@@ -57,6 +57,8 @@ std::string ClientOptions::Usage() {
          "  --profile DIR         keep the device's preferences there (default: a fresh folder)\n"
          "  --language en|ko      the interface language (default en)\n"
          "  --max-frames N        stop after N frames (default 40000)\n"
+         "  --log-file FILE       write every line of the client's log (info, warnings, errors) to FILE\n"
+         "  --verbose             every line of the log on standard error too (else its errors only)\n"
          "  --show SCREEN         developer command: open that lobby screen (UIMain_Battle, the\n"
          "                        second battle tab) once the lobby shows\n"
          "  --replay FILE         watch a saved match log (game_host --save-log) once the lobby\n"
@@ -85,9 +87,13 @@ bool ClientOptions::Parse(const std::vector<std::string>& args, ClientOptions& o
       o.play = true;
       continue;
     }
+    if (a == "--verbose") {
+      o.verbose = true;
+      continue;
+    }
     static const std::vector<std::string> kValued = {"--server", "--ca", "--data", "--profile", "--screens",
                                                      "--language", "--max-frames", "--screenshot", "--show",
-                                                     "--replay", "--monkey"};
+                                                     "--replay", "--monkey", "--log-file"};
     if (std::find(kValued.begin(), kValued.end(), a) == kValued.end()) {
       error = "unknown option " + a;
       return false;
@@ -135,6 +141,8 @@ bool ClientOptions::Parse(const std::vector<std::string>& args, ClientOptions& o
         error = "--monkey needs a seed from 0 to 4294967295";
         return false;
       }
+    } else if (a == "--log-file") {
+      o.log_file = value;
     } else if (a == "--screenshot") {
       ClientScreenshot shot;
       if (!ParseScreenshot(value, shot, error)) return false;

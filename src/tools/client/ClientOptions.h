@@ -34,6 +34,10 @@ struct ClientOptions {
   // For tests: random presses, taps, drags, scrolls, typing and backs from
   // this seed for --max-frames frames (tools/client/ClientMonkey.h); -1: none.
   int64_t monkey_seed = -1;
+  // Every line of the client's log (info, warnings, errors) is written
+  // there; standard error shows its errors, or every line with --verbose.
+  std::filesystem::path log_file;
+  bool verbose = false;
   bool help = false;
 
   // False with one line in `error` for a command line it cannot take.

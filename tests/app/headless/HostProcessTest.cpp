@@ -89,6 +89,8 @@ TEST_F(HostProcessTest, BadInputGivesOneLineAndTheExitCodeOfWhatFailed) {
        "line 3: unknown action \"frobnicate\""},
       {data + " --replay /nonexistent/match.log", kHostExitBadLog, "/nonexistent/match.log"},
       {data + " --replay m.log --seed 3", kHostExitUsage, "--seed cannot be given with --replay"},
+      {data + " --max-frames 5 --log-file /nonexistent/folder/lines.log", kHostExitUsage,
+       "cannot write /nonexistent/folder/lines.log"},
   };
   for (const auto& c : cases) {
     const Outcome o = RunHost(c.args);
@@ -416,6 +418,28 @@ TEST_F(HostProcessTest, ADisplayThatCannotBeOpenedGivesOneLine) {
     ASSERT_EQ(lines.size(), 1u) << "DISPLAY=" << display << "\n" << o.err;
     EXPECT_TRUE(lines[0].starts_with("game_host: no display for --window: ")) << lines[0];
   }
+}
+
+// --log-file keeps every line of the match's log, the warnings standard
+// error leaves out among them, each with its level.
+TEST_F(HostProcessTest, TheLogFileKeepsEveryLineWithItsLevel) {
+  const fs::path file = fs::temp_directory_path() / ("host_lines_" + std::to_string(::getpid()) + ".log");
+  const Outcome o = RunHost(data + " --max-frames 300 --log-file " + file.string());
+  EXPECT_EQ(o.exit_code, kHostExitOk) << o.err;
+  std::ifstream in(file);
+  int lines = 0;
+  for (std::string line; std::getline(in, line); ++lines) {
+    EXPECT_TRUE(line.starts_with("[info] ") || line.starts_with("[warning] ") || line.starts_with("[error] ")) << line;
+  }
+  EXPECT_GT(lines, 0);
+  // Every error on standard error is in the file too.
+  std::ifstream again(file);
+  const std::string kept((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>());
+  std::istringstream errs(o.err);
+  for (std::string line; std::getline(errs, line);) {
+    if (line.starts_with("log: ")) EXPECT_NE(kept.find("[error] " + line.substr(5)), std::string::npos) << line;
+  }
+  fs::remove(file);
 }
 
 TEST_F(HostProcessTest, HelpSucceedsAndWritesNoError) {
