@@ -437,7 +437,9 @@ TEST_F(HostProcessTest, TheLogFileKeepsEveryLineWithItsLevel) {
   const std::string kept((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>());
   std::istringstream errs(o.err);
   for (std::string line; std::getline(errs, line);) {
-    if (line.starts_with("log: ")) EXPECT_NE(kept.find("[error] " + line.substr(5)), std::string::npos) << line;
+    if (line.starts_with("log: ")) {
+      EXPECT_NE(kept.find("[error] " + line.substr(5)), std::string::npos) << line;
+    }
   }
   fs::remove(file);
 }
