@@ -1,9 +1,9 @@
 // The window under a virtual X display: it shows the very pixels the
 // offscreen capture draws, drawing in it leaves the match's state hash as
 // headless at every frame, SDL's events reach the engine's input in screen
-// pixels with y up and in the right phases (touch-made mouse events
-// dropped, the watch controls kept for the window), and closing the window
-// ends the watch.
+// pixels with y up and in the right phases (the left button as a finger,
+// touch-made mouse events dropped, the watch controls kept for the
+// window), and closing the window ends the watch.
 
 #include "engine/draw/Window.h"
 
@@ -117,16 +117,35 @@ SDL_Event Typed(const char* text) {
 
 void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
 
+SDL_Event Button(Uint32 type, Uint8 button, int x, int y) {
+  SDL_Event e = Mouse(type, x, y);
+  e.button.button = button;
+  return e;
+}
+
+const engine::Touch* TouchOf(const engine::Input& input, int finger) {
+  for (const engine::Touch& t : input.touches()) {
+    if (t.fingerId == finger) return &t;
+  }
+  return nullptr;
+}
+
+// The left button is a finger: down, moved and up as one touch at the
+// pointer (flipped and scaled), never mouse button 0; the right button
+// stays a mouse button; a finger of the screen arrives as itself and the
+// mouse events SDL makes from it are dropped.
 TEST_F(WindowTest, EventsReachTheInputFlippedAndInTheirPhases) {
   engine::Engine engine;  // a 1080 x 1920 screen: the window is 540 x 960
   auto window = Open(engine);
   ASSERT_NE(window, nullptr);
   engine::Input& input = engine.input();
+  constexpr int kMouse = engine::WindowInput::kMouseFinger;
   SDL_PumpEvents();
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 
   Push(Mouse(SDL_MOUSEMOTION, 100, 200));
   Push(Mouse(SDL_MOUSEBUTTONDOWN, 100, 200));
+  Push(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 100, 200));
   Push(Finger(SDL_FINGERDOWN, 7, 0.25f, 0.25f));
   Push(Mouse(SDL_MOUSEBUTTONDOWN, 300, 300, SDL_TOUCH_MOUSEID));  // made from the finger
   Push(Key(SDL_KEYDOWN, SDLK_ESCAPE));
@@ -136,29 +155,62 @@ TEST_F(WindowTest, EventsReachTheInputFlippedAndInTheirPhases) {
   EXPECT_TRUE(controls.toggle_pause);
   EXPECT_FALSE(controls.quit);
   EXPECT_EQ(input.mousePosition(), (Vector2f{200, 1920 - 400}));
-  EXPECT_TRUE(input.GetMouseButtonDown(0));
-  ASSERT_EQ(input.touchCount(), 1);
-  EXPECT_EQ(input.GetTouch(0).phase, engine::TouchPhase::Began);
-  EXPECT_EQ(input.GetTouch(0).position, (Vector2f{270, 1440}));
+  EXPECT_FALSE(input.GetMouseButtonDown(0)) << "the left button is a finger";
+  EXPECT_TRUE(input.GetMouseButtonDown(1));
+  ASSERT_EQ(input.touchCount(), 2);
+  ASSERT_NE(TouchOf(input, kMouse), nullptr);
+  EXPECT_EQ(TouchOf(input, kMouse)->phase, engine::TouchPhase::Began);
+  EXPECT_EQ(TouchOf(input, kMouse)->position, (Vector2f{200, 1520}));
+  ASSERT_NE(TouchOf(input, 7), nullptr);
+  EXPECT_EQ(TouchOf(input, 7)->phase, engine::TouchPhase::Began);
+  EXPECT_EQ(TouchOf(input, 7)->position, (Vector2f{270, 1440}));
   EXPECT_TRUE(input.GetKeyDown(engine::KeyCode::Escape));
   EXPECT_FALSE(input.GetKey(engine::KeyCode::Space));
 
+  Push(Mouse(SDL_MOUSEMOTION, 150, 250));
   Push(Finger(SDL_FINGERMOTION, 7, 0.5f, 0.75f));
   Push(Mouse(SDL_MOUSEBUTTONUP, 300, 300, SDL_TOUCH_MOUSEID));
   window->Pump(engine);
   engine.Tick(0.02);
-  EXPECT_EQ(input.GetTouch(0).phase, engine::TouchPhase::Moved);
-  EXPECT_EQ(input.GetTouch(0).position, (Vector2f{540, 480}));
-  EXPECT_TRUE(input.GetMouseButton(0)) << "the touch-made release is not the mouse's";
+  EXPECT_EQ(TouchOf(input, kMouse)->phase, engine::TouchPhase::Moved);
+  EXPECT_EQ(TouchOf(input, kMouse)->position, (Vector2f{300, 1420}));
+  EXPECT_EQ(TouchOf(input, 7)->phase, engine::TouchPhase::Moved);
+  EXPECT_EQ(TouchOf(input, 7)->position, (Vector2f{540, 480}));
+  EXPECT_EQ(input.touchCount(), 2) << "the touch-made release lifts nothing";
 
   Push(Finger(SDL_FINGERUP, 7, 0.5f, 0.75f));
-  Push(Mouse(SDL_MOUSEBUTTONUP, 100, 200));
+  Push(Mouse(SDL_MOUSEBUTTONUP, 160, 260));
+  Push(Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 160, 260));
   Push(Key(SDL_KEYUP, SDLK_ESCAPE));
   window->Pump(engine);
   engine.Tick(0.02);
-  EXPECT_EQ(input.GetTouch(0).phase, engine::TouchPhase::Ended);
-  EXPECT_TRUE(input.GetMouseButtonUp(0));
+  EXPECT_EQ(TouchOf(input, 7)->phase, engine::TouchPhase::Ended);
+  EXPECT_EQ(TouchOf(input, kMouse)->phase, engine::TouchPhase::Ended);
+  EXPECT_EQ(TouchOf(input, kMouse)->position, (Vector2f{320, 1400})) << "lifted where the button came up";
+  EXPECT_TRUE(input.GetMouseButtonUp(1));
   EXPECT_TRUE(input.GetKeyUp(engine::KeyCode::Escape));
+
+  // Moving with no button held only moves the pointer (it hovers).
+  Push(Mouse(SDL_MOUSEMOTION, 50, 60));
+  window->Pump(engine);
+  engine.Tick(0.02);
+  EXPECT_EQ(input.touchCount(), 0);
+  EXPECT_EQ(input.mousePosition(), (Vector2f{100, 1800}));
+
+  // The window losing the focus with the button held cancels the touch.
+  Push(Mouse(SDL_MOUSEBUTTONDOWN, 50, 60));
+  window->Pump(engine);
+  engine.Tick(0.02);
+  SDL_Event lost{};
+  lost.type = SDL_WINDOWEVENT;
+  lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  lost.window.windowID = SDL_GetWindowID(window->window());
+  Push(lost);
+  Push(Mouse(SDL_MOUSEBUTTONUP, 50, 60));  // released elsewhere: nothing more
+  window->Pump(engine);
+  engine.Tick(0.02);
+  ASSERT_EQ(input.touchCount(), 1);
+  EXPECT_EQ(input.GetTouch(0).phase, engine::TouchPhase::Canceled);
 }
 
 TEST_F(WindowTest, TheWatchControlsAndClosingTheWindow) {

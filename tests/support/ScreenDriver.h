@@ -14,12 +14,16 @@
 // alone (the first in scene order), inactive ones included. Pointer actions
 // use the first finger at the centre of an object's rectangle as drawn (an
 // overlay canvas in screen pixels, anything else through the main camera),
-// one frame per step. Screenshots go through the draw layer's offscreen
+// one frame per step. A driver set to `Pointer::Mouse` makes every pointer
+// action the mouse's events of a window at half scale, routed as the
+// window routes them (engine/draw/WindowInput.h): what a person's clicks
+// and drags do. Screenshots go through the draw layer's offscreen
 // capture into `TEST_SCREENS_DIR` (the build tree's screens/).
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -30,6 +34,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/draw/Screenshot.h"
+#include "engine/draw/WindowInput.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/rendering/Camera.h"
@@ -49,12 +54,20 @@ namespace screen_test {
 class ScreenDriver {
  public:
   static constexpr int kFinger = 1;
+  // Window pixels per screen pixel of the mouse's window, as the client's.
+  static constexpr float kWindowScale = 0.5f;
+  enum class Pointer { Finger, Mouse };
 
   explicit ScreenDriver(engine::Engine& engine, double frame_seconds = 0.02) : engine_(engine), frame_(frame_seconds) {
     engine::EventSystem::Ensure();
   }
 
   engine::Engine& engine() { return engine_; }
+  void set_pointer(Pointer pointer) { pointer_ = pointer; }
+  Pointer pointer() const { return pointer_; }
+  // The mouse's wheel pinches (as over a battle in the window) instead of
+  // scrolling.
+  void set_wheel_pinch(bool on) { window_input_.set_wheel_pinch(on); }
 
   // --- Finding --------------------------------------------------------------
 
@@ -129,7 +142,10 @@ class ScreenDriver {
   // --- Time -----------------------------------------------------------------
 
   void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) engine_.Tick(frame_);
+    for (int i = 0; i < frames; ++i) {
+      if (pointer_ == Pointer::Mouse) window_input_.Pump(engine_);
+      engine_.Tick(frame_);
+    }
   }
   // Steps until the condition holds, at most `frame_limit` frames; false
   // (and a test failure) when it never did.
@@ -145,10 +161,28 @@ class ScreenDriver {
 
   // --- Pointer --------------------------------------------------------------
 
+  // The pointer's primitives, a frame not included: the first finger, or
+  // the left mouse button through the window's routing.
+  void Down(Vector2f at) {
+    last_ = at;
+    if (pointer_ == Pointer::Finger) return engine_.input().BeginTouch(kFinger, at);
+    RouteMouse(SDL_MOUSEMOTION, at);
+    RouteMouse(SDL_MOUSEBUTTONDOWN, at);
+  }
+  void Move(Vector2f at) {
+    last_ = at;
+    if (pointer_ == Pointer::Finger) return engine_.input().MoveTouch(kFinger, at);
+    RouteMouse(SDL_MOUSEMOTION, at);
+  }
+  void Up() {
+    if (pointer_ == Pointer::Finger) return engine_.input().EndTouch(kFinger);
+    RouteMouse(SDL_MOUSEBUTTONUP, last_);
+  }
+
   void Tap(Vector2f at) {
-    engine_.input().BeginTouch(kFinger, at);
+    Down(at);
     Step();
-    engine_.input().EndTouch(kFinger);
+    Up();
     Step();
   }
   void Tap(const engine::GameObject& o) { Tap(Centre(o)); }
@@ -156,10 +190,10 @@ class ScreenDriver {
 
   // Down for `seconds`, then up.
   void Hold(Vector2f at, double seconds) {
-    engine_.input().BeginTouch(kFinger, at);
+    Down(at);
     Step();
     for (double held = frame_; held < seconds; held += frame_) Step();
-    engine_.input().EndTouch(kFinger);
+    Up();
     Step();
   }
   void Hold(std::string_view path, double seconds) { Hold(Centre(path), seconds); }
@@ -168,19 +202,18 @@ class ScreenDriver {
   // held still there `still_frames` frames (0: lifted moving, so a scroll
   // view glides on), then up.
   void Drag(Vector2f from, Vector2f to, int steps = 10, int still_frames = 0) {
-    engine::Input& input = engine_.input();
-    input.BeginTouch(kFinger, from);
+    Down(from);
     Step();
     for (int i = 1; i <= steps; ++i) {
       const float t = static_cast<float>(i) / static_cast<float>(steps);
-      input.MoveTouch(kFinger, from + (to - from) * t);
+      Move(from + (to - from) * t);
       Step();
     }
     for (int i = 0; i < still_frames; ++i) {
-      input.MoveTouch(kFinger, to);
+      Move(to);
       Step();
     }
-    input.EndTouch(kFinger);
+    Up();
     Step();
   }
   // From the centre of an object, by a distance in screen pixels.
@@ -193,10 +226,22 @@ class ScreenDriver {
   // long enough before it is lifted that the view hardly glides on.
   void ScrollByDrag(std::string_view view, Vector2f by) { DragBy(view, by, 10, 20); }
   // Mouse wheel notches over the object (y up: away from the user).
-  void Wheel(std::string_view path, Vector2f notches) {
+  void Wheel(std::string_view path, Vector2f notches) { Wheel(Centre(path), notches); }
+  void Wheel(Vector2f at, Vector2f notches) {
+    if (pointer_ == Pointer::Mouse) {
+      RouteMouse(SDL_MOUSEMOTION, at);
+      SDL_Event e{};
+      e.type = SDL_MOUSEWHEEL;
+      e.wheel.x = static_cast<Sint32>(notches.x);
+      e.wheel.y = static_cast<Sint32>(notches.y);
+      engine::WindowControls ignored;
+      window_input_.Route(e, engine_, ignored);
+      Step();
+      return;
+    }
     engine::Input& input = engine_.input();
     input.SetMousePresent(true);
-    input.MoveMouse(Centre(path));
+    input.MoveMouse(at);
     input.ScrollWheel(notches);
     Step();
   }
@@ -247,6 +292,24 @@ class ScreenDriver {
   }
 
  private:
+  // A mouse event of the window at the screen point.
+  void RouteMouse(Uint32 type, Vector2f at) {
+    SDL_Event e{};
+    e.type = type;
+    const int x = static_cast<int>(std::lround(at.x * kWindowScale));
+    const int y = static_cast<int>(std::lround((static_cast<float>(engine_.screen().height) - at.y) * kWindowScale));
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.x = x;
+      e.motion.y = y;
+    } else {
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.x = x;
+      e.button.y = y;
+    }
+    engine::WindowControls ignored;
+    window_input_.Route(e, engine_, ignored);
+  }
+
   static engine::GameObject* Child(const engine::GameObject& parent, std::string_view name) {
     for (int i = 0; i < parent.childCount(); ++i) {
       if (parent.GetChild(i)->name() == name) return parent.GetChild(i);
@@ -275,6 +338,9 @@ class ScreenDriver {
 
   engine::Engine& engine_;
   double frame_;
+  Pointer pointer_ = Pointer::Finger;
+  engine::WindowInput window_input_{kWindowScale};
+  Vector2f last_{};
 };
 
 }  // namespace screen_test

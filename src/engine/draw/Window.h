@@ -4,14 +4,9 @@
 // the window's surface: the same code and pixels as the offscreen
 // screenshot, and no GPU driver started.
 //
-// Events go to the engine's `Input` as a device would report them, in
-// screen pixels with y up: the mouse, fingers (SDL's mouse events made from
-// touches are dropped, the fingers themselves arrive), keys and typed
-// text, the wheel. The watch controls are the window's own and do not reach
-// `Input`: Space pause, '.' one step, '+' / '-' speed, F12 a screenshot, Q or
-// closing the window ends the run. While an input field of the engine has
-// the focus every key types into it and the controls wait (closing the
-// window still ends the run).
+// Events go to the engine's `Input` as a phone would report them
+// (engine/draw/WindowInput.h: the left button is a finger), and the watch
+// controls (Space, '.', '+', '-', F12, Q) stay the window's own.
 
 #include <SDL.h>
 
@@ -20,19 +15,11 @@
 #include <string>
 
 #include "engine/draw/DrawContext.h"
-#include "engine/input/WheelPinch.h"
+#include "engine/draw/WindowInput.h"
 
 namespace engine {
 
 class Engine;
-
-struct WindowControls {
-  bool quit = false;
-  bool toggle_pause = false;
-  int step_once = 0;  // single steps asked for, one per key press
-  int speed_change = 0;  // +1 per faster, -1 per slower
-  bool screenshot = false;
-};
 
 class Window {
  public:
@@ -54,24 +41,20 @@ class Window {
   void SetTitle(const std::string& title);
   // The wheel pinches about the pointer (engine/input/WheelPinch.h) instead
   // of scrolling: on over a battle, which zooms by pinching.
-  void set_wheel_pinch(bool on) { wheel_pinch_ = on; }
+  void set_wheel_pinch(bool on) { input_.set_wheel_pinch(on); }
 
   SDL_Window* window() const { return window_; }
   SDL_Surface* surface() const { return surface_; }
   uint32_t RgbAt(int x, int y) const;
 
  private:
-  Window() = default;
-  void Route(const SDL_Event& event, Engine& engine, WindowControls& controls);
+  explicit Window(float scale) : input_(scale) {}
 
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<DrawContext> context_;
-  float scale_ = 0.5f;
-  bool control_text_pending_ = false;
-  bool wheel_pinch_ = false;
-  WheelPinch pinch_;
+  WindowInput input_;
 };
 
 }  // namespace engine

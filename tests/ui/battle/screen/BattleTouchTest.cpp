@@ -1,5 +1,5 @@
-// The battle screen's touches through the engine's input: taps, holds and
-// drags that deploy cards, the scroll that drops them, the alarms, the
+// The battle screen's touches through the engine's input, as a finger and
+// as a window's mouse: taps, holds and drags that deploy cards, the scroll that drops them, the alarms, the
 // closed input gate, and the map-focus marker and order.
 
 #include "engine/app/DeviceState.h"
@@ -18,10 +18,14 @@
 namespace battle_test {
 namespace {
 
-class BattleTouchTest : public BattleFixture {
+using Pointer = screen_test::ScreenDriver::Pointer;
+
+// Each test runs twice: with a finger, and with the mouse of a window.
+class BattleTouchTest : public BattleFixture, public ::testing::WithParamInterface<Pointer> {
  protected:
   void SetUp() override {
     BattleFixture::SetUp();
+    ui->set_pointer(GetParam());
     // Mana enough for every deployment a test makes.
     player().AddMana(IntFloat(200), 0);
   }
@@ -33,7 +37,7 @@ class BattleTouchTest : public BattleFixture {
   }
 };
 
-TEST_F(BattleTouchTest, ATapDeploysOneUnitAndTheUnitStaysSelected) {
+TEST_P(BattleTouchTest, ATapDeploysOneUnitAndTheUnitStaysSelected) {
   SelectCard(100);
   ui->Tap(CellOnScreen(home));
   Settle();
@@ -45,7 +49,7 @@ TEST_F(BattleTouchTest, ATapDeploysOneUnitAndTheUnitStaysSelected) {
   EXPECT_EQ(Deployed(100), 2);  // the next tap places the same card again
 }
 
-TEST_F(BattleTouchTest, AHeldFingerRepeatsAtTheIntervalAndOnceMoreOnRelease) {
+TEST_P(BattleTouchTest, AHeldFingerRepeatsAtTheIntervalAndOnceMoreOnRelease) {
   SelectCard(100);
   // Down for 1 s: repeats at 0.2, 0.5 and 0.8 s (interval 0.3), then the release.
   ui->Hold(CellOnScreen(home), 1.0);
@@ -53,28 +57,27 @@ TEST_F(BattleTouchTest, AHeldFingerRepeatsAtTheIntervalAndOnceMoreOnRelease) {
   EXPECT_EQ(Deployed(100), 4);
 }
 
-TEST_F(BattleTouchTest, ADragFromTheSlotDeploysOnceOnTheFieldAndNeverOverAControl) {
+TEST_P(BattleTouchTest, ADragFromTheSlotDeploysOnceOnTheFieldAndNeverOverAControl) {
   const BattleHand::Slot slot{BattleHand::SlotKind::Card, &Card(100), nullptr, true};
   engine::GameObject* slot_object = SlotObject(&slot);
   const Vector2f from = ui->Centre(*slot_object);
-  engine::Input& input = match->engine().input();
-  input.BeginTouch(1, from);
+  ui->Down(from);
   ui->Step();
   // Short of width / 30 (36 px) the icon does not start.
-  input.MoveTouch(1, from + Vector2f{0, 30});
+  ui->Move(from + Vector2f{0, 30});
   ui->Step();
   EXPECT_FALSE(screen.battle->drag_card());
-  input.MoveTouch(1, from + Vector2f{0, 40});
+  ui->Move(from + Vector2f{0, 40});
   ui->Step();
   EXPECT_TRUE(screen.battle->drag_card());
   EXPECT_TRUE(screen.battle->card_drag->gameObject()->activeInHierarchy());  // over the slot: the icon
   const Vector2f to = CellOnScreen(home);
   for (int i = 1; i <= 10; ++i) {
-    input.MoveTouch(1, from + (to - from) * (static_cast<float>(i) / 10.0f));
+    ui->Move(from + (to - from) * (static_cast<float>(i) / 10.0f));
     ui->Step();
   }
   EXPECT_FALSE(screen.battle->card_drag->gameObject()->activeInHierarchy());  // over the field: the preview
-  input.EndTouch(1);
+  ui->Up();
   ui->Step();
   Settle();
   EXPECT_EQ(Deployed(100), 1);  // no repeats on this path
@@ -84,7 +87,7 @@ TEST_F(BattleTouchTest, ADragFromTheSlotDeploysOnceOnTheFieldAndNeverOverAContro
   EXPECT_EQ(Deployed(100), 1);
 }
 
-TEST_F(BattleTouchTest, ABuildingIsDeselectedOnceDeployed) {
+TEST_P(BattleTouchTest, ABuildingIsDeselectedOnceDeployed) {
   SelectCard(2);
   ui->Tap(CellOnScreen({12, 6}));
   Settle();
@@ -93,7 +96,7 @@ TEST_F(BattleTouchTest, ABuildingIsDeselectedOnceDeployed) {
   EXPECT_EQ(screen.battle->cur_card(), nullptr);
 }
 
-TEST_F(BattleTouchTest, OneFingerScrollsOnlyWithZoomHoldAndThenDropsTheCard) {
+TEST_P(BattleTouchTest, OneFingerScrollsOnlyWithZoomHoldAndThenDropsTheCard) {
   screen.zoom->ChangeZoom(CellOnScreen(home), 2.0f);
   const Vector2f start = screen.zoom->zoom_root->anchoredPosition();
   SelectCard(100);
@@ -120,26 +123,25 @@ struct AsTeamMatch : MatchManager {
   }
 };
 
-TEST_F(BattleTouchTest, InA3v3MatchTenPixelsWithinTheFirstFifthOfASecondScrollAndDropTheCard) {
+TEST_P(BattleTouchTest, InA3v3MatchTenPixelsWithinTheFirstFifthOfASecondScrollAndDropTheCard) {
   screen.zoom->ChangeZoom(CellOnScreen(home), 2.0f);
   const Vector2f start = screen.zoom->zoom_root->anchoredPosition();
   const int32_t type = MatchManager::instance()->match_type();
   AsTeamMatch::Set(12);
   SelectCard(100);
-  engine::Input& input = match->engine().input();
   const Vector2f at = CellOnScreen(home);
   auto press_and_move = [&](float px) {
-    input.BeginTouch(1, at);
+    ui->Down(at);
     ui->Step();
-    input.MoveTouch(1, at + Vector2f{px, 0});  // 0.1 s after the touch-down
+    ui->Move(at + Vector2f{px, 0});  // 0.1 s after the touch-down
     ui->Step();
   };
   press_and_move(8);  // short of 10 px: no scroll; the card is dragged
   EXPECT_EQ(screen.zoom->zoom_root->anchoredPosition(), start);
   EXPECT_EQ(screen.battle->cur_card(), &Card(100));
-  input.MoveTouch(1, at);
+  ui->Move(at);
   ui->Step();
-  input.EndTouch(1);
+  ui->Up();
   ui->Step();
   Settle();
   const int deployed = Deployed(100);
@@ -147,14 +149,14 @@ TEST_F(BattleTouchTest, InA3v3MatchTenPixelsWithinTheFirstFifthOfASecondScrollAn
   press_and_move(14);
   EXPECT_NE(screen.zoom->zoom_root->anchoredPosition(), start);
   EXPECT_EQ(screen.battle->cur_card(), nullptr);  // dropped
-  input.EndTouch(1);
+  ui->Up();
   ui->Step();
   AsTeamMatch::Set(type);
   Settle();
   EXPECT_EQ(Deployed(100), deployed);
 }
 
-TEST_F(BattleTouchTest, AReleaseWithNoLegalCellRaisesTheMistAlarm) {
+TEST_P(BattleTouchTest, AReleaseWithNoLegalCellRaisesTheMistAlarm) {
   SelectCard(2);
   ui->Tap(CellOnScreen({12, 40}));  // deep in the other side's fog
   Settle();
@@ -163,7 +165,7 @@ TEST_F(BattleTouchTest, AReleaseWithNoLegalCellRaisesTheMistAlarm) {
   EXPECT_EQ(hand.deselects, 0);
 }
 
-TEST_F(BattleTouchTest, ASkillReleasedOverAControlOrOffTheGridRaisesItsAlarm) {
+TEST_P(BattleTouchTest, ASkillReleasedOverAControlOrOffTheGridRaisesItsAlarm) {
   MatchHeroSkill* focus = player().hero()->skill(Const::HeroSkillType_FocusMap);
   ASSERT_NE(focus, nullptr);
   const BattleHand::Slot slot{BattleHand::SlotKind::FocusMap, nullptr, focus, true};
@@ -182,7 +184,7 @@ TEST_F(BattleTouchTest, ASkillReleasedOverAControlOrOffTheGridRaisesItsAlarm) {
   EXPECT_TRUE(screen.pings->pings().empty());  // no order went out
 }
 
-TEST_F(BattleTouchTest, TheScreenKeepsTheDeviceAwakeOnlyWhileItIsUp) {
+TEST_P(BattleTouchTest, TheScreenKeepsTheDeviceAwakeOnlyWhileItIsUp) {
   screen.battle->Hide();
   engine::DeviceState::SetSleepTimeout(30);
   screen.battle->PrepareBattle();
@@ -193,7 +195,7 @@ TEST_F(BattleTouchTest, TheScreenKeepsTheDeviceAwakeOnlyWhileItIsUp) {
   engine::DeviceState::Reset();
 }
 
-TEST_F(BattleTouchTest, DuringTheCatchUpTouchesDoNothingAndTheFlagsReset) {
+TEST_P(BattleTouchTest, DuringTheCatchUpTouchesDoNothingAndTheFlagsReset) {
   SelectCard(100);
   MatchManager::instance()->setWaitSyncRemainFrame(1000);
   ui->Hold(CellOnScreen(home), 0.6);
@@ -203,21 +205,20 @@ TEST_F(BattleTouchTest, DuringTheCatchUpTouchesDoNothingAndTheFlagsReset) {
   EXPECT_FALSE(screen.battle->drag_card());
 }
 
-TEST_F(BattleTouchTest, TheFocusMarkerAndTheFocusOrderUseOppositeValuesAndTheTeamSeesAPing) {
+TEST_P(BattleTouchTest, TheFocusMarkerAndTheFocusOrderUseOppositeValuesAndTheTeamSeesAPing) {
   MatchHeroSkill* focus = player().hero()->skill(Const::HeroSkillType_FocusMap);
   ASSERT_NE(focus, nullptr);
   const BattleHand::Slot slot{BattleHand::SlotKind::FocusMap, nullptr, focus, true};
   const Vector2f from = ui->Centre(*SlotObject(&slot));
-  engine::Input& input = match->engine().input();
-  input.BeginTouch(1, from);
+  ui->Down(from);
   ui->Step();
-  input.MoveTouch(1, CellOnScreen(home));
+  ui->Move(CellOnScreen(home));
   ui->Step();
   UIHeroSkillTarget& marker = *screen.battle->hero_skill_target;
   // Inside the deployable area the marker shows image 1 (value 2) ...
   EXPECT_FALSE(marker.rt_ping[0]->activeSelf());
   EXPECT_TRUE(marker.rt_ping[1]->activeSelf());
-  input.EndTouch(1);
+  ui->Up();
   ui->Step();
   Settle();
   // ... and the order carries 1, which the ping shows as look 1.
@@ -225,6 +226,11 @@ TEST_F(BattleTouchTest, TheFocusMarkerAndTheFocusOrderUseOppositeValuesAndTheTea
   EXPECT_EQ(screen.pings->pings()[0]->flag_index(), 1);
   EXPECT_EQ(hand.focus_deselects, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(FingerAndMouse, BattleTouchTest, ::testing::Values(Pointer::Finger, Pointer::Mouse),
+                         [](const ::testing::TestParamInfo<Pointer>& info) {
+                           return info.param == Pointer::Finger ? "Finger" : "Mouse";
+                         });
 
 }  // namespace
 }  // namespace battle_test

@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "engine/Engine.h"
-#include "engine/input/WheelPinch.h"
 #include "engine/rendering/ScreenEffect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -136,22 +135,18 @@ TEST_F(BattleZoomTest, APinchKeepsThePointUnderItsCentreAndEasesBackAfterwards) 
   EXPECT_FLOAT_EQ(screen.zoom->zoom(), screen.zoom->zoom_default);  // 3 a second
 }
 
-TEST_F(BattleZoomTest, AWheelNotchPinchesAboutThePointer) {
+// The window's wheel over the battle: each notch a pinch about the pointer.
+TEST_F(BattleZoomTest, AWheelNotchOfTheWindowPinchesAboutThePointer) {
   screen.zoom->ZoomHold(true);  // held: the zoom stays once the fingers lift
-  engine::WheelPinch wheel;
-  auto frames = [&](int n) {
-    for (int i = 0; i < n; ++i) {
-      wheel.Pump(match->engine().input());
-      ui->Step();
-    }
-  };
-  wheel.Add({540, 500}, 2.0f);
-  frames(4);
+  ui->set_pointer(screen_test::ScreenDriver::Pointer::Mouse);
+  ui->set_wheel_pinch(true);
+  ui->Wheel(Vector2f{540, 500}, {0, 2});
+  ui->Step(3);
   EXPECT_NEAR(screen.zoom->zoom(), 1.25f * 1.25f, 1e-4);
-  wheel.Add({540, 500}, -1.0f);
-  frames(4);
+  ui->Wheel(Vector2f{540, 500}, {0, -1});
+  ui->Step(3);
   EXPECT_NEAR(screen.zoom->zoom(), 1.25f, 1e-4);
-  EXPECT_TRUE(wheel.idle());
+  EXPECT_EQ(match->engine().input().touchCount(), 0) << "the pinch's fingers are lifted";
 }
 
 TEST_F(BattleZoomTest, AFollowOfAUnitThatDiesEndsThenAndRestoresTheView) {
