@@ -38,6 +38,10 @@
 #include "ui/battle/overlays/UISpawnPing.h"
 #include "ui/battle/status/UIBattleNetError.h"
 #include "ui/battle/status/UIMatchStatus.h"
+#include "ui/framework/notice/NoticeSamples.h"
+#include "ui/framework/notice/UIInform.h"
+#include "ui/framework/popup/PopupSamples.h"
+#include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 
 namespace {
@@ -128,6 +132,24 @@ UIMineEffectRoot* MakeMineEffects(engine::GameObject* field_object) {
   effects->effect_source->set_fontSize(40);
   effects->effect_source->set_color({0.55f, 0.85f, 1.0f, 1.0f});
   return effects;
+}
+
+// A battle played in an engine of its own (the client's) has its own popup
+// root and notice layer, over everything: the surrender question and the
+// warnings (a refused placement, a play the rules refuse) show over the
+// battle and take its clicks. An engine that has them keeps its own.
+void BuildOwnOverlays(engine::Engine& engine, Vector2f pixels) {
+  engine::GameObject* root = nullptr;
+  const auto overlay = [&]() -> engine::GameObject& {
+    if (root == nullptr) root = PopupSamples::BuildUIRoot(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    return *root;
+  };
+  if (const UIPopupRoot* popups = UIPopupRoot::instance(); popups == nullptr || &popups->engine() != &engine) {
+    PopupSamples::BuildPopupRoot(overlay())->InitSingleton();
+  }
+  if (const UIInform* inform = UIInform::instance(); inform == nullptr || &inform->engine() != &engine) {
+    NoticeSamples::BuildNoticeLayer(overlay())->InitSingleton();
+  }
 }
 
 }  // namespace
@@ -225,6 +247,7 @@ BattleScreen BattleScreen::Build(engine::Engine& engine, Field& field) {
     screen.hand->tooltip->transform().SetParent(&canvas_rect->transform(), true);
     screen.hand->tooltip->transform().SetAsLastSibling();
   }
+  BuildOwnOverlays(engine, pixels);
   BattleHand::Install(screen.hand);
   screen.battle->Show();
   if (const MatchManager* match = MatchManager::instance(); match != nullptr && match->is_replay()) {

@@ -1,9 +1,12 @@
 #include "ui/battle/UIBattle.h"
 
+#include <array>
+
 #include "engine/Engine.h"
 #include "engine/app/DeviceState.h"
 #include "engine/scene/GameObject.h"
 #include "match/brain/MatchBrain.h"
+#include "match/stats/MatchFieldRecord.h"
 #include "match/session/MatchManager.h"
 #include "match/services/MatchPresentation.h"
 #include "refdata/config/RefClientConfig.h"
@@ -77,7 +80,33 @@ void UIBattle::Hide() {
   sleep_saved_ = false;
 }
 
-void UIBattle::Update() { ProcessInput_Normal(); }
+namespace {
+
+// A play the screen let go but the rules refused where they applied it
+// (the cells taken meanwhile, the mana spent, the builders busy) says why,
+// as a refused release does. The counts told so far are the screen's own:
+// a new match's start from zero again.
+void TellRefusedPlays(const MatchBrain& player) {
+  static std::array<int32_t, MatchFieldRecord::kRefusalCount> told{};
+  const MatchManager* match = MatchManager::instance();
+  const auto& refused = player.field_record().plays_refused;
+  for (size_t i = 0; i < refused.size(); ++i) {
+    const bool fresh = refused[i] > told[i];
+    told[i] = refused[i];
+    if (!fresh || match == nullptr || match->is_replay()) continue;
+    MatchPresentation::current().PlayUISound(Const::UISound_Default_Alert);
+    if (UIInform* inform = UIInform::instance()) {
+      inform->Single(UIInform::Type_Warn, MatchFieldRecord::RefusalText(static_cast<MatchFieldRecord::Refusal>(i)));
+    }
+  }
+}
+
+}  // namespace
+
+void UIBattle::Update() {
+  ProcessInput_Normal();
+  if (_player_brain != nullptr) TellRefusedPlays(*_player_brain);
+}
 
 void UIBattle::SurrenderProcess() {
   if (MatchManager* match = MatchManager::instance()) match->AbandonMatch();

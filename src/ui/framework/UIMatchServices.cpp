@@ -24,6 +24,7 @@
 #include "match/brain/MatchBrain.h"
 #include "ui/framework/MatchAbortReturn.h"
 #include "ui/framework/UISingleton.h"
+#include "ui/framework/notice/UIInform.h"
 #include "ui/framework/popup/UIPopup.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/sound/SoundControl.h"
@@ -63,6 +64,10 @@ void UIMatchPresentation::PrepareBattle() {
 
 void UIMatchPresentation::PlayUISound(int32_t sound_id) {
   if (SoundControl* sound = SoundControl::instance()) sound->PlayUISound(sound_id, 1);
+}
+
+void UIMatchPresentation::ShowNotice(std::string_view text) {
+  if (UIInform* inform = UIInform::instance()) inform->Single(UIInform::Type_Warn, StringManager::FindUIString(text));
 }
 
 void UIMatchPresentation::OnDropUseCardItem(int32_t slot_index) { BattleHand::current().OnDropUseCardItem(slot_index); }

@@ -47,6 +47,9 @@ class UIMatchPresentation : public MatchPresentation {
   // Every registered screen, in registration order.
   void PrepareBattle() override;
   void PlayUISound(int32_t sound_id) override;
+  // The rules' refusals of a play (mana, population, builders ...): the
+  // warning toast of the key's localized text.
+  void ShowNotice(std::string_view text) override;
   // To the card hand.
   void OnDropUseCardItem(int32_t slot_index) override;
   void StartAttentionEffect(int32_t type) override;
