@@ -82,7 +82,7 @@ TEST_F(LobbyClientTest, ANewPlayersTutorialBattleStartsAndPlaysInTheClient) {
   for (const char* step : {"main_step3, sub_step1", "main_step3, sub_step3", "main_step3, sub_step5", "main_step3, sub_step6"}) {
     EXPECT_NE(err.find(step), std::string::npos) << step;
   }
-  EXPECT_NE(out.find("battle: Victory\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("battle: end: Victory"), std::string::npos) << out;
   EXPECT_NE(out.find("screen: result"), std::string::npos) << out;
   EXPECT_NE(out.find("pools: "), std::string::npos) << "back in the lobby\n" << out;
   // The first match asked for is the tutorial's.

@@ -1,5 +1,6 @@
 #include "app/headless/HeadlessMatch.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -241,7 +242,7 @@ void HeadlessMatch::FinishStart() {
   frame_limit_ = options.max_frames > 0 ? options.max_frames
                                         : match_->match_remain_frame() + match_->config_sudden_death_time() +
                                               MatchTimeRules::kEndGuardFrames;
-  tick_limit_ = HeadlessTickLimit(frame_limit_);
+  tick_limit_ = options.person_paced ? std::numeric_limits<int64_t>::max() : HeadlessTickLimit(frame_limit_);
 }
 
 void HeadlessMatch::StartEngine() {

@@ -120,6 +120,10 @@ struct HeadlessMatchOptions {
   // A client that downloaded its tables plays on them: reloading the data
   // folder's would free the rows its lobby screens still point at.
   bool use_loaded_tables = false;
+  // A person plays at a window's pace: a pause (a tutorial step waiting
+  // for the person's tap) lasts as long as the person takes, and no count
+  // of engine ticks ends the match.
+  bool person_paced = false;
 };
 
 class HeadlessMatch {

@@ -12,7 +12,10 @@
 #include "engine/scene/GameObjectCache.h"
 #include "engine/scene/MainControl.h"
 #include "field/Field.h"
+#include "match/log/MatchLogRecorder.h"
 #include "match/server/LocalMatchServer.h"
+#include "tools/client/ClientPlays.h"
+#include "userdata/battlelog/UserMatchLog4.h"
 #include "tools/client/ClientMatchModes.h"
 #include "match/services/MatchResultScreens.h"
 #include "match/services/MatchTutorialScreen.h"
@@ -21,6 +24,8 @@
 #include "ui/battle/BattleScreen.h"
 #include "ui/battle/UIBattle.h"
 #include "ui/battle/views/BattleView.h"
+#include "ui/framework/notice/UIInform.h"
+#include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/screens/match/result/UIMatchOver.h"
 #include "net/http/MsgPackMessage.h"
 
@@ -50,6 +55,8 @@ ClientMatch::ClientMatch(const std::filesystem::path& data_folder, const Request
   if (MatchManager* session = MatchManager::instance()) session->DestroySingleton();
   client_mode_screens_ = ModeScreens::IsInstalled() ? &ModeScreens::current() : nullptr;
   client_root_ = engine::MainControl::find();
+  client_inform_ = UIInform::instance();
+  client_popups_ = UIPopupRoot::instance();
   client_events_ = engine::EventSystem::current();
   engine::MainControl::Install(nullptr);
   client_cache_ = GameObjectCache::IsValid() ? &GameObjectCache::instance() : nullptr;
@@ -59,6 +66,8 @@ ClientMatch::ClientMatch(const std::filesystem::path& data_folder, const Request
   // the tutorial screens' for its length.
   client_tutorial_screen_ = &MatchTutorialScreen::current();
   MatchResultScreens::Install(nullptr);
+  own_recorder_ = MatchLogRecorder::instance() == nullptr;
+  MatchLogRecorder::Install();
   HeadlessMatchOptions options;
   options.data_folder = data_folder;
   options.map_id = request.map_id;
@@ -67,6 +76,7 @@ ClientMatch::ClientMatch(const std::filesystem::path& data_folder, const Request
   options.bot_difficulty = request.bot_difficulty;
   options.ai_graphs = true;
   options.use_loaded_tables = true;
+  options.person_paced = request.person_plays;
   std::filesystem::path script = ClientMatchModes::SetUp(data_folder, request, options);
   // The client's director leads a tutorial battle when it has one to play
   // and the data holds the battle's touch deck; else the host's timed
@@ -83,6 +93,10 @@ ClientMatch::ClientMatch(const std::filesystem::path& data_folder, const Request
       options.mode_hooks = TutorialModeHooks(request.tutorial_step, LoadTutorialDirector(director.string()));
     }
     match_ = std::make_unique<HeadlessMatch>(options, ClientMatchModes::PlayerSide(request, LoadMatchScript(script.string())));
+    // The battle's screens take their taps through the battle engine's own
+    // event system, made before them so that it reads the pointer first in
+    // each frame.
+    engine::EventSystem::Ensure();
     if (led) LeadTutorial();
   } catch (const MatchScriptError& e) {
     Restore();
@@ -96,17 +110,19 @@ ClientMatch::ClientMatch(const std::filesystem::path& data_folder, const Request
 // The battle screen over the match and the director's battle on it; the
 // match's input side asks the client's tutorial seam (the touch lock), not
 // the host's, which lets every play through.
+bool ClientMatch::BuildScreen() {
+  if (screen_built_) return true;
+  Field* field = Field::instance();
+  if (field == nullptr || !BattleView::Attach(match_->engine(), *field)) return false;
+  screen_ = BattleScreen::Build(match_->engine(), *field);
+  screen_built_ = screen_.battle != nullptr;
+  return screen_built_;
+}
+
 void ClientMatch::LeadTutorial() {
   MatchTutorialScreen::Install(client_tutorial_screen_);
-  Field* field = Field::instance();
-  if (field == nullptr || !BattleView::Attach(match_->engine(), *field)) return;
-  const BattleScreen screen = BattleScreen::Build(match_->engine(), *field);
-  if (screen.battle == nullptr) return;
-  screen_built_ = true;
-  // The hand's slots and the tutorial's targets take their taps through
-  // the battle engine's own event system.
-  engine::EventSystem::Ensure();
-  tutorial_ = TutorialBattle::Enter(*screen.battle);
+  if (!BuildScreen()) return;
+  tutorial_ = TutorialBattle::Enter(*screen_.battle);
   if (tutorial_ != nullptr) tutorial_->Start();
 }
 
@@ -121,11 +137,16 @@ ClientMatch::~ClientMatch() {
 
 // The client's roots back, and a session of its own again.
 void ClientMatch::Restore() {
+  if (own_recorder_) MatchLogRecorder::Uninstall();
+  own_recorder_ = false;
   engine::MainControl::Install(client_root_);
   GameObjectCache::Install(client_cache_);
   MatchResultScreens::Install(client_results_);
   MatchTutorialScreen::Install(client_tutorial_screen_);
   ModeScreens::Install(client_mode_screens_);
+  // The battle screen's popup root and notice layer went with its engine.
+  if (client_popups_ != nullptr) UIPopupRoot::Reinstate(client_popups_);
+  if (client_inform_ != nullptr) UIInform::Reinstate(client_inform_);
   MatchManager::InitSingleton();
   // The battle's event system went with its engine: the client's takes the
   // taps again.
@@ -136,6 +157,18 @@ std::string ClientMatch::ResultText() const {
   const HeadlessMatchResult result = ResultOf(*match_);
   const char* outcome = result.winner_team == 0 ? "Victory" : result.winner_team == 1 ? "Defeat" : "Draw";
   return fmt::format("{}\n{}\n{} frames", outcome, result.reason, result.final_frame);
+}
+
+std::string ClientMatch::EndLine() const {
+  const HeadlessMatchResult result = ResultOf(*match_);
+  const char* outcome = result.winner_team == 0 ? "Victory" : result.winner_team == 1 ? "Defeat" : "Draw";
+  return MatchEndLine(outcome, result.reason, result.final_frame, ClientPlays::OfRunningMatch(match_->player()));
+}
+
+std::shared_ptr<UserMatchLog4> ClientMatch::Record() const {
+  const MatchManager* session = MatchManager::instance();
+  if (session == nullptr || !session->user_match_log_temp()) return nullptr;
+  return std::make_shared<UserMatchLog4>(*session->user_match_log_temp());
 }
 
 std::optional<TcpMapPacket> ClientMatch::FirstEndAnswer() const {

@@ -16,13 +16,17 @@
 
 #include "match/modes/ModeScreens.h"
 #include "net/tcp/TcpMapPacket.h"
+#include "ui/battle/BattleScreen.h"
 
 class GameObjectCache;
+class UIInform;
+class UIPopupRoot;
 class HeadlessMatch;
 class MatchResultScreens;
 class MatchTutorialScreen;
 class MsgPackMessage;
 class TutorialBattle;
+class UserMatchLog4;
 namespace engine {
 class EventSystem;
 class MainControl;
@@ -64,8 +68,13 @@ class ClientMatch {
   // steps play over it and the player's side is played by touch, its script
   // giving only the deck and the first slots. Null otherwise.
   TutorialBattle* tutorial() const { return tutorial_.get(); }
-  // The battle screen, when this match built it (a led tutorial battle).
+  // The battle screen, when this match built it (a led tutorial battle, or
+  // asked for by BuildScreen).
   bool screen_built() const { return screen_built_; }
+  // The battle screen over the match, for a person or pictures; it goes
+  // with the match. False when the field cannot show.
+  bool BuildScreen();
+  const BattleScreen& screen() const { return screen_; }
   // The match server's two end answers to the match's end, once it ended;
   // and the player's client id in them.
   std::optional<TcpMapPacket> FirstEndAnswer() const;
@@ -73,12 +82,20 @@ class ClientMatch {
   int32_t client_id() const;
   // "Victory", "Defeat" or "Draw", with the frames played.
   std::string ResultText() const;
+  // The one line a match end prints: the result, the frames and the
+  // player's plays by kind (tools/client/ClientPlays.h).
+  std::string EndLine() const;
+  // The finished match's record with its replay, as a stored one reads;
+  // null before the end.
+  std::shared_ptr<UserMatchLog4> Record() const;
 
  private:
   void Restore();
   void LeadTutorial();
 
   engine::MainControl* client_root_ = nullptr;
+  UIInform* client_inform_ = nullptr;
+  UIPopupRoot* client_popups_ = nullptr;
   engine::EventSystem* client_events_ = nullptr;
   GameObjectCache* client_cache_ = nullptr;
   MatchResultScreens* client_results_ = nullptr;
@@ -87,5 +104,9 @@ class ClientMatch {
   ModeScreens* client_mode_screens_ = nullptr;
   std::unique_ptr<HeadlessMatch> match_;
   bool screen_built_ = false;
+  BattleScreen screen_;
   std::unique_ptr<TutorialBattle> tutorial_;
+  // The match is recorded (its plays counted, its replay watched from the
+  // result) unless a recorder was installed already.
+  bool own_recorder_ = false;
 };

@@ -56,9 +56,11 @@ std::string ClientOptions::Usage() {
          "  --screens DIR         every named screen reached, as DIR/NAME.png\n"
          "  --profile DIR         keep the device's preferences there (default: a fresh folder)\n"
          "  --language en|ko      the interface language (default en)\n"
-         "  --max-frames N        stop after N frames (default 40000)\n"
+         "  --max-frames N        stop after N frames (default 40000 headless, none in a window)\n"
          "  --log-file FILE       write every line of the client's log (info, warnings, errors) to FILE\n"
          "  --verbose             every line of the log on standard error too (else its errors only)\n"
+         "  --layout FILE         keep FILE up to date with where each control is drawn, \"NAME X Y\"\n"
+         "                        in window pixels, and a battle's field points (field.own ...)\n"
          "  --show SCREEN         developer command: open that lobby screen (UIMain_Battle, the\n"
          "                        second battle tab) once the lobby shows\n"
          "  --replay FILE         watch a saved match log (game_host --save-log) once the lobby\n"
@@ -93,7 +95,7 @@ bool ClientOptions::Parse(const std::vector<std::string>& args, ClientOptions& o
     }
     static const std::vector<std::string> kValued = {"--server", "--ca", "--data", "--profile", "--screens",
                                                      "--language", "--max-frames", "--screenshot", "--show",
-                                                     "--replay", "--monkey", "--log-file"};
+                                                     "--replay", "--monkey", "--log-file", "--layout"};
     if (std::find(kValued.begin(), kValued.end(), a) == kValued.end()) {
       error = "unknown option " + a;
       return false;
@@ -125,6 +127,7 @@ bool ClientOptions::Parse(const std::vector<std::string>& args, ClientOptions& o
       } catch (const std::exception&) {
         o.max_frames = 0;
       }
+      o.max_frames_given = true;
       if (o.max_frames < 1) {
         error = "--max-frames needs a number of 1 or more";
         return false;
@@ -143,6 +146,8 @@ bool ClientOptions::Parse(const std::vector<std::string>& args, ClientOptions& o
       }
     } else if (a == "--log-file") {
       o.log_file = value;
+    } else if (a == "--layout") {
+      o.layout_file = value;
     } else if (a == "--screenshot") {
       ClientScreenshot shot;
       if (!ParseScreenshot(value, shot, error)) return false;

@@ -24,7 +24,12 @@ struct ClientOptions {
   // Where the device keeps its preferences; empty: a fresh folder per run.
   std::filesystem::path profile;
   std::string language = "en";
+  // Headless runs stop there; a window only when the option was given.
   int64_t max_frames = 40000;
+  bool max_frames_given = false;
+  // Where the controls a person can press are drawn, rewritten as the
+  // frames go (tools/client/LayoutDump.h); empty: none.
+  std::filesystem::path layout_file;
   // A developer command: the lobby screen of that name (its hook name, such
   // as UIMain_Battle) opens once the lobby first shows.
   std::string show_screen;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/headless/HeadlessReplay.h"
+#include "engine/input/EventSystem.h"
 #include "engine/scene/GameObjectCache.h"
 #include "engine/scene/MainControl.h"
 #include "match/services/MatchResultScreens.h"
@@ -10,6 +11,7 @@
 #include "replay/MatchLogFile.h"
 #include "refdata/strings/StringManager.h"
 #include "ui/framework/notice/UIInform.h"
+#include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/screens/match/result/UIMatchOver.h"
 
 ClientReplay::ClientReplay(const std::filesystem::path& data_folder, const std::filesystem::path& log_file) {
@@ -27,6 +29,9 @@ ClientReplay::ClientReplay(const std::filesystem::path& data_folder, std::shared
 void ClientReplay::Start(const std::filesystem::path& data_folder, std::shared_ptr<MatchLog> log) {
   if (MatchManager* session = MatchManager::instance()) session->DestroySingleton();
   client_root_ = engine::MainControl::find();
+  client_inform_ = UIInform::instance();
+  client_popups_ = UIPopupRoot::instance();
+  client_events_ = engine::EventSystem::current();
   engine::MainControl::Install(nullptr);
   client_cache_ = GameObjectCache::IsValid() ? &GameObjectCache::instance() : nullptr;
   GameObjectCache::Install(nullptr);
@@ -38,6 +43,9 @@ void ClientReplay::Start(const std::filesystem::path& data_folder, std::shared_p
   options.use_loaded_tables = true;
   try {
     replay_ = std::make_unique<HeadlessReplay>(options, std::move(log));
+    // The replay screen's buttons take their clicks through the replay
+    // engine's own event system.
+    engine::EventSystem::Ensure();
   } catch (...) {
     Restore();
     throw;
@@ -65,5 +73,11 @@ void ClientReplay::Restore() {
   engine::MainControl::Install(client_root_);
   GameObjectCache::Install(client_cache_);
   MatchResultScreens::Install(client_results_);
+  // The battle screen's popup root and notice layer went with its engine.
+  if (client_popups_ != nullptr) UIPopupRoot::Reinstate(client_popups_);
+  if (client_inform_ != nullptr) UIInform::Reinstate(client_inform_);
   MatchManager::InitSingleton();
+  // The replay's event system went with its engine: the client's takes the
+  // taps again.
+  if (client_events_ != nullptr && engine::EventSystem::current() == nullptr) client_events_->Awake();
 }

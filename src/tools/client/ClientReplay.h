@@ -10,10 +10,13 @@
 #include <string>
 
 class GameObjectCache;
+class UIInform;
+class UIPopupRoot;
 class HeadlessReplay;
 class MatchLog;
 class MatchResultScreens;
 namespace engine {
+class EventSystem;
 class MainControl;
 }
 
@@ -37,6 +40,9 @@ class ClientReplay {
   void Restore();
 
   engine::MainControl* client_root_ = nullptr;
+  UIInform* client_inform_ = nullptr;
+  UIPopupRoot* client_popups_ = nullptr;
+  engine::EventSystem* client_events_ = nullptr;
   GameObjectCache* client_cache_ = nullptr;
   MatchResultScreens* client_results_ = nullptr;
   std::unique_ptr<HeadlessReplay> replay_;

@@ -4,8 +4,11 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <memory>
+#include <functional>
+#include <cstdio>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -35,8 +38,11 @@
 #include "userdata/battlelog/UserMatchLog4.h"
 #include "tools/client/ClientPlayer.h"
 #include "tools/client/ClientScreens.h"
+#include "tools/client/LayoutDump.h"
 #include "tools/client/ClientSession.h"
 #include "tools/client/OfflineStart.h"
+#include "ui/screens/history/HistoryHooks.h"
+#include "ui/screens/stats/statistics/UIBattleStatistics.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/battle/MainBattle_BattleButton.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
@@ -48,6 +54,7 @@
 #include "ui/screens/lobby/sidemenu/SideMenuLinks.h"
 #include "ui/screens/match/intro/UIMatchStart.h"
 #include "ui/screens/match/result/UIMatchOver.h"
+#include "ui/screens/match/result/UIMatchOver_Replay.h"
 #include "ui/screens/match/search/SearchHooks.h"
 #include "refdata/constants/Const.h"
 #include "refdata/strings/StringManager.h"
@@ -124,12 +131,21 @@ class Run {
   int64_t developer_done_at_ = -1;
   void ShowIntro(const TcpMapPacket& start);
   void EndRound();
+  void ResetRound();
   void BackToLobby();
   void ShowResult(const std::optional<TcpMapPacket>& first, const std::optional<TcpMapPacket>& second,
                   int32_t client_id);
   ClientMatch::Request BattleRequest() const;
-  // What the result shows of the last battle played.
+  // What the result shows of the last battle played, and its record (the
+  // result's replay).
   ClientMatchModes::Played played_;
+  std::shared_ptr<UserMatchLog4> last_record_;
+  // The last result's two answers, shown again after its replay.
+  std::optional<TcpMapPacket> last_first_;
+  std::optional<TcpMapPacket> last_second_;
+  bool replay_of_result_ = false;
+  // The assembled result's statistics: the newest match of the server's log.
+  std::function<void()> newest_statistics_;
   void PlayMatch(engine::Engine& client);
   // The --replay file watched once the lobby has settled; -1: none pending.
   void WatchReplay();
@@ -146,6 +162,12 @@ class Run {
   bool MonkeyStep(engine::Engine& engine);
   void MonkeyEnd();
   std::unique_ptr<ClientMonkey> monkey_;
+  // The controls' places for a driver outside (--layout); the lobby's every
+  // few frames, a battle's at each of its (slower) steps.
+  static constexpr int64_t kLayoutEvery = 6;
+  void DumpLayout(const engine::Engine& engine);
+  void WindowShot(engine::Engine& engine);
+  int window_shots_ = 0;
 
   const ClientOptions& o_;
   engine::DrawOptions draw_;
@@ -170,6 +192,7 @@ class Run {
   bool last_was_tutorial_ = false;
   bool baseline_is_tutorial_ = false;
   bool quit_ = false;
+  bool layout_failed_ = false;
   int status_ = kHostExitOk;
 };
 
@@ -296,12 +319,17 @@ void Run::ShowIntro(const TcpMapPacket& start) {
   }
 }
 
-// Back in the lobby after a match: the next one may start. The client's
-// pools must not grow from one match to the next.
+// Back in the lobby after a match: the next one may start. Headless, the
+// client's pools must not grow from one match to the next (a check of the
+// runs and tests: a window never ends a person's game by itself).
 void Run::EndRound() {
   ++rounds_;
   const size_t clones = GameObjectCache::CloneCount();
   fmt::print("pools: {} clones after match {}\n", clones, rounds_);
+  if (o_.window) {
+    ResetRound();
+    return;
+  }
   // A tutorial battle makes other actors than an ordinary match: the
   // ordinary matches after it are measured against each other.
   if (rounds_ == 1 || baseline_is_tutorial_) {
@@ -312,6 +340,10 @@ void Run::EndRound() {
     status_ = kHostExitFailure;
     quit_ = true;
   }
+  ResetRound();
+}
+
+void Run::ResetRound() {
   match_played_ = false;
   back_in_lobby_ = false;
   intro_frame_ = -1;
@@ -325,6 +357,21 @@ void Run::BackToLobby() {
     search->StartGoBackCastleAnimation();
   } else if (UIMain* lobby = UIMain::instance()) {
     lobby->Show();
+  }
+}
+
+// F12 in the window: the frame as shown, numbered, into the screens folder
+// (else the working folder).
+void Run::WindowShot(engine::Engine& engine) {
+  const std::filesystem::path folder = o_.screens_folder.empty() ? std::filesystem::path(".") : o_.screens_folder;
+  SaveShot(engine, folder / fmt::format("window-{:03}.png", ++window_shots_));
+}
+
+void Run::DumpLayout(const engine::Engine& engine) {
+  if (o_.layout_file.empty()) return;
+  if (!LayoutDump::Write(engine, draw_.scale, o_.layout_file) && !layout_failed_) {
+    fmt::print(stderr, "game_client: cannot write the layout to {}\n", o_.layout_file.string());
+    layout_failed_ = true;
   }
 }
 
@@ -357,10 +404,7 @@ void Run::PlayMatch(engine::Engine& client) {
     if (match.tutorial() != nullptr) fmt::print("battle: led by the tutorial director\n");
     HeadlessMatch& m = match.match();
     if (const std::string kind = ClientMatchModes::Describe(request); !kind.empty()) fmt::print("battle: {}\n", kind);
-    if (!match.screen_built() && shot_ != nullptr && Field::instance() != nullptr &&
-        BattleView::Attach(m.engine(), *Field::instance())) {
-      BattleScreen::Build(m.engine(), *Field::instance());
-    }
+    if (!match.screen_built() && shot_ != nullptr) match.BuildScreen();
     // Headless, the player's side of a battle the tutorial leads is tapped
     // through its steps as the director's finger asks.
     std::unique_ptr<ClientPlayer> tapper;
@@ -371,24 +415,33 @@ void Run::PlayMatch(engine::Engine& client) {
     int32_t frame = m.frame();
     if (monkey_ != nullptr) monkey_->Release(client);
     while (!m.finished() && !quit_) {
-      if (window_ != nullptr && window_->Pump(m.engine()).quit) quit_ = true;
+      if (window_ != nullptr) {
+        const engine::WindowControls controls = window_->Pump(m.engine());
+        if (controls.quit) quit_ = true;
+        if (controls.screenshot) WindowShot(m.engine());
+      }
       if (tapper != nullptr) tapper->StepTutorialBattle();
       if (monkey_ != nullptr && !MonkeyStep(m.engine())) break;
       m.Step();
-      if (m.frame() == frame) continue;
-      frame = m.frame();
-      for (size_t i = 0; i < o_.screenshots.size(); ++i) {
-        const ClientScreenshot& s = o_.screenshots[i];
-        if (s.screen == "battle" && s.frame == frame && taken_.insert(i).second) SaveShot(m.engine(), s.file);
+      if (m.frame() != frame) {
+        frame = m.frame();
+        for (size_t i = 0; i < o_.screenshots.size(); ++i) {
+          const ClientScreenshot& s = o_.screenshots[i];
+          if (s.screen == "battle" && s.frame == frame && taken_.insert(i).second) SaveShot(m.engine(), s.file);
+        }
+        if (!o_.screens_folder.empty() && frame == 300) SaveShot(m.engine(), o_.screens_folder / "battle.png");
       }
-      if (!o_.screens_folder.empty() && frame == 300) SaveShot(m.engine(), o_.screens_folder / "battle.png");
+      // In the window every step is shown and paced, the paused ones too (a
+      // tutorial step waits for the person's tap).
       if (window_ != nullptr) {
         window_->Show(m.engine());
+        DumpLayout(m.engine());
         Pace(last, HeadlessMatch::kStepSeconds);
       }
     }
     if (monkey_ != nullptr) monkey_->Release(m.engine());
-    fmt::print("battle: {}\n", match.ResultText());
+    fmt::print("{}\n", match.EndLine());
+    last_record_ = match.Record();
     first = match.FirstEndAnswer();
     second = match.SecondEndAnswer();
     client_id = match.client_id();
@@ -424,6 +477,7 @@ void Run::WatchReplay() {
       if (window_ != nullptr) {
         // Over the replay screen the keys press its buttons; Q closes the replay.
         const engine::WindowControls controls = window_->Pump(r.engine());
+        if (controls.screenshot) WindowShot(r.engine());
         if (screen.replay != nullptr) {
           PressReplayButtons(*screen.replay, controls);
         } else if (controls.quit) {
@@ -433,6 +487,7 @@ void Run::WatchReplay() {
       r.Step();
       if (window_ != nullptr) {
         window_->Show(r.engine());
+        DumpLayout(r.engine());
         Pace(last, HeadlessMatch::kStepSeconds);
       }
       if (r.frame() == frame) continue;
@@ -453,7 +508,16 @@ void Run::WatchReplay() {
     // Refusing a replay is the client answering well, not a failure of a monkey's run.
     if (monkey_ == nullptr) status_ = kHostExitBadLog;
   }
-  if (UIMain* lobby = UIMain::instance()) lobby->Show();
+  // The result's replay goes back to the result, shown as a replay's; any
+  // other to the lobby.
+  UIMatchOver* result = UIMatchOver::instance();
+  if (replay_of_result_ && result != nullptr && last_first_.has_value()) {
+    result->ApplyEndResult(*last_first_, true);
+    if (last_second_.has_value()) result->StartShow(*last_second_);
+  } else if (UIMain* lobby = UIMain::instance()) {
+    lobby->Show();
+  }
+  replay_of_result_ = false;
   replay_done_at_ = session_->frame() + kDeveloperShowDelay;
 }
 
@@ -482,6 +546,25 @@ void Run::ShowResult(const std::optional<TcpMapPacket>& first, const std::option
     view.tutorial_running = LobbyHooks::Ask("UITutorial_TEST.IsRemainTutorialStep") != 0;
     return view;
   };
+  // The result's statistics and replay are those of the battle just played
+  // (the replay on an engine of its own, as a stored one is watched).
+  UIMatchOver::hooks().last_match_log = [record = last_record_] { return record; };
+  UIMatchOver::hooks().open_battle_info = [this, record = last_record_] {
+    if (record != nullptr && HistoryHooks::Get().open_statistics) {
+      HistoryHooks::Get().open_statistics(record);
+      // Over the result, which lies later in the interface's order.
+      if (UIBattleStatistics* statistics = UIBattleStatistics::instance()) statistics->transform().SetAsLastSibling();
+    } else if (newest_statistics_) {
+      newest_statistics_();
+    }
+  };
+  UIMatchOver_Replay::prepare_replay() = [this](const std::shared_ptr<UserMatchLog4>& record) {
+    browsed_log_ = record != nullptr ? record->getMatchLog() : nullptr;
+    replay_of_result_ = browsed_log_ != nullptr;
+    if (browsed_log_ != nullptr) replay_at_ = session_->frame() + 1;
+  };
+  last_first_ = first;
+  last_second_ = second;
   result->ApplyEndResult(*first, false);
   if (second.has_value()) result->StartShow(*second);
 }
@@ -524,6 +607,9 @@ bool Run::Done() const {
 }
 
 int Run::Go() {
+  // In a window each line is out as it is printed: whoever watches the run
+  // (a person test) follows it.
+  if (o_.window) std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
   std::filesystem::path device = o_.profile;
   const bool fresh = device.empty();
   if (fresh) device = std::filesystem::temp_directory_path() / fmt::format("game_client-{}", ::getpid());
@@ -552,15 +638,18 @@ int Run::Go() {
     start_ = std::make_unique<OfflineStart>();
     SearchHooks::Get().show_intro = [this](const TcpMapPacket& start) { ShowIntro(start); };
     UIMatchOver::hooks().confirm = [this] { BackToLobby(); };
+    newest_statistics_ = UIMatchOver::hooks().open_battle_info;
     ReplayBrowserHooks::Get().start_replay = [this](const std::shared_ptr<UserMatchLog4>& entry) {
       browsed_log_ = entry != nullptr ? entry->getMatchLog() : nullptr;
       if (browsed_log_ != nullptr) replay_at_ = session_->frame() + 1;
     };
     double last = Seconds();
-    while (session_->frame() < o_.max_frames && !Done() && !quit_) {
+    while ((session_->frame() < o_.max_frames || (o_.window && !o_.max_frames_given)) && !Done() && !quit_) {
       double delta = ClientSession::kFrameSeconds;
       if (window_ != nullptr) {
-        if (window_->Pump(engine).quit) break;
+        const engine::WindowControls controls = window_->Pump(engine);
+        if (controls.quit) break;
+        if (controls.screenshot) WindowShot(engine);
         delta = std::min(0.1, std::max(ClientSession::kFrameSeconds, Seconds() - last));
       }
       session_->Frame(delta);
@@ -587,6 +676,7 @@ int Run::Go() {
       }
       if (window_ != nullptr) {
         window_->Show(engine);
+        if (session_->frame() % kLayoutEvery == 0) DumpLayout(engine);
         Pace(last, ClientSession::kFrameSeconds);
       } else if (player_ != nullptr && player_->season_end_pending()) {
         Pace(last, ClientSession::kFrameSeconds);
@@ -616,6 +706,7 @@ int Run::Go() {
     start_.reset();
     SearchHooks::Get().show_intro = nullptr;
     UIMatchStart::hooks() = {};
+    UIMatchOver_Replay::prepare_replay() = nullptr;
     session_.reset();
   }
   if (fresh) {

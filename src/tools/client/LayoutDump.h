@@ -1,0 +1,32 @@
+#pragma once
+// Where the client draws what a person can press, for whoever drives its
+// window from outside (the person test clicks with X input events): a text
+// file with one line per control, "NAME X Y", the centre of the control in
+// window pixels (x right, y down). A control is an active object the
+// pointer can hit (a raycast target); NAME is its path from its root, with
+// "#2", "#3" ... after a path met again in scene order.
+// Over a battle the hand's slots follow by what they offer ("hand.3.unit",
+// "hand.0.empty", "hand.8.mine", "hand.11.skill", "hand.upgrade"), and
+// anywhere the buttons of the popup in front with their labels ("popup.0
+// Yes"). Then a battle's field points: "field.own" and "field.own2"
+// (open cells of the player's side), "field.front" (the far end of the
+// player's side), "field.mine" (a free mine slot the player may build on)
+// and "field.enemy" (the opponent's hall). The file is written whole to a
+// temporary name and renamed, so a reader never sees half of it.
+
+#include <filesystem>
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace LayoutDump {
+
+// The lines for the engine's current frame, at `scale` window pixels per
+// screen pixel.
+std::string Lines(const engine::Engine& engine, float scale);
+// False when the file cannot be written.
+bool Write(const engine::Engine& engine, float scale, const std::filesystem::path& file);
+
+}  // namespace LayoutDump
