@@ -1,0 +1,430 @@
+// A person plays the client in a real window: under a virtual X display,
+// with X input events made outside the program (xdotool), against the
+// sample game server on loopback. The client says where it draws each
+// control (its --layout file) and prints each match's end with the
+// player's plays; the test clicks and drags by those places only, and
+// checks the printed plays and the pictures taken at each step (F12).
+// Without Xvfb or xdotool it is skipped.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <regex.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "PersonProcess.h"
+#include "draw/XvfbDisplay.h"
+
+namespace person_test {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+// Whether `text` matches the extended regular expression (POSIX).
+bool Matches(const std::string& text, const std::string& pattern) {
+  regex_t re;
+  if (regcomp(&re, pattern.c_str(), REG_EXTENDED | REG_NOSUB) != 0) {
+    ADD_FAILURE() << "bad pattern " << pattern;
+    return false;
+  }
+  const bool found = regexec(&re, text.c_str(), 0, nullptr, 0) == 0;
+  regfree(&re);
+  return found;
+}
+
+// The rest of the line after the first `head` in `text` from `from`; empty
+// when there is no whole such line yet.
+std::string LineAfter(const std::string& text, const std::string& head, size_t from = 0) {
+  const size_t at = text.find(head, std::min(from, text.size()));
+  if (at == std::string::npos) return {};
+  const size_t end = text.find('\n', at);
+  if (end == std::string::npos) return {};
+  return text.substr(at + head.size(), end - at - head.size());
+}
+
+// A picture the client saved, its pixels read back.
+class Picture {
+ public:
+  explicit Picture(const std::string& file) : surface_(IMG_Load(file.c_str())) {
+    if (surface_ != nullptr) {
+      SDL_Surface* rgb = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGB888, 0);
+      SDL_FreeSurface(surface_);
+      surface_ = rgb;
+    }
+  }
+  ~Picture() {
+    if (surface_ != nullptr) SDL_FreeSurface(surface_);
+  }
+  Picture(const Picture&) = delete;
+  Picture& operator=(const Picture&) = delete;
+  bool ok() const { return surface_ != nullptr; }
+  uint32_t At(int x, int y) const {
+    const auto* row = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch;
+    return reinterpret_cast<const uint32_t*>(row)[x] & 0xFFFFFFu;
+  }
+  int w() const { return surface_->w; }
+  int h() const { return surface_->h; }
+
+ private:
+  SDL_Surface* surface_;
+};
+
+// The share of pixels that differ between two pictures in the box of
+// `radius` about `at` (the whole picture for a radius of 0).
+double Changed(const Picture& a, const Picture& b, Point at = {}, int radius = 0) {
+  if (!a.ok() || !b.ok() || a.w() != b.w() || a.h() != b.h()) return -1.0;
+  const int x0 = radius > 0 ? std::max(0, at.x - radius) : 0;
+  const int y0 = radius > 0 ? std::max(0, at.y - radius) : 0;
+  const int x1 = radius > 0 ? std::min(a.w(), at.x + radius) : a.w();
+  const int y1 = radius > 0 ? std::min(a.h(), at.y + radius) : a.h();
+  int differ = 0;
+  int all = 0;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      differ += a.At(x, y) != b.At(x, y) ? 1 : 0;
+      ++all;
+    }
+  }
+  return all > 0 ? static_cast<double>(differ) / all : 0.0;
+}
+
+class PersonPlaysTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    xdotool_ = OnPath("xdotool");
+    if (xdotool_.empty()) GTEST_SKIP() << "xdotool is not installed (the xdotool package); the person test skipped";
+    std::string why;
+    if (!draw_test::XvfbDisplay::Start(why)) GTEST_SKIP() << why;
+    dir_ = std::filesystem::path(PERSON_TEST_DIR);
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+    std::filesystem::create_directories(dir_ / "shots");
+    ASSERT_EQ(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG, IMG_INIT_PNG);
+    StartServer();
+  }
+  void TearDown() override {
+    Stop(client_);
+    Stop(server_);
+  }
+
+  void StartServer() {
+    server_ = Start({SAMPLE_SERVER_PATH, "--data", PROJECT_DATA_DIR, "--ca-out", (dir_ / "ca.pem").string()},
+                    dir_ / "server.out", dir_ / "server.err");
+    ASSERT_TRUE(Until([&] {
+      url_ = LineAfter(ReadAll(dir_ / "server.out"), "listening on ");
+      return !url_.empty();
+    }, 60)) << ReadAll(dir_ / "server.err");
+  }
+
+  void StartClient(std::vector<std::string> extra = {}) {
+    std::vector<std::string> args = {GAME_CLIENT_PATH, "--server", url_, "--ca", (dir_ / "ca.pem").string(), "--data",
+                                     PROJECT_DATA_DIR, "--window", "--layout", (dir_ / "layout.txt").string(),
+                                     "--screens", (dir_ / "shots").string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    client_ = Start(args, dir_ / "client.out", dir_ / "client.err");
+    int status = 0;
+    ASSERT_TRUE(Until([&] {
+      const std::string found = RunToEnd({xdotool_, "search", "--onlyvisible", "--name", "game_client"}, status);
+      window_ = found.substr(0, found.find('\n'));
+      return status == 0 && !window_.empty();
+    }, 120)) << Out() << Err();
+  }
+
+  std::string Out() const { return ReadAll(dir_ / "client.out"); }
+  std::string Err() const { return ReadAll(dir_ / "client.err"); }
+
+  // Polls the condition every 0.1 s for at most `seconds`; false then, or
+  // at once when the client has ended.
+  bool Until(const std::function<bool()>& condition, double seconds) {
+    const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    while (Clock::now() < end) {
+      if (condition()) return true;
+      if (client_.pid > 0 && Poll(client_)) return condition();
+      Sleep(0.1);
+    }
+    return condition();
+  }
+  // The client printed `text` after `from` (a position in its output).
+  bool Printed(const std::string& text, double seconds, size_t from = 0) {
+    return Until([&] { return Out().find(text, from) != std::string::npos; }, seconds);
+  }
+
+  // The first control whose name matches, as the client last drew it.
+  std::optional<Point> Find(const std::string& pattern) const {
+    for (const auto& [name, p] : ReadLayout(dir_ / "layout.txt")) {
+      if (Matches(name, pattern)) return p;
+    }
+    return std::nullopt;
+  }
+  Point Wait(const std::string& pattern, double seconds = 30) {
+    std::optional<Point> p;
+    const bool found = Until([&] { return (p = Find(pattern)).has_value(); }, seconds);
+    EXPECT_TRUE(found) << "no control " << pattern << " in the layout:\n" << ReadAll(dir_ / "layout.txt");
+    return p.value_or(Point{});
+  }
+  bool Gone(const std::string& pattern, double seconds = 10) {
+    return Until([&] { return !Find(pattern).has_value(); }, seconds);
+  }
+
+  void Xdo(std::vector<std::string> args) {
+    args.insert(args.begin(), xdotool_);
+    int status = 0;
+    RunToEnd(args, status);
+    EXPECT_EQ(status, 0) << args[1];
+  }
+  void MoveTo(Point p) { Xdo({"mousemove", "--window", window_, std::to_string(p.x), std::to_string(p.y)}); }
+  // Held for a few of the battle's steps (ten a second), so that the press
+  // and the release fall in frames of their own.
+  void Click(Point p) {
+    MoveTo(p);
+    Sleep(0.15);
+    Xdo({"mousedown", "1"});
+    Sleep(0.25);
+    Xdo({"mouseup", "1"});
+    Sleep(0.3);
+  }
+  void Click(const std::string& pattern, double seconds = 30) { Click(Wait(pattern, seconds)); }
+  void Drag(Point from, Point to, int steps = 8) {
+    MoveTo(from);
+    Sleep(0.15);
+    Xdo({"mousedown", "1"});
+    Sleep(0.25);
+    for (int i = 1; i <= steps; ++i) {
+      const double t = static_cast<double>(i) / steps;
+      MoveTo({static_cast<int>(std::lround(from.x + (to.x - from.x) * t)),
+              static_cast<int>(std::lround(from.y + (to.y - from.y) * t))});
+      Sleep(0.12);
+    }
+    Sleep(0.3);
+    Xdo({"mouseup", "1"});
+    Sleep(0.3);
+  }
+  void Wheel(Point at, int notches) {
+    MoveTo(at);
+    Sleep(0.1);
+    for (int i = 0; i < std::abs(notches); ++i) {
+      Xdo({"click", notches > 0 ? "4" : "5"});
+      Sleep(0.4);
+    }
+  }
+  void Key(const std::string& key) {
+    Xdo({"windowfocus", window_});
+    Sleep(0.1);
+    Xdo({"key", key});
+    Sleep(0.2);
+  }
+  // A picture of the window as it is now: F12 has the client save one.
+  std::string Shot(const std::string& what) {
+    const size_t from = Out().size();
+    Key("F12");
+    std::string file;
+    EXPECT_TRUE(Until([&] {
+      const std::string out = Out();
+      for (size_t at = from; !(file = LineAfter(out, "screenshot: ", at)).empty(); at = out.find("screenshot: ", at) + 1) {
+        if (file.find("window-") != std::string::npos) return true;
+      }
+      return false;
+    }, 20)) << "no picture of " << what;
+    shots_.push_back(what + ": " + file);
+    return file;
+  }
+
+
+  // The first match line printed after `from`, with its plays.
+  std::string EndLine(size_t from) {
+    std::string line;
+    Until([&] {
+      const std::string out = Out();
+      const size_t at = out.find("battle: end: ", from);
+      if (at == std::string::npos || out.find('\n', at) == std::string::npos) return false;
+      line = out.substr(at, out.find('\n', at) - at);
+      return true;
+    }, 600);
+    return line;
+  }
+  static int PlaysOf(const std::string& line, const std::string& kind) {
+    // "..., 2 units, ...": the number before the kind.
+    const size_t at = line.find(" " + kind);
+    if (at == std::string::npos) return -1;
+    const size_t start = line.rfind(' ', at - 1);
+    try {
+      return std::stoi(line.substr(start == std::string::npos ? 0 : start + 1, at - start - 1));
+    } catch (const std::exception&) {
+      return -1;
+    }
+  }
+
+  // The start-up as a new device meets it: the transfer notice, the terms
+  // (agree to all), the data consent, the download question, each answered
+  // by clicks until it goes, then the lobby's battle button.
+  void ThroughConsentAndDownload() {
+    struct Panel {
+      const char* shown;
+      std::vector<const char*> clicks;
+    };
+    const std::vector<Panel> panels = {
+        {"TransferNotice/Confirm$", {"TransferNotice/Confirm$"}},
+        {"Terms/List/Confirm$", {"Terms/List/AgreeAll$", "Terms/List/Confirm$"}},
+        {"GDPR/Confirm$", {"GDPR/Agree/Check$", "GDPR/Confirm$"}},
+        {"^popup\\.[0-9]+ (Yes|YES|Download|OK)", {"^popup\\.[0-9]+ (Yes|YES|Download|OK)"}},
+    };
+    const Clock::time_point end = Clock::now() + std::chrono::seconds(240);
+    while (!Find(kBattleButton) && Clock::now() < end && !Poll(client_)) {
+      bool answered = false;
+      for (const Panel& panel : panels) {
+        if (!Find(panel.shown)) continue;
+        for (const char* control : panel.clicks) {
+          if (const std::optional<Point> p = Find(control)) Click(*p);
+        }
+        answered = true;
+        Gone(panel.shown, 5);
+        break;
+      }
+      if (!answered) Sleep(0.5);
+    }
+  }
+
+  // One battle from the lobby: the person's plays by mouse, then the
+  // surrender from the menu, and the result's Stats and Replay.
+  void PlayABattle(bool everything) {
+    const size_t from = Out().size();
+    Shot("lobby");
+    Click(kBattleButton, 60);
+    const Point own = Wait("^field\\.own$", 120);
+    ASSERT_FALSE(HasFailure()) << "no battle started:\n" << Out() << Err();
+    const Point own2 = Wait("^field\\.own2$");
+    const std::string start = Shot("battle start");
+    if (everything) {
+      // An empty slot opens the unlock board; a card of it is unlocked.
+      Click(kEmptySlot);
+      const Point card = Wait(kUnlockCard);
+      const std::string board = Shot("unlock board");
+      EXPECT_GT(Changed(Picture(start), Picture(board)), 0.05) << "the unlock board shows";
+      Click(card);
+      Click(kUnlockConfirm);
+      Sleep(1.0);
+      // A tapped card goes to the nearest legal cell.
+      Click(kUnitSlot);
+      Click(own);
+      // Dragged: a unit, a mine onto a free slot, a building.
+      Drag(Wait(kUnitSlot), own2);
+      if (const std::optional<Point> mine = Find("^field\\.mine$")) Drag(Wait(kMineSlot), *mine);
+      Drag(Wait(kBuildingSlot), Wait("^field\\.front$"));
+      // The hero's skill aimed on the field.
+      Drag(Wait(kSkillSlot), Wait("^field\\.front$"));
+      // The hall's upgrade (refused with its reason while the mana is short).
+      if (const std::optional<Point> upgrade = Find("^hand\\.upgrade$")) Click(*upgrade);
+      // The emotions and the menu, opened and closed.
+      Click(kEmotionButton);
+      Wait(kEmotionClose);
+      const std::string emotions = Shot("emotions");
+      EXPECT_GT(Changed(Picture(start), Picture(emotions)), 0.02) << "the emotions show";
+      Click(kEmotionClose);
+      EXPECT_TRUE(Gone(kEmotionClose)) << "the emotions close";
+      Click(kMenuButton);
+      const std::string menu = Shot("menu");
+      EXPECT_GT(Changed(Picture(start), Picture(menu)), 0.05) << "the menu shows";
+      Click(kMenuClose);
+      EXPECT_TRUE(Gone(kMenuClose)) << "the menu closes";
+      // The wheel pinches about the pointer, in and out (the view eases back
+      // to its rest zoom once a pinch ends, as after fingers).
+      Wheel(own, 2);
+      Shot("zoomed in");
+      Wheel(own, -2);
+    }
+    Click(kMenuButton);
+    Click(kSurrender);
+    Click(kSurrenderConfirm);
+    const std::string line = EndLine(from);
+    std::cout << line << "\n";
+    ASSERT_FALSE(line.empty()) << Out() << Err();
+    if (everything) {
+      EXPECT_GE(PlaysOf(line, "unlock"), 1) << line;
+      EXPECT_GE(PlaysOf(line, "unit"), 2) << line;
+      EXPECT_GE(PlaysOf(line, "building"), 1) << line;
+      EXPECT_GE(PlaysOf(line, "skill"), 1) << line;
+    }
+    // The result: its Stats and its Replay, then OK back to the lobby.
+    const Point ok = Wait(kResultOk, 60);
+    const std::string result = Shot("result");
+    if (everything) {
+      Click(kResultStats);
+      Sleep(1.0);
+      const std::string stats = Shot("stats");
+      EXPECT_GT(Changed(Picture(result), Picture(stats)), 0.05) << "the statistics show";
+      Click(kStatsClose);
+      const size_t replay_from = Out().size();
+      Click(kResultReplay);
+      ASSERT_TRUE(Printed("replay: ", 60, replay_from)) << Out();
+      Click(kReplayPause, 60);
+      Click(kReplaySpeed);
+      Shot("replay");
+      Click(kReplayClose);
+      ASSERT_TRUE(Printed(" frames", 60, replay_from)) << Out();
+    } else {
+      Click(ok);
+    }
+    ASSERT_TRUE(Printed("pools: ", 120, from)) << Out();
+  }
+
+  static constexpr const char* kBattleButton = "MainBattle_BattleButton/Start$";
+  static constexpr const char* kEmptySlot = "^hand\\.[0-7]\\.empty$";
+  static constexpr const char* kUnlockCard = "UnlockBoard/.*CardItem$";
+  static constexpr const char* kUnlockConfirm = "UnlockBoard/.*BtnUnlock$";
+  static constexpr const char* kUnitSlot = "^hand\\.[0-9]+\\.unit$";
+  static constexpr const char* kMineSlot = "^hand\\.[0-9]+\\.mine$";
+  static constexpr const char* kBuildingSlot = "^hand\\.[0-9]+\\.(camp|building)$";
+  static constexpr const char* kSkillSlot = "^hand\\.[0-9]+\\.skill$";
+  static constexpr const char* kEmotionButton = "/BtnEmotion$";
+  static constexpr const char* kEmotionClose = "EmotionBoard.*/BtnClose$";
+  static constexpr const char* kMenuButton = "/BtnMenu$";
+  static constexpr const char* kMenuClose = "BattleGameMenu/BtnClose$";
+  static constexpr const char* kSurrender = "BattleGameMenu/BtnSurrender$";
+  static constexpr const char* kSurrenderConfirm = "^popup\\.0 ";
+  static constexpr const char* kResultOk = "Buttons/OK$";
+  static constexpr const char* kResultStats = "Buttons/BattleInfo$";
+  static constexpr const char* kStatsClose = "UIBattleStatistics.*/Close$";
+  static constexpr const char* kResultReplay = "Buttons/Replay$";
+  static constexpr const char* kReplayPause = "Controls/Pause$";
+  static constexpr const char* kReplaySpeed = "Controls/Speed$";
+  static constexpr const char* kReplayClose = "Controls/Close$";
+
+  std::filesystem::path dir_;
+  std::string xdotool_;
+  std::string url_;
+  std::string window_;
+  Child server_;
+  Child client_;
+  std::vector<std::string> shots_;
+};
+
+TEST_F(PersonPlaysTest, APersonPlaysTwoBattlesByMouseAndQuitsWithQ) {
+  StartClient();
+  ThroughConsentAndDownload();
+  Wait(kBattleButton, 120);
+  PlayABattle(true);
+  if (HasFatalFailure()) return;
+  PlayABattle(false);
+  if (HasFatalFailure()) return;
+  Key("q");
+  EXPECT_TRUE(Until([&] { return Poll(client_); }, 60)) << "Q ends the client";
+  EXPECT_EQ(client_.status.value_or(-1), 0) << Err();
+  EXPECT_EQ(Err().find("the pools grew"), std::string::npos) << Err();
+  for (const std::string& shot : shots_) std::cout << "picture " << shot << "\n";
+}
+
+}  // namespace
+}  // namespace person_test
