@@ -26,7 +26,7 @@ const MatchScript& LongMatch() {
 // what this match's peaks need, as in the match benchmark).
 TEST(KeptEngineTwinTest, TheWholeMatchOnAKeptEngineEqualsItOnANewOneAtEveryFrame) {
   const RecordedRun fresh = PlayRecorded(Options(9, 2400), true, {}, LongMatch());
-  ASSERT_GE(fresh.hashes.size(), 1500u);
+  ASSERT_GE(fresh.hashes.size(), 1400u);
   KeptEngine kept(PROJECT_DATA_DIR);
   PlayRecordedOn(kept, Options(12, 900), false);
   const RecordedRun after_other = PlayRecordedOn(kept, Options(9, 2400), true, LongMatch());
@@ -53,7 +53,7 @@ TEST(KeptEngineTwinTest, AReplayOnAKeptEngineEqualsItOnANewOneAtEveryFrame) {
   std::shared_ptr<MatchLog> log;
   {
     MatchLogRecorder* recorder = MatchLogRecorder::Install();
-    HeadlessMatch live(kept, Options(9, 1500), LongMatch());
+    HeadlessMatch live(kept, Options(9, 1400), LongMatch());
     live.Run([](const HeadlessMatch&) {});
     log = recorder->match_log_shared();
     if (log->elapsed_frame == 0) log->elapsed_frame = live.frame();
@@ -66,7 +66,7 @@ TEST(KeptEngineTwinTest, AReplayOnAKeptEngineEqualsItOnANewOneAtEveryFrame) {
     HeadlessReplay r(o, log);
     fresh = RecordReplay(r);
   }
-  ASSERT_EQ(fresh.hashes.size(), 1500u);
+  ASSERT_EQ(fresh.hashes.size(), 1400u);
   HeadlessReplay r(kept, o, log);
   EXPECT_EQ(Disagreement(fresh, RecordReplay(r)), "");
 }

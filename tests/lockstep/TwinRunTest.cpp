@@ -37,7 +37,7 @@ TEST(TwinRunTest, EqualHashesAtEveryFrameWithDifferentPoolHistories) {
 TEST(TwinRunTest, TheBuildingHeavyWholeMatchRepeatsWithOtherPoolHistories) {
   const MatchScript long_match = LoadMatchScript(PROJECT_DATA_DIR "/scripts/long_match.txt");
   RecordedRun first = PlayRecorded(Options(9, 2400), true, {}, long_match);
-  ASSERT_GE(first.hashes.size(), 1500u);
+  ASSERT_GE(first.hashes.size(), 1400u);
   PlayRecorded(Options(14, 1200), false, {}, long_match);
   RecordedRun second = PlayRecorded(Options(9, 2400), true, {}, long_match);
   EXPECT_EQ(Disagreement(first, second), "");

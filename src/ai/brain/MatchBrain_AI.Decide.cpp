@@ -150,10 +150,18 @@ void MatchBrain_AI::DecideCommand() {
   // slot keeps it.
   bool multi_running = running != nullptr && running->command_type() == AIConst::CommandType_Spawn_Unit_Multi;
   if (defense->is_high() && !multi_running) found = defense->MakeCommand();
-  if (found == nullptr) {
+  if (found != nullptr) {
+    // The command it displaces has not acted yet (a finished one leaves the
+    // slot): its build-order entry is due again rather than lost.
+    if (running != nullptr && _slot_build_order >= 0) _current_build_order = _slot_build_order;
+    _slot_build_order = -1;
+  } else {
     if (running != nullptr) return;
+    const int32_t entry = _current_build_order;
     found = HighTacticCommand();
     if (found == nullptr && mana_ifloat() > IntFloat(100)) found = SpareManaCommand();
+    // A tactic that serves the pending entry moves the build order on.
+    _slot_build_order = found != nullptr && entry >= 0 && _current_build_order != entry ? entry : -1;
   }
   _cur_arr_ai_command[0] = found;
 }

@@ -113,6 +113,7 @@ void MatchBrain_AI::ClearMatchState() {
   _ref_bot = nullptr;
   _ref_bot_build_order.clear();
   _current_build_order = -1;
+  _slot_build_order = -1;
   _ai_difficulty = 0;
   _bot_id = 0;
   _domination = nullptr;

@@ -211,6 +211,9 @@ class MatchBrain_AI : public MatchBrain {
   const RefBot* _ref_bot = nullptr;
   std::vector<std::shared_ptr<RefBotBuildOrder>> _ref_bot_build_order;
   int32_t _current_build_order = -1;
+  // The build-order entry the command in slot 0 serves, -1 for none: a
+  // defence that takes the slot before the command is done gives it back.
+  int32_t _slot_build_order = -1;
   int32_t _ai_difficulty = 0;
   std::unique_ptr<AIManager> _ai_manager;
   std::vector<AITactic*> _ai_queue;

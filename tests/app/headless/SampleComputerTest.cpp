@@ -32,6 +32,18 @@ TEST(SampleComputerTest, TheBuildOrderComputerScoutsWithItsScanSpell) {
   EXPECT_GT(r.units_spawned, 0);
 }
 
+// A defence that takes the command slot while the build order's third
+// unlock waits for mana gives the step back: the hall, which needs three
+// cards, goes up to tier 2 in most whole matches (it lost the step and
+// reached tier 2 in none of these seeds).
+TEST(SampleComputerTest, TheBuildOrderComputerReachesTierTwo) {
+  int reached = 0;
+  for (uint32_t seed = 1; seed <= 10; ++seed) {
+    if (ComputerRecord(seed, false, 0).tier2_frame >= 0) ++reached;
+  }
+  EXPECT_GE(reached, 6);
+}
+
 // The graphs' mine tactic counts the camp steps to each free mine by the
 // room a camp gives to spawn in; the sample camp gives room, so the mines
 // beside the computer's side are as near as the central one and get built.
