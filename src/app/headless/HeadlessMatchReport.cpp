@@ -103,6 +103,14 @@ std::string MemberName(const MatchBrain& brain) {
                      RoleName(brain.user_data().role_type), brain.is_ai() ? "computer" : "player");
 }
 
+// The cards of the side's deck (its hero's among them) it played at least
+// once; the mines and camps every side holds are not of the deck.
+size_t DeckCardsPlayed(const MatchBrain& brain) {
+  size_t n = 0;
+  for (const BattleCardItem& item : brain.deck_list()) n += brain.field_record().Played(item.ref_id) ? 1 : 0;
+  return n;
+}
+
 // What the side did, as the match's own records saw it.
 void PrintSide(std::FILE* out, const MatchBrain& brain, bool team_match) {
   const MatchFieldRecord& r = brain.field_record();
@@ -114,6 +122,7 @@ void PrintSide(std::FILE* out, const MatchBrain& brain, bool team_match) {
   const int32_t refused = r.plays_refused_total();
   fmt::print(out, "  card plays: {} applied, {} refused when applied{}\n", r.plays_applied, refused,
              refused > 0 ? " (" + RefusalsText(r) + ")" : std::string());
+  fmt::print(out, "  deck cards played: {} of {}\n", DeckCardsPlayed(brain), brain.deck_list().size());
   fmt::print(out, "  on the field: {} and {} came on; {} and {} lost\n", Count(r.units_spawned, "unit"),
              Count(r.buildings_spawned, "building"), Count(r.units_lost, "unit"), Count(r.buildings_lost, "building"));
   fmt::print(out, "  built: {}, {}, {}, {}; spells cast: {}\n", Count(r.mines_built, "mine"),

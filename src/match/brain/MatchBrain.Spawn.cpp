@@ -309,7 +309,7 @@ int32_t MatchBrain::ProcessSync_Event_SpawnActor(const PlayEvent& e) {
     _field_record.Refuse(MatchFieldRecord::RefusalOfSpawn(card->ref_card()->type, code));
     return code;
   }
-  ++_field_record.plays_applied;
+  _field_record.Apply(card->ref_id());
   MatchLog_RecordPlayEvent(e);
   return 0;
 }

@@ -8,6 +8,19 @@ int32_t MatchFieldRecord::plays_refused_total() const {
   return n;
 }
 
+void MatchFieldRecord::Apply(int32_t ref_id) {
+  ++plays_applied;
+  if (Played(ref_id) || static_cast<size_t>(card_kinds_played) >= kCardKinds) return;
+  cards_played[static_cast<size_t>(card_kinds_played++)] = ref_id;
+}
+
+bool MatchFieldRecord::Played(int32_t ref_id) const {
+  for (int32_t i = 0; i < card_kinds_played; ++i) {
+    if (cards_played[static_cast<size_t>(i)] == ref_id) return true;
+  }
+  return false;
+}
+
 const char* MatchFieldRecord::RefusalText(Refusal why) {
   switch (why) {
     case Refusal::kPopulation: return "no room in the population";

@@ -29,7 +29,12 @@ struct MatchFieldRecord {
   };
   static constexpr size_t kRefusalCount = static_cast<size_t>(Refusal::kCount);
 
+  // The different cards of the applied plays, the first kCardKinds kept.
+  static constexpr size_t kCardKinds = 16;
+
   int32_t plays_applied = 0;
+  std::array<int32_t, kCardKinds> cards_played{};
+  int32_t card_kinds_played = 0;
   std::array<int32_t, kRefusalCount> plays_refused{};
   int32_t units_spawned = 0;
   int32_t buildings_spawned = 0;
@@ -58,6 +63,9 @@ struct MatchFieldRecord {
 
   void Reset() { *this = MatchFieldRecord{}; }
   void Refuse(Refusal why) { ++plays_refused[static_cast<size_t>(why)]; }
+  // An applied play of the card with reference id `ref_id`.
+  void Apply(int32_t ref_id);
+  bool Played(int32_t ref_id) const;
   int32_t plays_refused_total() const;
   // A few words a player reads: "not enough mana", "no actor for the card".
   static const char* RefusalText(Refusal why);

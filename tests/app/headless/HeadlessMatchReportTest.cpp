@@ -77,6 +77,11 @@ TEST(HeadlessMatchReportTest, AFallenHallsReportShowsTheMatchsOwnRecords) {
         << text;
   }
   EXPECT_GT(winner.field_record().units_spawned, 0);
+  // The opening plays its hero and its three first fighters: each card of
+  // the deck counts once however often it is played.
+  EXPECT_NE(text.find("  deck cards played: "), std::string::npos) << text;
+  for (int32_t card : {1008, 100, 101, 102}) EXPECT_TRUE(m.player().field_record().Played(card)) << card;
+  EXPECT_LT(m.player().field_record().card_kinds_played, m.player().field_record().plays_applied);
   // What each side is credited with is what the other side's actors lost,
   // counted where they lost it: no hit is credited to nobody.
   EXPECT_EQ(winner.field_record().hits_dealt, loser.field_record().hits_taken);
