@@ -93,11 +93,13 @@ const BaseActor* ViewersHall() {
 
 float HpFraction(const BaseActor& a) { return static_cast<float>(a.hp()) / static_cast<float>(a.hp_max()); }
 
-// The living actor hurt the most, or nullptr when nobody is hurt.
+// The living actor hurt the most, or nullptr when nobody is hurt. An actor
+// all but dead is passed over: its bar's fill is shorter than the pixel the
+// check reads at the bar's start.
 const BaseActor* MostHurt() {
   const BaseActor* most = nullptr;
   for (const BaseActor* a : Field::instance()->actors()) {
-    if (!(a->hp() > IntFloat::zero) || a->hp() >= a->hp_max()) continue;
+    if (!(a->hp() > IntFloat::zero) || a->hp() >= a->hp_max() || HpFraction(*a) < 0.1f) continue;
     if (most == nullptr || HpFraction(*a) < HpFraction(*most)) most = a;
   }
   return most;
