@@ -12,6 +12,7 @@
 #include "ui/screens/lobby/UIAccount.h"
 #include "engine/log/Log.h"
 #include "tools/sample_server/ReplyJson.h"
+#include "support/RawLoopbackServer.h"
 #include "tools/ClientFixture.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/UserGameData.h"
@@ -191,6 +192,84 @@ TEST_F(ClientTest, ABundleCheckFailureBeforeAnyLoadFailureNamesStepMinusOne) {
   Start();
   FramesUntil([&] { return player->failure_popups() > 0; }, 1500);
   EXPECT_NE(player->last_failure().find("Error Code: -1"), std::string::npos) << player->last_failure();
+}
+
+// The configuration is the CDN's: a game server (and so its reference data)
+// or a CDN base there without https is refused before anything is sent to
+// it, the start-up's popup naming the key; a plain server on loopback in
+// each place never sees a connection.
+TEST_F(ClientTest, AConfigurationNamingAPlainAddressIsRefusedBeforeItIsUsed) {
+  testing_support::RawLoopbackServer plain([](const std::string&) {
+    return testing_support::RawLoopbackServer::Reply("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n", true);
+  });
+  auto entry = [](const std::string& url) {
+    return R"({"server_id": "sample", "name": {"en": "S", "kr": "S"}, "gameserver_url": ")" + url +
+           R"(", "refdata_from_gameserver": true, "enable_sync_debug": false, "can_buy_ruby": true,
+              "skip_tutorial": true})";
+  };
+  auto config = [](const std::string& servers, const std::string& custom = {}) {
+    return R"({"need_update": false, "suggest_update": false, "review": false, )" +
+           (custom.empty() ? std::string() : R"("has_custom_config": true, "custom_config": )" + custom + ", ") +
+           R"("server_list": [)" + servers + "]}";
+  };
+  const std::string cdn = R"({"cdn": [")" + plain.Url() + R"(", ")" + plain.Url() + R"("]})";
+  const std::string country = R"({"country_option": {"KR": {"cdn": ["https://kr.example", ")" + plain.Url() + R"("]}}})";
+  const struct {
+    std::string config;
+    std::string key;
+  } cases[] = {
+      {config(entry(plain.Url())), "server_list[0].gameserver_url"},
+      {config(entry("{base}") + ", " + entry(plain.Url())), "server_list[1].gameserver_url"},
+      {config(entry("{base}"), cdn), "custom_config.cdn[0]"},
+      {config(entry("{base}"), country), "custom_config.country_option.KR.cdn[1]"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    server->answers().SetFile("cdn/config/android_1.0.0.json", c.config);
+    Start(false);
+    FramesUntil([&] { return TopPopup() != nullptr; }, 600);
+    EXPECT_EQ(PopupText(), StringManager::FindSystemUIString("STARTUP_FAIL_LOAD_CONFIG") + "\n" + c.key +
+                               " is not an https address");
+    EXPECT_EQ(Requests(MessageID::Login), 0);
+    session.reset();
+  }
+  EXPECT_EQ(plain.connections(), 0);
+}
+
+// A login reply whose ids are no player's fails the login naming the key,
+// by the host's rule: the client never plays as player 0 or -1.
+TEST_F(ClientTest, ALoginReplyWithoutAPlayersIdsFailsNamingTheKey) {
+  const struct {
+    const char* name;
+    const char* reply;
+    const char* why;
+  } cases[] = {
+      {"no client id", R"({"session_id": 1})", "the login reply has no readable \"client_id\""},
+      {"no session id", R"({"client_id": 7001})", "the login reply has no readable \"session_id\""},
+      {"session id as text", R"({"client_id": 7001, "session_id": "x"})",
+       "the login reply has no readable \"session_id\""},
+      {"client id -1", R"({"client_id": -1, "session_id": 1})", "the login reply's \"client_id\" -1 is not a player's"},
+      {"client id 0", R"({"client_id": 0, "session_id": 1})", "the login reply's \"client_id\" 0 is not a player's"},
+  };
+  Start();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string body = c.reply;
+    server->answers().SetOverride(MessageID::Login, [body](const MsgPackMessage&) {
+      return ReplyJson::Pack(nlohmann::ordered_json::parse(body));
+    });
+    const int logins = Requests(MessageID::Login);
+    FramesUntil([&] { return Requests(MessageID::Login) > logins; }, 900);
+    player.reset();
+    FramesUntil([&] { return TopPopup() != nullptr; }, 300);
+    EXPECT_EQ(PopupText(), StringManager::FindSystemUIString("STARTUP_FAIL_LOGIN") + "\n" + c.why);
+    EXPECT_EQ(HttpClient::instance().ClientID(), 0);
+    EXPECT_FALSE(Showing("lobby"));
+    player = std::make_unique<ClientPlayer>(session->engine(), false);
+  }
+  server->answers().ClearOverrides();
+  FramesUntil([&] { return Showing("lobby"); }, 900);
+  EXPECT_EQ(HttpClient::instance().ClientID(), 7001);
 }
 
 }  // namespace
