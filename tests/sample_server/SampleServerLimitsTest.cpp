@@ -73,7 +73,13 @@ TEST_F(SampleServerLimitsTest, A200MegabyteBodyIsRefusedWith413WhileTheServersMe
   const size_t after = ResidentBytes();
   const size_t growth = after > before ? after - before : 0;
   RecordProperty("resident_growth_bytes", std::to_string(growth));
+#if defined(__SANITIZE_THREAD__)
+  // The thread checker keeps shadow memory for every byte the sockets touch:
+  // resident memory there says nothing about the server's own buffers.
+  (void)kBound;
+#else
   EXPECT_LT(growth, kBound);
+#endif
   // One byte past the cap is refused the same way; the server answers on.
   auto over = client->Post("/game", std::string(SampleServerLimits::kMaxBodyBytes + 1, 'x'), "application/octet-stream");
   ASSERT_TRUE(over);
