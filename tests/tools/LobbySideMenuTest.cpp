@@ -28,6 +28,11 @@
 #include "ui/screens/lobby/sidemenu/SideMenuLinks.h"
 #include "ui/screens/lobby/sidemenu/UISideMenu.h"
 #include "ui/screens/stats/ranking/UIRanking.h"
+#include "ui/screens/social/mail/UIMail.h"
+#include "ui/screens/social/mail/UIMail_Box.h"
+#include "ui/screens/social/mail/UIMail_Item.h"
+#include "social/mail/UserMail.h"
+#include "ui/framework/widgets/reward/UIRewardRoot.h"
 
 namespace clienttest {
 namespace {
@@ -144,6 +149,79 @@ TEST_F(LobbySideMenuTest, TheButtonsOpenTheirScreens) {
     LobbyHooks::SetAction(std::string(screen) + ".Show", {});
   }
   EXPECT_FALSE(side->bars_shown()) << "the card collection hides the bars while it shows";
+}
+
+// Tapped as a player would, with the client's own hooks: Mail opens the mail
+// box; the sub-menu button unfolds its row and folds it again, and a tab
+// press folds it too.
+TEST_F(LobbySideMenuTest, MailOpensTheMailBoxAndTheSubmenuFoldsItsRow) {
+  Enter();
+  ToCastle();
+  auto driver = Driver();
+  driver.Tap("UISideMenu/RightBottom/Mail/Body/Button");
+  UIMail* mail = UIMail::instance();
+  ASSERT_NE(mail, nullptr);
+  FramesUntil([&] { return mail->gameObject()->activeInHierarchy(); }, 60);
+  Frames(30);
+  driver.Screenshot("side_menu_mail");
+  EXPECT_EQ(mail->cur_tab(), 0) << "the mail box tab";
+  mail->OnBtnClose();
+  Frames(20);
+  EXPECT_FALSE(mail->gameObject()->activeSelf());
+
+  engine::GameObject& row = driver.Get("UISideMenu/RightBottom/SubmenuRow");
+  EXPECT_FALSE(row.activeSelf());
+  driver.Tap("UISideMenu/RightBottom/Submenu/Body/Button");
+  Frames(10);
+  EXPECT_TRUE(row.activeSelf()) << "the first press unfolds the row";
+  driver.Screenshot("side_menu_submenu");
+  driver.Tap("UISideMenu/RightBottom/Submenu/Body/Button");
+  Frames(10);
+  EXPECT_FALSE(row.activeSelf()) << "the second folds it";
+  driver.Tap("UISideMenu/RightBottom/Submenu/Body/Button");
+  Frames(10);
+  ASSERT_TRUE(row.activeSelf());
+  driver.Tap(driver.Centre(*UIMenu::instance()->btns_menu_bottom[3]->gameObject()));
+  Frames(10);
+  EXPECT_FALSE(row.activeSelf()) << "a tab press folds the row";
+}
+
+// A claimed mail's reward flies from its row to the account bar's counter,
+// and the row goes once it has landed.
+TEST_F(LobbySideMenuTest, AClaimedMailsRewardFliesToItsCounter) {
+  Enter();
+  ToCastle();
+  Driver().Tap("UISideMenu/RightBottom/Mail/Body/Button");
+  UIMail_Box* box = UIMail_Box::instance();
+  ASSERT_NE(box, nullptr);
+  const auto ruby_row = [box]() -> UIMail_Item* {
+    for (UIMail_Item* item : box->item_list()) {
+      if (item != nullptr && item->user_mail() != nullptr && item->user_mail()->reward_type == 30) return item;
+    }
+    return nullptr;
+  };
+  FramesUntil([&] { return ruby_row() != nullptr; }, 600, true);
+  UIMail_Item* row = ruby_row();
+  ASSERT_NE(row, nullptr) << "the sample's level-up reward mail";
+  const int32_t slot = row->user_mail()->slot_id;
+  UIRewardRoot* fly = UIRewardRoot::instance();
+  ASSERT_NE(fly, nullptr);
+  row->OnBtnClaim();
+  FramesUntil([&] { return fly->gameObject()->activeInHierarchy(); }, 600, true);
+  Frames(20);
+  Driver().Screenshot("mail_reward_fly");
+  const auto listed = [box, slot] {
+    for (UIMail_Item* item : box->item_list()) {
+      if (item != nullptr && item->gameObject()->activeSelf() && item->user_mail() != nullptr &&
+          item->user_mail()->slot_id == slot) {
+        return true;
+      }
+    }
+    return false;
+  };
+  EXPECT_TRUE(listed()) << "the row stays while its reward flies";
+  FramesUntil([&] { return !listed(); }, 600);
+  EXPECT_FALSE(listed()) << "the landed reward's row goes";
 }
 
 // A replay started from the battle log over the ranking keeps the ranking

@@ -77,19 +77,27 @@ TEST_F(ClientTest, ARefusedJoinShowsTheServersMessageAndTheGuildAgain) {
   EXPECT_EQ(GuildScreenKit::MyGuildId(), 0);
 }
 
+class GuildChatTest : public ClientTest {
+ protected:
+  // Logged in, the player joins the sample's first guild and its chat page shows.
+  void JoinAndOpenTheChat() {
+    Start();
+    FramesUntil([&] { return Showing("lobby"); }, 900);
+    player.reset();
+    Driver().Tap(Driver().Centre(SocialTab()));
+    FramesUntil([&] { return UIFindGuild::instance()->list_guild_ranker().size() == 2; }, 400, true);
+    Driver().Tap("FindGuild/List/Content/GuildRow");
+    FramesUntil([&] { return Showing("guild_info"); }, 400, true);
+    for (int i = 0; i < 40; ++i) Frame();
+    Driver().Tap("Details/Main");
+    FramesUntil([&] { return UISocial::instance()->current_tab() == 0; }, 400, true);
+  }
+};
+
 // The lobby's social tab polls the chat; the chat page on screen makes that
 // poll the quick one, shows what it brought and sends from its cursor.
-TEST_F(ClientTest, TheChatPageShowsTheTabsPolledLinesAndWritesFromItsCursor) {
-  Start();
-  FramesUntil([&] { return Showing("lobby"); }, 900);
-  player.reset();
-  Driver().Tap(Driver().Centre(SocialTab()));
-  FramesUntil([&] { return UIFindGuild::instance()->list_guild_ranker().size() == 2; }, 400, true);
-  Driver().Tap("FindGuild/List/Content/GuildRow");
-  FramesUntil([&] { return Showing("guild_info"); }, 400, true);
-  for (int i = 0; i < 40; ++i) Frame();
-  Driver().Tap("Details/Main");
-  FramesUntil([&] { return UISocial::instance()->current_tab() == 0; }, 400, true);
+TEST_F(GuildChatTest, TheChatPageShowsTheTabsPolledLinesAndWritesFromItsCursor) {
+  JoinAndOpenTheChat();
   server->answers().SetOverride(MessageID::Guild_Chat_Recv, [](const MsgPackMessage&) {
     return ReplyJson::Pack(json{{"sync_data",
                                  {{"/guild", {{"/chat", ChatRows(json::array({{5, 1767000000000, MateLine("hello")}}))}}}}}});

@@ -22,6 +22,7 @@
 #include "app/assembly/modes/PracticeLobbyLink.h"
 #include "app/assembly/modes/TrainingLobbyLink.h"
 #include "app/assembly/lobby/SeasonLobbyLink.h"
+#include "app/assembly/social/SocialActionsLink.h"
 #include "app/bundles/AssetBundleManager.h"
 #include "foundation/jobs/AsyncJobManager.h"
 #include "net/client/HttpClient.h"
@@ -87,6 +88,7 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   StartupInstall::InstallPlatformUi();
   SocialInstall::Install();
   SocialLobbyLink::Install();
+  SocialActionsLink::Install();
   CollectionLobbyLink::Install();
   MatchRoomsLink::Install();
   WardrobeLobbyLink::Install();
@@ -134,6 +136,7 @@ void ClientAssembly::Uninstall() {
   UIStartup::hooks() = {};
   SocialInstall::Uninstall();
   SocialLobbyLink::Uninstall();
+  SocialActionsLink::Uninstall();
   CollectionLobbyLink::Uninstall();
   MatchRoomsLink::Uninstall();
   WardrobeLobbyLink::Uninstall();

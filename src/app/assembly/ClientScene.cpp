@@ -52,9 +52,7 @@
 #include "ui/screens/collection/CollectionSamples.h"
 #include "ui/screens/collection/result/UIUpgradeComplete.h"
 #include "ui/screens/match/rooms/RoomSamples.h"
-#include "ui/framework/widgets/buttons/QButton.h"
 #include "ui/screens/lobby/badges/CastleBadges.h"
-#include "ui/screens/social/mail/UIMail.h"
 #include "ui/screens/collection/wardrobe/WardrobeSamples.h"
 #include "ui/screens/collection/heroes/HeroSamples.h"
 #include "ui/screens/options/OptionSamples.h"
@@ -77,16 +75,6 @@
 #include "ui/screens/social/notice/LoginNoticeSamples.h"
 
 namespace {
-
-// The lobby's mail button opens the mail screen.
-void LinkMailButton(engine::GameObject& ui_root) {
-  auto* mail = ui_root.GetComponentInChildren<UIMenu_Button_Mail>(true);
-  auto* button = mail != nullptr ? mail->gameObject()->GetComponent<QButton>() : nullptr;
-  if (button == nullptr) return;
-  button->AddListener([] {
-    if (UIMail* screen = UIMail::instance()) screen->Show();
-  });
-}
 
 SoundControl::Clip Clip(const std::string& name, float length) { return std::make_shared<engine::AudioClip>(name, length); }
 
@@ -223,7 +211,6 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   const CollectionSamples::Screens collection = CollectionSamples::BuildCollectionScreens(*scene.ui_root);
   CardPackSamples::BuildCardPackInfo(*scene.ui_root);  // the pack tooltip the level popup opens
   RoomSamples::BuildPrivateRooms(*scene.ui_root);
-  LinkMailButton(*scene.ui_root);
   WardrobeSamples::Build(*scene.ui_root);
   HeroSamples::BuildNewUnitAppear(*scene.ui_root);  // the tutorial's reveal, hidden until it plays
   HeroSamples::BuildSelectHero(*scene.ui_root);

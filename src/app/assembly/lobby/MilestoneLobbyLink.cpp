@@ -10,6 +10,7 @@
 #include "refdata/league/RefLeague.h"
 #include "refdata/league/RefMilestoneByLeague.h"
 #include "ui/framework/popup/UIPopupRoot.h"
+#include "ui/screens/cardpacks/tooltip/UICardPackInfo.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/UIAccount.h"
 #include "ui/screens/lobby/battle/MainBattle_BattleButton.h"
@@ -79,6 +80,23 @@ void InstallRoadHooks() {
     if (UIMainBattle* page = Page()) page->is_product = on;
   };
   h.key_destination = KeyDestination;
+  // A card-pack node's contents: the popup's row shows the tooltip beside
+  // it, a node of the road the tooltip sized for the road.
+  h.show_pack_info = [](int32_t pack_id, int32_t league_id, engine::Transform* anchor) {
+    UICardPackInfo* info = UICardPackInfo::instance();
+    if (info == nullptr || anchor == nullptr) return;
+    const UIMilestonePopup* popup = UIMilestonePopup::instance();
+    bool in_popup = false;
+    for (const engine::Transform* at = anchor; at != nullptr && popup != nullptr && !in_popup; at = at->parent()) {
+      in_popup = at == &popup->transform();
+    }
+    info->pick_check = false;
+    if (in_popup) {
+      info->SetUp(pack_id, league_id, anchor, true, -1);
+    } else {
+      info->SetupByMilestone(pack_id, league_id, anchor, true, -1);
+    }
+  };
   h.key_row_refresh = [] {
     if (Page() != nullptr && Page()->mainbattle_userinfo != nullptr) Page()->mainbattle_userinfo->UpdateUserUnpackKey();
   };

@@ -120,6 +120,11 @@ void InstallRecordHooks(SeasonHooks& hooks) {
   ProfileHooks::Get().season_record = [](std::shared_ptr<Profile> profile) {
     if (UISeasonRecord_Base* record = UISeasonRecord_Base::instance()) record->Show(profile);
   };
+  // A hero's card opened from the season record: the record steps aside and
+  // comes back when the card closes.
+  ProfileHooks::Get().season_record_push = [] {
+    if (UISeasonRecord_Base* record = UISeasonRecord_Base::instance(); Shown(record)) record->PushTurnOn();
+  };
   LobbyHooks::SetScreen(
       "UISeasonRecord_Base", [] { return Shown(UISeasonRecord_Base::instance()) ? 1 : 0; }, [] {},
       [] {
@@ -151,6 +156,7 @@ void Install() {
 void Uninstall() {
   SeasonHooks::Get() = {};
   ProfileHooks::Get().season_record = nullptr;
+  ProfileHooks::Get().season_record_push = nullptr;
 }
 
 }  // namespace SeasonLobbyLink

@@ -10,6 +10,7 @@
 #include "ui/screens/social/chat/UISocial_GuildPage.h"
 #include "social/mail/UserMail.h"
 #include "ui/screens/lobby/badges/CastleBadges.h"
+#include "ui/screens/social/mail/UIMail.h"
 #include "ui/screens/social/mail/UIMail_Box.h"
 #include "ui/screens/lobby/UIMain.h"
 #include "ui/screens/match/friends/UIFriendshipMatch_Waiting.h"
@@ -119,6 +120,15 @@ void LinkChatPoll() {
 // The mail screen refreshes the lobby's mail button, which reads the mails
 // the player looked at.
 void LinkMail() {
+  // The side menu's Mail opens the mail box; the lobby's page switch closes it.
+  LobbyHooks::SetScreen(
+      "UIMail", [] { return PageActive(UIMail::instance()) ? 1 : 0; },
+      [] {
+        if (UIMail* mail = UIMail::instance()) mail->Show();
+      },
+      [] {
+        if (UIMail* mail = UIMail::instance(); PageActive(mail)) mail->OnBtnClose();
+      });
   SocialHooks::Get().mail_button_update = [] {
     if (UIMenu_Button_Mail* button = UIMenu_Button_Mail::instance()) button->UpdateState();
   };

@@ -165,6 +165,12 @@ void Install() {
       profile->SetMyInfo();
     }
   };
+  hooks.open_other_profile = [](const std::string& name, int32_t point, int32_t user_id) {
+    if (UIProfile* profile = UIProfile::instance()) {
+      profile->Show();
+      profile->SetOtherInfo(name, point, user_id);
+    }
+  };
 }
 
 void Uninstall() {

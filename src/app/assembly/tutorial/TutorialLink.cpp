@@ -33,6 +33,8 @@
 #include "ui/screens/lobby/UIMenu_Button.h"
 #include "ui/screens/lobby/sidemenu/UISideMenu.h"
 #include "ui/screens/options/UIOption.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/screens/lobby/UIMain.h"
 #include "ui/framework/widgets/buttons/QButton.h"
 #include "ui/screens/lobby/battle/MainBattle_BattleButton.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
@@ -363,6 +365,16 @@ void InstallTutorialHooks() {
   };
   LobbyScreenHooks& screens = LobbyScreenHooks::Get();
   screens.tutorial_remains = [] { return Director() != nullptr && Director()->IsRemainTutorialStep(); };
+  // The lobby's main screen, and the full screens that cover the
+  // tutorial's effects while they show.
+  screens.main_screen = []() -> engine::RectTransform* {
+    UIMain* lobby = UIMain::instance();
+    return lobby != nullptr ? lobby->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
+  };
+  const auto shown = [](const engine::Component* screen) { return screen != nullptr && screen->gameObject()->activeInHierarchy(); };
+  screens.rename_active = [shown] { return shown(UIRename::instance()); };
+  screens.search_opponent_active = [shown] { return shown(UISearchOpponent::instance()); };
+  screens.option_active = [shown] { return shown(UIOption::instance()); };
   screens.tutorial_target_clicked = [](engine::GameObject& target) {
     if (UITutorial_TEST* d = Director()) d->OnClickTargetButton(&target);
   };
@@ -421,8 +433,7 @@ void Uninstall() {
   UINewUnitAppear::hooks().tutorial_next_sub_step = nullptr;
   TutorialHooks::Get() = {};
   TapjoyManager::tutorial = nullptr;
-  LobbyScreenHooks::Get().tutorial_remains = nullptr;
-  LobbyScreenHooks::Get().tutorial_target_clicked = nullptr;
+  LobbyScreenHooks::Get() = {};
   BattleHudHooks::tutorial_touch_passes = nullptr;
   UICardDeck_Item::touch_lock_allows = nullptr;
   UIUnlockBoard::tutorial_remains = nullptr;

@@ -5,6 +5,7 @@
 #include "app/MainControl.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/text/Text.h"
+#include "engine/Engine.h"
 #include "engine/app/Application.h"
 #include "refdata/constants/AnimationIds.h"
 #include "refdata/constants/ConstKeys.h"
@@ -14,6 +15,7 @@
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/sound/SoundControl.h"
 #include "ui/screens/lobby/LobbyHooks.h"
+#include "ui/screens/lobby/UIMain.h"
 #include "ui/screens/lobby/badges/BadgeParts.h"
 #include "userdata/LocalPref.h"
 #include "userdata/UserDataManager.h"
@@ -165,6 +167,62 @@ void UIMenu_Button_Wardrobe::RefreshNoti() {
       LobbyHooks::Ask("SkinManager_Client.CheckAllNoti") != 0 || LobbyHooks::Ask("EmoticonManager_Client.CheckNewEmoticon") != 0;
   SetShown(tr_noti, reached && fresh);
 }
+
+// ---- sub-menu ----
+
+void UIMenu_Button_Submenu::InitSingleton() {
+  UISingleton<UIMenu_Button_Submenu>::InitSingleton();
+  LobbyHooks::SetAction("UIMenu_Button_Submenu.ToggleSubmenu", [this] { ToggleSubmenu(); });
+  LobbyHooks::SetAction("UIMenu_Button_Submenu.HideSubmenu", [this] { HideSubmenu(); });
+  LobbyHooks::SetAction("UIMenu_Button_Submenu.UpdateState", [this] { UpdateState(); });
+}
+
+// The row folded in; the coupon is not offered on the store's review
+// server; the regional edition has neither the widget nor the video channel,
+// elsewhere the widget is offered to Korean devices only.
+void UIMenu_Button_Submenu::InitUserData() {
+  UISingleton<UIMenu_Button_Submenu>::InitUserData();
+  SetShown(noti_root, false);
+  SetShown(tr_sub_menu, false);
+  _next_update_time = engine().time().time() + 2.0f;
+  const bool review = UserDataManager::is_instance_created() && UserDataManager::instance().IsReviewServer();
+  SetShown(tr_coupon, !review);
+  if (UIMain::ui_brenlow) {
+    SetShown(tr_plug, false);
+    SetShown(tr_youtube, false);
+  } else {
+    SetShown(tr_youtube, true);
+    SetShown(tr_plug, engine::Application::systemLanguage() == engine::SystemLanguage::Korean);
+  }
+}
+
+void UIMenu_Button_Submenu::Update() {
+  const float now = engine().time().time();
+  if (_next_update_time == 0 || now < _next_update_time) return;
+  UpdateState();
+  _next_update_time = now + 1.0f;
+}
+
+void UIMenu_Button_Submenu::UpdateState() {
+  for (engine::GameObject* badge : arr_new_badge) SetShown(badge, false);
+  bool any = false;
+  if (CastleLevel() > kCommunityLevel) {
+    const auto show = [&](size_t index, bool shown) {
+      if (!shown || index >= arr_new_badge.size()) return;
+      SetShown(arr_new_badge[index], true);
+      any = any || arr_new_badge[index] != nullptr;
+    };
+    show(kChatBadge, LocalPref::getInt(Const::PrefID_FirstDiscordView, 0) == 0);
+    show(kPlugBadge, tr_plug != nullptr && tr_plug->activeSelf() && LocalPref::getInt(Const::PrefID_FirstPlugView, 0) == 0);
+  }
+  SetShown(noti_root, any);
+}
+
+void UIMenu_Button_Submenu::ToggleSubmenu() {
+  if (tr_sub_menu != nullptr) SetShown(tr_sub_menu, !tr_sub_menu->activeSelf());
+}
+
+void UIMenu_Button_Submenu::HideSubmenu() { SetShown(tr_sub_menu, false); }
 
 // ---- community chat link ----
 

@@ -6,6 +6,7 @@
 // LobbyHooks ("<class>.<operation>"), which it installs at registration.
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/scene/Routine.h"
 #include "ui/framework/UISingleton.h"
@@ -55,6 +56,35 @@ class UIMenu_Button_Option : public UISingleton<UIMenu_Button_Option> {
   }
   void check_n_UpdateAlarm();
   void updateAlarm();
+};
+
+// The side menu's sub-menu button: it folds its second row (the coupon,
+// the community chat and widget and the video channel) in and out, and
+// lights its badge while an entry of the row has something new.
+class UIMenu_Button_Submenu : public UISingleton<UIMenu_Button_Submenu> {
+ public:
+  // The badge "new" entries of the row: 2 the community chat, 5 the widget.
+  static constexpr size_t kChatBadge = 2;
+  static constexpr size_t kPlugBadge = 5;
+  engine::GameObject* noti_root = nullptr;
+  engine::Text* noti_count = nullptr;
+  engine::GameObject* tr_sub_menu = nullptr;
+  engine::GameObject* tr_plug = nullptr;
+  engine::GameObject* tr_youtube = nullptr;
+  engine::GameObject* tr_coupon = nullptr;
+  engine::GameObject* rt_sub_base = nullptr;
+  std::vector<engine::GameObject*> arr_new_badge;
+
+  void InitSingleton() override;
+  void InitUserData() override;
+  void Update() override;
+  void UpdateState();
+  void ToggleSubmenu();
+  void HideSubmenu();
+
+ private:
+  // Game seconds of the next UpdateState; 0: none due.
+  float _next_update_time = 0;
 };
 
 // The research tree: skill points gained while the tree was closed.

@@ -44,15 +44,19 @@ struct Slot {
   engine::GameObject* badge = nullptr;
 };
 
+// A slot that slides in with its bar; one of the folding sub-menu row
+// (`slides` false) shows with the row instead.
 Slot MakeSlot(const std::string& name, engine::GameObject* bar, Vector2f at, float slide_x, const std::string& sprite,
-              std::function<void()> action) {
+              std::function<void()> action, bool slides = true) {
   Slot s;
   s.slot = Rect(name, bar, at, {kButton, kButton});
   engine::GameObject* body = Rect("Body", s.slot, {0, 0}, {kButton, kButton});
-  auto* slide = body->AddComponent<ShowAnimation>();
-  slide->start_local_pos = {slide_x, 0};
-  slide->end_local_pos = {0, 0};
-  slide->duration = 0.3f;
+  if (slides) {
+    auto* slide = body->AddComponent<ShowAnimation>();
+    slide->start_local_pos = {slide_x, 0};
+    slide->end_local_pos = {0, 0};
+    slide->duration = 0.3f;
+  }
   s.button = Rect("Button", body, {0, 0}, {kButton, kButton});
   s.button->AddComponent<engine::RaycastTarget>();
   s.button->AddComponent<engine::Image>()->set_sprite(sprite);
@@ -97,7 +101,13 @@ void BuildLeftBar(UISideMenu* side, Vector2f screen) {
   news->item_source->img_notice = Rect("Picture", item, {0, 0}, {240, 120})->AddComponent<QWebImage>();
 }
 
-void BuildRightBar(UISideMenu* side, Vector2f screen) {
+// The right bar's entries that the sub-menu button also looks after.
+struct Community {
+  Slot plug;
+  Slot video;
+};
+
+Community BuildRightBar(UISideMenu* side, Vector2f screen) {
   engine::GameObject* bar = side->right_bar = Rect("RightBar", side->gameObject(), {screen.x / 2 - 80, 0}, {kButton, screen.y});
   auto at = [](int i) { return Vector2f{0, kTop - kStep * static_cast<float>(i)}; };
   const float from = kSlideFrom;
@@ -121,10 +131,12 @@ void BuildRightBar(UISideMenu* side, Vector2f screen) {
   Slot spare{Rect("Spare", bar, at(7), {kButton, kButton}), nullptr, nullptr};
   const Slot* slots[] = {&plug, &wardrobe, &quests, &board, &story, &video, &services, &spare};
   for (size_t i = 0; i < UISideMenu::kRightSlots; ++i) side->btns_right[i] = slots[i]->slot;
+  return {plug, video};
 }
 
-// Two rows left of the right bar's foot.
-void BuildRightBottom(UISideMenu* side, Vector2f screen) {
+// Two rows left of the right bar's foot; the sub-menu button unfolds a
+// third row above them with the coupon and the community chat.
+void BuildRightBottom(UISideMenu* side, Vector2f screen, const Community& community) {
   engine::GameObject* group = side->right_bottom =
       Rect("RightBottom", side->gameObject(), {screen.x / 2 - 80, -600}, {3 * kStep, 2 * kStep});
   auto at = [](int row, int column) {
@@ -134,10 +146,22 @@ void BuildRightBottom(UISideMenu* side, Vector2f screen) {
   mail.button->AddComponent<UIMenu_Button_Mail>()->noti_root = mail.badge;
   MakeSlot("Ranking", group, at(0, 1), kSlideFrom, "icon_side_ranking", [side] { side->OnBtnRanking(); });
   MakeSlot("BattleRecord", group, at(0, 2), kSlideFrom, "icon_side_battle_record", [side] { side->OnBtnBattleRecord(); });
-  MakeSlot("Coupon", group, at(0, 3), kSlideFrom, "icon_side_coupon", [side] { side->OnBtnCoupon(); });
-  Slot chat = MakeSlot("Discord", group, at(1, 0), kSlideFrom, "icon_side_discord", [side] { side->OnBtnDiscord(); });
+  engine::GameObject* row = Rect("SubmenuRow", group, {-kStep, kStep * 1.5f}, {2 * kStep, kStep});
+  Slot coupon = MakeSlot("Coupon", row, {kStep / 2, 0}, kSlideFrom, "icon_side_coupon", [side] { side->OnBtnCoupon(); }, false);
+  Slot chat = MakeSlot("Discord", row, {-kStep / 2, 0}, kSlideFrom, "icon_side_discord", [side] { side->OnBtnDiscord(); }, false);
   chat.button->AddComponent<UIMenu_Button_Discord>()->tr_noti = chat.badge;
-  MakeSlot("Submenu", group, at(1, 1), kSlideFrom, "icon_side_submenu", [side] { side->OnBtnSubmenu(); });
+  Slot more = MakeSlot("Submenu", group, at(1, 1), kSlideFrom, "icon_side_submenu", [side] { side->OnBtnSubmenu(); });
+  auto* submenu = more.button->AddComponent<UIMenu_Button_Submenu>();
+  submenu->noti_root = more.badge;
+  submenu->tr_sub_menu = row;
+  submenu->rt_sub_base = row;
+  submenu->tr_coupon = coupon.slot;
+  submenu->tr_plug = community.plug.slot;
+  submenu->tr_youtube = community.video.slot;
+  submenu->arr_new_badge.assign(6, nullptr);
+  submenu->arr_new_badge[UIMenu_Button_Submenu::kChatBadge] = chat.badge;
+  submenu->arr_new_badge[UIMenu_Button_Submenu::kPlugBadge] = community.plug.badge;
+  row->SetActive(false);
   Slot services =
       MakeSlot("PlayGoogle", group, at(1, 2), kSlideFrom, "icon_side_play_services", [side] { side->OnBtnPlayGoogle(); });
   // The panel that unfolds to the services' left.
@@ -154,8 +178,8 @@ UISideMenu* BuildSideMenu(engine::GameObject& parent, Vector2f screen) {
   engine::GameObject* o = Rect("UISideMenu", &parent, {0, 0}, screen);
   auto* side = o->AddComponent<UISideMenu>();
   BuildLeftBar(side, screen);
-  BuildRightBar(side, screen);
-  BuildRightBottom(side, screen);
+  const Community community = BuildRightBar(side, screen);
+  BuildRightBottom(side, screen, community);
   return side;
 }
 
