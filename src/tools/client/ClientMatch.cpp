@@ -165,6 +165,8 @@ std::string ClientMatch::EndLine() const {
   return MatchEndLine(outcome, result.reason, result.final_frame, ClientPlays::OfRunningMatch(match_->player()));
 }
 
+KeptMatch ClientMatch::Kept() const { return match_->finished() ? ClientMatchLog::Take(match_->match()) : KeptMatch{}; }
+
 std::shared_ptr<UserMatchLog4> ClientMatch::Record() const {
   const MatchManager* session = MatchManager::instance();
   if (session == nullptr || !session->user_match_log_temp()) return nullptr;

@@ -16,6 +16,7 @@
 
 #include "match/modes/ModeScreens.h"
 #include "net/tcp/TcpMapPacket.h"
+#include "tools/client/ClientMatchLog.h"
 #include "ui/battle/BattleScreen.h"
 
 class GameObjectCache;
@@ -88,6 +89,9 @@ class ClientMatch {
   // The finished match's record with its replay, as a stored one reads;
   // null before the end.
   std::shared_ptr<UserMatchLog4> Record() const;
+  // What the match kept once it ended: its battle-log entry with the log
+  // to replay, and the comparison of the two sides' records.
+  KeptMatch Kept() const;
 
  private:
   void Restore();

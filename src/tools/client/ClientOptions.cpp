@@ -68,6 +68,8 @@ std::string ClientOptions::Usage() {
          "                        battle:FRAME:FILE screenshots its frames; then the lobby again;\n"
          "                        in the window Space pause, + or - speed and Q close press the\n"
          "                        replay screen's buttons\n"
+         "  --check-replay        headless: replay each match's log after it and compare every\n"
+         "                        frame's state with the match's (a tutorial battle is not replayed)\n"
          "  --monkey SEED         for tests: press random controls, tap, drag, scroll, type and go\n"
          "                        back from SEED for --max-frames frames, over every screen,\n"
          "                        battles and replays; exits 1 with the seed and the last 50\n"
@@ -91,6 +93,10 @@ bool ClientOptions::Parse(const std::vector<std::string>& args, ClientOptions& o
     }
     if (a == "--verbose") {
       o.verbose = true;
+      continue;
+    }
+    if (a == "--check-replay") {
+      o.check_replay = true;
       continue;
     }
     static const std::vector<std::string> kValued = {"--server", "--ca", "--data", "--profile", "--screens",

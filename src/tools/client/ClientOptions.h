@@ -36,6 +36,9 @@ struct ClientOptions {
   // A saved match log watched from the lobby once it first shows, with the
   // replay screen over the battle; the lobby again when it ends.
   std::filesystem::path replay_file;
+  // Headless, each match's log is replayed after it and every frame's state
+  // compared with the match's; a difference fails the run.
+  bool check_replay = false;
   // For tests: random presses, taps, drags, scrolls, typing and backs from
   // this seed for --max-frames frames (tools/client/ClientMonkey.h); -1: none.
   int64_t monkey_seed = -1;

@@ -30,6 +30,8 @@
 #include "net/client/HttpClient.h"
 #include "net/http/MsgPackMessage.h"
 #include "tools/client/ClientMatch.h"
+#include "tools/client/ClientMatchLog.h"
+#include "tools/client/ClientReplayCheck.h"
 #include "tools/client/ClientMatchModes.h"
 #include "tools/client/ClientMonkey.h"
 #include "tools/client/ClientReplay.h"
@@ -140,6 +142,12 @@ class Run {
   // result's replay).
   ClientMatchModes::Played played_;
   std::shared_ptr<UserMatchLog4> last_record_;
+  // The two sides' records the result compares; the matches kept this run.
+  ResultNumbers::Comparison last_comparison_;
+  int kept_matches_ = 0;
+  // The match's log kept in the battle log; with --check-replay its replay
+  // checked against the match, frame by frame.
+  void KeepMatch(const ClientReplayCheck* check);
   // The last result's two answers, shown again after its replay.
   std::optional<TcpMapPacket> last_first_;
   std::optional<TcpMapPacket> last_second_;
@@ -396,11 +404,15 @@ void Run::PlayMatch(engine::Engine& client) {
   std::optional<TcpMapPacket> second;
   int32_t client_id = 0;
   played_ = {};
+  last_comparison_ = {};
+  // A tutorial battle is led by its director, which no replay plays again.
+  std::unique_ptr<ClientReplayCheck> check;
   try {
     const ClientMatch::Request request = BattleRequest();
     last_was_tutorial_ = request.tutorial_step >= 0;
     if (request.tutorial_step >= 0) fmt::print("battle: tutorial battle {}\n", request.tutorial_step);
     ClientMatch match(o_.data_folder, request);
+    if (o_.check_replay && !o_.window && request.tutorial_step < 0) check = std::make_unique<ClientReplayCheck>();
     if (match.tutorial() != nullptr) fmt::print("battle: led by the tutorial director\n");
     HeadlessMatch& m = match.match();
     if (const std::string kind = ClientMatchModes::Describe(request); !kind.empty()) fmt::print("battle: {}\n", kind);
@@ -425,6 +437,7 @@ void Run::PlayMatch(engine::Engine& client) {
       m.Step();
       if (m.frame() != frame) {
         frame = m.frame();
+        if (check != nullptr) check->Frame(m.match());
         for (size_t i = 0; i < o_.screenshots.size(); ++i) {
           const ClientScreenshot& s = o_.screenshots[i];
           if (s.screen == "battle" && s.frame == frame && taken_.insert(i).second) SaveShot(m.engine(), s.file);
@@ -441,7 +454,9 @@ void Run::PlayMatch(engine::Engine& client) {
     }
     if (monkey_ != nullptr) monkey_->Release(m.engine());
     fmt::print("{}\n", match.EndLine());
-    last_record_ = match.Record();
+    const KeptMatch kept = match.Kept();
+    last_record_ = kept.entry;
+    last_comparison_ = kept.comparison;
     first = match.FirstEndAnswer();
     second = match.SecondEndAnswer();
     client_id = match.client_id();
@@ -451,7 +466,25 @@ void Run::PlayMatch(engine::Engine& client) {
   }
   if (window_ != nullptr) window_->set_wheel_pinch(false);
   match_played_ = true;
+  if (last_record_ != nullptr) KeepMatch(check.get());
   ShowResult(first, second, client_id);
+}
+
+void Run::KeepMatch(const ClientReplayCheck* check) {
+  if (check != nullptr) {
+    std::string report;
+    const bool same = check->Check(o_.data_folder, last_record_->getMatchLog(), report);
+    fmt::print("{}\n", report);
+    if (!same) {
+      fmt::print(stderr, "game_client: {}\n", report);
+      status_ = kHostExitDesync;
+      quit_ = true;
+    }
+  }
+  // A copy: the result keeps the record as the match made it.
+  UserMatchLog4 entry = *last_record_;
+  ClientMatchLog::KeepInBattleLog(entry, HttpClient::instance().ClientID());
+  fmt::print("battle log: match {} kept ({} this run)\n", entry.match_id, ++kept_matches_);
 }
 
 // Played at the match's step under the battle screen, which carries the
@@ -537,11 +570,13 @@ void Run::ShowResult(const std::optional<TcpMapPacket>& first, const std::option
     return;
   }
   const int32_t match_type = UISearchOpponent::instance() != nullptr ? UISearchOpponent::instance()->match_type() : 1;
-  UIMatchOver::hooks().match_view = [client_id, match_type, played = played_] {
+  UIMatchOver::hooks().match_view = [client_id, match_type, played = played_, comparison = last_comparison_] {
     UIMatchOver::MatchView view;
     ClientMatchModes::FillResultView(view, played);
     view.client_id = client_id;
     view.match_type = match_type;
+    view.comparison = comparison.values;
+    view.comparison_frames = comparison.frames;
     // A tutorial battle's result goes on with the tutorial (its stage saved).
     view.tutorial_running = LobbyHooks::Ask("UITutorial_TEST.IsRemainTutorialStep") != 0;
     return view;
