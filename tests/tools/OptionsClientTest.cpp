@@ -212,10 +212,7 @@ TEST_F(LobbyClientTest, TheCouponPopupRedeemsACodeAndNamesEachRefusal) {
   player.reset();
   Driver().Tap(Driver().Centre(*UIMenu::instance()->btns_menu_bottom[UIMenuPage::kCastle]->gameObject()));
   Frames(20);
-  // The coupon is in the side menu's sub-menu row.
-  Driver().Tap("UISideMenu/RightBottom/Submenu/Body/Button");
-  Frames(5);
-  Driver().Tap("UISideMenu/RightBottom/SubmenuRow/Coupon/Body/Button");
+  Driver().Tap("UISideMenu/RightBottom/Coupon/Body/Button");
   FramesUntil([&] { return Showing("coupon"); }, 50);
   UIInputCoupon* coupon = UIInputCoupon::instance();
   EXPECT_EQ(coupon->input_field->text(), StringManager::FindUIString("POPUP_COUPON_CONTEXT"));

@@ -135,7 +135,7 @@ Community BuildRightBar(UISideMenu* side, Vector2f screen) {
 }
 
 // Two rows left of the right bar's foot; the sub-menu button unfolds a
-// third row above them with the coupon and the community chat.
+// third row above them with the community chat.
 void BuildRightBottom(UISideMenu* side, Vector2f screen, const Community& community) {
   engine::GameObject* group = side->right_bottom =
       Rect("RightBottom", side->gameObject(), {screen.x / 2 - 80, -600}, {3 * kStep, 2 * kStep});
@@ -147,7 +147,7 @@ void BuildRightBottom(UISideMenu* side, Vector2f screen, const Community& commun
   MakeSlot("Ranking", group, at(0, 1), kSlideFrom, "icon_side_ranking", [side] { side->OnBtnRanking(); });
   MakeSlot("BattleRecord", group, at(0, 2), kSlideFrom, "icon_side_battle_record", [side] { side->OnBtnBattleRecord(); });
   engine::GameObject* row = Rect("SubmenuRow", group, {-kStep, kStep * 1.5f}, {2 * kStep, kStep});
-  Slot coupon = MakeSlot("Coupon", row, {kStep / 2, 0}, kSlideFrom, "icon_side_coupon", [side] { side->OnBtnCoupon(); }, false);
+  Slot coupon = MakeSlot("Coupon", group, at(0, 3), kSlideFrom, "icon_side_coupon", [side] { side->OnBtnCoupon(); });
   Slot chat = MakeSlot("Discord", row, {-kStep / 2, 0}, kSlideFrom, "icon_side_discord", [side] { side->OnBtnDiscord(); }, false);
   chat.button->AddComponent<UIMenu_Button_Discord>()->tr_noti = chat.badge;
   Slot more = MakeSlot("Submenu", group, at(1, 1), kSlideFrom, "icon_side_submenu", [side] { side->OnBtnSubmenu(); });
