@@ -13,28 +13,13 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/log/LogLevelTag.h"
 #include "tools/client/ClientOptions.h"
 #include "tools/client/ClientRunner.h"
 
 // SDL's X11 start leaves one allocation of libdbus behind, which is not ours
 // to free: the leak check of the sanitizer build leaves it out.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1\n"; }
-
-namespace {
-
-const char* LevelTag(engine::LogLevel level) {
-  switch (level) {
-    case engine::LogLevel::kError:
-      return "error";
-    case engine::LogLevel::kWarning:
-      return "warning";
-    case engine::LogLevel::kInfo:
-      break;
-  }
-  return "info";
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   // Each screen's line as it is reached, also when the output is a pipe.
@@ -64,7 +49,7 @@ int main(int argc, char** argv) {
   }
   const bool verbose = options.verbose || std::getenv("GAME_CLIENT_LOG") != nullptr;
   engine::SetLogHandler([file = log_file.get(), verbose](engine::LogLevel level, std::string_view text) {
-    if (file != nullptr) fmt::print(file, "[{}] {}\n", LevelTag(level), text);
+    if (file != nullptr) fmt::print(file, "[{}] {}\n", engine::LogLevelTag(level), text);
     if (level == engine::LogLevel::kError || verbose) fmt::print(stderr, "log: {}\n", text);
   });
   engine::RouteFoundationLog();

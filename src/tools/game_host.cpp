@@ -34,6 +34,7 @@
 #include "match/session/MatchStateDigest.h"
 #include "app/scripted/TutorialStart.h"
 #include "engine/log/Log.h"
+#include "engine/log/LogLevelTag.h"
 #include "match/brain/MatchBrain.h"
 #include "match/log/MatchLogRecorder.h"
 #include "match/session/MatchManager.h"
@@ -67,18 +68,6 @@ struct LogCounts {
   ~LogCounts() { engine::SetLogHandler({}); }
 };
 
-const char* LevelTag(engine::LogLevel level) {
-  switch (level) {
-    case engine::LogLevel::kError:
-      return "error";
-    case engine::LogLevel::kWarning:
-      return "warning";
-    case engine::LogLevel::kInfo:
-      break;
-  }
-  return "info";
-}
-
 // False when the log file cannot be written.
 bool RouteLogs(LogCounts& logs, const std::filesystem::path& log_file) {
   if (!log_file.empty()) {
@@ -92,7 +81,7 @@ bool RouteLogs(LogCounts& logs, const std::filesystem::path& log_file) {
   // GAME_HOST_LOG set: every line goes to standard error, to trace a match.
   const bool all = std::getenv("GAME_HOST_LOG") != nullptr;
   engine::SetLogHandler([&logs, all](engine::LogLevel level, std::string_view text) {
-    if (logs.file != nullptr) fmt::print(logs.file.get(), "[{}] {}\n", LevelTag(level), EscapeControlBytes(text));
+    if (logs.file != nullptr) fmt::print(logs.file.get(), "[{}] {}\n", engine::LogLevelTag(level), EscapeControlBytes(text));
     if (all && level != engine::LogLevel::kError) PrintError(fmt::format("log: {}", text));
     if (level == engine::LogLevel::kError) {
       ++logs.errors;
