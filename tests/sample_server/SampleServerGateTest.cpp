@@ -20,7 +20,7 @@
 #include <thread>
 #include <vector>
 
-#include "tools/sample_server/SampleGameServer.h"
+#include "tools/sample_server/net/SampleGameServer.h"
 
 namespace {
 

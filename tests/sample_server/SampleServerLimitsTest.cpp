@@ -13,9 +13,9 @@
 #include "net/constants/NetConst.h"
 #include "net/http/MessageID.h"
 #include "net/http/MsgPackMessage.h"
-#include "tools/sample_server/SampleGameServer.h"
-#include "tools/sample_server/SampleRequestCheck.h"
-#include "tools/sample_server/SampleServerLimits.h"
+#include "tools/sample_server/net/SampleGameServer.h"
+#include "tools/sample_server/net/SampleRequestCheck.h"
+#include "tools/sample_server/net/SampleServerLimits.h"
 
 namespace {
 

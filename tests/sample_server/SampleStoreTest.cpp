@@ -15,7 +15,7 @@
 #include "net/http/MessageID.h"
 #include "sample_server/SampleReplyTables.h"
 #include "tools/sample_server/SampleAnswers.h"
-#include "tools/sample_server/SampleStore.h"
+#include "tools/sample_server/store/SampleStore.h"
 
 namespace {
 

@@ -33,7 +33,7 @@
 #include "tools/client/ClientPlayer.h"
 #include "tools/client/ClientScreens.h"
 #include "tools/client/ClientSession.h"
-#include "tools/sample_server/SampleGameServer.h"
+#include "tools/sample_server/net/SampleGameServer.h"
 #include "ui/framework/popup/UIPopup.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/popup/UIPopup_Button.h"

@@ -30,7 +30,7 @@
 #include "tools/client/OfflineStart.h"
 #include "ui/screens/match/search/SearchHooks.h"
 #include "ui/screens/match/search/UISearchOpponent.h"
-#include "tools/sample_server/ReplyJson.h"
+#include "tools/sample_server/net/ReplyJson.h"
 #include "ui/screens/lobby/LobbyReply.h"
 #include "ui/screens/match/result/UIMatchOver.h"
 #include "engine/ui/text/Text.h"

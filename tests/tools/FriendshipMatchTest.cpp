@@ -25,7 +25,7 @@
 #include "support/LoopbackMatchRelay.h"
 #include "tools/LobbyFixture.h"
 #include "tools/RoomRelay.h"
-#include "tools/sample_server/ReplyJson.h"
+#include "tools/sample_server/net/ReplyJson.h"
 #include "ui/framework/anim/UIBlurredBackground.h"
 #include "ui/framework/notice/UIInform.h"
 #include "ui/screens/lobby/LobbyHooks.h"

@@ -12,7 +12,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "refdata/strings/StringManager.h"
 #include "tools/LobbyFixture.h"
-#include "tools/sample_server/ReplyJson.h"
+#include "tools/sample_server/net/ReplyJson.h"
 #include "ui/screens/lobby/LobbyReply.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/UIMain.h"

@@ -19,7 +19,7 @@
 #include "refdata/league/RefLeague.h"
 #include "refdata/strings/StringManager.h"
 #include "tools/LobbyFixture.h"
-#include "tools/sample_server/ReplyJson.h"
+#include "tools/sample_server/net/ReplyJson.h"
 #include "ui/framework/notice/UIInform.h"
 #include "ui/framework/widgets/panels/UITooltipText.h"
 #include "ui/screens/lobby/LobbyHooks.h"

@@ -27,7 +27,7 @@
 #include "ui/framework/effects/UIScreenFade.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/framework/widgets/input/FieldInputModule.h"
-#include "tools/sample_server/ReplyJson.h"
+#include "tools/sample_server/net/ReplyJson.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/LobbyReply.h"
 #include "ui/screens/lobby/UIAccount.h"

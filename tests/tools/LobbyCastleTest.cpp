@@ -9,7 +9,7 @@
 #include "social/mail/UserMail.h"
 #include "social/mail/UserMailManager.h"
 #include "tools/LobbyFixture.h"
-#include "tools/sample_server/ReplyJson.h"
+#include "tools/sample_server/net/ReplyJson.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/LobbyReply.h"
 #include "ui/screens/lobby/UIMenu.h"

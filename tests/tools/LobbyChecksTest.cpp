@@ -9,7 +9,7 @@
 #include <set>
 
 #include "net/http/MessageID.h"
-#include "tools/sample_server/ReplyJson.h"
+#include "tools/sample_server/net/ReplyJson.h"
 #include <nlohmann/json.hpp>
 #include "tools/LobbyFixture.h"
 #include "refdata/config/RefCommonConfig.h"

@@ -10,7 +10,7 @@
 #include "refdata/constants/ConstKeys.h"
 #include "refdata/strings/StringManager.h"
 #include "tools/LobbyFixture.h"
-#include "tools/sample_server/ReplyJson.h"
+#include "tools/sample_server/net/ReplyJson.h"
 #include "ui/screens/lobby/LobbyReply.h"
 #include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/lobby/badges/UIMenu_Button_SingleMode.h"

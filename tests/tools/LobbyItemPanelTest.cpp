@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/text/Text.h"
-#include "tools/sample_server/ReplyJson.h"
+#include "tools/sample_server/net/ReplyJson.h"
 #include "ui/screens/lobby/LobbyReply.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "userdata/shop/PackageDataManager.h"

@@ -17,7 +17,7 @@
 #include "ui/screens/replay/UIBestReplay_Item.h"
 #include "userdata/battlelog/UserMatchLog4.h"
 #include "tools/LobbyFixture.h"
-#include "tools/sample_server/SampleReplays.h"
+#include "tools/sample_server/answers/matches/SampleReplays.h"
 #include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/lobby/UIMenu_Button.h"
 #include "ui/screens/replay/UIBestReplay.h"

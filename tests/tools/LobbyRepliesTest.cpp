@@ -18,7 +18,7 @@
 #include "userdata/shop/PremiumShopData.h"
 #include "refdata/constants/GameConstConfig.h"
 #include "tools/LobbyFixture.h"
-#include "tools/sample_server/ReplyJson.h"
+#include "tools/sample_server/net/ReplyJson.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/UIMain.h"
 #include "ui/screens/lobby/replies/RefreshBackoff.h"

@@ -6,7 +6,7 @@
 
 #include "refdata/constants/ConstKeys.h"
 #include "tools/LobbyFixture.h"
-#include "tools/sample_server/ReplyJson.h"
+#include "tools/sample_server/net/ReplyJson.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/LobbyReply.h"
 #include "ui/screens/lobby/badges/UIMenu_Button_Shop.h"

@@ -17,7 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "platform/SignIn.h"
 #include "tools/LobbyFixture.h"
-#include "tools/sample_server/ReplyJson.h"
+#include "tools/sample_server/net/ReplyJson.h"
 #include "ui/framework/anim/ShowAnimation.h"
 #include "ui/framework/anim/UIBlurredBackground.h"
 #include "ui/screens/history/HistoryHooks.h"

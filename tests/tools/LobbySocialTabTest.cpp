@@ -10,7 +10,7 @@
 #include "social/SocialData.h"
 #include "social/guild/GuildDataManager.h"
 #include "tools/LobbyFixture.h"
-#include "tools/sample_server/ReplyJson.h"
+#include "tools/sample_server/net/ReplyJson.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/LobbyReply.h"
 #include "ui/screens/lobby/UIMenu.h"

@@ -15,7 +15,7 @@
 #include "refdata/constants/ConstKeys.h"
 #include "social/notices/NoticeFixture.h"
 #include "tools/LobbyFixture.h"
-#include "tools/sample_server/SampleNotices.h"
+#include "tools/sample_server/answers/social/SampleNotices.h"
 #include "ui/framework/widgets/ScrollSnap.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/social/notice/UILoginNotice.h"

@@ -22,7 +22,7 @@
 #include "refdata/constants/Const.h"
 #include "engine/rendering/Material.h"
 #include "refdata/strings/StringManager.h"
-#include "tools/sample_server/ReplyJson.h"
+#include "tools/sample_server/net/ReplyJson.h"
 #include "userdata/battlelog/UserMatchLog4.h"
 #include "support/SampleMatchFixture.h"
 #include "tools/LobbyFixture.h"

@@ -15,7 +15,7 @@
 #include "net/http/MessageID.h"
 #include "net/http/MsgPackMessage.h"
 #include "tools/LobbyFixture.h"
-#include "tools/sample_server/ReplyJson.h"
+#include "tools/sample_server/net/ReplyJson.h"
 #include "ui/framework/widgets/buttons/QButton.h"
 #include "ui/screens/lobby/LobbyReply.h"
 #include "ui/framework/widgets/reward/RewardSlotHooks.h"

@@ -11,7 +11,7 @@
 
 #include "net/http/MsgPackMessage.h"
 #include "tools/client/OfflineStart.h"
-#include "tools/sample_server/ReplyJson.h"
+#include "tools/sample_server/net/ReplyJson.h"
 #include "userdata/match/BattleUserData.h"
 
 namespace {

@@ -28,7 +28,7 @@
 #include "ui/screens/options/UISelectLanguage_Item.h"
 #include "match/online/PacketFields.h"
 #include "net/http/MessageID.h"
-#include "tools/sample_server/ReplyJson.h"
+#include "tools/sample_server/net/ReplyJson.h"
 #include "ui/framework/notice/UIInform.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/screens/social/mail/UIMail_RequestHelp.h"

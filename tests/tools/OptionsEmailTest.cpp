@@ -19,7 +19,7 @@
 #include "net/http/MessageID.h"
 #include "refdata/strings/StringManager.h"
 #include "tools/LobbyFixture.h"
-#include "tools/sample_server/ReplyJson.h"
+#include "tools/sample_server/net/ReplyJson.h"
 #include "ui/framework/notice/UIInform.h"
 #include "ui/screens/options/UIInputEmail.h"
 #include "ui/screens/options/UIOption.h"

@@ -20,7 +20,7 @@
 #include "social/guild/GuildDataManager_Client.h"
 #include "social/guild/GuildTableRecords.h"
 #include "tools/LobbyFixture.h"
-#include "tools/sample_server/ReplyJson.h"
+#include "tools/sample_server/net/ReplyJson.h"
 #include "ui/framework/notice/UIInform.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/framework/widgets/input/UITouchManager.h"

@@ -25,7 +25,7 @@
 #include "platform/VideoAds.h"
 #include "refdata/constants/ConstKeys.h"
 #include "tools/LobbyFixture.h"
-#include "tools/sample_server/ReplyJson.h"
+#include "tools/sample_server/net/ReplyJson.h"
 #include "ui/framework/anim/UIScreenLock.h"
 #include "ui/framework/widgets/reward/UIRewardRoot.h"
 #include "ui/screens/cardpacks/UIOpenCardPack.h"

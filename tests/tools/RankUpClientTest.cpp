@@ -10,7 +10,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "net/http/MessageID.h"
 #include "tools/LobbyFixture.h"
-#include "tools/sample_server/SampleRankings.h"
+#include "tools/sample_server/answers/social/SampleRankings.h"
 #include "ui/framework/popup/PartLink.h"
 #include "ui/screens/lobby/battle/MainBattle_UserInfo.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tools/LobbyFixture.h"
-#include "tools/sample_server/SampleRankings.h"
+#include "tools/sample_server/answers/social/SampleRankings.h"
 #include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/lobby/UIMenuPage.h"
 #include "ui/screens/lobby/UIMenu_Button.h"

@@ -12,7 +12,7 @@
 #include "net/http/MsgPackMessage.h"
 #include "refdata/RefDataBundle.h"
 #include "tools/sample_server/SampleAnswers.h"
-#include "tools/sample_server/SampleShop.h"
+#include "tools/sample_server/answers/shop/SampleShop.h"
 #include "userdata/shop/PremiumShopData.h"
 #include "userdata/shop/ShopPurchaseReply.h"
 #include "userdata/UserDataManager.h"

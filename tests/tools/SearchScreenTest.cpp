@@ -33,7 +33,7 @@
 #include "support/LoopbackMatchRelay.h"
 #include "tools/LobbyFixture.h"
 #include "tools/RoomRelay.h"
-#include "tools/sample_server/ReplyJson.h"
+#include "tools/sample_server/net/ReplyJson.h"
 #include "ui/screens/lobby/battle/MainBattle_BattleButton.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "ui/screens/lobby/UIMain.h"

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "net/http/MessageID.h"
-#include "tools/sample_server/ReplyJson.h"
+#include "tools/sample_server/net/ReplyJson.h"
 #include "ui/framework/notice/UIInform.h"
 #include "tools/ClientFixture.h"
 #include "ui/screens/lobby/UIMenu.h"

@@ -11,7 +11,7 @@
 #include "platform/Analytics.h"
 #include "ui/screens/lobby/UIAccount.h"
 #include "engine/log/Log.h"
-#include "tools/sample_server/ReplyJson.h"
+#include "tools/sample_server/net/ReplyJson.h"
 #include "support/RawLoopbackServer.h"
 #include "tools/ClientFixture.h"
 #include "userdata/UserDataManager.h"

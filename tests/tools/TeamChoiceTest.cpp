@@ -14,7 +14,7 @@
 #include "refdata/strings/StringManager.h"
 #include "support/LoopbackMatchRelay.h"
 #include "tools/LobbyFixture.h"
-#include "tools/sample_server/ReplyJson.h"
+#include "tools/sample_server/net/ReplyJson.h"
 #include "ui/framework/notice/UIInform.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/LobbyReply.h"

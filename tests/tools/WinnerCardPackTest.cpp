@@ -13,7 +13,7 @@
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "net/http/MessageID.h"
-#include "tools/sample_server/ReplyJson.h"
+#include "tools/sample_server/net/ReplyJson.h"
 #include "ui/framework/popup/UIPopup.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/popup/UIPopup_Button.h"

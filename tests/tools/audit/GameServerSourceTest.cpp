@@ -22,8 +22,8 @@
 #include "replay/MatchLogFile.h"
 #include "social/replays/ChallengeBestMatchManager.h"
 #include "support/LoopbackGameServer.h"
-#include "tools/sample_server/SampleChallenge.h"
-#include "tools/sample_server/SampleGameServer.h"
+#include "tools/sample_server/answers/quests/SampleChallenge.h"
+#include "tools/sample_server/net/SampleGameServer.h"
 
 namespace fs = std::filesystem;
 

@@ -18,7 +18,7 @@
 #include "net/http/HttpSettings.h"
 #include "refdata/RefDataManager.h"
 #include "support/ScreenDriver.h"
-#include "tools/sample_server/SampleGameServer.h"
+#include "tools/sample_server/net/SampleGameServer.h"
 #include "tools/skinpreview/UISkinWorkBase.h"
 #include "tools/skinpreview/scene/SkinWork_MainControle.h"
 #include "ui/framework/preview/HeroSkin_Pivot.h"

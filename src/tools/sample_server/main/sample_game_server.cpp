@@ -40,9 +40,9 @@
 #include <vector>
 
 #include "net/http/MessageID.h"
-#include "tools/sample_server/SampleGameServer.h"
-#include "tools/sample_server/SampleNotices.h"
-#include "tools/sample_server/SampleStore.h"
+#include "tools/sample_server/net/SampleGameServer.h"
+#include "tools/sample_server/answers/social/SampleNotices.h"
+#include "tools/sample_server/store/SampleStore.h"
 
 namespace {
 

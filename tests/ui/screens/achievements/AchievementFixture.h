@@ -26,7 +26,7 @@
 #include "refdata/RefTablesFixture.h"
 #include "support/LoopbackGameServer.h"
 #include "support/ScreenDriver.h"
-#include "tools/sample_server/ReplyJson.h"
+#include "tools/sample_server/net/ReplyJson.h"
 #include "tools/sample_server/SampleAnswers.h"
 #include "ui/framework/PopupTestFixture.h"
 #include "ui/framework/anim/UIScreenLock.h"

@@ -21,7 +21,7 @@
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 #include "ui/screens/history/HistoryFixture.h"
 #include "userdata/cards/CardItem.h"
-#include "tools/sample_server/SampleBattleLog.h"
+#include "tools/sample_server/answers/matches/SampleBattleLog.h"
 
 namespace historytest {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "engine/log/Log.h"
 #include "net/http/MsgPackMessage.h"
-#include "tools/sample_server/ReplyJson.h"
+#include "tools/sample_server/net/ReplyJson.h"
 #include "userdata/RewardRecords.h"
 #include "ui/screens/modes/challenge/ChallengeReplies.h"
 #include "ui/screens/modes/challenge/ChallengeTimes.h"

@@ -27,7 +27,7 @@
 #include "ui/screens/practice/UIPracticeModeInfo.h"
 #include "ui/screens/practice/UIPracticeModeReward_Item.h"
 #include "ui/screens/social/SocialScreenFixture.h"
-#include "tools/sample_server/SamplePractice.h"
+#include "tools/sample_server/answers/quests/SamplePractice.h"
 #include "userdata/account/UserGameData.h"
 
 namespace socialscreen {

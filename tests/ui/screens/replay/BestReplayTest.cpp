@@ -21,7 +21,7 @@
 #include "net/Base64.h"
 #include "ui/framework/popup/PartLink.h"
 #include "replay/UserMatchLogManager.h"
-#include "tools/sample_server/SampleReplays.h"
+#include "tools/sample_server/answers/matches/SampleReplays.h"
 #include "ui/screens/replay/ReplayBrowserHooks.h"
 #include "ui/screens/replay/ReplayBrowserSamples.h"
 #include "ui/screens/replay/UIBestReplay.h"

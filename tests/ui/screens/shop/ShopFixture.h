@@ -36,7 +36,7 @@
 #include "refdata/strings/StringManager.h"
 #include "support/LoopbackGameServer.h"
 #include "support/ScreenDriver.h"
-#include "tools/sample_server/ReplyJson.h"
+#include "tools/sample_server/net/ReplyJson.h"
 #include "tools/sample_server/SampleAnswers.h"
 #include "ui/framework/PlatformUiInstall.h"
 #include "ui/framework/PopupTestFixture.h"

@@ -17,7 +17,7 @@
 #include "refdata/strings/StringManager.h"
 #include "social/messages/GuildMessage.h"
 #include "social/messages/GuildMessageManager_Client.h"
-#include "tools/sample_server/ReplyJson.h"
+#include "tools/sample_server/net/ReplyJson.h"
 #include "ui/screens/social/SocialScreenFixture.h"
 #include "ui/screens/social/support/UIGuild_Support.h"
 #include "ui/screens/social/support/UIGuild_SupportResponse.h"

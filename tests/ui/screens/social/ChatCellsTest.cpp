@@ -14,7 +14,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/LoopScrollRect.h"
 #include "social/messages/GuildMessageManager_Client.h"
-#include "tools/sample_server/ReplyJson.h"
+#include "tools/sample_server/net/ReplyJson.h"
 #include "ui/screens/social/SocialScreenFixture.h"
 #include "ui/screens/social/chat/UISocial_ChatItem_Conversation.h"
 #include "ui/screens/social/chat/UISocial_ChatItem_Emoticon.h"

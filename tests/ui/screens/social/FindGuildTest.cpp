@@ -8,7 +8,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/LoopScrollRect.h"
 #include "refdata/strings/RefCountryName.h"
-#include "tools/sample_server/ReplyJson.h"
+#include "tools/sample_server/net/ReplyJson.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 #include "ui/screens/social/SocialScreenFixture.h"
 #include "ui/screens/social/guild/UISocial_Guild_Item.h"

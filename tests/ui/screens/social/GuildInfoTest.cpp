@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/widgets/LoopScrollRect.h"
-#include "tools/sample_server/ReplyJson.h"
+#include "tools/sample_server/net/ReplyJson.h"
 #include "ui/framework/popup/UIPopup.h"
 #include "ui/framework/popup/UIPopup_Button.h"
 #include "ui/screens/social/SocialScreenFixture.h"

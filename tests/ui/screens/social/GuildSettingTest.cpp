@@ -10,7 +10,7 @@
 #include "engine/ui/widgets/InputField.h"
 #include "refdata/guild/RefGuildImage.h"
 #include "refdata/strings/RefCountryName.h"
-#include "tools/sample_server/ReplyJson.h"
+#include "tools/sample_server/net/ReplyJson.h"
 #include "ui/framework/popup/UIPopup.h"
 #include "ui/framework/popup/UIPopup_Button.h"
 #include "ui/screens/social/SocialScreenFixture.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/InputField.h"
 #include "social/mail/UserMailManager.h"
-#include "tools/sample_server/ReplyJson.h"
+#include "tools/sample_server/net/ReplyJson.h"
 #include "ui/screens/social/SocialScreenFixture.h"
 #include "ui/screens/social/mail/MailRowText.h"
 #include "ui/screens/social/mail/UIMail_Item.h"

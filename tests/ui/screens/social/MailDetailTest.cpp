@@ -12,7 +12,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "social/mail/UserMail.h"
 #include "social/mail/UserMailManager.h"
-#include "tools/sample_server/ReplyJson.h"
+#include "tools/sample_server/net/ReplyJson.h"
 #include "ui/screens/social/SocialScreenFixture.h"
 #include "ui/screens/social/mail/UIMailDetail.h"
 #include "ui/screens/social/mail/UIMail_Item.h"

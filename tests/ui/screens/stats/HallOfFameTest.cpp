@@ -10,7 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/text/Text.h"
 #include "refdata/strings/StringManager.h"
-#include "tools/sample_server/ReplyJson.h"
+#include "tools/sample_server/net/ReplyJson.h"
 #include "ui/framework/anim/TurnOnManager.h"
 #include "ui/screens/stats/RankingFixture.h"
 #include "userdata/league/LeagueData.h"

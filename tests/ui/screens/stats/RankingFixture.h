@@ -6,7 +6,7 @@
 
 #include "engine/ui/widgets/LoopScrollRect.h"
 #include "net/http/MessageID.h"
-#include "tools/sample_server/SampleRankings.h"
+#include "tools/sample_server/answers/social/SampleRankings.h"
 #include "ui/screens/social/SocialSamples.h"
 #include "ui/screens/social/SocialScreenFixture.h"
 #include "ui/screens/social/guild/UISocial_Guild_Item.h"

@@ -12,7 +12,7 @@
 #include "refdata/league/RefLeague.h"
 #include "refdata/strings/StringManager.h"
 #include "social/guild/GuildDataManager_Client.h"
-#include "tools/sample_server/ReplyJson.h"
+#include "tools/sample_server/net/ReplyJson.h"
 #include "ui/framework/select/UISelectPopup.h"
 #include "ui/screens/social/UISocial.h"
 #include "ui/screens/stats/RankingFixture.h"

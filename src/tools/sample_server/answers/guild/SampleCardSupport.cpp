@@ -1,0 +1,94 @@
+// The sample server's card support: the player's requests and donations in
+// the guild the player is in.
+
+#include <algorithm>
+
+#include "net/http/MsgPackMessage.h"
+#include "tools/sample_server/net/ReplyJson.h"
+#include "tools/sample_server/answers/guild/SampleGuilds.h"
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+constexpr int64_t kPlayer = 7001;
+// The wait before the next request and the time to the daily reset.
+constexpr int64_t kCoolDownMs = 8LL * 3'600'000;
+constexpr int64_t kResetMs = 5LL * 3'600'000 + 20 * 60'000;
+// Cards one request brings (the sample's league row, normal cards).
+constexpr int64_t kAskedAmount = 5;
+
+const json kRequestColumns = {"slot_id", "user_id", "event_time", "request_sequence", "request_card_ref_id",
+                              "request_card_amount", "response_card_amount", "banner_id"};
+
+size_t Column(const json& table, const std::string& name) {
+  const json& columns = table.at("c");
+  return static_cast<size_t>(std::find(columns.begin(), columns.end(), name) - columns.begin());
+}
+
+json& Requests(json& guild) {
+  json& table = guild["/cardsupport"]["/request"][""];
+  if (!table.contains("c")) table = {{"c", kRequestColumns}, {"r", json::array()}};
+  return table;
+}
+
+json Reply(json sync) {
+  json reply;
+  reply["sync_data"] = std::move(sync);
+  return reply;
+}
+
+}  // namespace
+
+json SampleGuilds::UserSupport() const {
+  json table = {{"c", {"request_card_ref_id", "request_card_amount", "response_card_amount",
+                       "response_card_limit_ref_id", "next_request_tick", "next_reset_tick"}}};
+  table["r"] = json::array({json::array({0, 0, support_given_today_, 1, support_next_request_ms_, kResetMs})});
+  return {{"", table}};
+}
+
+std::shared_ptr<MsgPackMessage> SampleGuilds::SupportRequest(const MsgPackMessage& request) {
+  json* guild = FindMutable(member_of_);
+  if (guild == nullptr) return ReplyJson::Refusal(kGuildClosed, "not in a guild");
+  if (support_next_request_ms_ > 0) return ReplyJson::Refusal(18, "asked already");
+  json& table = Requests(*guild);
+  json& rows = table.at("r");
+  // The player's earlier request is replaced by the new one.
+  const size_t user = Column(table, "user_id");
+  rows.erase(std::remove_if(rows.begin(), rows.end(), [&](const json& r) { return r.at(user) == kPlayer; }), rows.end());
+  ++support_sequence_;
+  const int64_t slot = 900 + support_sequence_;
+  ++chat_slot_;
+  json row = json::array({slot, kPlayer, 1'700'000'000'000 + chat_slot_ * 1000, support_sequence_,
+                          request.getLong("ref_id"), kAskedAmount, 0, 0});
+  rows.push_back(row);
+  support_next_request_ms_ = kCoolDownMs;
+  json sync;
+  sync["/guild"]["/cardsupport"]["/request"][""] = {{"c", kRequestColumns}, {"r", json::array({row})}};
+  sync["/user"]["/guild"]["/cardsupport"] = UserSupport();
+  return ReplyJson::Pack(Reply(std::move(sync)));
+}
+
+std::shared_ptr<MsgPackMessage> SampleGuilds::SupportResponse(const MsgPackMessage& request) {
+  json* guild = FindMutable(member_of_);
+  if (guild == nullptr) return ReplyJson::Refusal(kGuildClosed, "not in a guild");
+  json& table = Requests(*guild);
+  const size_t user = Column(table, "user_id"), seq = Column(table, "request_sequence");
+  const size_t asked = Column(table, "request_card_amount"), given = Column(table, "response_card_amount");
+  const int64_t target = request.getLong("target_user_id"), sequence = request.getLong("seq");
+  for (json& row : table.at("r")) {
+    if (row.at(user) != target || row.at(seq) != sequence) continue;
+    if (row.at(given).get<int64_t>() >= row.at(asked).get<int64_t>()) return ReplyJson::Refusal(18, "request served");
+    row.at(given) = row.at(given).get<int64_t>() + 1;
+    ++support_given_today_;
+    json sync;
+    sync["/guild"]["/cardsupport"]["/request"][""] = {{"c", kRequestColumns}, {"r", json::array({row})}};
+    sync["/user"]["/guild"]["/cardsupport"] = UserSupport();
+    json mine = {{"c", {"slot_id", "request_user_id", "request_sequence", "response_card_amount"}}};
+    const int64_t mine_given = ++support_given_by_slot_[row.at(0).get<int64_t>()];
+    mine["r"] = json::array({json::array({row.at(0), target, sequence, mine_given})});
+    sync["/user"]["/guild"]["/cardsupport"]["/response"][""] = mine;
+    return ReplyJson::Pack(Reply(std::move(sync)));
+  }
+  return ReplyJson::Refusal(18, "no such request");
+}

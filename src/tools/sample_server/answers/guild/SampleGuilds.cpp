@@ -1,0 +1,418 @@
+#include "tools/sample_server/answers/guild/SampleGuilds.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <fstream>
+#include <stdexcept>
+
+#include "net/http/MessageID.h"
+#include "net/http/MsgPackMessage.h"
+#include "tools/sample_server/net/ReplyJson.h"
+#include "tools/sample_server/store/SampleTables.h"
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+constexpr int64_t kSamplePlayer = 7001;
+// Columns of a member row, and its grades (1 the master ... 4 a member).
+constexpr size_t kMemberUserId = 1;
+constexpr size_t kMemberGrade = 4;
+constexpr int64_t kGradeMaster = 1;
+constexpr int64_t kGradeNormal = 4;
+
+// The sample player as a member row, with the grade given.
+json MeAsMember(int slot, int grade) { return json::array({slot, 7001, "Sample Player", 1, grade, 3, 320, ""}); }
+
+std::string Text(const MsgPackMessage& request, std::string_view key) {
+  const MsgPackValue* value = request.get(key);
+  const std::string* text = value != nullptr ? value->Get<std::string>() : nullptr;
+  return text != nullptr ? *text : std::string();
+}
+
+bool Flag(const MsgPackMessage& request, std::string_view key) {
+  const MsgPackValue* value = request.get(key);
+  const bool* flag = value != nullptr ? value->Get<bool>() : nullptr;
+  return flag != nullptr && *flag;
+}
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+// Column `name` of a table's first row.
+const json& Cell(const json& table, const std::string& name) {
+  const json& columns = table.at("c");
+  const auto at = std::find(columns.begin(), columns.end(), name);
+  if (at == columns.end()) throw std::runtime_error("sample guilds: no column " + name);
+  return table.at("r").at(0).at(static_cast<size_t>(at - columns.begin()));
+}
+
+int64_t NowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+constexpr int32_t kChatProtocolDate = 20191216;
+
+json ChatTable(json rows) {
+  return {{"c", {"slot_id", "event_time", "protocol_date", "data"}}, {"r", std::move(rows)}};
+}
+
+json Sync(json sync) {
+  json reply;
+  reply["sync_data"] = std::move(sync);
+  return reply;
+}
+
+}  // namespace
+
+SampleGuilds::SampleGuilds(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) throw std::runtime_error("sample server: cannot read " + file.string());
+  const json data = json::parse(in);
+  guilds_ = data.at("guilds");
+  next_id_ = data.at("new_guild_id").get<int64_t>();
+  // The seeded lines were posted a minute apart, the last a minute ago.
+  if (!data.contains("chat")) return;
+  for (const auto& [guild, lines] : data.at("chat").items()) {
+    json& rows = chat_[std::stoll(guild)];
+    rows = json::array();
+    const auto count = static_cast<int64_t>(lines.size());
+    for (int64_t i = 0; i < count; ++i) {
+      rows.push_back({i + 1, NowMs() - (count - i) * 60'000, kChatProtocolDate, lines.at(static_cast<size_t>(i)).dump()});
+    }
+  }
+}
+
+json SampleGuilds::State() const {
+  json chat = json::object();
+  for (const auto& [guild, rows] : chat_) chat[std::to_string(guild)] = rows;
+  json given = json::object();
+  for (const auto& [slot, count] : support_given_by_slot_) given[std::to_string(slot)] = count;
+  json banners = json::object();
+  for (const auto& [guild, rows] : banners_) banners[std::to_string(guild)] = rows;
+  return {{"guilds", guilds_},
+          {"next_id", next_id_},
+          {"member_of", member_of_},
+          {"checked_name", checked_name_},
+          {"chat_slot", chat_slot_},
+          {"chat", chat},
+          {"banners", banners},
+          {"banner_id", banner_id_},
+          {"chatter_posted", chatter_posted_},
+          {"support_given_today", support_given_today_},
+          {"support_next_request_ms", support_next_request_ms_},
+          {"support_sequence", support_sequence_},
+          {"support_given_by_slot", given}};
+}
+
+void SampleGuilds::Restore(const json& state) {
+  const json& guilds = state.at("guilds");
+  if (!guilds.is_array()) throw std::runtime_error("sample server: the guilds are not a list");
+  for (const json& guild : guilds) {
+    SampleTables::Checked(guild.at(""), "a guild");
+    SampleTables::Checked(guild.at("/member").at(""), "a guild's members");
+    if (guild.at("").at("r").size() != 1) throw std::runtime_error("sample server: a guild is not one row");
+  }
+  std::map<int64_t, json> chat;
+  for (const auto& [guild, rows] : state.at("chat").items()) {
+    SampleTables::Checked(json{{"c", {"slot_id", "event_time", "protocol_date", "data"}}, {"r", rows}}, "a guild's chat");
+    chat[std::stoll(guild)] = rows;
+  }
+  std::map<int64_t, json> banners;
+  const json stored_banners = state.value("banners", json::object());
+  for (const auto& [guild, rows] : stored_banners.items()) {
+    SampleTables::Checked(json{{"c", {"slot_id", "event_time", "protocol_date", "banner_id", "banner_type",
+                                      "banner_status", "owner_user_id", "data"}},
+                               {"r", rows}},
+                          "a guild's banners");
+    banners[std::stoll(guild)] = rows;
+  }
+  const int64_t banner_id = state.value("banner_id", int64_t{0});
+  const int64_t chatter_posted = state.value("chatter_posted", int64_t{0});
+  std::map<int64_t, int64_t> given;
+  for (const auto& [slot, count] : state.at("support_given_by_slot").items()) given[std::stoll(slot)] = count.get<int64_t>();
+  const int64_t next_id = state.at("next_id").get<int64_t>();
+  const int64_t member_of = state.at("member_of").get<int64_t>();
+  const std::string checked_name = state.at("checked_name").get<std::string>();
+  const int64_t chat_slot = state.at("chat_slot").get<int64_t>();
+  const int64_t today = state.at("support_given_today").get<int64_t>();
+  const int64_t next_request = state.at("support_next_request_ms").get<int64_t>();
+  const int64_t sequence = state.at("support_sequence").get<int64_t>();
+  guilds_ = guilds;
+  next_id_ = next_id;
+  member_of_ = member_of;
+  checked_name_ = checked_name;
+  chat_slot_ = chat_slot;
+  chat_ = std::move(chat);
+  banners_ = std::move(banners);
+  banner_id_ = banner_id;
+  chatter_posted_ = chatter_posted;
+  chatter_start_ms_ = 0;
+  support_given_today_ = today;
+  support_next_request_ms_ = next_request;
+  support_sequence_ = sequence;
+  support_given_by_slot_ = std::move(given);
+}
+
+const json* SampleGuilds::Find(int64_t guild_id) const {
+  for (const json& g : guilds_) {
+    if (Cell(g.at(""), "guild_id").get<int64_t>() == guild_id) return &g;
+  }
+  return nullptr;
+}
+
+json* SampleGuilds::FindMutable(int64_t guild_id) { return const_cast<json*>(Find(guild_id)); }
+
+json SampleGuilds::UserGuild(int64_t guild_id) const {
+  json table;
+  table["c"] = {"guild_id", "checked_name"};
+  table["r"] = json::array({json::array({guild_id, checked_name_})});
+  return json{{"/user", {{"/guild", {{"", table}}}}}};
+}
+
+json SampleGuilds::Search(const MsgPackMessage& request) const {
+  const std::string part = Lower(Text(request, "search_string"));
+  const bool joinable = Flag(request, "is_able_to_join");
+  json rows = json::array();
+  int rank = 0;
+  for (const json& g : guilds_) {
+    const json& row = g.at("");
+    const json& desc = g.at("/desc").at("");
+    const int64_t type = Cell(g.at("/setting").at(""), "recruitment_type").get<int64_t>();
+    const bool full = Cell(row, "member_cur_count") == Cell(row, "member_max_count");
+    if (!part.empty() && Lower(Cell(row, "name").get<std::string>()).find(part) == std::string::npos) continue;
+    if (joinable && (type == 3 || full)) continue;
+    rows.push_back({++rank, Cell(row, "guild_id"), Cell(row, "point"), Cell(row, "name"), Cell(row, "icon"),
+                    Cell(row, "background"), Cell(row, "member_cur_count"), Cell(row, "member_max_count"),
+                    Cell(desc, "slogan"), Cell(desc, "cc")});
+  }
+  json table;
+  table["c"] = {"rank", "guild_id", "point", "name", "icon", "background", "member_cur_count", "member_max_count",
+                "slogan", "cc"};
+  table["r"] = std::move(rows);
+  return json{{"data", table}};
+}
+
+std::shared_ptr<MsgPackMessage> SampleGuilds::Join(const MsgPackMessage& request) {
+  json* guild = FindMutable(request.getLong("guild_id"));
+  if (guild == nullptr) return ReplyJson::Refusal(kGuildClosed, "no such guild");
+  const int64_t type = Cell(guild->at("/setting").at(""), "recruitment_type").get<int64_t>();
+  if (type == 3) return ReplyJson::Refusal(kGuildClosed, "guild closed");
+  // A guild that examines takes the request; the player stays outside.
+  if (type != 1) return ReplyJson::Pack(Sync(json::object()));
+  return ReplyJson::Pack(Sync(Enter(*guild)));
+}
+
+std::optional<std::string> SampleGuilds::Admit(int64_t guild_id, json& sync) {
+  json* guild = FindMutable(guild_id);
+  if (guild == nullptr) return "no such guild";
+  if (member_of_ != 0) return "already in a guild";
+  if (Cell(guild->at(""), "member_cur_count") == Cell(guild->at(""), "member_max_count")) return "guild full";
+  sync = Enter(*guild);
+  return std::nullopt;
+}
+
+json SampleGuilds::Enter(json& guild) {
+  json& row = guild.at("").at("r").at(0);
+  row.at(6) = row.at(6).get<int64_t>() + 1;
+  json& members = guild.at("/member").at("").at("r");
+  members.push_back(MeAsMember(static_cast<int>(members.size()) + 1, 4));
+  member_of_ = Cell(guild.at(""), "guild_id").get<int64_t>();
+  json sync = UserGuild(member_of_);
+  sync["/user"]["/guild"]["/cardsupport"] = UserSupport();
+  sync["/guild"] = guild;
+  return sync;
+}
+
+std::shared_ptr<MsgPackMessage> SampleGuilds::CheckName(const MsgPackMessage& request) {
+  const std::string name = Text(request, "name");
+  for (const json& g : guilds_) {
+    if (Lower(Cell(g.at(""), "name").get<std::string>()) == Lower(name)) {
+      return ReplyJson::Refusal(kNameInUse, "name in use");
+    }
+  }
+  checked_name_ = name;
+  return ReplyJson::Pack(Sync(UserGuild(member_of_)));
+}
+
+std::shared_ptr<MsgPackMessage> SampleGuilds::Establish(const MsgPackMessage& request) {
+  const int64_t id = next_id_++;
+  json guild;
+  guild[""] = {{"c", {"guild_id", "level", "name", "point", "icon", "background", "member_cur_count", "member_max_count"}},
+               {"r", json::array({json::array({id, 1, checked_name_, 0, request.getLong("icon"),
+                                               request.getLong("background"), 1, 30})})}};
+  guild["/desc"][""] = {{"c", {"cc", "tag", "slogan", "description"}},
+                        {"r", json::array({json::array({Text(request, "cc"), "NEW", Text(request, "slogan"),
+                                                        Text(request, "description")})})}};
+  guild["/setting"][""] = {{"c", {"recruitment_type", "join_min_cp", "next_cc_change_time"}},
+                           {"r", json::array({json::array({request.getLong("recruitment_type"),
+                                                           request.getLong("min_cp"), 0})})}};
+  guild["/member"][""] = {{"c", {"slot_id", "user_id", "name", "player_icon", "grade", "league_ref_id", "point",
+                                 "firebase_token"}},
+                          {"r", json::array({MeAsMember(1, 1)})}};
+  guilds_.push_back(guild);
+  member_of_ = id;
+  json sync = UserGuild(id);
+  sync["/guild"] = guild;
+  return ReplyJson::Pack(Sync(std::move(sync)));
+}
+
+std::shared_ptr<MsgPackMessage> SampleGuilds::Save(const MsgPackMessage& request) {
+  json* guild = FindMutable(member_of_);
+  if (guild == nullptr) return ReplyJson::Refusal(kGuildClosed, "not in a guild");
+  json& row = guild->at("").at("r").at(0);
+  row.at(4) = request.getLong("icon");
+  row.at(5) = request.getLong("background");
+  json& desc = guild->at("/desc").at("").at("r").at(0);
+  desc.at(0) = Text(request, "cc");
+  desc.at(2) = Text(request, "slogan");
+  desc.at(3) = Text(request, "description");
+  json& setting = guild->at("/setting").at("").at("r").at(0);
+  setting.at(0) = request.getLong("recruitment_type");
+  setting.at(1) = request.getLong("min_cp");
+  return ReplyJson::Pack(Sync(json{{"/guild", *guild}}));
+}
+
+std::shared_ptr<MsgPackMessage> SampleGuilds::Chat(int32_t message_id, const MsgPackMessage& request) {
+  if (member_of_ == 0) return ReplyJson::Refusal(kGuildClosed, "not in a guild");
+  Chatter();
+  json line = {{"type", message_id == MessageID::Guild_Chat_Send ? "chat" : "emoticon"}};
+  line["data_lv1"] = {{"type", "normal"},
+                      {"common_user_info", {{"user_id", 7001}, {"user_name", "Sample Player"}}},
+                      {"msg", Text(request, "data")}};
+  if (message_id == MessageID::Guild_Chat_Send_Emoticon) line["data_lv1"]["emoticon_id"] = request.getLong("emoticon_id");
+  ++chat_slot_;
+  json& rows = chat_[member_of_];
+  if (!rows.is_array()) rows = json::array();
+  rows.push_back(json::array({chat_slot_, Now(), kChatProtocolDate, line.dump()}));
+  return ReplyJson::Pack(Sync(json{{"/guild", {{"/chat", {{"", ChatAfter(request)}}}}}}));
+}
+
+json SampleGuilds::ChatAfter(const MsgPackMessage& request) const {
+  const int64_t cursor = request.getLong("slot_id");
+  json rows = json::array();
+  if (auto log = chat_.find(member_of_); log != chat_.end()) {
+    for (const json& row : log->second) {
+      if (row.at(0).get<int64_t>() > cursor) rows.push_back(row);
+    }
+  }
+  return ChatTable(std::move(rows));
+}
+
+json* SampleGuilds::MemberRow(int64_t user_id) {
+  json* guild = FindMutable(member_of_);
+  if (guild == nullptr) return nullptr;
+  for (json& row : guild->at("/member").at("").at("r")) {
+    if (row.at(kMemberUserId).get<int64_t>() == user_id) return &row;
+  }
+  return nullptr;
+}
+
+std::shared_ptr<MsgPackMessage> SampleGuilds::UpdateRole(const MsgPackMessage& request) {
+  json* me = MemberRow(kSamplePlayer);
+  json* target = MemberRow(request.getLong("target_user_id"));
+  if (me == nullptr) return ReplyJson::Refusal(kGuildClosed, "not in a guild");
+  if (target == nullptr || target == me) return ReplyJson::Refusal(kGuildClosed, "no such member");
+  // The roles' authorities are the client's to offer: the sample player's
+  // own grade is what the client's screens make it.
+  const int64_t grade = target->at(kMemberGrade).get<int64_t>();
+  const bool promote = Flag(request, "data");
+  const int64_t next = promote ? grade - 1 : grade + 1;
+  if (next < kGradeMaster) return ReplyJson::Refusal(kGuildClosed, "the member leads the guild");
+  if (next > kGradeNormal) return ReplyJson::Refusal(kGuildClosed, "the member has the lowest rank");
+  // The lead handed over: the master steps down to vice.
+  if (next == kGradeMaster && me->at(kMemberGrade).get<int64_t>() == kGradeMaster) me->at(kMemberGrade) = kGradeMaster + 1;
+  target->at(kMemberGrade) = next;
+  return ReplyJson::Pack(Sync(json{{"/guild", *FindMutable(member_of_)}}));
+}
+
+std::shared_ptr<MsgPackMessage> SampleGuilds::Ban(const MsgPackMessage& request) {
+  json* me = MemberRow(kSamplePlayer);
+  const int64_t target_id = request.getLong("target_user_id");
+  json* target = MemberRow(target_id);
+  if (me == nullptr) return ReplyJson::Refusal(kGuildClosed, "not in a guild");
+  if (target == nullptr || target == me) return ReplyJson::Refusal(kGuildClosed, "no such member");
+  json& guild = *FindMutable(member_of_);
+  json& members = guild.at("/member").at("").at("r");
+  for (auto it = members.begin(); it != members.end(); ++it) {
+    if (it->at(kMemberUserId).get<int64_t>() == target_id) {
+      members.erase(it);
+      break;
+    }
+  }
+  guild.at("").at("r").at(0).at(6) = static_cast<int64_t>(members.size());
+  return ReplyJson::Pack(Sync(json{{"/guild", guild}}));
+}
+
+void SampleGuilds::Leave() {
+  json* guild = FindMutable(member_of_);
+  member_of_ = 0;
+  if (guild == nullptr) return;
+  json& members = guild->at("/member").at("").at("r");
+  for (auto it = members.begin(); it != members.end(); ++it) {
+    if (it->at(1) == 7001) {
+      members.erase(it);
+      break;
+    }
+  }
+  json& row = guild->at("").at("r").at(0);
+  row.at(6) = static_cast<int64_t>(members.size());
+  // The last member's leaving dissolves the guild.
+  if (members.empty()) guilds_.erase(static_cast<size_t>(guild - &guilds_[0]));
+}
+
+std::shared_ptr<MsgPackMessage> SampleGuilds::Answer(int32_t message_id, const MsgPackMessage& request) {
+  switch (message_id) {
+    case MessageID::Guild_Search:
+      return ReplyJson::Pack(Search(request));
+    case MessageID::Guild_Info_Profile:
+    case MessageID::Guild_Info_Statistics: {
+      const json* guild = Find(request.getLong("guild_id"));
+      if (guild == nullptr) return ReplyJson::Refusal(kGuildClosed, "no such guild");
+      if (message_id == MessageID::Guild_Info_Profile) return ReplyJson::Pack(Sync(json{{"/guild", *guild}}));
+      // The statistics alone: the guild's other tables came with its profile.
+      json statistics = json::object();
+      if (guild->contains("/statistics")) statistics["/statistics"] = guild->at("/statistics");
+      return ReplyJson::Pack(Sync(json{{"/guild", statistics}}));
+    }
+    case MessageID::Guild_Join_Req:
+      return Join(request);
+    case MessageID::Guild_Leave_Quit:
+      Leave();
+      return ReplyJson::Pack(Sync(UserGuild(0)));
+    case MessageID::Guild_Create_CheckName:
+      return CheckName(request);
+    case MessageID::Guild_Create_Establish:
+      return Establish(request);
+    case MessageID::Guild_Set_Desc_N_Setting:
+      return Save(request);
+    case MessageID::Guild_Chat_Send:
+    case MessageID::Guild_Chat_Send_Emoticon:
+      return Chat(message_id, request);
+    case MessageID::Guild_CardSupport_Request:
+      return SupportRequest(request);
+    case MessageID::Guild_CardSupport_Response:
+      return SupportResponse(request);
+    case MessageID::Guild_Member_UpdateRole:
+      return UpdateRole(request);
+    case MessageID::Guild_Leave_Ban:
+      return Ban(request);
+    case MessageID::Guild_Invite_Req:
+      // The invitation goes to the other player's mailbox: nothing of the
+      // inviting player's changes.
+      if (member_of_ == 0) return ReplyJson::Refusal(kGuildClosed, "not in a guild");
+      return ReplyJson::Pack(Sync(json::object()));
+    case MessageID::Guild_Chat_Recv:
+      // Nothing since the cursor (a player outside every guild has nothing)
+      // syncs nothing.
+      return ReplyJson::Pack(Sync(PollSync(request)));
+    case MessageID::Guild_Chat_PrevRecv:
+      // Nothing older than what the player holds.
+      return ReplyJson::Pack(Sync(json::object()));
+    default:
+      return nullptr;
+  }
+}

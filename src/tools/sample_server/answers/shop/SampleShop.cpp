@@ -1,0 +1,205 @@
+#include "tools/sample_server/answers/shop/SampleShop.h"
+
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+
+#include "net/http/MessageID.h"
+#include "net/http/MsgPackMessage.h"
+#include "tools/sample_server/net/ReplyJson.h"
+#include "tools/sample_server/store/SampleTables.h"
+#include "foundation/msgpack/MsgPackValue.h"
+
+namespace {
+
+using json = nlohmann::ordered_json;
+using SampleTables::Col;
+using SampleTables::Whole;
+using SampleTables::Read;
+
+std::string Text(const MsgPackMessage& request, const char* key) {
+  const MsgPackValue* value = request.get(key);
+  const std::string* text = value != nullptr ? value->Get<std::string>() : nullptr;
+  return text != nullptr ? *text : std::string();
+}
+
+// The receipt's transaction, when the receipt is one the store writes for
+// this product: an envelope naming the transaction with a payload holding
+// the purchase data (its product, when named, this one) and a signature.
+std::string CheckedTransaction(const std::string& receipt, const std::string& purchase_key) {
+  const json envelope = json::parse(receipt, nullptr, false);
+  if (!envelope.is_object() || !envelope.contains("TransactionID") || !envelope["TransactionID"].is_string() ||
+      !envelope.contains("Payload") || !envelope["Payload"].is_string()) {
+    return {};
+  }
+  const json payload = json::parse(envelope["Payload"].get<std::string>(), nullptr, false);
+  if (!payload.is_object() || !payload.contains("json") || !payload["json"].is_string() ||
+      !payload.contains("signature") || !payload["signature"].is_string() ||
+      payload["signature"].get<std::string>().empty()) {
+    return {};
+  }
+  const json purchase = json::parse(payload["json"].get<std::string>(), nullptr, false);
+  if (!purchase.is_object()) return {};
+  if (purchase.contains("productId") && purchase["productId"] != purchase_key) return {};
+  return envelope["TransactionID"].get<std::string>();
+}
+
+// The level's row; past the last level, the last.
+const json& LevelRow(const json& levels, int32_t level) {
+  for (const json& row : levels) {
+    if (row.at("level") == level) return row;
+  }
+  return levels.back();
+}
+
+}  // namespace
+
+SampleShop::SampleShop(const std::filesystem::path& data_folder, json& game_table) : game_(game_table) {
+  // A game table without a wallet of rubies starts with an empty one.
+  for (const char* column : {"cash_system", "cash_bought"}) {
+    bool present = false;
+    for (const json& name : game_.at("c")) present = present || name == column;
+    if (present) continue;
+    game_.at("c").push_back(column);
+    for (json& row : game_.at("r")) row.push_back(0);
+  }
+  shop_level_ = Read(data_folder / "sample_server" / "shop_level.json");
+  level_ = shop_level_.at("start").at("level").get<int32_t>();
+  exp_ = shop_level_.at("start").at("exp").get<int32_t>();
+  const json purchases = Read(data_folder / "refdata" / "RefPurchaseInfo.json");
+  const size_t p_platform = Col(purchases, "platform");
+  const size_t p_key = Col(purchases, "purchase_key");
+  const size_t p_type = Col(purchases, "product_type");
+  const size_t p_ref = Col(purchases, "product_ref_id");
+  for (const json& row : purchases.at("r")) {
+    if (row[p_platform] != "google") continue;
+    // The first row of a key decides, as the client's lookup does.
+    products_.emplace(row[p_key].get<std::string>(),
+                      Product{row[p_type].get<int32_t>(), row[p_ref].get<int32_t>()});
+  }
+  const json shop = Read(data_folder / "refdata" / "RefShop.json");
+  const size_t s_id = Col(shop, "id");
+  const size_t s_type = Col(shop, "type");
+  const size_t s_amount = Col(shop, "amount");
+  const size_t s_price = Col(shop, "price");
+  const size_t s_param1 = Col(shop, "param1");
+  for (const json& row : shop.at("r")) {
+    shop_[row[s_id].get<int32_t>()] = ShopRow{row[s_type].get<int32_t>(), Whole(row[s_amount]),
+                                              row[s_price].get<double>(),
+                                              static_cast<int32_t>(row[s_param1].get<double>()) + 1};
+  }
+}
+
+std::shared_ptr<MsgPackMessage> SampleShop::Answer(int32_t message_id, const MsgPackMessage& request) {
+  switch (message_id) {
+    case MessageID::Shop_CheckPrePurchase: return PreCheck(request);
+    case MessageID::Shop_Purchase: return Purchase(request);
+    case MessageID::Shop_Buy: return BuyGold(request);
+    case MessageID::CrownPackageFree: return ClaimFreeCrown(request);
+    default: return nullptr;
+  }
+}
+
+std::shared_ptr<MsgPackMessage> SampleShop::PreCheck(const MsgPackMessage& request) const {
+  if (!products_.contains(Text(request, "purchase_key"))) return ReplyJson::Refusal(kRefused, "unknown product");
+  return ReplyJson::Pack(json{{"check_result", 0}});
+}
+
+std::shared_ptr<MsgPackMessage> SampleShop::GameSync() const {
+  json reply;
+  reply["sync_data"] = {{"/user", {{"/game", {{"", game_}}}, {"/shop", {{"", ShopTable()}}}}}};
+  return ReplyJson::Pack(reply);
+}
+
+void SampleShop::AddToLogin(json& login) const { login["sync_data"]["/user"]["/shop"][""] = ShopTable(); }
+
+json SampleShop::ShopTable() const {
+  const json& levels = shop_level_.at("levels");
+  const json& row = LevelRow(levels, level_);
+  const int32_t next_exp = row.at("next_exp").get<int32_t>();
+  const int32_t next_level = next_exp != 0 ? level_ + 1 : level_;
+  const double rate = row.at("card_pack_rate").get<double>();
+  const double next_rate = LevelRow(levels, next_level).at("card_pack_rate").get<double>();
+  json discounts = shop_level_.at("discounts");
+  // The shop level's own discount (id 1) takes its rates from the level.
+  for (json& entry : discounts.at("r")) {
+    if (entry.at(0) != 1) continue;
+    entry[4] = rate;
+    entry[5] = rate;
+    entry[6] = next_rate;
+    entry[7] = next_rate;
+  }
+  return json{{"c", {"shop_level", "shop_exp", "next_shop_level", "next_shop_exp", "list_common_discount_info"}},
+              {"r", {{level_, exp_, next_level, next_exp, discounts}}}};
+}
+
+void SampleShop::EarnShopExp() {
+  exp_ += shop_level_.at("exp_per_purchase").get<int32_t>();
+  for (;;) {
+    const int32_t next_exp = LevelRow(shop_level_.at("levels"), level_).at("next_exp").get<int32_t>();
+    if (next_exp == 0 || exp_ < next_exp) return;
+    exp_ -= next_exp;
+    ++level_;
+  }
+}
+
+void SampleShop::AddCash(int64_t rubies) {
+  json& game = game_.at("r").at(0);
+  const size_t bought = Col(game_, "cash_bought");
+  game[bought] = Whole(game[bought]) + rubies;
+}
+
+std::shared_ptr<MsgPackMessage> SampleShop::Purchase(const MsgPackMessage& request) {
+  if (Text(request, "platform") != "google") return ReplyJson::Refusal(kRefused, "unknown platform");
+  const std::string key = Text(request, "purchase_key");
+  auto product = products_.find(key);
+  if (product == products_.end()) return ReplyJson::Refusal(kRefused, "unknown product");
+  const std::string transaction = CheckedTransaction(Text(request, "receipt"), key);
+  if (transaction.empty()) return ReplyJson::Refusal(kRefused, "receipt not valid");
+  // Granted before: the wallet as it stands, nothing twice.
+  if (!ledger_.insert(transaction).second) return GameSync();
+  auto row = shop_.find(product->second.product_ref_id);
+  if (product->second.product_type == 1 && row != shop_.end()) {
+    const bool first = bonus_used_.insert(product->second.product_ref_id).second;
+    AddCash(row->second.amount * (first ? row->second.bonus_factor : 1));
+  }
+  EarnShopExp();
+  return GameSync();
+}
+
+std::shared_ptr<MsgPackMessage> SampleShop::BuyGold(const MsgPackMessage& request) {
+  // Only gold rows are sold here; the other buys keep the server's plain answer.
+  const auto id = static_cast<int32_t>(request.getLong("shop_item_id"));
+  auto row = shop_.find(id);
+  if (request.getLong("product_type") != 1 || row == shop_.end() || row->second.type != 2) return nullptr;
+  json& game = game_.at("r").at(0);
+  const size_t system = Col(game_, "cash_system");
+  const size_t bought = Col(game_, "cash_bought");
+  const size_t gold = Col(game_, "gold");
+  const auto price = static_cast<int64_t>(row->second.price);
+  int64_t free_cash = Whole(game[system]);
+  int64_t paid_cash = Whole(game[bought]);
+  if (free_cash + paid_cash < price) return ReplyJson::Refusal(kRefused, "not enough rubies");
+  // Free rubies go first.
+  const int64_t from_free = std::min(free_cash, price);
+  game[system] = free_cash - from_free;
+  game[bought] = paid_cash - (price - from_free);
+  game[gold] = std::to_string(Whole(game[gold]) + row->second.amount);
+  EarnShopExp();
+  return GameSync();
+}
+
+std::shared_ptr<MsgPackMessage> SampleShop::ClaimFreeCrown(const MsgPackMessage& request) {
+  constexpr int32_t kFreeCrownStep = 4;
+  const auto id = static_cast<int32_t>(request.getLong("product_id"));
+  auto row = shop_.find(id);
+  if (row == shop_.end() || row->second.type != kFreeCrownStep) return ReplyJson::Refusal(kRefused, "not a free crown step");
+  // The step is the tens digit of the row's id, as the client reads it.
+  const int32_t step = (id % 100) / 10;
+  if (step != crown_step_) return ReplyJson::Refusal(kRefused, "not the crown's current step");
+  crown_step_ = step + 1;
+  json reply;
+  reply["sync_data"] = {{"/user", {{"/shop", {{"/crownpackage", {{"", {{"c", {"status", "step_seq"}}, {"r", {{1, crown_step_}}}}}}}}}}}};
+  reply["common_output"] = {{"c", {"reward_data_set"}}, {"r", {{nullptr}}}};
+  return ReplyJson::Pack(reply);
+}

@@ -1,0 +1,43 @@
+#include "tools/sample_server/store/SampleTables.h"
+
+#include <fstream>
+#include <stdexcept>
+
+namespace SampleTables {
+
+using json = nlohmann::ordered_json;
+
+json Read(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) throw std::runtime_error("sample server: cannot read " + file.string());
+  return json::parse(in);
+}
+
+size_t Col(const json& table, const std::string& name) {
+  const json& columns = table.at("c");
+  for (size_t i = 0; i < columns.size(); ++i) {
+    if (columns[i] == name) return i;
+  }
+  throw std::runtime_error("sample server: no column " + name);
+}
+
+const json& Checked(const json& table, const std::string& what) {
+  const auto bad = [&](const std::string& why) { return std::runtime_error("sample server: " + what + " " + why); };
+  if (!table.is_object() || !table.contains("c") || !table.contains("r")) throw bad("is not a table");
+  const json& columns = table.at("c");
+  if (!columns.is_array()) throw bad("has no column list");
+  for (const json& name : columns) {
+    if (!name.is_string()) throw bad("has a column name that is not text");
+  }
+  if (!table.at("r").is_array()) throw bad("has no row list");
+  for (const json& row : table.at("r")) {
+    if (!row.is_array() || row.size() != columns.size()) throw bad("has a row unlike its columns");
+  }
+  return table;
+}
+
+int64_t Whole(const json& value) {
+  return value.is_string() ? std::stoll(value.get<std::string>()) : value.get<int64_t>();
+}
+
+}  // namespace SampleTables
