@@ -44,8 +44,8 @@ void UIInputConsole::ProcessCommandLine(const std::string& text) {
   if (zoom == nullptr) return;
   zoom->ZoomHold();
   // The answer goes in without the trim of a typed line.
-  _list_command_line.push_back(zoom->hold_zoom() ? "<color=#E59922>Hold Zoom On.</color>"
-                                                 : "<color=#E59922>Hold Zoom Off.</color>");
+  _list_command_line.emplace_back(zoom->hold_zoom() ? "<color=#E59922>Hold Zoom On.</color>"
+                                                    : "<color=#E59922>Hold Zoom Off.</color>");
 }
 
 void UIInputConsole::RefreshCommandLine() {
