@@ -74,6 +74,8 @@ class KdTree {
   // The agent's index in listAgents_, or -1 when the last build did not
   // take it in.
   int listIndexOf(Agent* agent) const;
+  // The owner's list index of the agent at tree slot k of the last build.
+  int listIndexAt(int k) const { return build_[static_cast<size_t>(k)].index; }
 
   // A pooled edge with the next serial number; the caller sets every other field.
   Obstacle* createObstacle();

@@ -173,24 +173,32 @@ IntFloat Simulator::doStep() {
   del_agents_.clear();
 
   kdTree_->buildAgentTree();
-  for (size_t i = 0; i < agents_.size(); ++i) {
+  // Every agent chooses from the old positions and velocities of all: the
+  // choice reads the others only through the tree's copies of them, made
+  // at the build (a mirrored line is the line the other agent would build,
+  // exactly), so the order of the turns changes no result. They go in the
+  // tree's order: an agent's neighbours mostly had the turns just before,
+  // so their copies and lines are still in the cache, and agents of one
+  // leaf follow each other, which the walk's kept path serves.
+  const std::vector<Agent*>& order = kdTree_->agents_;
+  const size_t n = agents_.size();
+  for (size_t k = 0; k < n; ++k) {
     // A crowd of thousands leaves the cache between steps, and an agent's
     // object and lists lie apart on the heap where no hardware prefetcher
     // finds them: fetch the agent after next and the lists of the next one
     // (whose object the last turn fetched) while this one computes.
-    if (i + 2 < agents_.size()) PrefetchObject(agents_[i + 2]);
-    if (i + 1 < agents_.size()) PrefetchLists(agents_[i + 1]);
-    // The tree was built from this list, so the agent's index is i; it is
-    // written only when it moved, which keeps the line clean otherwise.
-    Agent* agent = agents_[i];
-    if (agent->tree_slot_ != static_cast<int>(i)) agent->tree_slot_ = static_cast<int>(i);
+    if (k + 2 < n) PrefetchObject(order[k + 2]);
+    if (k + 1 < n) PrefetchLists(order[k + 1]);
+    Agent* agent = order[k];
+    // Its index in agents_, from which the tree was built; written only
+    // when it moved, which keeps the line clean otherwise.
+    const int index = kdTree_->listIndexAt(static_cast<int>(k));
+    if (agent->tree_slot_ != index) agent->tree_slot_ = index;
     agent->computeNeighbors();
     agent->computeNewVelocity();
-    // Every agent chooses from the old positions and velocities of all: the
-    // choice reads the others only through the tree's copies of them, made
-    // at the build, so each agent can move as soon as it has chosen, while
-    // its object is in the cache. Agent::update with this simulator's step
-    // (every agent here is owned by it).
+    // Each agent moves as soon as it has chosen, while its object is in the
+    // cache: Agent::update with this simulator's step (every agent here is
+    // owned by it).
     agent->velocity_ = agent->newVelocity_;
     agent->position_ += agent->velocity_ * timeStep_;
   }

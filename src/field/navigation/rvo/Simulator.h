@@ -1,8 +1,9 @@
 #pragma once
 // One crowd of avoidance agents with the static obstacle polygons they must
 // not cross, advanced by one fixed time step per call. The step is
-// deterministic: agents are processed in the order they were added (minus
-// removed ones), on the calling thread, in fixed point, and removals take
+// deterministic: its search tree is built from the agents in the order they
+// were added (minus removed ones), every agent chooses from the state the
+// build copied, on the calling thread, in fixed point, and removals take
 // effect at the start of the next step.
 
 #include <memory>
