@@ -44,6 +44,7 @@ KdTree::KdTree(Simulator* owner)
   // A node's worth of buffers for a field's obstacle edges, made with the field.
   constexpr size_t kBufferRoom = 1024;
   _taken_buffers.reserve(kBufferRoom);
+  arrivals_.resize(build_.size());
 }
 
 KdTree::~KdTree() { clearObstacles(); }
@@ -77,6 +78,8 @@ void KdTree::buildAgentTree() {
     published_.resize(agents_.size());
     build_.resize(agents_.size());
     slot_of_.resize(agents_.size());
+    // An agent arrives at most once in a walk.
+    arrivals_.resize(agents_.size());
   }
   // The only pass over the agent objects, in the owner's order, which is
   // the order they lie in: everything the step reads of an agent is copied
@@ -217,6 +220,15 @@ void KdTree::queryAgentLeaf(const Query& q, IntFloat& rangeSq, const AgentTreeNo
       sums[count] = s;
       count += static_cast<int>((s < bound) & (i != q.self) & (e.collides != 0));
     }
+    if (q.keyed) {
+      if (maxNeighbors <= 8) {
+        offerKeyed<8>(near, sums, count, maxNeighbors, range, bound);
+      } else {
+        offerKeyed<kMostKeyed>(near, sums, count, maxNeighbors, range, bound);
+      }
+      rangeSq = range;
+      return;
+    }
     NeighborQueue& queue = q.agent->agentNeighbors_;
     for (int j = 0; j < count; ++j) {
       const int64_t s = sums[j];
@@ -251,6 +263,54 @@ void KdTree::queryAgentLeaf(const Query& q, IntFloat& rangeSq, const AgentTreeNo
   rangeSq = range;
 }
 
+// The listed agents of one leaf offered to the keyed nearest, in leaf
+// order. A key goes in where the sorted keys pass it: slot i takes the
+// larger of its left neighbour and the key, if that is below its own (the
+// key itself, a shifted key or the slot unchanged), right to left so that
+// each slot reads its left neighbour as it was. A key beyond the last kept
+// one changes nothing, so the listed agents the narrowed range would turn
+// away need no test. Slots past the bound (up to Width) take keys pushed
+// out and are never read.
+template <int Width>
+void KdTree::offerKeyed(const int* near, const int64_t* sums, int count, int maxNeighbors, IntFloat& range,
+                        int64_t& bound) const {
+  uint64_t keys[Width];
+  for (int w = 0; w < Width; ++w) keys[w] = keys_[w];
+  int kept = keyCount_;
+  int arrival = arrivalCount_;
+  int* arrivals = arrivals_.data();
+  for (int j = 0; j < count; ++j) {
+    const auto distance = static_cast<uint64_t>(sums[j]) / static_cast<uint64_t>(IntFloat::precision);
+    const uint64_t key = (distance << kArrivalBits) | static_cast<uint64_t>(arrival);
+    arrivals[arrival++] = near[j];
+    for (int w = Width - 1; w > 0; --w) keys[w] = std::min(std::max(keys[w - 1], key), keys[w]);
+    keys[0] = std::min(key, keys[0]);
+    kept += static_cast<int>(kept < maxNeighbors);
+  }
+  if (kept == maxNeighbors) {
+    range = IntFloat::makeNew(static_cast<int64_t>(keys[maxNeighbors - 1] >> kArrivalBits));
+    bound = RawBound(range.value);
+  }
+  for (int w = 0; w < Width; ++w) keys_[w] = keys[w];
+  keyCount_ = kept;
+  arrivalCount_ = arrival;
+}
+
+void KdTree::takeKeys(const Query& q) const {
+  NeighborQueue& queue = q.agent->agentNeighbors_;
+  constexpr uint64_t kArrivalMask = (uint64_t{1} << kArrivalBits) - 1;
+  for (int j = 0; j < keyCount_; ++j) {
+    const uint64_t key = keys_[j];
+    const auto k = static_cast<size_t>(arrivals_[static_cast<size_t>(key & kArrivalMask)]);
+    const int index = build_[k].index;
+    // In order, each after every record before it: the queue appends it.
+    queue.Add(Neighbor::Create(IntFloat::makeNew(static_cast<int64_t>(key >> kArrivalBits)), agents_[k], index));
+    // The agent's line against this neighbour reads these next.
+    __builtin_prefetch(&lineInputs_[static_cast<size_t>(index)]);
+    __builtin_prefetch(&published_[static_cast<size_t>(index)]);
+  }
+}
+
 void KdTree::computeAgentNeighbors(Agent* agent, IntFloat& rangeSq) const {
   // An agent outside avoidance takes no agent neighbours: no leaf would
   // report one, so the walk is skipped altogether.
@@ -258,8 +318,17 @@ void KdTree::computeAgentNeighbors(Agent* agent, IntFloat& rangeSq) const {
   // Itself is skipped by its tree slot, if the last build took it in (an
   // agent asking another crowd's tree, or added since, has none).
   const int index = listIndexOf(agent);
-  const Query q{agent, index >= 0 ? slot_of_[static_cast<size_t>(index)] : -1, agent->position_};
+  Query q{agent, index >= 0 ? slot_of_[static_cast<size_t>(index)] : -1, agent->position_, false};
   if (narrow_ && Within(q.position.x, kNarrowLimit) && Within(q.position.y, kNarrowLimit)) {
+    // Keyed where every key fits: a bound the slots hold, distances below
+    // the range (the only ones offered) and arrivals below the agent count.
+    q.keyed = agent->maxNeighbors_ > 0 && agent->maxNeighbors_ <= kMostKeyed && agent->agentNeighbors_.Empty() &&
+              rangeSq.value > 0 && rangeSq.value < kKeyedRangeLimit && agent_count < (1 << kArrivalBits);
+    if (q.keyed) {
+      for (uint64_t& key : keys_) key = UINT64_MAX;
+      keyCount_ = 0;
+      arrivalCount_ = 0;
+    }
     // An agent of the tree, where the build saw it, lies in its own leaf's
     // box and in every box above it.
     if (q.self >= 0 && build_[static_cast<size_t>(q.self)].position == q.position) {
@@ -267,6 +336,7 @@ void KdTree::computeAgentNeighbors(Agent* agent, IntFloat& rangeSq) const {
     } else {
       queryAgentTree<true>(q, rangeSq, 0);
     }
+    if (q.keyed) takeKeys(q);
   } else {
     queryAgentTree<false>(q, rangeSq, 0);
   }

@@ -176,12 +176,32 @@ class KdTree {
   // The tree slot of each agent of the owner's list, by list index.
   std::vector<int> slot_of_;
   // What every step of one agent's walk reads: the agent, its slot in the
-  // packed arrays (-1 when it is not in the tree), its position.
+  // packed arrays (-1 when it is not in the tree), its position, and
+  // whether its nearest are kept in keys_ (below) instead of its queue.
   struct Query {
     Agent* agent;
     int self;
     Vector2 position;
+    bool keyed;
   };
+  // The nearest of one narrow walk as sorted keys, each a distance above
+  // its arrival number (kArrivalBits): distinct, so ordered as the queue
+  // orders its records (by distance, then as reported), and kept sorted
+  // without a branch, which the walk could not predict. Unused slots hold
+  // the largest key. arrivals_ has the tree slot of each arrival number.
+  static constexpr int kArrivalBits = 20;
+  static constexpr int kMostKeyed = 16;
+  // Distances below this fit above the arrival number.
+  static constexpr int64_t kKeyedRangeLimit = int64_t{1} << (63 - kArrivalBits);
+  mutable uint64_t keys_[kMostKeyed];
+  mutable int keyCount_ = 0;
+  mutable int arrivalCount_ = 0;
+  mutable std::vector<int> arrivals_;
+  template <int Width>
+  void offerKeyed(const int* near, const int64_t* sums, int count, int maxNeighbors, IntFloat& range,
+                  int64_t& bound) const;
+  // The queue of the keyed walk's agent, from its keys.
+  void takeKeys(const Query& q) const;
   template <bool Narrow>
   void queryAgentTree(const Query& q, IntFloat& rangeSq, int start) const;
   void queryAgentTreeFromLeaf(const Query& q, IntFloat& rangeSq) const;
