@@ -7,7 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "app/headless/HeadlessMatch.h"
+#include "field/Field.h"
+#include "refdata/strings/StringManager.h"
+#include "tools/client/LayoutDump.h"
+#include "match/cards/MatchCardDeck.h"
+#include "ui/battle/UIBattle.h"
+#include "ui/framework/notice/UIInform.h"
+#include "ui/framework/notice/UIInform_Item.h"
 #include "engine/input/EventSystem.h"
 #include "match/brain/MatchBrain.h"
 #include "match/session/MatchManager.h"
@@ -26,6 +35,67 @@ namespace clienttest {
 namespace {
 
 using Pointer = screen_test::ScreenDriver::Pointer;
+
+// A point the client's layout file names (tools/client/LayoutDump.h), in
+// the engine's screen pixels (y up); none when the frame has no such name.
+std::optional<Vector2f> LayoutPoint(const engine::Engine& engine, const std::string& prefix) {
+  std::istringstream lines(LayoutDump::Lines(engine, 1.0f));
+  for (std::string line; std::getline(lines, line);) {
+    const size_t y_at = line.rfind(' ');
+    const size_t x_at = y_at == std::string::npos || y_at == 0 ? std::string::npos : line.rfind(' ', y_at - 1);
+    if (x_at == std::string::npos || line.compare(0, x_at, prefix) != 0) continue;
+    const float x = std::stof(line.substr(x_at + 1, y_at - x_at - 1));
+    const float y = std::stof(line.substr(y_at + 1));
+    return Vector2f{x, static_cast<float>(engine.screen().height) - y};
+  }
+  return std::nullopt;
+}
+
+// The first hand slot offering `kind` ("mine", "camp", "unit" ...).
+std::optional<Vector2f> HandSlot(const engine::Engine& engine, const std::string& kind) {
+  for (int i = 0; i < 16; ++i) {
+    if (auto p = LayoutPoint(engine, "hand." + std::to_string(i) + "." + kind)) return p;
+  }
+  return std::nullopt;
+}
+
+// The warning toast with the text of `key` in the battle's own notice
+// layer, or none.
+const UIInform_Item* Warning(const engine::Engine& battle, std::string_view key) {
+  const UIInform* inform = UIInform::instance();
+  if (inform == nullptr || &inform->engine() != &battle) return nullptr;
+  const UIInform_Item* item = inform->Find(StringManager::FindUIString(key));
+  return item != nullptr && item->gameObject()->activeInHierarchy() ? item : nullptr;
+}
+
+// The share of pixels that differ between two captures at half scale in a
+// box of `half` screen pixels about `at` (screen pixels, y up).
+double Changed(const engine::Screenshot& a, const engine::Screenshot& b, Vector2f at, Vector2f half, float height) {
+  constexpr float kScale = 0.5f;
+  int differ = 0;
+  int all = 0;
+  for (int y = static_cast<int>((height - at.y - half.y) * kScale); y < (height - at.y + half.y) * kScale; ++y) {
+    for (int x = static_cast<int>((at.x - half.x) * kScale); x < (at.x + half.x) * kScale; ++x) {
+      if (x < 0 || y < 0 || x >= a.surface()->w || y >= a.surface()->h) continue;
+      differ += a.RgbAt(x, y) != b.RgbAt(x, y) ? 1 : 0;
+      ++all;
+    }
+  }
+  return all > 0 ? static_cast<double>(differ) / all : 0.0;
+}
+
+// A warning with the text of `key` shows, and is drawn where its rectangle
+// is (`before`: the screen before it).
+void ExpectWarningDrawn(screen_test::ScreenDriver& ui, const engine::Screenshot& before, std::string_view key) {
+  const UIInform_Item* item = Warning(ui.engine(), key);
+  ASSERT_NE(item, nullptr) << key << " is not shown";
+  ui.Step(5);
+  const auto after = ui.Capture();
+  ASSERT_NE(after, nullptr);
+  const float height = static_cast<float>(ui.engine().screen().height);
+  EXPECT_GT(Changed(before, *after, ui.Centre(*item->gameObject()), {200, 30}, height), 0.2)
+      << key << " is not drawn where it shows";
+}
 
 TEST_F(LobbyClientTest, TheClientsBattleAnswersTheWindowsMouse) {
   EnterLobby(10);
@@ -72,6 +142,52 @@ TEST_F(LobbyClientTest, TheClientsBattleAnswersTheWindowsMouse) {
     EXPECT_NE(line.find("plays: 0 unlocks"), std::string::npos) << line;
   }
   EXPECT_EQ(UIPopupRoot::instance(), lobby_popups) << "the lobby's popups come back";
+}
+
+// A mine dragged where no mine slot is open builds nothing and says why
+// (the warning drawn over the battle); once a camp has opened a slot, the
+// mine dragged onto it is built.
+TEST_F(LobbyClientTest, TheClientsBattleBuildsADraggedMineOrSaysWhyNot) {
+  EnterLobby(10);
+  ClientMatch::Request request;
+  request.started_match_type = 1;
+  request.person_plays = true;
+  ClientMatch match(PROJECT_DATA_DIR, request);
+  HeadlessMatch& m = match.match();
+  ASSERT_TRUE(match.BuildScreen());
+  engine::Engine& e = m.engine();
+  screen_test::ScreenDriver ui(e, HeadlessMatch::kStepSeconds);
+  ui.set_pointer(Pointer::Mouse);
+  ui.StepUntil([] { return MatchManager::instance()->start_game(); }, 300);
+  const int team = MatchManager::instance()->player()->team_type();
+  const auto mines = [&] { return Field::instance()->GetActorCountByRefID(team, UIBattle::kMineId); };
+
+  const std::optional<Vector2f> mine = HandSlot(e, "mine");
+  const std::optional<Vector2f> own = LayoutPoint(e, "field.own");
+  ASSERT_TRUE(mine && own);
+  ASSERT_FALSE(LayoutPoint(e, "field.mine")) << "no mine slot is open at the start";
+  const auto before = ui.Capture();
+  ASSERT_NE(before, nullptr);
+  ui.Drag(*mine, *own);
+  ui.Step(2);
+  EXPECT_EQ(mines(), 0);
+  ExpectWarningDrawn(ui, *before, "ALARM_BATTLE_MIST");
+  ui.Screenshot("client_battle_mine_refused");
+
+  // The camp goes where it opens a mine slot; the mine dragged onto the
+  // slot is built once the mana is there.
+  const std::optional<Vector2f> camp_slot = HandSlot(e, "camp");
+  const std::optional<Vector2f> camp_cell = LayoutPoint(e, "field.camp");
+  ASSERT_TRUE(camp_slot && camp_cell) << LayoutDump::Lines(e, 1.0f);
+  ui.Drag(*camp_slot, *camp_cell);
+  ASSERT_TRUE(ui.StepUntil([&] { return Field::instance()->GetActorCountByRefID(team, UIBattle::kCampId) == 1; }, 100));
+  std::optional<Vector2f> slot;
+  ASSERT_TRUE(ui.StepUntil([&] { return (slot = LayoutPoint(e, "field.mine")).has_value(); }, 300)) << "the camp opens a mine slot";
+  MatchBrain& player = *MatchManager::instance()->player();
+  ASSERT_TRUE(ui.StepUntil([&] { return player.CanSpawnCard(player.card_deck()->builtin_cards()[0].get(), false); }, 600));
+  ui.Drag(*HandSlot(e, "mine"), *slot);
+  EXPECT_TRUE(ui.StepUntil([&] { return mines() == 1; }, 100)) << "the mine dragged onto its slot is built";
+  ui.Screenshot("client_battle_mine_built");
 }
 
 }  // namespace

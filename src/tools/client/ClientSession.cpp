@@ -12,6 +12,7 @@
 #include "app/bundles/AssetBundleSource.h"
 #include "app/config/CDNConfig.h"
 #include "app/headless/GameData.h"
+#include "app/headless/HeadlessViews.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -22,6 +23,7 @@
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/UIMain.h"
 #include "ui/screens/lobby/UIMenu.h"
+#include "ui/battle/views/BattleViews.h"
 #include "ui/screens/startup/UIStartup.h"
 
 namespace {
@@ -85,6 +87,9 @@ ClientSession::ClientSession(const Setup& setup) : setup_(setup) {
   InstallLobby();
   InstallCeilTest(*assembly.scene().ui_root);
   root_ = engine_->CreateGameObject("MainControl")->AddComponent<MainControl>();
+  // The client's battles and replays show the player's fog and territory
+  // (the mine slots a mine may go to among them), as the host's do.
+  BattleViews::InstallForHeadlessRuns();
 }
 
 ClientSession::~ClientSession() {
@@ -93,6 +98,7 @@ ClientSession::~ClientSession() {
     WaitForNetwork();
     engine_->Tick(kFrameSeconds);
   }
+  HeadlessViews::InstallMaker({});
   ClientAssembly::Uninstall();
   engine::Resources::Clear();
   engine_.reset();

@@ -18,12 +18,19 @@
 #include "engine/ui/RectTransform.h"
 #include "field/Field.h"
 #include "match/session/MatchManager.h"
+#include "match/brain/MatchBrain.h"
+#include "match/cards/MatchCardDeck.h"
+#include "match/fog/MatchFog.h"
 #include "match/territory/DominationData.h"
 #include "refdata/constants/Const.h"
 #include "match/cards/MatchCard.h"
+#include "match/cards/MatchHeroSkill.h"
 #include "refdata/actors/RefActor.h"
 #include "ui/battle/UIBattle.h"
+#include "ui/battle/boards/UIUnlockBoard.h"
+#include "ui/battle/boards/UnlockCardList.h"
 #include "ui/battle/carddeck/UICardDeck.h"
+#include "ui/battle/status/UIPlayerStatus.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
 #include "ui/battle/carddeck/UICardDeck_Upgrade.h"
 #include "ui/battle/territory/DominationMinePosition.h"
@@ -98,10 +105,16 @@ struct LayoutWriter {
       const UICardDeck_Item* item = hand->items[i];
       if (item == nullptr || !item->gameObject()->activeInHierarchy()) continue;
       const char* kind = SlotKind(*item);
+      // A card still unlocking, a skill cooling down (or a slot otherwise
+      // not playable yet) is marked.
+      const MatchCard* card = item->slot.card;
+      const MatchHeroSkill* skill = item->slot.skill;
+      const bool waits = !item->empty() && (!item->slot.interactable || (card != nullptr && card->unlock_remain_frame() > 0) ||
+                                            (skill != nullptr && !skill->CanUse()));
       if (const auto* rect = item->gameObject()->GetComponent<engine::RectTransform>()) {
         const std::array<Vector3f, 4> c = rect->GetWorldCorners();
         if (const std::optional<Vector2f> at = OnScreen(*item->gameObject(), (c[0] + c[2]) * 0.5f)) {
-          Point(fmt::format("hand.{}.{}", i, kind), *at);
+          Point(fmt::format("hand.{}.{}{}", i, kind, waits ? ".waiting" : ""), *at);
         }
       }
     }
@@ -111,10 +124,28 @@ struct LayoutWriter {
       if (const std::optional<Vector2f> at = OnScreen(face, (c[0] + c[2]) * 0.5f)) Point("hand.upgrade", *at);
     }
   }
+  // The open unlock board's cards by what they are: "unlock.0.unit",
+  // "unlock.4.spell", "unlock.2.building".
+  void UnlockItems() {
+    const UIUnlockBoard* board = UIUnlockBoard::instance();
+    if (board == nullptr || &board->engine() != &engine || !board->gameObject()->activeInHierarchy()) return;
+    for (size_t i = 0; i < board->item_count(); ++i) {
+      const UIUnlockBoard::CardItem& item = board->item(i);
+      if (item.root == nullptr || !item.root->activeInHierarchy() || item.entry == nullptr || item.is_used) continue;
+      const auto* rect = item.root->GetComponent<engine::RectTransform>();
+      if (rect == nullptr) continue;
+      const std::array<Vector3f, 4> c = rect->GetWorldCorners();
+      if (const std::optional<Vector2f> at = OnScreen(*item.root, (c[0] + c[2]) * 0.5f)) {
+        Point(fmt::format("unlock.{}.{}", i, KindOf(item.entry->row)), *at);
+      }
+    }
+  }
   static const char* SlotKind(const UICardDeck_Item& item) {
     if (item.empty()) return "empty";
     if (item.slot.skill != nullptr) return "skill";
-    const RefActor* row = item.slot.card != nullptr ? item.slot.card->ref_card() : nullptr;
+    return KindOf(item.slot.card != nullptr ? item.slot.card->ref_card() : nullptr);
+  }
+  static const char* KindOf(const RefActor* row) {
     if (row == nullptr) return "other";
     switch (row->type) {
       case ActorType::Character:
@@ -179,16 +210,66 @@ struct LayoutWriter {
       Cell("field.front", {mid, last});
     }
     Cell("field.enemy", {mid, grid.count_y() - 4});
+    Mana(*match);
     if (FieldDomination* territory = FieldDomination::instance()) {
       std::vector<DominationMinePosition*> slots;
       territory->GetNoneOccupiedMineList(slots);
+      std::vector<IntVector2> closed;
       for (const DominationMinePosition* slot : slots) {
         const IntVector2 c = slot->cell_pos();
-        if (slot->is_occupied() || !battle->CanSpawn(Const::DominationType_Mine, c.x, c.y, false)) continue;
-        Cell("field.mine", c);
-        break;
+        if (slot->is_occupied()) continue;
+        if (battle->CanSpawn(Const::DominationType_Mine, c.x, c.y, false)) {
+          Cell("field.mine", c);
+          return;
+        }
+        closed.push_back(c);
+      }
+      if (const std::optional<IntVector2> camp = CampOpeningAMineSlot(*battle, *match, closed)) Cell("field.camp", *camp);
+    }
+  }
+  // The player's mana as the rules hold it, at its label: "mana 25".
+  void Mana(const MatchManager& match) {
+    const UIPlayerStatus* status = UIPlayerStatus::instance();
+    if (match.player() == nullptr || status == nullptr || status->txt_mana == nullptr) return;
+    const engine::GameObject& label = *status->txt_mana->gameObject();
+    const auto* rect = label.GetComponent<engine::RectTransform>();
+    if (rect == nullptr) return;
+    const std::array<Vector3f, 4> c = rect->GetWorldCorners();
+    const std::optional<Vector2f> at = OnScreen(label, (c[0] + c[2]) * 0.5f);
+    const auto mana = static_cast<long>(std::floor(match.player()->mana()));
+    if (at) Point(fmt::format("mana {}", mana), *at);
+  }
+  // With no mine slot open: the cell nearest to a closed slot where the
+  // camp may stand and from where its reveal opens that slot, as the camp's
+  // preview marks slots while it is dragged.
+  static std::optional<IntVector2> CampOpeningAMineSlot(const UIBattle& battle, const MatchManager& match,
+                                                        const std::vector<IntVector2>& closed) {
+    const MatchBrain* player = match.player();
+    const MatchCardDeck* deck = player != nullptr ? player->card_deck() : nullptr;
+    const MatchCard* camp_card = deck != nullptr ? deck->builtin_cards()[1].get() : nullptr;
+    const RefActor* camp = camp_card != nullptr ? camp_card->ref_card() : nullptr;
+    if (camp == nullptr || closed.empty()) return std::nullopt;
+    const DominationData& grid = match.domination();
+    const MatchFog_Player& fog = match.match_fog().getPlayerData(player->team_type());
+    std::vector<uint8_t> revealed;
+    std::optional<IntVector2> best;
+    int32_t best_distance = 0;
+    for (int32_t y = 0; y < grid.count_y(); ++y) {
+      for (int32_t x = 0; x < grid.count_x(); ++x) {
+        if (!battle.CanSpawn(Const::DominationType_Camp, x, y, false)) continue;
+        RVO::Vector2 at = grid.MakeCellPos(x, y);
+        grid.Snap(Const::DominationType_Camp, at);
+        revealed.assign(fog.fog_data_for_building.begin(), fog.fog_data_for_building.end());
+        fog.Reveal(revealed, match.match_fog().makeBound(at, camp->domination_range), false);
+        for (const IntVector2 slot : closed) {
+          const int32_t d = (slot.x - x) * (slot.x - x) + (slot.y - y) * (slot.y - y);
+          if ((best && d >= best_distance) || !battle.CanSpawn_Mine_By_Camp(slot.x, slot.y, revealed)) continue;
+          best = IntVector2(x, y);
+          best_distance = d;
+        }
       }
     }
+    return best;
   }
 };
 
@@ -200,6 +281,7 @@ std::string Lines(const engine::Engine& engine, float scale) {
   LayoutWriter w{engine, scale, {}, {}};
   for (int i = 0; i < engine.rootCount(); ++i) w.Controls(*engine.GetRoot(i));
   w.HandSlots();
+  w.UnlockItems();
   w.PopupButtons();
   w.FieldPoints();
   return w.out;

@@ -6,12 +6,16 @@
 // pointer can hit (a raycast target); NAME is its path from its root, with
 // "#2", "#3" ... after a path met again in scene order.
 // Over a battle the hand's slots follow by what they offer ("hand.3.unit",
-// "hand.0.empty", "hand.8.mine", "hand.11.skill", "hand.upgrade"), and
+// "hand.0.empty", "hand.8.mine", "hand.11.skill", "hand.upgrade"; a card
+// still unlocking or a skill cooling down ends in ".waiting"), the open
+// unlock board's cards by kind ("unlock.0.unit", "unlock.4.spell"), and
 // anywhere the buttons of the popup in front with their labels ("popup.0
 // Yes"). Then a battle's field points: "field.own" and "field.own2"
 // (open cells of the player's side), "field.front" (the far end of the
-// player's side), "field.mine" (a free mine slot the player may build on)
-// and "field.enemy" (the opponent's hall). The file is written whole to a
+// player's side), "field.mine" (a free mine slot the player may build on),
+// or while there is none "field.camp" (where a camp would open one), and
+// "field.enemy" (the opponent's hall); and "mana N" at the mana's label,
+// N the player's whole mana. The file is written whole to a
 // temporary name and renamed, so a reader never sees half of it.
 
 #include <filesystem>

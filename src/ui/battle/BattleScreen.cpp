@@ -141,7 +141,12 @@ UIMineEffectRoot* MakeMineEffects(engine::GameObject* field_object) {
 void BuildOwnOverlays(engine::Engine& engine, Vector2f pixels) {
   engine::GameObject* root = nullptr;
   const auto overlay = [&]() -> engine::GameObject& {
-    if (root == nullptr) root = PopupSamples::BuildUIRoot(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    if (root == nullptr) {
+      root = PopupSamples::BuildUIRoot(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+      // In screen pixels over the battle canvas: under no canvas the battle's
+      // field camera would show it, off the screen.
+      root->AddComponent<engine::Canvas>();
+    }
     return *root;
   };
   if (const UIPopupRoot* popups = UIPopupRoot::instance(); popups == nullptr || &popups->engine() != &engine) {

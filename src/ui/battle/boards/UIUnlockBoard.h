@@ -147,6 +147,8 @@ class UIUnlockBoard : public UISingleton<UIUnlockBoard> {
   // The row the open frame follows, -1 while it is closed.
   int32_t frame_row() const { return frame_row_; }
   CardItem& item(size_t i) { return items_[i]; }
+  const CardItem& item(size_t i) const { return items_[i]; }
+  size_t item_count() const { return items_.size(); }
 
   // The tutorial director's answers for both boards, absent until it
   // lands: whether steps remain, and whether its step points at an object.
