@@ -2,7 +2,8 @@
 // plays on the tables the client loaded, so the lobby's screens, which
 // point into them, stay whole after it (its icons, its server texts, its
 // milestone road scrolled), also with the stories that a replay start
-// reports to; a refused replay says why on screen.
+// reports to; a refused replay says why on screen; the result's replay
+// closes by a click and leaves no replay intro in the lobby.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,15 @@
 #include "replay/MatchManager_Replay.h"
 #include "tools/LobbyFixture.h"
 #include "tools/client/ClientReplay.h"
+#include "field/Field.h"
+#include "ui/battle/BattleHand.h"
+#include "ui/battle/BattleScreen.h"
+#include "engine/ui/widgets/Button.h"
+#include "ui/battle/replay/UIReplay.h"
+#include "ui/battle/views/BattleView.h"
+#include "ui/screens/match/intro/UIMatchStart.h"
+#include "ui/screens/match/result/UIMatchOver_Replay.h"
+#include "userdata/battlelog/UserMatchLog4.h"
 #include "ui/framework/notice/UIInform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/widgets/LoopScrollRect.h"
@@ -81,6 +91,37 @@ TEST_F(ReplayInLobbyTest, AReplayStartWithStoriesReportsNoPlayerRecordsAndPlays)
   Frames(30);
   ScrollTheRoad();
   EXPECT_TRUE(Showing("lobby"));
+}
+
+TEST_F(ReplayInLobbyTest, TheResultsReplayClosesByAClickAndLeavesNoIntroBehind) {
+  EnterLobby(10);
+  // The result's Replay: its short screen has the replay prepared, which
+  // the client then watches on an engine of its own while the lobby waits.
+  bool prepared = false;
+  UIMatchOver_Replay::prepare_replay() = [&](const std::shared_ptr<UserMatchLog4>&) { prepared = true; };
+  UIMatchOver_Replay* passage = UIMatchOver_Replay::instance();
+  ASSERT_NE(passage, nullptr);
+  passage->StartReplay(std::make_shared<UserMatchLog4>());
+  FramesUntil([&] { return prepared; }, 300);
+  UIMatchOver_Replay::prepare_replay() = nullptr;
+  {
+    ClientReplay watch(PROJECT_DATA_DIR, SampleLog());
+    HeadlessReplay& r = watch.replay();
+    ASSERT_TRUE(BattleView::Attach(r.engine(), *Field::instance()));
+    const UIReplay& screen = *BattleScreen::Build(r.engine(), *Field::instance()).replay;
+    const engine::GameObject& close = *screen.btn_close->gameObject();
+    for (int i = 0; i < 300 && !(r.replay().start_game() && close.activeInHierarchy()); ++i) r.Step();
+    ASSERT_TRUE(r.replay().start_game() && close.activeInHierarchy());
+    screen_test::ScreenDriver ui(r.engine(), HeadlessMatch::kStepSeconds);
+    ui.set_pointer(screen_test::ScreenDriver::Pointer::Mouse);
+    ui.Tap(close);
+    EXPECT_FALSE(screen.gameObject()->activeSelf()) << "the close answers the click";
+    EXPECT_FALSE(r.replay().start_game());
+    BattleHand::Install(nullptr);
+  }
+  Frames(120);
+  EXPECT_FALSE(UIMatchStart::instance()->gameObject()->activeInHierarchy()) << "no replay intro opens after it";
+  EXPECT_FALSE(passage->gameObject()->activeSelf());
 }
 
 TEST_F(ReplayInLobbyTest, ARefusedReplaySaysWhyOnScreen) {

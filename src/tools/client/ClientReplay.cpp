@@ -13,6 +13,7 @@
 #include "ui/framework/notice/UIInform.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/screens/match/result/UIMatchOver.h"
+#include "ui/screens/match/result/UIMatchOver_Replay.h"
 
 ClientReplay::ClientReplay(const std::filesystem::path& data_folder, const std::filesystem::path& log_file) {
   std::string error;
@@ -28,6 +29,14 @@ ClientReplay::ClientReplay(const std::filesystem::path& data_folder, std::shared
 
 void ClientReplay::Start(const std::filesystem::path& data_folder, std::shared_ptr<MatchLog> log) {
   if (MatchManager* session = MatchManager::instance()) session->DestroySingleton();
+  // The result's short screen before its replay has done its part once the
+  // replay is prepared. Left up while the lobby's engine waits, it would
+  // hold the replay screen's close (which waits while it shows) and open
+  // the replay's intro in the lobby after the replay.
+  if (UIMatchOver_Replay* before = UIMatchOver_Replay::instance(); before != nullptr && before->gameObject()->activeSelf()) {
+    before->StopAllCoroutines();
+    before->gameObject()->SetActive(false);
+  }
   client_root_ = engine::MainControl::find();
   client_inform_ = UIInform::instance();
   client_popups_ = UIPopupRoot::instance();
