@@ -32,16 +32,19 @@ TEST(SampleComputerTest, TheBuildOrderComputerScoutsWithItsScanSpell) {
   EXPECT_GT(r.units_spawned, 0);
 }
 
-// A defence that takes the command slot while the build order's third
-// unlock waits for mana gives the step back: the hall, which needs three
-// cards, goes up to tier 2 in most whole matches (it lost the step and
-// reached tier 2 in none of these seeds).
+// The hall, which needs three cards and 30 mana, goes up to tier 2 in
+// nearly every whole match. Two faults held it back: a defence that took
+// the command slot while the build order's third unlock waited for mana
+// dropped the step (tier 2 in none of seeds 1 to 10), and the low upgrade
+// waited for more than 100 mana when the hall refills to 50, so it came
+// only once mines lifted the mana past 60, often after the match was won
+// (tier 2 in 14 of these 20 seeds; 20 now).
 TEST(SampleComputerTest, TheBuildOrderComputerReachesTierTwo) {
   int reached = 0;
-  for (uint32_t seed = 1; seed <= 10; ++seed) {
+  for (uint32_t seed = 1; seed <= 20; ++seed) {
     if (ComputerRecord(seed, false, 0).tier2_frame >= 0) ++reached;
   }
-  EXPECT_GE(reached, 6);
+  EXPECT_GE(reached, 18);
 }
 
 // The graphs' mine tactic counts the camp steps to each free mine by the

@@ -32,7 +32,14 @@ void AITactic_UpgradeTownHall::Analyze() {
   int32_t margin = tier() == 1 ? 30 : 50;
   int32_t m_int = int_mana();
   if (m_int < cost) return;
-  _desirity = m_int > cost + margin ? AIConst::Desirity_High : AIConst::Desirity_Low;
+  // The margin is waited for only where the hall's refill can bring it:
+  // when the refill pays the cost but stops below cost + margin (it refills
+  // to 50 at tier 1 against 30 + 30 on the sample data), the cap is the
+  // most the mana reaches without mines, so the upgrade is wanted there.
+  const int32_t cap = AIConst::ToInt(_owner->mana_max());
+  const bool cap_below_margin = cost <= cap && cap < cost + margin;
+  const bool wanted = m_int > cost + margin || (cap_below_margin && m_int >= cap);
+  _desirity = wanted ? AIConst::Desirity_High : AIConst::Desirity_Low;
 }
 
 bool AITactic_UpgradeTownHall::AnalyzeCustom() {

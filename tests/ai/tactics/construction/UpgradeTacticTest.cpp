@@ -1,5 +1,6 @@
 // When the computer raises its town hall.
 #include "actors/buildings/TownHall.h"
+#include "ai/AIConst.h"
 #include "ai/TacticFixture.h"
 #include "ai/tactics/construction/AITactic_UpgradeTownHall.h"
 
@@ -49,6 +50,29 @@ TEST_F(UpgradeTacticTest, MarginAboveTheCostDecidesHowMuchTheComputerWantsIt) {
   ai_->SetCurrentTier(1);
   tactic_.Analyze();
   EXPECT_EQ(tactic_.desirity(), 0);
+}
+
+// A hall that refills to less than cost + margin (50 against 30 + 30 on
+// the sample data) wants its upgrade once the refill is done: without
+// mines the mana grows no further. A cap that does not pay the cost, or
+// one above the margin, leaves the margin rule alone.
+TEST_F(UpgradeTacticTest, ACapBelowTheMarginIsAsMuchAsTheComputerWaitsFor) {
+  const int32_t cap = AIConst::ToInt(ai_->mana_max());
+  const double full = cap;
+  ASSERT_GT(cap, 30);
+  ai_->SetCurrentTier(1);
+  struct Case {
+    int32_t cost;
+    double mana;
+    int32_t desirity;
+  };
+  for (Case c : {Case{cap - 20, full - 1.0, 1}, Case{cap - 20, full, 2}, Case{cap - 30, full, 1},
+                 Case{cap + 1, full + 1.0, 1}}) {
+    tactic_.SetCosts(c.cost, 200);
+    ai_->AddMana(IntFloat(c.mana) - ai_->mana_ifloat(), 0);
+    tactic_.Analyze();
+    EXPECT_EQ(tactic_.desirity(), c.desirity) << c.cost << " " << c.mana;
+  }
 }
 
 TEST_F(UpgradeTacticTest, AnUpgradingHallWaitsItsWholeSecondsAsFrames) {
