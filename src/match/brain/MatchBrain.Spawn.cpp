@@ -515,13 +515,16 @@ void MatchBrain::RecordHit(IntFloat damage, bool on_opponent) {
   if (on_opponent && _field_record.first_hit_frame < 0) _field_record.first_hit_frame = frame();
 }
 
-// Units (the hero among them) and buildings other than the hall; spells
-// are counted as plays.
+// Units (the hero among them) and buildings other than halls (a team
+// member's main and sub halls among them, which would count as towers);
+// spells are counted as plays.
 void MatchBrain::CountSpawned(const BaseActor& actor) {
+  const RefActor* row = actor.ref_data();
+  const bool hall = row != nullptr && row->domination_type == Const::DominationType_TownHall;
   if (actor.is_character() || actor.is_hero()) {
     if (_field_record.units_spawned == 0) _field_record.first_unit_frame = frame();
     ++_field_record.units_spawned;
-  } else if (actor.is_building() && actor.ref_id() != Const::ActorID_TownHall) {
+  } else if (actor.is_building() && actor.ref_id() != Const::ActorID_TownHall && !hall) {
     ++_field_record.buildings_spawned;
     CountBuildingKind(actor);
   }

@@ -12,6 +12,7 @@
 #include "match/services/MatchPlayerData.h"
 #include "match/log/MatchPlayerLog.h"
 #include "match/services/MatchPresentation.h"
+#include "refdata/constants/Const.h"
 #include "refdata/constants/ConstCodes.h"
 #include "refdata/constants/GameConstMatch.h"
 #include "refdata/actors/RefActor.h"
@@ -32,7 +33,11 @@ void MatchManager::OnBuildingDestroyed(Building* building, BaseActor* attacker) 
   if (building == nullptr) return;
   MatchBrain* owner = building->owner_brain();
   if (owner != nullptr) owner->OnBuildingDestroyed(building, attacker);
-  if (owner != nullptr && building->ref_id() != Const::ActorID_TownHall) ++owner->field_record().buildings_lost;
+  // Halls are not counted, a team member's main and sub halls among them.
+  const RefActor* row = building->ref_data();
+  const bool hall = building->ref_id() == Const::ActorID_TownHall ||
+                    (row != nullptr && row->domination_type == Const::DominationType_TownHall);
+  if (owner != nullptr && !hall) ++owner->field_record().buildings_lost;
   MatchBrain* by = attacker != nullptr ? attacker->owner_brain() : nullptr;
   if (by != nullptr && by != owner) {
     if (MatchPlayerLog* log = by->player_match_log()) log->Record_BuildingDestroy(building->ref_id());

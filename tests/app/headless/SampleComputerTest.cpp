@@ -7,6 +7,7 @@
 #include "app/headless/HeadlessMatch.h"
 #include "engine/log/Log.h"
 #include "match/brain/MatchBrain.h"
+#include "match/session/MatchManager.h"
 #include "match/stats/MatchFieldRecord.h"
 
 namespace {
@@ -45,6 +46,23 @@ TEST(SampleComputerTest, TheBuildOrderComputerReachesTierTwo) {
     if (ComputerRecord(seed, false, 0).tier2_frame >= 0) ++reached;
   }
   EXPECT_GE(reached, 18);
+}
+
+// A team member's main and sub halls, which stand from the start, are no
+// buildings it put up (they were counted as towers).
+TEST(SampleComputerTest, ATeamMembersHallsAreNotCountedAsItsBuildings) {
+  HeadlessMatchOptions o;
+  o.data_folder = PROJECT_DATA_DIR;
+  o.map_id = 300;
+  o.max_frames = 40;
+  engine::LogCapture quiet;
+  HeadlessMatch m(o, LoadMatchScript(PROJECT_DATA_DIR "/scripts/team.txt"));
+  m.Run([](const HeadlessMatch&) {});
+  for (const MatchBrain* brain : m.match().brains()) {
+    if (brain == nullptr) continue;
+    EXPECT_EQ(brain->field_record().buildings_spawned, 0) << brain->member_id();
+    EXPECT_EQ(brain->field_record().towers_built, 0) << brain->member_id();
+  }
 }
 
 // The graphs' mine tactic counts the camp steps to each free mine by the
