@@ -1,6 +1,7 @@
 #include "ai/tactics/AITactic.h"
 
 #include "ai/AIConst.h"
+#include "ai/analysis/AIFieldStatus.h"
 #include "ai/commands/AICommand.h"
 #include "foundation/FrameTime.h"
 #include "ai/brain/MatchBrain_AI.h"
@@ -8,6 +9,7 @@
 #include "match/cards/MatchCard_Hero.h"
 #include "match/fog/MatchFog.h"
 #include "match/session/MatchManager.h"
+#include "match/session/MatchSides.h"
 #include "refdata/constants/ConstCodes.h"
 #include "refdata/bots/RefBotBuildOrder.h"
 
@@ -75,6 +77,12 @@ bool AITactic::hero_on_deck_alive() const {
 int32_t AITactic::now() { return FrameTime::frame; }
 
 bool AITactic::graph_configured() const { return _owner != nullptr && _owner->battle_ai_config().has_value(); }
+
+int32_t AITactic::weighed_mine_count() const {
+  constexpr int32_t kEveryThreshold = 99;
+  if (match_sides::Is3v3MapStyle()) return kEveryThreshold;
+  return _ai_field_status != nullptr ? _ai_field_status->ally_mine_count() : 0;
+}
 
 RefBotBuildOrder* AITactic::served_build_order() const {
   if (_current_build_order == nullptr || _check_build_order_result != CheckBuildOrderResult::Exist_DoNow) {

@@ -82,6 +82,11 @@ class AITactic {
   void HandOnBuildOrder(AICommand& command);
   // The owner plays with an AI configuration (behaviour graphs).
   bool graph_configured() const;
+  // The owner's mines as its unlocks and attacks weigh them. On a team map
+  // the computer builds none (its mine tactics stay off there), so the
+  // count stands as high as any of those thresholds asks: mines it never
+  // builds must not hold its deck back.
+  int32_t weighed_mine_count() const;
   // Every AI step happens in one match frame.
   static int32_t now();
 

@@ -4,6 +4,7 @@
 
 #include "ai/AIConst.h"
 #include "ai/AIFixture.h"
+#include "ai/tactics/fight/AITactic_Offense.h"
 #include "engine/log/Log.h"
 #include "refdata/constants/ConstKeys.h"
 #include "refdata/bots/RefBotBuildOrder.h"
@@ -132,6 +133,22 @@ TEST_F(BuildOrderTest, ThreeVsThreeMapHasNoPendingStep) {
   t.Init(&ai);
   t.CheckBotBuildOrder(AIConst::BotBuildOrderType_UnlockUnit);
   EXPECT_EQ(t.check_build_order_result(), AITactic::CheckBuildOrderResult::No_Order);
+}
+
+// The attack waits for two mines; on a team map, where the computer builds
+// none, mines hold it back no longer (the team's computers used to defend
+// only).
+TEST_F(BuildOrderTest, ATeamMapsComputerAttacksWithoutMines) {
+  engine::LogCapture quiet;
+  for (int32_t field : {1, 300}) {
+    MatchBrain_AI& ai = StartAI(field);
+    while (ai.current_build_order_index() != -1) ai.MoveToNextBuildOrder();
+    SetMana(50);
+    AITactic_Offense offense;
+    offense.Init(&ai);
+    offense.Analyze();
+    EXPECT_EQ(offense.desirity() != AIConst::Desirity_None, field == 300) << field;
+  }
 }
 
 TEST_F(BuildOrderTest, NoRulesStepUntilTheDataIsLoadedAndNoneWithoutThinkingInReplays) {

@@ -75,7 +75,7 @@ void AITactic_Offense::Analyze() {
     case CheckBuildOrderResult::No_Order:
       break;
   }
-  if (_ai_field_status->ally_mine_count() < 2) return;
+  if (weighed_mine_count() < 2) return;
   power_in_barracks = _owner->CalcPower_From_Barracks();
   power_in_build = _owner->CalcPower_From_Build();
   power_total = power_in_barracks + power_in_build;

@@ -171,7 +171,7 @@ void AITactic_UnlockUnit::Analyze() {
   } else {
     if (mana() < 40.0f || UnlockCount(_owner) > 5) return;
     MatchManager* m = MatchManager::instance();
-    int32_t mines = _ai_field_status->ally_mine_count();
+    int32_t mines = weighed_mine_count();
     if (m != nullptr && !m->is_3v3_map_style() && (tier() == 1 ? mines < 1 : mines < 3)) return;
     if (!ChooseUnlockUnit() || mana() < static_cast<float>(_unlock_target_unit->unlock_cost)) {
       _unlock_target_unit = nullptr;
