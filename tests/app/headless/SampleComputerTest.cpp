@@ -48,6 +48,24 @@ TEST(SampleComputerTest, TheBuildOrderComputerReachesTierTwo) {
   EXPECT_GE(reached, 18);
 }
 
+// Each computer's data names a barracks and a tower (two unlock steps of
+// the build order, two card nodes of the opening graph); an unlocked one
+// goes up ahead of a squad's units, where the computer defends or gathers
+// to attack. The build order built neither before, the graphs one in 2 of
+// 100 soak matches.
+TEST(SampleComputerTest, EachComputerBuildsTheBarracksAndTowerItsDataNames) {
+  for (bool graphs : {false, true}) {
+    int barracks = 0, towers = 0;
+    for (uint32_t seed = 1; seed <= 10; ++seed) {
+      const MatchFieldRecord r = ComputerRecord(seed, graphs, 0);
+      barracks += r.barracks_built > 0 ? 1 : 0;
+      towers += r.towers_built > 0 ? 1 : 0;
+    }
+    EXPECT_GE(barracks, 4) << (graphs ? "graphs" : "build order");
+    EXPECT_GE(towers, 2) << (graphs ? "graphs" : "build order");
+  }
+}
+
 // A team member's main and sub halls, which stand from the start, are no
 // buildings it put up (they were counted as towers).
 TEST(SampleComputerTest, ATeamMembersHallsAreNotCountedAsItsBuildings) {

@@ -9,6 +9,9 @@
 #include "foundation/pools/ListCache.h"
 #include "match/territory/DominationData.h"
 #include "ai/brain/MatchBrain_AI.h"
+#include "field/Field.h"
+#include "match/cards/MatchCardDeck.h"
+#include "refdata/constants/ConstCodes.h"
 
 namespace AISquad {
 
@@ -20,6 +23,9 @@ bool IsSpell(const MatchCard& card) {
 bool IsAffordable(const MatchCard* card, int32_t tier, int32_t mana_max) {
   if (card == nullptr || card->ref_card() == nullptr) return false;
   if (card->unlock_remain_frame() >= 1) return false;
+  // A tower or barracks is no squad member: the defence puts one up by its
+  // own rule (else a barracks could go out as a tanker, several at once).
+  if (card->is_building()) return false;
   const RefActor& row = *card->ref_card();
   return row.tier <= tier && row.single_training_cost() <= mana_max;
 }
@@ -55,6 +61,39 @@ int32_t AddEntries(ParamList& list, const MatchCard& card, int32_t mana, IntVect
   if (n <= 0) return 0;
   for (int32_t i = 0; i < n; ++i) list.push_back(AICommand_Param::Create(card.index(), pos.x, pos.y));
   return n * cost;
+}
+
+namespace {
+
+// One of the owner's buildings of that card stands on the field.
+bool Stands(const MatchBrain_AI& owner, int32_t ref_id) {
+  const Field* field = Field::instance();
+  if (field == nullptr) return false;
+  for (const BaseActor* actor : field->GetActorList(owner.team_type())) {
+    if (actor->ref_id() == ref_id && actor->owner_brain() == &owner) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int32_t AddWaitingBuilding(ParamList& list, const MatchBrain_AI& owner, int32_t tier, int32_t budget, IntVector2 pos) {
+  const MatchCardDeck* deck = owner.card_deck();
+  if (deck == nullptr) return 0;
+  for (const auto& slot : deck->cards()) {
+    const MatchCard* card = slot.get();
+    if (card == nullptr || card->ref_card() == nullptr || !card->is_building() || card->unlock_remain_frame() >= 1) {
+      continue;
+    }
+    const int32_t id = card->ref_id();
+    if (id == Const::ActorID_Mine || id == Const::ActorID_BlackMine || id == Const::ActorID_Camp) continue;
+    const RefActor& row = *card->ref_card();
+    const int32_t cost = row.single_training_cost();
+    if (row.tier > tier || cost == 0 || cost > budget || Stands(owner, id)) continue;
+    list.push_back(AICommand_Param::Create(card->index(), pos.x, pos.y));
+    return cost;
+  }
+  return 0;
 }
 
 int32_t RangeOffsetY(const RefActor& row, IntFloat factor) {

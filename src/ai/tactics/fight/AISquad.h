@@ -24,8 +24,8 @@ namespace AISquad {
 
 using ParamList = std::vector<AICommand_Param*>;
 
-// A card that may join a squad: in its slot, unlocked, of a tier up to
-// `tier` and costing at most `mana_max` a unit.
+// A card that may join a squad: in its slot, unlocked, no building, of a
+// tier up to `tier` and costing at most `mana_max` a unit.
 bool IsAffordable(const MatchCard* card, int32_t tier, int32_t mana_max);
 bool IsSpell(const MatchCard& card);
 
@@ -78,6 +78,14 @@ void MakeRoom();
 // buys and the squad's `total` still allows; returns the mana they cost.
 int32_t AddEntries(ParamList& list, const MatchCard& card, int32_t mana, IntVector2 pos, int32_t per_card,
                    int32_t total);
+
+// A tower or barracks the computer unlocked (a card its data named; mines
+// and camps have their own tactics) goes up ahead of a squad's units: the
+// first in slot order of a tier up to `tier`, costing at most `budget`, of
+// which none of the owner's stands. Appends its entry at `pos` (the squad's
+// command places it on the nearest cell its kind may take) and returns its
+// cost, 0 when there is none.
+int32_t AddWaitingBuilding(ParamList& list, const MatchBrain_AI& owner, int32_t tier, int32_t budget, IntVector2 pos);
 
 // Repeats `pick(mana_max)` and `build(card, mana_max)` (mana used) until no
 // card is left, the budget is overdrawn or the squad is full. A pick that

@@ -244,6 +244,7 @@ void AITactic_Defense::BuildDefenseSquard(ParamList& list) {
   int32_t budget = SquadBudget();
   if (budget < 1) return;
   int32_t t = tier();
+  budget -= AISquad::AddWaitingBuilding(list, *_owner, t, budget, _target_pos);
   MatchCard* air = PickAirUnit(t, budget);
   if (_enemy_squard_air_unit) {
     // Bounded by the enemy's air value, not the budget: the budget may go

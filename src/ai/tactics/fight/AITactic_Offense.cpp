@@ -7,6 +7,7 @@
 #include "ai/AIConst.h"
 #include "ai/analysis/AIFieldStatus.h"
 #include "ai/graph/AIManager.h"
+#include "ai/tactics/fight/AISquad.h"
 #include "engine/log/Log.h"
 #include "foundation/FrameTime.h"
 #include "foundation/random/SharedRandom.h"
@@ -122,6 +123,7 @@ void AITactic_Offense::BuildOffenseSquard(ParamList& list) {
   int32_t budget = SquadBudget();
   if (budget <= 0) return;
   int32_t t = tier();
+  budget -= AISquad::AddWaitingBuilding(list, *_owner, t, budget, _target_pos);
   // Three plans: 1/2 tanker-led, 1/4 heavy tanker, 1/4 with a splash dealer.
   bool first = Util::BoolRandom(0.5f);
   bool second = !first && Util::BoolRandom(0.5f);

@@ -17,6 +17,7 @@
 #include "refdata/constants/ConstCodes.h"
 #include "refdata/actors/RefActor.h"
 #include "refdata/actors/RefActorCounter.h"
+#include "refdata/bots/RefBotBuildOrder.h"
 #include "refdata/RefDataManager.h"
 
 bool AITactic_UnlockUnit::IsExcluded(int32_t ref_id) {
@@ -165,8 +166,12 @@ void AITactic_UnlockUnit::Analyze() {
     return;
   }
   if (_check_build_order_result == CheckBuildOrderResult::Exist_DoNow) {
-    // The step's own card is not read: the counter choice decides.
-    if (!ChooseUnlockUnit()) return;
+    // A step that names a building of the cards brought unlocks it; for a
+    // unit, or a building already in the deck, not brought or above the
+    // computer's tier, the counter choice decides.
+    const int32_t named = _current_build_order->param1;
+    if (named != 0) SetUnlockUnit(named, ActorType::Building);
+    if (_unlock_target_unit == nullptr && !ChooseUnlockUnit()) return;
     _desirity = AIConst::Desirity_High;
   } else {
     if (mana() < 40.0f || UnlockCount(_owner) > 5) return;

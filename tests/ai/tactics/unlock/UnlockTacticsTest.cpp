@@ -6,6 +6,7 @@
 #include "ai/tactics/unlock/AITactic_UnlockUnit.h"
 #include "ai/tactics/unlock/AITactic_UnlockUnit_ForLogic.h"
 #include "refdata/actors/RefActorBasePower.h"
+#include "refdata/bots/RefBotBuildOrder.h"
 
 namespace ai_test {
 namespace {
@@ -49,6 +50,45 @@ TEST_F(UnlockTacticsTest, BuildOrderModeKeepsPaceWithTheHumansUnlocksAndMines) {
     if (s.human_card != 0) PlayerCard(human_slot++, s.human_card);
     while (mines < s.mines) MineAt(Centre(mines++ * 2, 3));
     EXPECT_EQ(Rate(s.mana), s.desirity) << ai_slot << "/" << human_slot << " mines " << mines << " mana " << s.mana;
+  }
+}
+
+// The build order's first step (due at frame 0) naming a card: a building
+// of the cards brought is unlocked as named; a unit, or a building already
+// in the deck, leaves the choice to the counter rule, which takes units.
+class NamedStepTest : public TacticFixture {};
+
+TEST_F(NamedStepTest, AStepNamingABuildingUnlocksItAndAnyOtherLeavesTheCounterChoice) {
+  engine::LogCapture quiet;
+  RefBotBuildOrder* step = ai_->current_build_order();
+  ASSERT_NE(step, nullptr);
+  ASSERT_EQ(step->command, AIConst::BotBuildOrderType_UnlockUnit);
+  // The sample step is put back however the test ends.
+  struct Restore {
+    RefBotBuildOrder* step;
+    int32_t param1;
+    ~Restore() { step->param1 = param1; }
+  } restore{step, step->param1};
+  struct Case {
+    int32_t named;
+    bool barracks_in_deck;
+    int32_t expected;  // the unlocked card's id, or 0 for a unit of the counter choice
+  };
+  for (Case c : {Case{2, false, 2}, Case{10, false, 10}, Case{100, false, 0}, Case{2, true, 0}}) {
+    step->param1 = c.named;
+    if (c.barracks_in_deck) AICard(0, 2);
+    AITactic_UnlockUnit unlock;
+    unlock.Init(ai_);
+    SetMana(50);
+    NewPictures();
+    unlock.Analyze();
+    ASSERT_NE(unlock.unlock_target_unit(), nullptr) << c.named;
+    if (c.expected != 0) {
+      EXPECT_EQ(unlock.unlock_target_unit()->id, c.expected);
+    } else {
+      EXPECT_EQ(unlock.unlock_target_unit()->type, ActorType::Character) << c.named;
+    }
+    EXPECT_TRUE(unlock.is_high()) << c.named;
   }
 }
 
