@@ -66,6 +66,33 @@ TEST(SampleComputerTest, EachComputerBuildsTheBarracksAndTowerItsDataNames) {
   }
 }
 
+// The team's sub members play graphs too: with a view of each card of
+// their decks in the AI card picks they unlock and field several (they had
+// none and played one card).
+TEST(SampleComputerTest, TeamGraphComputersPlaySeveralCardsOfTheirDecks) {
+  int three_or_more = 0, members = 0;
+  for (uint32_t seed = 1; seed <= 3; ++seed) {
+    HeadlessMatchOptions o;
+    o.data_folder = PROJECT_DATA_DIR;
+    o.seed = seed;
+    o.map_id = 300;
+    o.ai_graphs = true;
+    engine::LogCapture quiet;
+    HeadlessMatch m(o, LoadMatchScript(PROJECT_DATA_DIR "/scripts/team.txt"));
+    m.Run([](const HeadlessMatch&) {});
+    for (const MatchBrain* brain : m.match().brains()) {
+      if (brain == nullptr || !brain->is_ai()) continue;
+      size_t played = 0;
+      for (const BattleCardItem& item : brain->deck_list()) played += brain->field_record().Played(item.ref_id) ? 1 : 0;
+      EXPECT_GE(played, 2u) << "seed " << seed << " member " << brain->member_id();
+      three_or_more += played >= 3 ? 1 : 0;
+      ++members;
+    }
+  }
+  EXPECT_EQ(members, 15);
+  EXPECT_GE(three_or_more, 10);
+}
+
 // A team member's main and sub halls, which stand from the start, are no
 // buildings it put up (they were counted as towers).
 TEST(SampleComputerTest, ATeamMembersHallsAreNotCountedAsItsBuildings) {
