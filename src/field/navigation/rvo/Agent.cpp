@@ -1,6 +1,8 @@
 #include "field/navigation/rvo/Agent.h"
 
 #include <bit>
+#include <cstddef>
+#include <new>
 
 #include "field/navigation/rvo/KdTree.h"
 #include "field/navigation/rvo/Obstacle.h"
@@ -11,6 +13,49 @@
 namespace RVO {
 
 std::vector<Line> Agent::projLines;
+
+namespace {
+
+// The blocks agents are made in, and the places of deleted agents, taken
+// again first. Never given back: the agents' pool keeps its agents for the
+// life of the process.
+struct AgentBlocks {
+  static constexpr std::size_t kPerBlock = 256;
+  std::vector<void*> free;
+  unsigned char* next = nullptr;
+  std::size_t left = 0;
+};
+
+AgentBlocks& Blocks() {
+  static AgentBlocks* const blocks = new AgentBlocks();
+  return *blocks;
+}
+
+}  // namespace
+
+void* Agent::operator new(std::size_t size) {
+  // The class is final: every agent is of this size.
+  (void)size;
+  AgentBlocks& blocks = Blocks();
+  if (!blocks.free.empty()) {
+    void* p = blocks.free.back();
+    blocks.free.pop_back();
+    return p;
+  }
+  if (blocks.left == 0) {
+    blocks.next = static_cast<unsigned char*>(
+        ::operator new(AgentBlocks::kPerBlock * sizeof(Agent), std::align_val_t{alignof(Agent)}));
+    blocks.left = AgentBlocks::kPerBlock;
+  }
+  void* p = blocks.next;
+  blocks.next += sizeof(Agent);
+  --blocks.left;
+  return p;
+}
+
+void Agent::operator delete(void* p) noexcept {
+  if (p != nullptr) Blocks().free.push_back(p);
+}
 
 namespace {
 

@@ -26,7 +26,7 @@ namespace RVO {
 class Obstacle;
 class Simulator;
 
-class Agent {
+class Agent final {
  public:
   // What the step reads and writes of every agent, packed at the front so
   // that the tree build, the velocity choice and the move each touch one or
@@ -63,6 +63,13 @@ class Agent {
   Agent() = default;
   Agent(const Agent&) = delete;
   Agent& operator=(const Agent&) = delete;
+
+  // Agents made on the heap lie side by side in blocks of their own, not
+  // among the other objects of their actors: a crowd step walks every
+  // agent, and a large crowd then reads a few hundred kilobytes instead of
+  // lines spread over the whole heap. Where an agent lies decides nothing.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p) noexcept;
 
   // Readies a pooled agent for a new life (see the definition for what it keeps).
   void Reset();
