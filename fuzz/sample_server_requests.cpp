@@ -67,6 +67,13 @@ constexpr int32_t kOperations[] = {
     MessageID::QuestDailyCastle_Reward,
     MessageID::Quest_Complete,
     MessageID::RenameUser,
+    MessageID::Guild_Join_Ack,
+    MessageID::Guild_Join_Req_Cancle,
+    MessageID::LinkDevice_FindCode,
+    MessageID::LinkDevice_GenerateCode,
+    MessageID::LinkDevice_Link,
+    MessageID::RegistEmail,
+    MessageID::UseCoupon,
 };
 
 constexpr std::string_view kFields[] = {
@@ -77,7 +84,7 @@ constexpr std::string_view kFields[] = {
     "search_conditions", "search_string", "season_acc_play_time", "season_seq", "seq", "shop_item_id", "slogan",
     "slot_id", "start", "stop", "target_user_id", "trophy_type", "type", "user_id", "value", "client_id",
     "session_id", "accept", "attendance_id", "attendance_step", "chat", "friends", "region", "req_time",
-    "shard_id", "message",
+    "shard_id", "message", "email_type", "email_address", "link_code", "uuid", "fb_id",
 };
 
 SampleAnswers& Answers(bool samples) {

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the sample server as a stored row of its
 // player's state: the first byte picks the part (0 the wallet and cards,
-// 1 the guilds, 2 the mailbox, 3 the quests), the rest is the row's text.
+// 1 the guilds, 2 the mailbox, 3 the quests, 4 the settings, 5 the account
+// list), the rest is the row's text.
 // A row is taken whole or refused with an error that changes nothing; the
 // server then answers its calls over what it holds, never crashing.
 #include <cstddef>
@@ -39,9 +40,9 @@ void Call(int32_t id, const char* field = nullptr, int32_t value = 0) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   static const std::map<std::string, std::string> seed = Answers().Snapshot();
-  static const char* const kParts[] = {"cards", "guilds", "mail", "quests"};
+  static const char* const kParts[] = {"cards", "guilds", "mail", "quests", "settings", "accounts"};
   Answers().Restore(seed);
-  const std::string part = kParts[data[0] % 4];
+  const std::string part = kParts[data[0] % 6];
   try {
     Answers().Restore({{part, std::string(reinterpret_cast<const char*>(data + 1), size - 1)}});
   } catch (const std::exception&) {
@@ -56,5 +57,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Call(MessageID::QuestDailyCastle_Reward, "slot_id", 1);
   Call(MessageID::AttendanceReward, "attendance_id", 1);
   Call(MessageID::Upgrade_Card, "card_ref_id", 102);
+  Call(MessageID::Guild_CardSupport_Request, "ref_id", 101);
   return 0;
 }

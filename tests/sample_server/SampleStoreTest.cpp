@@ -63,6 +63,21 @@ class SampleStoreTest : public ::testing::Test {
     sqlite3_close(db);
   }
 
+  // The stored body of `account`'s `part`, read outside the server.
+  std::string Body(const std::string& account, const std::string& part) {
+    sqlite3* db = nullptr;
+    std::string body;
+    if (sqlite3_open(file.string().c_str(), &db) != SQLITE_OK) return body;
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(db, "SELECT body FROM account_part WHERE account = ?1 AND part = ?2", -1, &select, nullptr);
+    sqlite3_bind_text(select, 1, account.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(select, 2, part.c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(select) == SQLITE_ROW) body = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+    sqlite3_finalize(select);
+    sqlite3_close(db);
+    return body;
+  }
+
   std::filesystem::path folder;
   std::filesystem::path file;
 };
@@ -128,6 +143,61 @@ TEST_F(SampleStoreTest, AFailureInsideTheTransactionLeavesTheClaimWholeOrAbsent)
   EXPECT_EQ(Gold(*Call(*restarted, MessageID::Login)), "2600");
 }
 
+// Each device's account, with what its calls changed, comes back after a
+// restart under the same id, apart from the other's.
+TEST_F(SampleStoreTest, ARestartKeepsEachAccountApart) {
+  auto log_in = [](SampleAnswers& answers, const std::string& uuid) {
+    MsgPackMessage request;
+    request.put(NetConst::Message_ID, MsgPackValue(MessageID::Login));
+    request.put("uuid", MsgPackValue(uuid));
+    return answers.Call(request);
+  };
+  int64_t second = 0;
+  {
+    SampleStore store(file, false);
+    auto answers = Run(store);
+    ASSERT_EQ(log_in(*answers, "device-a")->getLong("client_id"), 7001);
+    const auto login = log_in(*answers, "device-b");
+    second = login->getLong("client_id");
+    MsgPackMessage upgrade;
+    upgrade.put(NetConst::Message_ID, MsgPackValue(MessageID::Upgrade_Card));
+    upgrade.put(NetConst::Message_ClientID, MsgPackValue(static_cast<int32_t>(second)));
+    upgrade.put(NetConst::Message_SessionID, MsgPackValue(static_cast<int32_t>(login->getLong("session_id"))));
+    upgrade.put("card_ref_id", MsgPackValue(102));
+    ASSERT_TRUE(answers->Call(upgrade)->succeeded());
+  }
+  SampleStore store(file, false);
+  auto answers = Run(store);
+  const auto b = log_in(*answers, "device-b");
+  EXPECT_EQ(b->getLong("client_id"), second);
+  const auto a = log_in(*answers, "device-a");
+  EXPECT_EQ(a->getLong("client_id"), 7001);
+  EXPECT_EQ(Gold(*a), "2500") << "the other account's level-up is not this one's";
+  EXPECT_NE(Gold(*b), "2500");
+}
+
+// A file of the first schema kept the guilds under the sample's account;
+// upgraded, the guild the player was in is still theirs.
+TEST_F(SampleStoreTest, AFileOfTheFirstSchemaKeepsItsGuild) {
+  {
+    SampleStore store(file, false);
+    ASSERT_TRUE(Call(*Run(store), MessageID::Guild_Join_Req, "guild_id", 301)->succeeded());
+  }
+  // As the first schema wrote it: one player's membership at the top.
+  nlohmann::json guilds = nlohmann::json::parse(Body("world", "guilds"));
+  const nlohmann::json mine = guilds["players"]["7001"];
+  guilds.erase("players");
+  for (const auto& [key, value] : mine.items()) guilds[key] = value;
+  std::string quoted;
+  for (char ch : guilds.dump()) quoted += ch == '\'' ? std::string("''") : std::string(1, ch);
+  Sql("DELETE FROM account_part WHERE account = 'world'");
+  Sql("INSERT INTO account_part (account, part, body) VALUES ('sample', 'guilds', '" + quoted + "')");
+  Sql("PRAGMA user_version = 1");
+  SampleStore store(file, false);
+  auto answers = Run(store);
+  EXPECT_EQ(Table(*Call(*answers, MessageID::Guild_Chat_Recv, "slot_id", 0), "/guild/chat").at("r").size(), 5u);
+}
+
 TEST_F(SampleStoreTest, AnOlderFileIsUpgradedAndANewerOneRefusedByName) {
   std::filesystem::create_directories(folder);
   Sql("CREATE TABLE notes (text TEXT)");
@@ -158,6 +228,12 @@ TEST_F(SampleStoreTest, MalformedStoredRowsAreRefusedWithAClearErrorAndChangeNot
       {"mail", R"({"rows": [[1]]})", "mailbox has a row unlike its columns"},
       {"guilds", R"({"guilds": 7})", "the guilds are not a list"},
       {"quests", R"({"/quest": {}})", "refused"},
+      {"settings", R"({"emails": [[1, "no address"]]})", "e-mail address is malformed"},
+      {"accounts", R"({"accounts": 3, "next_user_id": 7002})", "the accounts are not a list"},
+      {"accounts", R"({"accounts": [{"user_id": 0, "uuid": "", "social_id": "", "session": 0}], "next_user_id": 7002})",
+       "not a new number above 0"},
+      {"accounts", R"({"accounts": [{"user_id": 7005, "uuid": "", "social_id": "", "session": 0}], "next_user_id": 7002})",
+       "next account's id is taken"},
   };
   for (const Case& c : cases) {
     std::filesystem::remove_all(folder);

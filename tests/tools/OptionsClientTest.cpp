@@ -310,6 +310,10 @@ TEST_F(LobbyClientTest, TheDeviceLinkIssuesACodeThatExpiresAndLinksTheFoundAccou
     reply->put("export_user_data", MsgPackValue::Record(found));
     return reply;
   });
+  // The code above was the test's own, not the server's: the link takes it.
+  server->answers().SetOverride(MessageID::LinkDevice_Link, [](const MsgPackMessage&) {
+    return ReplyJson::Pack(nlohmann::ordered_json{{"sync_data", nlohmann::ordered_json::object()}});
+  });
   Driver().Type("UILinkDevice/Panel/Page5/Code", "ab12cd");
   EXPECT_EQ(link->input_import_code->text(), "AB12CD");
   link->onBtn_Step1_NewDevice_Import();

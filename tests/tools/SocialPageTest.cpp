@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+
 #include <nlohmann/json.hpp>
 
 #include "net/http/MessageID.h"
@@ -117,6 +120,33 @@ TEST_F(GuildChatTest, TheChatPageShowsTheTabsPolledLinesAndWritesFromItsCursor) 
       EXPECT_EQ(request->getLong("slot_id"), 5);
     }
   }
+}
+
+// The sample guild's members talk on the server's schedule: the chat page
+// of the assembled client shows their lines, an emoticon, a member joining,
+// a card-support request, a 3v3 room and a shared result.
+TEST_F(GuildChatTest, PictureOfTheChatWithTheGuildsMembersTalking) {
+  const int64_t start = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::system_clock::now().time_since_epoch())
+                            .count();
+  std::atomic<int64_t> now{start};
+  server->answers().SetChatter(10'000, [&now] { return now.load(); });
+  JoinAndOpenTheChat();
+  UIMenu_Button_Social* tab = UIMenu_Button_Social::instance();
+  auto poll = [&] {
+    const int polls = Requests(MessageID::Guild_Chat_Recv);
+    tab->RefreshChatUpdateTime(0.0f);
+    FramesUntil([&] { return Requests(MessageID::Guild_Chat_Recv) > polls; }, 400, true);
+    for (int i = 0; i < 30; ++i) Frame();
+  };
+  poll();  // the schedule starts at the first poll
+  now += 40'000;  // a line, an emoticon, a join and a card-support request
+  poll();
+  Driver().Screenshot("client_guild_chat_members_talk");
+  now += 30'000;  // a 3v3 room, a line and a shared result
+  poll();
+  Driver().Screenshot("client_guild_chat_room_and_shared_result");
+  EXPECT_GT(tab->_last_chat_slot_id, 100) << "the server's rows came";
 }
 
 }  // namespace

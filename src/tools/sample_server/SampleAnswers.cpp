@@ -1,6 +1,8 @@
 #include "tools/sample_server/SampleAnswers.h"
 
+#include <chrono>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 
@@ -14,6 +16,9 @@
 #include "refdata/RefDataPacker.h"
 #include "tools/sample_server/net/ReplyJson.h"
 #include "tools/sample_server/answers/player/SampleAccount.h"
+#include "tools/sample_server/answers/player/SamplePlayer.h"
+#include "tools/sample_server/answers/player/SampleRewards.h"
+#include "tools/sample_server/answers/player/SampleSettings.h"
 #include "tools/sample_server/answers/player/SampleCards.h"
 #include "tools/sample_server/answers/social/SampleFriends.h"
 #include "tools/sample_server/answers/quests/SampleChallenge.h"
@@ -31,7 +36,9 @@
 #include "tools/sample_server/store/SampleStore.h"
 #include "tools/sample_server/answers/quests/SamplePractice.h"
 #include "tools/sample_server/answers/quests/SampleQuests.h"
+#include "tools/sample_server/store/SampleTables.h"
 #include "userdata/UserRecordTypes.h"
+#include "userdata/account/UserGameData.h"
 #include "tools/sample_server/answers/shop/SampleRoulette.h"
 
 namespace {
@@ -84,6 +91,27 @@ void AddRows(std::vector<RefDataTableText>& tables, const nlohmann::ordered_json
   }
 }
 
+int64_t NowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+// A mail claimed: it leaves the mailbox, and its gold or rubies go into the
+// wallet (the reply syncs both); a mail of no reward only leaves.
+std::shared_ptr<MsgPackMessage> ClaimMail(const MsgPackMessage& request, SamplePlayer& player) {
+  const std::optional<nlohmann::ordered_json> gone = player.mail->Take(request.getLong("slot_id"), 2);
+  if (!gone) return ReplyJson::Refusal(NetConst::ErrorCode::INVALID_CONDITION, "no such mail");
+  const nlohmann::ordered_json& row = gone->at("r").at(0);
+  nlohmann::ordered_json reply;
+  const auto type = row.at(3).get<int32_t>();
+  const int64_t amount = row.at(5).get<int64_t>();
+  if (amount > 0 && (type == SampleRewards::kGold || type == SampleRewards::kRubies)) {
+    SampleRewards::Pay(player.cards->game_table(), type, amount, reply);
+  }
+  reply["sync_data"]["/user"]["/mail"][""] = *gone;
+  return ReplyJson::Pack(reply);
+}
+
 }  // namespace
 
 SampleAnswers::SampleAnswers(std::filesystem::path data_folder)
@@ -94,18 +122,13 @@ SampleAnswers::SampleAnswers(std::filesystem::path data_folder)
   UserRecordTypes::Register();
   if (!std::filesystem::is_directory(sample_)) throw std::runtime_error("sample server: no folder " + sample_.string());
   guilds_ = std::make_unique<SampleGuilds>(sample_ / "guilds.json");
-  cards_ = std::make_unique<SampleCards>(data_);
-  mail_ = std::make_unique<SampleMail>();
   profiles_ = std::make_unique<SampleProfiles>(sample_ / "profiles.json");
-  shop_ = std::make_unique<SampleShop>(data_, cards_->game_table());
-  roulette_ = std::make_unique<SampleRoulette>(data_, cards_->game_table());
-  quests_ = std::make_unique<SampleQuests>(data_, cards_->game_table());
   friends_ = std::make_unique<SampleFriends>(sample_ / "friends.json");
-  account_ = std::make_unique<SampleAccount>(cards_->game_table());
   replays_ = std::make_unique<SampleReplays>(SampleReplays::ReadRevision(data_), SampleReplays::ReadStoredLog(sample_));
-  trophies_ = std::make_unique<SampleTrophies>(data_);
   battle_log_ = std::make_unique<SampleBattleLog>(SampleReplays::ReadRevision(data_),
                                                   SampleReplays::ReadRevision(data_, "match.replay_revision_varuvezi"));
+  AddAccount(SamplePlayer::kSeedUserId);
+  next_user_id_ = SamplePlayer::kSeedUserId + 1;
 }
 
 SampleAnswers::~SampleAnswers() = default;
@@ -135,7 +158,7 @@ std::string SampleAnswers::Text(const std::filesystem::path& file) const {
 void SampleAnswers::PackRefData() {
   std::vector<RefDataTableText> tables = ReadRefDataFolder(data_ / "refdata");
   AddRows(tables, nlohmann::ordered_json::parse(Text(sample_ / "refdata_rows.json")));
-  if (story_) story_->PatchTables(tables);
+  if (story_on_) SampleStory().PatchTables(tables);
   refdata_bundle_ = PackRefDataBundle(tables);
 }
 
@@ -163,30 +186,35 @@ void SampleAnswers::SetSeasonEnd(bool ended) {
 // regular league's cut-line) for a rookie; the shop record as the shop has it.
 void SampleAnswers::SetChallengeSamples(bool on) {
   std::lock_guard<std::mutex> hold(mutex_);
-  challenge_ = on ? std::make_unique<SampleChallenge>() : nullptr;
-  if (challenge_) challenge_->SetAuditLog(SampleReplays::ReadRevision(data_), SampleReplays::ReadStoredLog(sample_));
+  challenge_on_ = on;
+  for (auto& [id, account] : accounts_) account.player->SetModes({quests_on_, challenge_on_, practice_on_, story_on_});
 }
 
 void SampleAnswers::SetPracticeSamples(bool on) {
   std::lock_guard<std::mutex> hold(mutex_);
-  practice_ = on ? std::make_unique<SamplePractice>(cards_->game_table()) : nullptr;
+  practice_on_ = on;
+  for (auto& [id, account] : accounts_) account.player->SetModes({quests_on_, challenge_on_, practice_on_, story_on_});
 }
 
 void SampleAnswers::SetStorySamples(bool on) {
   std::lock_guard<std::mutex> hold(mutex_);
-  story_ = on ? std::make_unique<SampleStory>() : nullptr;
+  story_on_ = on;
+  for (auto& [id, account] : accounts_) account.player->SetModes({quests_on_, challenge_on_, practice_on_, story_on_});
   PackRefData();
 }
 
 void SampleAnswers::SetQuestSamples(bool on) {
   std::lock_guard<std::mutex> hold(mutex_);
-  quests_->SetOn(on);
+  quests_on_ = on;
+  for (auto& [id, account] : accounts_) account.player->SetModes({quests_on_, challenge_on_, practice_on_, story_on_});
 }
 
 void SampleAnswers::SetNewPlayer(bool on) {
   std::lock_guard<std::mutex> hold(mutex_);
   new_player_ = on;
-  if (on) tutorial_step_seq_ = 0;
+  if (on) {
+    for (auto& [id, account] : accounts_) account.player->tutorial_step_seq = 0;
+  }
 }
 
 void SampleAnswers::SetChatter(int64_t every_ms, std::function<int64_t()> clock) {
@@ -197,7 +225,7 @@ void SampleAnswers::SetChatter(int64_t every_ms, std::function<int64_t()> clock)
 
 int32_t SampleAnswers::tutorial_step_seq() const {
   std::lock_guard<std::mutex> hold(mutex_);
-  return tutorial_step_seq_;
+  return accounts_.at(SamplePlayer::kSeedUserId).player->tutorial_step_seq;
 }
 
 // The tutorial battle saved as this stage is the first the new player wins:
@@ -216,15 +244,18 @@ void SampleAnswers::AddTutorialWinnerPack(nlohmann::ordered_json& user) {
       {"r", {{1, kRewardUnpackCardPack, kNormalCardPack, kPaymentUnpackKey, 1}}}};
 }
 
-std::shared_ptr<MsgPackMessage> SampleAnswers::LoginReply() const {
+std::shared_ptr<MsgPackMessage> SampleAnswers::LoginReply(const Account& account) const {
+  const SamplePlayer& player = *account.player;
   nlohmann::ordered_json login = nlohmann::ordered_json::parse(Text(sample_ / "login.json"));
+  login["client_id"] = player.user_id();
+  login["session_id"] = account.session;
   // The wallet and the cards as the player's calls left them.
-  login["sync_data"]["/user"]["/game"][""] = cards_->game_table();
-  login["sync_data"]["/user"]["/card"][""] = cards_->card_table();
+  login["sync_data"]["/user"]["/game"][""] = player.cards->game_table();
+  login["sync_data"]["/user"]["/card"][""] = player.cards->card_table();
   if (new_player_) {
-    for (auto& row : login["sync_data"]["/user"]["/tutorial"][""]["r"]) row[0] = tutorial_step_seq_;
+    for (auto& row : login["sync_data"]["/user"]["/tutorial"][""]["r"]) row[0] = player.tutorial_step_seq;
     // Back before the pack is opened: it waits in its slot.
-    if (tutorial_step_seq_ == kFirstWinnerPackStage) AddTutorialWinnerPack(login["sync_data"]["/user"]);
+    if (player.tutorial_step_seq == kFirstWinnerPackStage) AddTutorialWinnerPack(login["sync_data"]["/user"]);
   }
   if (tutorial_quests_done_) {
     for (auto& row : login["sync_data"]["/user"]["/tutorial"][""]["r"]) row[1] = 99;
@@ -245,18 +276,24 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::LoginReply() const {
     }
     login["sync_data"]["/user"]["/league"]["/record"] = end["league_record"];
   }
-  quests_->AddToLogin(login["sync_data"]["/user"]);
-  shop_->AddToLogin(login);
-  roulette_->AddToLogin(login);
-  if (challenge_) challenge_->AddToLogin(login);
-  if (practice_) practice_->AddToLogin(login);
-  if (story_) story_->AddToLogin(login);
+  player.quests->AddToLogin(login["sync_data"]["/user"]);
+  player.settings->AddToLogin(login["sync_data"]["/user"]);
+  // The guild's notices wait for the login of a player whose client polls
+  // no chat (one outside every guild); taken, they are not told twice.
+  if (nlohmann::ordered_json notices = guilds_->TakeNotices(player.user_id()); !notices.is_null()) {
+    login["sync_data"]["/user"]["/notify"][""] = std::move(notices);
+  }
+  player.shop->AddToLogin(login);
+  player.roulette->AddToLogin(login);
+  if (player.challenge) player.challenge->AddToLogin(login);
+  if (player.practice) player.practice->AddToLogin(login);
+  if (player.story) player.story->AddToLogin(login);
   return ReplyJson::Pack(login);
 }
 
-std::shared_ptr<MsgPackMessage> SampleAnswers::AnswerInvitation(const MsgPackMessage& request) const {
+std::shared_ptr<MsgPackMessage> SampleAnswers::AnswerInvitation(const MsgPackMessage& request, SamplePlayer& player) {
   const int64_t slot = request.getLong("slot_id");
-  const std::optional<int64_t> guild = mail_->InvitationGuild(slot);
+  const std::optional<int64_t> guild = player.mail->InvitationGuild(slot);
   if (!guild) return ReplyJson::Refusal(NetConst::ErrorCode::INVALID_PARAM, "no guild invitation in that slot");
   const MsgPackValue* accept = request.get("accept");
   const bool accepted = accept != nullptr && accept->Get<bool>() != nullptr && *accept->Get<bool>();
@@ -266,44 +303,132 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::AnswerInvitation(const MsgPackMes
       return ReplyJson::Refusal(NetConst::ErrorCode::INVALID_CONDITION, *refused);
     }
   }
-  sync["/user"]["/mail"][""] = *mail_->Take(slot, accepted ? 2 : 1);
+  sync["/user"]["/mail"][""] = *player.mail->Take(slot, accepted ? 2 : 1);
   return ReplyJson::Pack({{"sync_data", sync}});
 }
 
-std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& request) const {
+std::shared_ptr<MsgPackMessage> SampleAnswers::Invite(const MsgPackMessage& request, SamplePlayer& player) {
+  const std::optional<int64_t> guild = guilds_->GuildOfPlayer();
+  if (!guild) return ReplyJson::Refusal(SampleGuilds::kGuildClosed, "not in a guild");
+  const int64_t target = request.getLong("target_user_id");
+  // The sample's other players are nobody's to reach: the invitation
+  // leaves, and nothing of the inviting player changes.
+  if (SamplePlayer* invited = FindPlayer(target); invited != nullptr && invited != &player) {
+    if (guilds_->GuildOf(target)) return ReplyJson::Refusal(SampleGuilds::kGuildClosed, "the player is in a guild");
+    invited->mail->AddInvitation(*guild, player.user_id());
+  }
+  return ReplyJson::Pack(nlohmann::ordered_json::parse(R"({"sync_data":{}})"));
+}
+
+// The chat poll, with the copies the guild's members gave the player since
+// the last poll: into the player's cards, synced with the rows.
+std::shared_ptr<MsgPackMessage> SampleAnswers::Poll(const MsgPackMessage& request, SamplePlayer& player) {
+  nlohmann::ordered_json sync = guilds_->Poll(request);
+  nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+  for (const auto& [card, count] : guilds_->TakeGiven(player.user_id())) rows.push_back(player.cards->AddCopies(card, count));
+  if (!rows.empty()) sync["/user"]["/card"][""] = {{"c", player.cards->card_table().at("c")}, {"r", rows}};
+  return ReplyJson::Pack({{"sync_data", sync}});
+}
+
+std::shared_ptr<MsgPackMessage> SampleAnswers::Friends(int32_t message_id, const MsgPackMessage& request) const {
+  std::vector<SampleFriends::Known> known;
+  for (const auto& [id, account] : accounts_) {
+    if (account.social_id.empty()) continue;
+    const SamplePlayer& player = *account.player;
+    // No match of this server moves a league point: each stays at the seed's.
+    constexpr int32_t kSeedLeaguePoint = 320;
+    known.push_back({account.social_id, id, player.name(), player.castle_level(), kSeedLeaguePoint,
+                     guilds_->GuildNameOf(id)});
+  }
+  return friends_->Answer(message_id, request, known);
+}
+
+std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& request, SamplePlayer& player) {
   const auto id = static_cast<int32_t>(request.getLong(NetConst::Message_ID));
-  if (challenge_) {
-    if (std::shared_ptr<MsgPackMessage> run = challenge_->Answer(id, request)) return run;
+  guilds_->SetPlayer(player.user_id(), player.name());
+  if (player.challenge) {
+    if (std::shared_ptr<MsgPackMessage> run = player.challenge->Answer(id, request)) return run;
   }
-  if (practice_) {
-    if (std::shared_ptr<MsgPackMessage> practice = practice_->Answer(id, request)) return practice;
+  if (player.practice) {
+    if (std::shared_ptr<MsgPackMessage> practice = player.practice->Answer(id, request)) return practice;
   }
-  if (story_) {
-    if (std::shared_ptr<MsgPackMessage> story = story_->Answer(id, request)) return story;
+  if (player.story) {
+    if (std::shared_ptr<MsgPackMessage> story = player.story->Answer(id, request)) return story;
+  }
+  if (id == MessageID::Guild_Invite_Req) return Invite(request, player);
+  if (id == MessageID::Guild_Chat_Recv) return Poll(request, player);
+  if (id == MessageID::Mail_Claim) return ClaimMail(request, player);
+  if (id == MessageID::LinkDevice_GenerateCode) {
+    const int64_t now = NowMs();
+    const std::string code = player.settings->IssueLink(now);
+    return ReplyJson::Pack({{"link_code", code}, {"link_code_expire_remain_tick", player.settings->link_expires_ms() - now}});
+  }
+  // A new device names the code an old one was issued: found, it reads the
+  // account's game row; linked, the new device takes that account over (its
+  // own account keeps no device) and the code is spent. An unknown code, or
+  // the device's own, is refused INVALID_PARAM, an expired one
+  // INVALID_CONDITION, as the device-link screen reads them.
+  if (id == MessageID::LinkDevice_FindCode || id == MessageID::LinkDevice_Link) {
+    const MsgPackValue* value = request.get("link_code");
+    const std::string* code = value != nullptr ? value->Get<std::string>() : nullptr;
+    const int64_t now = NowMs();
+    Account* from = nullptr;
+    Account* mine = nullptr;
+    SampleSettings::Link found = SampleSettings::Link::kNone;
+    for (auto& [id, account] : accounts_) {
+      if (account.player.get() == &player) mine = &account;
+      const SampleSettings::Link link = code != nullptr ? account.player->settings->LinkOf(*code, now) : found;
+      if (link != SampleSettings::Link::kNone) {
+        from = &account;
+        found = link;
+      }
+    }
+    if (from == nullptr || from == mine || mine == nullptr) {
+      return ReplyJson::Refusal(NetConst::ErrorCode::INVALID_PARAM, "no such link code");
+    }
+    if (found == SampleSettings::Link::kExpired) return ReplyJson::Refusal(NetConst::ErrorCode::INVALID_CONDITION, "expired");
+    if (request.getLong(NetConst::Message_ID) == MessageID::LinkDevice_FindCode) {
+      const nlohmann::ordered_json& game = from->player->cards->game_table();
+      auto data = std::make_shared<UserGameData>();
+      data->user_id = static_cast<int32_t>(from->player->user_id());
+      data->name = from->player->name();
+      data->castle_level = from->player->castle_level();
+      data->hero = static_cast<int32_t>(SampleTables::Whole(game.at("r").at(0).at(SampleTables::Col(game, "hero"))));
+      auto reply = std::make_shared<MsgPackMessage>();
+      reply->put(NetConst::Message_Result, MsgPackValue(NetConst::Result_OK));
+      reply->put("export_user_data", MsgPackValue::Record(data));
+      reply->put("export_user_latest_login_time", MsgPackValue(from->player->settings->last_login_s()));
+      return reply;
+    }
+    from->uuid = mine->uuid;
+    from->session = 0;
+    from->player->settings->SpendLink();
+    mine->uuid.clear();
+    mine->session = 0;
+    return ReplyJson::Pack({{"sync_data", nlohmann::ordered_json::object()}});
   }
   if (std::shared_ptr<MsgPackMessage> guild = guilds_->Answer(id, request)) return guild;
-  if (std::shared_ptr<MsgPackMessage> mail = mail_->Answer(id, request)) return mail;
-  if (std::shared_ptr<MsgPackMessage> cards = cards_->Answer(id, request)) return cards;
-  if (std::shared_ptr<MsgPackMessage> quests = quests_->Answer(id, request)) return quests;
-  if (std::shared_ptr<MsgPackMessage> friends = friends_->Answer(id, request)) return friends;
-  if (std::shared_ptr<MsgPackMessage> account = account_->Answer(id, request)) return account;
-  if (id == MessageID::Guild_Invite_Ack) return AnswerInvitation(request);
+  if (std::shared_ptr<MsgPackMessage> mail = player.mail->Answer(id, request)) return mail;
+  if (std::shared_ptr<MsgPackMessage> cards = player.cards->Answer(id, request)) return cards;
+  if (std::shared_ptr<MsgPackMessage> quests = player.quests->Answer(id, request)) return quests;
+  if (std::shared_ptr<MsgPackMessage> friends = Friends(id, request)) return friends;
+  if (std::shared_ptr<MsgPackMessage> account = player.account->Answer(id, request)) return account;
+  if (std::shared_ptr<MsgPackMessage> settings = player.settings->Answer(id, request)) return settings;
+  if (id == MessageID::Guild_Invite_Ack) return AnswerInvitation(request, player);
   // The hero-win rankings of the trophies, before the other rankings.
   if (id == MessageID::RankingPoint) {
-    if (std::shared_ptr<MsgPackMessage> heroes = trophies_->Answer(id, request)) return heroes;
+    if (std::shared_ptr<MsgPackMessage> heroes = player.trophies->Answer(id, request)) return heroes;
   }
   if (std::shared_ptr<MsgPackMessage> ranks = SampleRankings().Answer(id, request)) return ranks;
   if (std::shared_ptr<MsgPackMessage> profile = profiles_->Answer(id, request)) return profile;
-  if (std::shared_ptr<MsgPackMessage> shop = shop_->Answer(id, request)) return shop;
-  if (std::shared_ptr<MsgPackMessage> spin = roulette_->Answer(id, request)) return spin;
+  if (std::shared_ptr<MsgPackMessage> shop = player.shop->Answer(id, request)) return shop;
+  if (std::shared_ptr<MsgPackMessage> spin = player.roulette->Answer(id, request)) return spin;
   if (std::shared_ptr<MsgPackMessage> log = battle_log_->Answer(id, request)) return log;
   if (std::shared_ptr<MsgPackMessage> replays = replays_->Answer(id, request)) return replays;
-  if (std::shared_ptr<MsgPackMessage> trophies = trophies_->Answer(id, request)) return trophies;
+  if (std::shared_ptr<MsgPackMessage> trophies = player.trophies->Answer(id, request)) return trophies;
   switch (request.getLong(NetConst::Message_ID)) {
     case MessageID::CheckLicense:
       return FromFile("consent_" + consent_ + ".json");
-    case MessageID::Login:
-      return LoginReply();
     // The day's notices only when the run asks for them (an override).
     case MessageID::Notice_Query:
       return SampleNotices::NoneToday();
@@ -320,11 +445,11 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& reque
     // A new player's tutorial progress: kept for the next login, synced back.
     case MessageID::TutorialStepSequence_Save:
       if (new_player_) {
-        tutorial_step_seq_ = static_cast<int32_t>(request.getLong("seq"));
+        player.tutorial_step_seq = static_cast<int32_t>(request.getLong("seq"));
         nlohmann::ordered_json reply;
         reply["sync_data"]["/user"]["/tutorial"][""] = {{"c", {"step_seq", "quest_complete"}},
-                                                        {"r", {{tutorial_step_seq_, 0}}}};
-        if (tutorial_step_seq_ == kFirstWinnerPackStage) AddTutorialWinnerPack(reply["sync_data"]["/user"]);
+                                                        {"r", {{player.tutorial_step_seq, 0}}}};
+        if (player.tutorial_step_seq == kFirstWinnerPackStage) AddTutorialWinnerPack(reply["sync_data"]["/user"]);
         return ReplyJson::Pack(reply);
       }
       return ReplyJson::Pack(nlohmann::ordered_json::parse(R"({"sync_data":{}})"));
@@ -401,29 +526,142 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Answer(const MsgPackMessage& requ
   return Kept(request);
 }
 
+namespace {
+
+// Calls a client sends before its login, which read and change no player.
+bool BeforeLogin(int64_t message_id) {
+  return message_id == MessageID::CheckLicense || message_id == MessageID::ChangeAgreement ||
+         message_id == MessageID::LCID_Changed || message_id == MessageID::Client_Log ||
+         message_id == MessageID::Client_Log_Statistics;
+}
+
+std::string TextField(const MsgPackMessage& request, std::string_view key) {
+  const MsgPackValue* value = request.get(key);
+  const std::string* text = value != nullptr ? value->Get<std::string>() : nullptr;
+  return text != nullptr ? *text : std::string();
+}
+
+constexpr const char* kAccountPrefix = "player-";
+
+std::string StoreAccount(int64_t user_id) {
+  return user_id == SamplePlayer::kSeedUserId ? "sample" : kAccountPrefix + std::to_string(user_id);
+}
+
+}  // namespace
+
+SampleAnswers::Account& SampleAnswers::AddAccount(int64_t user_id) {
+  Account& account = accounts_[user_id];
+  const std::string name = user_id == SamplePlayer::kSeedUserId ? "" : "Player " + std::to_string(user_id);
+  account.player = std::make_unique<SamplePlayer>(data_, user_id, name);
+  account.player->SetModes({quests_on_, challenge_on_, practice_on_, story_on_});
+  if (new_player_) account.player->tutorial_step_seq = 0;
+  return account;
+}
+
+SamplePlayer* SampleAnswers::FindPlayer(int64_t user_id) {
+  auto it = accounts_.find(user_id);
+  return it != accounts_.end() ? it->second.player.get() : nullptr;
+}
+
+SampleAnswers::Account& SampleAnswers::LogIn(const MsgPackMessage& request) {
+  const std::string uuid = TextField(request, "uuid");
+  Account* found = nullptr;
+  for (auto& [id, account] : accounts_) {
+    if (!uuid.empty() && account.uuid == uuid) found = &account;
+  }
+  if (found == nullptr) {
+    // The first device takes the seeded player; every other gets its own.
+    Account& seed = accounts_.at(SamplePlayer::kSeedUserId);
+    if (uuid.empty()) {
+      found = &seed;
+    } else {
+      found = seed.uuid.empty() ? &seed : &AddAccount(next_user_id_++);
+      found->uuid = uuid;
+    }
+  }
+  if (const std::string social = TextField(request, "fb_id"); !social.empty()) found->social_id = social;
+  // A new session each login: the account's earlier one ends.
+  static std::random_device random;
+  std::uniform_int_distribution<int32_t> pick(1, INT32_MAX);
+  for (int32_t session = pick(random);; session = pick(random)) {
+    bool taken = false;
+    for (const auto& [id, account] : accounts_) taken = taken || account.session == session;
+    if (!taken) {
+      found->session = session;
+      break;
+    }
+  }
+  return *found;
+}
+
+SamplePlayer* SampleAnswers::PlayerOf(const MsgPackMessage& request) {
+  const int64_t session = request.getLong(NetConst::Message_SessionID);
+  Account& seed = accounts_.at(SamplePlayer::kSeedUserId);
+  // Until a device logs in there is only the seeded player, whatever a call
+  // names (the in-process tests' calls); a call before the login reads no
+  // player.
+  if (seed.uuid.empty() && accounts_.size() == 1) return seed.player.get();
+  if (session == 0) return BeforeLogin(request.getLong(NetConst::Message_ID)) ? seed.player.get() : nullptr;
+  const int64_t client = request.getLong(NetConst::Message_ClientID);
+  for (auto& [id, account] : accounts_) {
+    if (account.session != session) continue;
+    return client == 0 || client == id ? account.player.get() : nullptr;
+  }
+  return nullptr;
+}
+
 std::shared_ptr<MsgPackMessage> SampleAnswers::Kept(const MsgPackMessage& request) {
   const std::map<std::string, std::string> before = store_ != nullptr ? SnapshotLocked() : std::map<std::string, std::string>{};
   std::shared_ptr<MsgPackMessage> reply;
   try {
-    reply = Built(request);
+    if (request.getLong(NetConst::Message_ID) == MessageID::Login) {
+      // Devices beyond the bound get no account: logins of ever new device
+      // ids never grow the server without end.
+      constexpr size_t kMaxAccounts = 1000;
+      const std::string uuid = TextField(request, "uuid");
+      bool known = uuid.empty();
+      for (const auto& [id, held] : accounts_) known = known || held.uuid == uuid;
+      if (!known && accounts_.size() >= kMaxAccounts) {
+        return ReplyJson::Refusal(NetConst::ErrorCode::REACH_TO_LIMIT, "no room for another account");
+      }
+      Account& account = LogIn(request);
+      // The copies guild mates gave while the player was away.
+      for (const auto& [card, count] : guilds_->TakeGiven(account.player->user_id())) {
+        account.player->cards->AddCopies(card, count);
+      }
+      account.player->settings->set_last_login_s(NowMs() / 1000);
+      reply = LoginReply(account);
+    } else if (SamplePlayer* player = PlayerOf(request)) {
+      reply = Built(request, *player);
+    } else {
+      return ReplyJson::Refusal(NetConst::ErrorCode::CLIENT_SESSION_INVALID, "no such session");
+    }
   } catch (const std::exception& e) {
     // A call that fails half-way leaves nothing behind.
     if (store_ != nullptr) RestoreLocked(before);
     return ReplyJson::Refusal(NetConst::ErrorCode::INVALID_PARAM, e.what());
   }
   if (store_ == nullptr) return reply;
-  std::map<std::string, std::string> changed = SnapshotLocked();
-  for (auto it = changed.begin(); it != changed.end();) {
-    auto was = before.find(it->first);
-    it = was != before.end() && was->second == it->second ? changed.erase(it) : std::next(it);
+  std::map<std::string, SampleStore::Parts> changed;
+  for (const auto& [key, text] : SnapshotLocked()) {
+    auto was = before.find(key);
+    if (was != before.end() && was->second == text) continue;
+    const auto [account, part] = StoreKey(key);
+    changed[account][part] = text;
   }
   try {
-    store_->Save(store_account_, changed);
+    store_->Save(changed);
   } catch (const std::exception& e) {
     RestoreLocked(before);
     return ReplyJson::Refusal(NetConst::ErrorCode::DB_FAIL, e.what());
   }
   return reply;
+}
+
+std::pair<std::string, std::string> SampleAnswers::StoreKey(const std::string& key) {
+  if (const size_t slash = key.find('/'); slash != std::string::npos) return {key.substr(0, slash), key.substr(slash + 1)};
+  if (key == "guilds" || key == "accounts") return {"world", key};
+  return {"sample", key};
 }
 
 std::map<std::string, std::string> SampleAnswers::Snapshot() const {
@@ -437,48 +675,128 @@ void SampleAnswers::Restore(const std::map<std::string, std::string>& parts) {
 }
 
 std::map<std::string, std::string> SampleAnswers::SnapshotLocked() const {
-  return {{"cards", cards_->State().dump()},
-          {"guilds", guilds_->State().dump()},
-          {"mail", mail_->State().dump()},
-          {"quests", quests_->State().dump()}};
+  std::map<std::string, std::string> parts = {{"guilds", guilds_->State().dump()},
+                                              {"accounts", AccountsState().dump()}};
+  for (const auto& [id, account] : accounts_) {
+    const std::string prefix = id == SamplePlayer::kSeedUserId ? "" : StoreAccount(id) + "/";
+    for (const char* const* part = SamplePlayer::kParts; *part != nullptr; ++part) {
+      parts[prefix + *part] = account.player->Part(*part).dump();
+    }
+  }
+  return parts;
 }
 
-// Every part is read and checked before any module changes.
+nlohmann::ordered_json SampleAnswers::AccountsState() const {
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  for (const auto& [id, account] : accounts_) {
+    list.push_back({{"user_id", id}, {"uuid", account.uuid}, {"social_id", account.social_id},
+                    {"session", account.session}});
+  }
+  return {{"accounts", list}, {"next_user_id", next_user_id_}};
+}
+
+// The account list as stored: its players stay, a new one is seeded, one
+// no longer listed goes. The seeded player is always there.
+void SampleAnswers::RestoreAccounts(const nlohmann::ordered_json& state) {
+  const nlohmann::ordered_json& list = state.at("accounts");
+  if (!list.is_array()) throw std::runtime_error("sample server: the accounts are not a list");
+  std::map<int64_t, Account> read;
+  for (const nlohmann::ordered_json& entry : list) {
+    const int64_t id = entry.at("user_id").get<int64_t>();
+    if (id <= 0 || read.count(id) > 0) throw std::runtime_error("sample server: an account's id is not a new number above 0");
+    Account& account = read[id];
+    account.uuid = entry.at("uuid").get<std::string>();
+    account.social_id = entry.at("social_id").get<std::string>();
+    account.session = entry.at("session").get<int32_t>();
+  }
+  const int64_t next = state.at("next_user_id").get<int64_t>();
+  if (!read.empty() && next <= read.rbegin()->first) throw std::runtime_error("sample server: the next account's id is taken");
+  read.try_emplace(SamplePlayer::kSeedUserId);
+  for (auto& [id, account] : read) {
+    auto held = accounts_.find(id);
+    if (held != accounts_.end()) account.player = std::move(held->second.player);
+  }
+  accounts_ = std::move(read);
+  next_user_id_ = std::max(next, SamplePlayer::kSeedUserId + 1);
+  for (auto& [id, account] : accounts_) {
+    if (account.player) continue;
+    const Account kept = {account.uuid, account.social_id, account.session, nullptr};
+    AddAccount(id);
+    accounts_[id].uuid = kept.uuid;
+    accounts_[id].social_id = kept.social_id;
+    accounts_[id].session = kept.session;
+  }
+}
+
+void SampleAnswers::ApplyLocked(const std::map<std::string, nlohmann::ordered_json>& parts) {
+  if (auto it = parts.find("accounts"); it != parts.end()) RestoreAccounts(it->second);
+  for (const auto& [key, state] : parts) {
+    if (key == "accounts") continue;
+    if (key == "guilds") {
+      guilds_->Restore(state);
+      continue;
+    }
+    const auto [account, part] = StoreKey(key);
+    int64_t id = SamplePlayer::kSeedUserId;
+    if (account != "sample") {
+      try {
+        id = std::stoll(account.substr(std::string(kAccountPrefix).size()));
+      } catch (const std::exception&) {
+        id = 0;
+      }
+    }
+    SamplePlayer* player = account == "sample" || account.starts_with(kAccountPrefix) ? FindPlayer(id) : nullptr;
+    if (player == nullptr) throw std::runtime_error("sample server: no account " + account + " for its part " + part);
+    player->RestorePart(part, state);
+  }
+}
+
+// Every part is read and checked before any changes; a part refused after
+// others were taken puts the taken ones back.
 void SampleAnswers::RestoreLocked(const std::map<std::string, std::string>& parts) {
   std::map<std::string, nlohmann::ordered_json> read;
-  for (const auto& [part, text] : parts) {
-    read[part] = nlohmann::ordered_json::parse(SampleStore::CheckedPart(store_account_, part, text));
+  for (const auto& [key, text] : parts) {
+    const auto [account, part] = StoreKey(key);
+    read[key] = nlohmann::ordered_json::parse(SampleStore::CheckedPart(account, part, text));
   }
   const std::map<std::string, std::string> undo = SnapshotLocked();
   try {
-    if (auto it = read.find("cards"); it != read.end()) cards_->Restore(it->second);
-    if (auto it = read.find("guilds"); it != read.end()) guilds_->Restore(it->second);
-    if (auto it = read.find("mail"); it != read.end()) mail_->Restore(it->second);
-    if (auto it = read.find("quests"); it != read.end()) quests_->Restore(it->second);
+    ApplyLocked(read);
   } catch (const std::exception& e) {
-    // A part refused after others were taken: the taken ones go back.
-    for (const auto& [part, text] : undo) {
-      const auto json = nlohmann::ordered_json::parse(text);
-      if (part == "cards") cards_->Restore(json);
-      if (part == "guilds") guilds_->Restore(json);
-      if (part == "mail") mail_->Restore(json);
-      if (part == "quests") quests_->Restore(json);
-    }
-    throw std::runtime_error(std::string("sample server: stored state of ") + store_account_ + " refused: " + e.what());
+    std::map<std::string, nlohmann::ordered_json> back;
+    for (const auto& [key, text] : undo) back[key] = nlohmann::ordered_json::parse(text);
+    ApplyLocked(back);
+    throw std::runtime_error(std::string("sample server: stored state refused: ") + e.what());
   }
 }
 
-void SampleAnswers::AttachStore(SampleStore* store, const std::string& account) {
+void SampleAnswers::AttachStore(SampleStore* store) {
   std::lock_guard hold(mutex_);
-  store_account_ = account;
-  const SampleStore::Parts stored = store->Load(account);
-  if (!stored.empty()) RestoreLocked(stored);
-  // A new account starts from the seed; an older store lacking a part gets it.
-  SampleStore::Parts missing;
-  for (const auto& [part, text] : SnapshotLocked()) {
-    if (stored.count(part) == 0) missing[part] = text;
+  std::map<std::string, std::string> stored;
+  const SampleStore::Parts world = store->Load("world");
+  for (const auto& [part, text] : world) stored[part] = text;
+  for (const auto& [part, text] : store->Load("sample")) stored[part] = text;
+  // The other accounts' parts, as the account list names them.
+  if (auto list = world.find("accounts"); list != world.end()) {
+    const nlohmann::json accounts = nlohmann::json::parse(list->second, nullptr, false);
+    if (accounts.is_object() && accounts.contains("accounts") && accounts["accounts"].is_array()) {
+      for (const nlohmann::json& entry : accounts["accounts"]) {
+        if (!entry.is_object() || !entry.contains("user_id") || !entry["user_id"].is_number_integer()) continue;
+        const int64_t id = entry["user_id"].get<int64_t>();
+        if (id == SamplePlayer::kSeedUserId) continue;
+        for (const auto& [part, text] : store->Load(StoreAccount(id))) stored[StoreAccount(id) + "/" + part] = text;
+      }
+    }
   }
-  store->Save(account, missing);
+  if (!stored.empty()) RestoreLocked(stored);
+  // A new store starts from the seed; an older one lacking a part gets it.
+  std::map<std::string, SampleStore::Parts> missing;
+  for (const auto& [key, text] : SnapshotLocked()) {
+    if (stored.count(key) > 0) continue;
+    const auto [account, part] = StoreKey(key);
+    missing[account][part] = text;
+  }
+  store->Save(missing);
   store_ = store;
 }
 

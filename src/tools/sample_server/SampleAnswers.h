@@ -2,12 +2,18 @@
 // The sample game server's answers, from the files of data/sample_server
 // and the reference tables of data/refdata: the CDN's client configuration,
 // server status, consent texts and asset bundles; the reference data's
-// revision and bundle; and the game calls (consent, login with the sample
-// player, the match request with a computer opponent, the guild calls
-// (SampleGuilds.h), the player profiles (SampleProfiles.h), the cash shop
-// (SampleShop.h); every other call a
-// success with nothing to sync). "{base}" in the files becomes the server's
-// own address.
+// revision and bundle; and the game calls (consent, login, the match
+// request with a computer opponent, the guild calls (SampleGuilds.h), the
+// player profiles (SampleProfiles.h), the cash shop (SampleShop.h) ...).
+// "{base}" in the files becomes the server's own address.
+//
+// Each device id that logs in has an account of its own, with a player of
+// its own (SamplePlayer.h); the first device takes the sample's seeded
+// player. A login opens a session, and every later call is of the player
+// its session names: a session the server never opened, or another
+// account's, is refused CLIENT_SESSION_INVALID. A call of no session (0)
+// is the seeded player's, as the in-process tests make them. The guilds,
+// their chat and the account list are the world's, shared by all.
 //
 // Thread-safe: the server answers on its own threads. A test replaces the
 // answer of one call (a refusal, silence) with `SetOverride`.
@@ -26,21 +32,12 @@
 
 class MsgPackMessage;
 class SampleStore;
-class SampleCards;
 class SampleGuilds;
-class SampleMail;
 class SampleProfiles;
 class SampleReplays;
 class SampleBattleLog;
-class SampleChallenge;
-class SampleStory;
-class SampleShop;
-class SampleTrophies;
-class SampleRoulette;
-class SamplePractice;
-class SampleQuests;
 class SampleFriends;
-class SampleAccount;
+class SamplePlayer;
 
 class SampleAnswers {
  public:
@@ -90,15 +87,20 @@ class SampleAnswers {
   // default: never), by `clock` (Unix milliseconds; the system's when empty).
   void SetChatter(int64_t every_ms, std::function<int64_t()> clock = {});
 
-  // Keeps the player's state in `store` under `account` from now on: the
-  // stored parts replace the sample's seed, and a new account's seed is
-  // stored. Each call's changes are saved in one transaction; when the save
-  // fails, the call's changes are undone in memory too and the call is
-  // refused DB_FAIL. Throws when a stored part is malformed.
-  void AttachStore(SampleStore* store, const std::string& account = "sample");
-  // The player's state as the store's parts, and back (all or nothing).
+  // Keeps the state in `store` from now on: the stored accounts and parts
+  // replace the sample's seed, and what the store lacks is stored. Each
+  // call's changes, of every account it touched, are saved in one
+  // transaction; when the save fails, the call's changes are undone in
+  // memory too and the call is refused DB_FAIL. Throws when a stored part
+  // is malformed.
+  void AttachStore(SampleStore* store);
+  // The state as the store's parts, and back (all or nothing): the seeded
+  // player's parts and the world's by their names ("cards", "guilds",
+  // "accounts" ...), another account's as "player-ID/PART".
   std::map<std::string, std::string> Snapshot() const;
   void Restore(const std::map<std::string, std::string>& parts);
+  // The store's account and part of a snapshot's key.
+  static std::pair<std::string, std::string> StoreKey(const std::string& key);
 
   // A game call's reply (never null); the call is recorded first.
   std::shared_ptr<MsgPackMessage> Call(const MsgPackMessage& request);
@@ -123,17 +125,41 @@ class SampleAnswers {
   static constexpr int32_t kFirstWinnerPackStage = 3;
 
  private:
-  std::shared_ptr<MsgPackMessage> Built(const MsgPackMessage& request) const;
-  // Built, with the changes saved to the store (under the lock).
+  // An account: the device that logs in to it, its social id (by which
+  // friends find it), its session and its player.
+  struct Account {
+    std::string uuid;
+    std::string social_id;
+    int32_t session = 0;
+    std::unique_ptr<SamplePlayer> player;
+  };
+
+  std::shared_ptr<MsgPackMessage> Built(const MsgPackMessage& request, SamplePlayer& player);
+  // Built for the call's player, with the changes saved to the store
+  // (under the lock).
   std::shared_ptr<MsgPackMessage> Kept(const MsgPackMessage& request);
+  // The player a call is of; null when its session is not one the server
+  // opened for the account it names.
+  SamplePlayer* PlayerOf(const MsgPackMessage& request);
+  // The account of the login's device, made when new, with a new session.
+  Account& LogIn(const MsgPackMessage& request);
+  Account& AddAccount(int64_t user_id);
+  SamplePlayer* FindPlayer(int64_t user_id);
   std::map<std::string, std::string> SnapshotLocked() const;
   void RestoreLocked(const std::map<std::string, std::string>& parts);
+  void ApplyLocked(const std::map<std::string, nlohmann::ordered_json>& parts);
+  nlohmann::ordered_json AccountsState() const;
+  void RestoreAccounts(const nlohmann::ordered_json& state);
   std::shared_ptr<MsgPackMessage> FromFile(const std::string& name) const;
-  std::shared_ptr<MsgPackMessage> LoginReply() const;
+  std::shared_ptr<MsgPackMessage> LoginReply(const Account& account) const;
   static void AddTutorialWinnerPack(nlohmann::ordered_json& user);
   // A guild invitation accepted (the player enters its guild) or refused;
   // either way its mail leaves the mailbox.
-  std::shared_ptr<MsgPackMessage> AnswerInvitation(const MsgPackMessage& request) const;
+  std::shared_ptr<MsgPackMessage> AnswerInvitation(const MsgPackMessage& request, SamplePlayer& player);
+  // An invitation to the player's guild, into the invited account's mailbox.
+  std::shared_ptr<MsgPackMessage> Invite(const MsgPackMessage& request, SamplePlayer& player);
+  std::shared_ptr<MsgPackMessage> Friends(int32_t message_id, const MsgPackMessage& request) const;
+  std::shared_ptr<MsgPackMessage> Poll(const MsgPackMessage& request, SamplePlayer& player);
   std::string Text(const std::filesystem::path& file) const;
   void PackRefData();
 
@@ -145,38 +171,27 @@ class SampleAnswers {
   bool tutorial_quests_done_ = false;
   bool rookie_player_ = false;
   bool new_player_ = false;
-  // Written by the tutorial's saves (answered under the lock).
-  mutable int32_t tutorial_step_seq_ = -1;
   bool season_end_ = false;
+  // The modes every player has (SamplePlayer::Modes).
+  bool quests_on_ = false;
+  bool challenge_on_ = false;
+  bool practice_on_ = false;
+  bool story_on_ = false;
   std::vector<uint8_t> refdata_bundle_;
   std::map<int32_t, Reply> overrides_;
   std::map<std::string, std::string> files_;
   std::set<std::string> refused_;
   std::vector<std::shared_ptr<MsgPackMessage>> requests_;
-  // The guild calls' answers, with what they remember.
+  // The accounts by user id, and the next new one's id.
+  std::map<int64_t, Account> accounts_;
+  int64_t next_user_id_ = 0;
+  // The world's: the guild calls' answers, with what they remember.
   std::unique_ptr<SampleGuilds> guilds_;
-  std::unique_ptr<SampleMail> mail_;
-  // The card level-ups, with the cards and wallet they change.
-  std::unique_ptr<SampleCards> cards_;
   // The profiles of the sample players and their challenge records.
   std::unique_ptr<SampleProfiles> profiles_;
-  // The cash shop with its receipt ledger, over the cards' wallet.
-  std::unique_ptr<SampleShop> shop_;
   // The stored replays offered for viewing.
   std::unique_ptr<SampleReplays> replays_;
-  std::unique_ptr<SampleTrophies> trophies_;
   std::unique_ptr<SampleBattleLog> battle_log_;
-  // The lucky spin, over the cards' wallet.
-  std::unique_ptr<SampleRoulette> roulette_;
-  // The challenge run, when switched on.
-  std::unique_ptr<SampleChallenge> challenge_;
-  // The practice progress and its star rewards, when switched on.
-  std::unique_ptr<SamplePractice> practice_;
-  std::unique_ptr<SampleStory> story_;
-  // The quests and the login-reward board with their claims.
-  std::unique_ptr<SampleQuests> quests_;
   std::unique_ptr<SampleFriends> friends_;
-  std::unique_ptr<SampleAccount> account_;
   SampleStore* store_ = nullptr;
-  std::string store_account_;
 };

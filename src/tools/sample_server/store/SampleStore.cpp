@@ -99,6 +99,10 @@ void SampleStore::Upgrade(int from) {
       Exec("CREATE TABLE IF NOT EXISTS account_part (account TEXT NOT NULL, part TEXT NOT NULL, body TEXT NOT NULL, "
            "PRIMARY KEY (account, part))");
     }
+    if (from < 2) {
+      // The guilds are everyone's: they move from the sample's account.
+      Exec("UPDATE account_part SET account = 'world' WHERE account = 'sample' AND part = 'guilds'");
+    }
     Exec(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
     Exec("COMMIT");
   } catch (...) {
@@ -131,18 +135,24 @@ SampleStore::Parts SampleStore::Load(const std::string& account) const {
   return parts;
 }
 
-void SampleStore::Save(const std::string& account, const Parts& parts) {
-  if (parts.empty()) return;
+void SampleStore::Save(const std::string& account, const Parts& parts) { Save(std::map<std::string, Parts>{{account, parts}}); }
+
+void SampleStore::Save(const std::map<std::string, Parts>& accounts) {
+  bool any = false;
+  for (const auto& [account, parts] : accounts) any = any || !parts.empty();
+  if (!any) return;
   Exec("BEGIN IMMEDIATE");
   try {
-    for (const auto& [part, body] : parts) {
-      Statement write(db_, "INSERT INTO account_part (account, part, body) VALUES (?1, ?2, ?3) "
-                           "ON CONFLICT (account, part) DO UPDATE SET body = excluded.body");
-      write.Bind(1, account);
-      write.Bind(2, part);
-      write.Bind(3, body);
-      write.Step();
-      if (fault_hook_) fault_hook_(part);
+    for (const auto& [account, parts] : accounts) {
+      for (const auto& [part, body] : parts) {
+        Statement write(db_, "INSERT INTO account_part (account, part, body) VALUES (?1, ?2, ?3) "
+                             "ON CONFLICT (account, part) DO UPDATE SET body = excluded.body");
+        write.Bind(1, account);
+        write.Bind(2, part);
+        write.Bind(3, body);
+        write.Step();
+        if (fault_hook_) fault_hook_(part);
+      }
     }
     Exec("COMMIT");
   } catch (...) {

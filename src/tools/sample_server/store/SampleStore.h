@@ -21,7 +21,9 @@ struct sqlite3;
 
 class SampleStore {
  public:
-  static constexpr int kSchemaVersion = 1;
+  // 2: the world's parts (the guilds, the account list) under the account
+  // "world", where version 1 kept the guilds under the sample's account.
+  static constexpr int kSchemaVersion = 2;
   // A part's name -> its JSON text.
   using Parts = std::map<std::string, std::string>;
 
@@ -38,6 +40,9 @@ class SampleStore {
   // Writes `parts` of `account` in one transaction; throws (having written
   // nothing) when the write fails.
   void Save(const std::string& account, const Parts& parts);
+  // Writes the parts of several accounts (account -> its parts) in one
+  // transaction, all or nothing.
+  void Save(const std::map<std::string, Parts>& accounts);
   // Runs after each part's write inside the transaction: a test stands in a
   // crash by throwing from it.
   void SetFaultHook(std::function<void(const std::string& part)> hook) { fault_hook_ = std::move(hook); }

@@ -2,6 +2,7 @@
 // the guild the player is in.
 
 #include <algorithm>
+#include <utility>
 
 #include "net/http/MsgPackMessage.h"
 #include "tools/sample_server/net/ReplyJson.h"
@@ -11,12 +12,12 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-constexpr int64_t kPlayer = 7001;
 // The wait before the next request and the time to the daily reset.
 constexpr int64_t kCoolDownMs = 8LL * 3'600'000;
 constexpr int64_t kResetMs = 5LL * 3'600'000 + 20 * 60'000;
 // Cards one request brings (the sample's league row, normal cards).
 constexpr int64_t kAskedAmount = 5;
+constexpr int32_t kNoticeProtocolDate = 20191216;
 
 const json kRequestColumns = {"slot_id", "user_id", "event_time", "request_sequence", "request_card_ref_id",
                               "request_card_amount", "response_card_amount", "banner_id"};
@@ -43,26 +44,26 @@ json Reply(json sync) {
 json SampleGuilds::UserSupport() const {
   json table = {{"c", {"request_card_ref_id", "request_card_amount", "response_card_amount",
                        "response_card_limit_ref_id", "next_request_tick", "next_reset_tick"}}};
-  table["r"] = json::array({json::array({0, 0, support_given_today_, 1, support_next_request_ms_, kResetMs})});
+  table["r"] = json::array({json::array({0, 0, Me().support_given_today, 1, Me().support_next_request_ms, kResetMs})});
   return {{"", table}};
 }
 
 std::shared_ptr<MsgPackMessage> SampleGuilds::SupportRequest(const MsgPackMessage& request) {
-  json* guild = FindMutable(member_of_);
+  json* guild = FindMutable(Me().guild);
   if (guild == nullptr) return ReplyJson::Refusal(kGuildClosed, "not in a guild");
-  if (support_next_request_ms_ > 0) return ReplyJson::Refusal(18, "asked already");
+  if (Me().support_next_request_ms > 0) return ReplyJson::Refusal(18, "asked already");
   json& table = Requests(*guild);
   json& rows = table.at("r");
   // The player's earlier request is replaced by the new one.
   const size_t user = Column(table, "user_id");
-  rows.erase(std::remove_if(rows.begin(), rows.end(), [&](const json& r) { return r.at(user) == kPlayer; }), rows.end());
+  rows.erase(std::remove_if(rows.begin(), rows.end(), [&](const json& r) { return r.at(user) == player_id_; }), rows.end());
   ++support_sequence_;
   const int64_t slot = 900 + support_sequence_;
   ++chat_slot_;
-  json row = json::array({slot, kPlayer, 1'700'000'000'000 + chat_slot_ * 1000, support_sequence_,
+  json row = json::array({slot, player_id_, 1'700'000'000'000 + chat_slot_ * 1000, support_sequence_,
                           request.getLong("ref_id"), kAskedAmount, 0, 0});
   rows.push_back(row);
-  support_next_request_ms_ = kCoolDownMs;
+  Me().support_next_request_ms = kCoolDownMs;
   json sync;
   sync["/guild"]["/cardsupport"]["/request"][""] = {{"c", kRequestColumns}, {"r", json::array({row})}};
   sync["/user"]["/guild"]["/cardsupport"] = UserSupport();
@@ -70,7 +71,7 @@ std::shared_ptr<MsgPackMessage> SampleGuilds::SupportRequest(const MsgPackMessag
 }
 
 std::shared_ptr<MsgPackMessage> SampleGuilds::SupportResponse(const MsgPackMessage& request) {
-  json* guild = FindMutable(member_of_);
+  json* guild = FindMutable(Me().guild);
   if (guild == nullptr) return ReplyJson::Refusal(kGuildClosed, "not in a guild");
   json& table = Requests(*guild);
   const size_t user = Column(table, "user_id"), seq = Column(table, "request_sequence");
@@ -80,15 +81,36 @@ std::shared_ptr<MsgPackMessage> SampleGuilds::SupportResponse(const MsgPackMessa
     if (row.at(user) != target || row.at(seq) != sequence) continue;
     if (row.at(given).get<int64_t>() >= row.at(asked).get<int64_t>()) return ReplyJson::Refusal(18, "request served");
     row.at(given) = row.at(given).get<int64_t>() + 1;
-    ++support_given_today_;
+    ++Me().support_given_today;
+    // A player of this server receives the copy.
+    if (members_.count(target) > 0) {
+      Give(target, row.at(Column(table, "request_card_ref_id")).get<int32_t>(), player_id_, player_name_, Now());
+    }
     json sync;
     sync["/guild"]["/cardsupport"]["/request"][""] = {{"c", kRequestColumns}, {"r", json::array({row})}};
     sync["/user"]["/guild"]["/cardsupport"] = UserSupport();
     json mine = {{"c", {"slot_id", "request_user_id", "request_sequence", "response_card_amount"}}};
-    const int64_t mine_given = ++support_given_by_slot_[row.at(0).get<int64_t>()];
+    const int64_t mine_given = ++Me().support_given_by_slot[row.at(0).get<int64_t>()];
     mine["r"] = json::array({json::array({row.at(0), target, sequence, mine_given})});
     sync["/user"]["/guild"]["/cardsupport"]["/response"][""] = mine;
     return ReplyJson::Pack(Reply(std::move(sync)));
   }
   return ReplyJson::Refusal(18, "no such request");
+}
+
+void SampleGuilds::Give(int64_t user_id, int32_t card, int64_t giver_id, const std::string& giver_name, int64_t at_ms) {
+  Membership& member = members_[user_id];
+  ++member.received[card];
+  const json data = {{"type", "guild"},
+                     {"data_lv1", {{"type", "cardsupport_response"},
+                                   {"response_user_id", giver_id},
+                                   {"response_user_name", giver_name},
+                                   {"card_ref_id", card}}}};
+  member.notices.push_back(json::array({++chat_slot_, at_ms, kNoticeProtocolDate, data.dump(), false}));
+}
+
+std::map<int32_t, int64_t> SampleGuilds::TakeGiven(int64_t user_id) {
+  auto it = members_.find(user_id);
+  if (it == members_.end()) return {};
+  return std::exchange(it->second.received, {});
 }

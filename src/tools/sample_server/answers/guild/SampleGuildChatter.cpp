@@ -4,7 +4,9 @@
 // The banners carry what the client's chat cells read (the room's code
 // version and reference revision are the client's own, so the room shows).
 
+#include <algorithm>
 #include <chrono>
+#include <utility>
 #include <string>
 
 #include "net/ClientCodeVersion.h"
@@ -97,7 +99,33 @@ void SampleGuilds::Chatter() {
   // The events of this run so far, each at its own time.
   while (chatter_start_ms_ + (chatter_posted_ + 1) * chatter_every_ms_ <= now) {
     ++chatter_posted_;
-    PostEvent(chatter_posted_ - 1, chatter_start_ms_ + chatter_posted_ * chatter_every_ms_);
+    const int64_t at = chatter_start_ms_ + chatter_posted_ * chatter_every_ms_;
+    PostEvent(chatter_posted_ - 1, at);
+    AnswerPlayersRequests(at);
+  }
+}
+
+// Ann, Bo and Cy take turns; a request is served up to what it asked.
+void SampleGuilds::AnswerPlayersRequests(int64_t at_ms) {
+  json* guild = FindMutable(kSampleGuild);
+  if (guild == nullptr || !guild->contains("/cardsupport")) return;
+  json& table = guild->at("/cardsupport").at("/request").at("");
+  const json& columns = table.at("c");
+  auto column = [&](const char* name) {
+    return static_cast<size_t>(std::find(columns.begin(), columns.end(), name) - columns.begin());
+  };
+  const size_t user = column("user_id"), card = column("request_card_ref_id");
+  const size_t asked = column("request_card_amount"), given = column("response_card_amount");
+  const json* mates[] = {&kAnn, &kBo, &kCy};
+  for (json& row : table.at("r")) {
+    const int64_t asker = row.at(user).get<int64_t>();
+    auto member = members_.find(asker);
+    if (member == members_.end() || member->second.guild != kSampleGuild) continue;
+    if (row.at(given).get<int64_t>() >= row.at(asked).get<int64_t>()) continue;
+    row.at(given) = row.at(given).get<int64_t>() + 1;
+    const json& mate = *mates[static_cast<size_t>(chatter_posted_) % 3];
+    Give(asker, row.at(card).get<int32_t>(), mate.at("user_id").get<int64_t>(), mate.at("user_name").get<std::string>(),
+         at_ms);
   }
 }
 
@@ -147,7 +175,7 @@ json SampleGuilds::PollSync(const MsgPackMessage& request) {
   if (!rows.at("r").empty()) sync["/guild"]["/chat"][""] = std::move(rows);
   const int64_t since = request.getLong("req_time");
   json banners = json::array();
-  if (auto log = banners_.find(member_of_); log != banners_.end()) {
+  if (auto log = banners_.find(Me().guild); log != banners_.end() && GuildOfPlayer()) {
     for (const json& row : log->second) {
       if (row.at(1).get<int64_t>() > since) banners.push_back(row);
     }
@@ -158,16 +186,26 @@ json SampleGuilds::PollSync(const MsgPackMessage& request) {
                                      {"r", std::move(banners)}};
   }
   // The members' requests of this run (the guild's profile brought the
-  // older ones).
-  const json* guild = Find(member_of_);
-  if (chatter_every_ms_ > 0 && guild != nullptr && guild->contains("/cardsupport")) {
+  // older ones), and the player's own as far as it has been answered.
+  const json* guild = GuildOfPlayer() ? Find(Me().guild) : nullptr;
+  if (guild != nullptr && guild->contains("/cardsupport")) {
     const json& table = guild->at("/cardsupport").at("/request").at("");
     json fresh = json::array();
     for (const json& row : table.at("r")) {
       const int64_t at = row.at(2).get<int64_t>();
-      if (at > since && at > chatter_start_ms_ && row.at(1) != 7001) fresh.push_back(row);
+      const bool mine = row.at(1) == player_id_;
+      if (mine || (chatter_every_ms_ > 0 && at > since && at > chatter_start_ms_)) fresh.push_back(row);
     }
     if (!fresh.empty()) sync["/guild"]["/cardsupport"]["/request"][""] = {{"c", table.at("c")}, {"r", std::move(fresh)}};
   }
+  // The notices (gifts, answers), once each.
+  if (json notices = TakeNotices(player_id_); !notices.is_null()) sync["/user"]["/notify"][""] = std::move(notices);
   return sync;
+}
+
+json SampleGuilds::TakeNotices(int64_t user_id) {
+  auto it = members_.find(user_id);
+  if (it == members_.end() || it->second.notices.empty()) return nullptr;
+  return {{"c", {"slot_id", "event_time", "protocol_date", "data", "notified"}},
+          {"r", std::exchange(it->second.notices, json::array())}};
 }

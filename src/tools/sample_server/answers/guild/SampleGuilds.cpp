@@ -15,15 +15,12 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-constexpr int64_t kSamplePlayer = 7001;
 // Columns of a member row, and its grades (1 the master ... 4 a member).
 constexpr size_t kMemberUserId = 1;
 constexpr size_t kMemberGrade = 4;
 constexpr int64_t kGradeMaster = 1;
 constexpr int64_t kGradeNormal = 4;
 
-// The sample player as a member row, with the grade given.
-json MeAsMember(int slot, int grade) { return json::array({slot, 7001, "Sample Player", 1, grade, 3, 320, ""}); }
 
 std::string Text(const MsgPackMessage& request, std::string_view key) {
   const MsgPackValue* value = request.get(key);
@@ -86,26 +83,85 @@ SampleGuilds::SampleGuilds(const std::filesystem::path& file) {
   }
 }
 
+void SampleGuilds::SetPlayer(int64_t user_id, std::string name) {
+  player_id_ = user_id;
+  player_name_ = std::move(name);
+}
+
+const SampleGuilds::Membership& SampleGuilds::Me() const {
+  static const Membership kNone;
+  auto it = members_.find(player_id_);
+  return it != members_.end() ? it->second : kNone;
+}
+
+std::optional<int64_t> SampleGuilds::GuildOf(int64_t user_id) const {
+  auto it = members_.find(user_id);
+  if (it == members_.end() || it->second.guild == 0 || Find(it->second.guild) == nullptr) return std::nullopt;
+  return it->second.guild;
+}
+
+std::string SampleGuilds::GuildNameOf(int64_t user_id) const {
+  const std::optional<int64_t> guild = GuildOf(user_id);
+  return guild ? Cell(Find(*guild)->at(""), "name").get<std::string>() : std::string();
+}
+
+// The player as a member row, with the grade given.
+json SampleGuilds::MeAsMember(int slot, int grade) const {
+  return json::array({slot, player_id_, player_name_, 1, grade, 3, 320, ""});
+}
+
+json SampleGuilds::MembershipState(const Membership& m) {
+  json given = json::object();
+  for (const auto& [slot, count] : m.support_given_by_slot) given[std::to_string(slot)] = count;
+  json received = json::object();
+  for (const auto& [card, count] : m.received) received[std::to_string(card)] = count;
+  return {{"member_of", m.guild},
+          {"checked_name", m.checked_name},
+          {"support_given_today", m.support_given_today},
+          {"support_next_request_ms", m.support_next_request_ms},
+          {"support_given_by_slot", given},
+          {"received", received},
+          {"notices", m.notices}};
+}
+
+SampleGuilds::Membership SampleGuilds::ReadMembership(const json& state) {
+  Membership m;
+  m.guild = state.at("member_of").get<int64_t>();
+  m.checked_name = state.at("checked_name").get<std::string>();
+  m.support_given_today = state.at("support_given_today").get<int64_t>();
+  m.support_next_request_ms = state.at("support_next_request_ms").get<int64_t>();
+  for (const auto& [slot, count] : state.at("support_given_by_slot").items()) {
+    m.support_given_by_slot[std::stoll(slot)] = count.get<int64_t>();
+  }
+  const json received = state.value("received", json::object());
+  for (const auto& [card, count] : received.items()) {
+    m.received[static_cast<int32_t>(std::stol(card))] = count.get<int64_t>();
+  }
+  m.notices = state.value("notices", json::array());
+  SampleTables::Checked(json{{"c", {"slot_id", "event_time", "protocol_date", "data", "notified"}}, {"r", m.notices}},
+                        "a player's guild notices");
+  return m;
+}
+
 json SampleGuilds::State() const {
   json chat = json::object();
   for (const auto& [guild, rows] : chat_) chat[std::to_string(guild)] = rows;
-  json given = json::object();
-  for (const auto& [slot, count] : support_given_by_slot_) given[std::to_string(slot)] = count;
   json banners = json::object();
   for (const auto& [guild, rows] : banners_) banners[std::to_string(guild)] = rows;
+  json players = json::object();
+  for (const auto& [id, membership] : members_) players[std::to_string(id)] = MembershipState(membership);
+  json joins = json::array();
+  for (const JoinRequest& r : join_requests_) joins.push_back(json::array({r.guild, r.user_id, r.name, r.slot}));
   return {{"guilds", guilds_},
           {"next_id", next_id_},
-          {"member_of", member_of_},
-          {"checked_name", checked_name_},
+          {"players", players},
           {"chat_slot", chat_slot_},
           {"chat", chat},
           {"banners", banners},
           {"banner_id", banner_id_},
           {"chatter_posted", chatter_posted_},
-          {"support_given_today", support_given_today_},
-          {"support_next_request_ms", support_next_request_ms_},
           {"support_sequence", support_sequence_},
-          {"support_given_by_slot", given}};
+          {"join_requests", joins}};
 }
 
 void SampleGuilds::Restore(const json& state) {
@@ -130,31 +186,35 @@ void SampleGuilds::Restore(const json& state) {
                           "a guild's banners");
     banners[std::stoll(guild)] = rows;
   }
+  std::map<int64_t, Membership> members;
+  if (state.contains("players")) {
+    for (const auto& [id, membership] : state.at("players").items()) members[std::stoll(id)] = ReadMembership(membership);
+  } else {
+    // A store of one player kept the sample player's membership at the top.
+    members[7001] = ReadMembership(state);
+  }
+  std::vector<JoinRequest> joins;
+  const json stored_joins = state.value("join_requests", json::array());
+  SampleTables::Checked(json{{"c", {"guild", "user_id", "name", "slot"}}, {"r", stored_joins}}, "the join requests");
+  for (const json& r : stored_joins) {
+    joins.push_back({r.at(0).get<int64_t>(), r.at(1).get<int64_t>(), r.at(2).get<std::string>(), r.at(3).get<int64_t>()});
+  }
   const int64_t banner_id = state.value("banner_id", int64_t{0});
   const int64_t chatter_posted = state.value("chatter_posted", int64_t{0});
-  std::map<int64_t, int64_t> given;
-  for (const auto& [slot, count] : state.at("support_given_by_slot").items()) given[std::stoll(slot)] = count.get<int64_t>();
   const int64_t next_id = state.at("next_id").get<int64_t>();
-  const int64_t member_of = state.at("member_of").get<int64_t>();
-  const std::string checked_name = state.at("checked_name").get<std::string>();
   const int64_t chat_slot = state.at("chat_slot").get<int64_t>();
-  const int64_t today = state.at("support_given_today").get<int64_t>();
-  const int64_t next_request = state.at("support_next_request_ms").get<int64_t>();
   const int64_t sequence = state.at("support_sequence").get<int64_t>();
   guilds_ = guilds;
   next_id_ = next_id;
-  member_of_ = member_of;
-  checked_name_ = checked_name;
+  members_ = std::move(members);
   chat_slot_ = chat_slot;
   chat_ = std::move(chat);
   banners_ = std::move(banners);
   banner_id_ = banner_id;
   chatter_posted_ = chatter_posted;
   chatter_start_ms_ = 0;
-  support_given_today_ = today;
-  support_next_request_ms_ = next_request;
   support_sequence_ = sequence;
-  support_given_by_slot_ = std::move(given);
+  join_requests_ = std::move(joins);
 }
 
 const json* SampleGuilds::Find(int64_t guild_id) const {
@@ -169,7 +229,7 @@ json* SampleGuilds::FindMutable(int64_t guild_id) { return const_cast<json*>(Fin
 json SampleGuilds::UserGuild(int64_t guild_id) const {
   json table;
   table["c"] = {"guild_id", "checked_name"};
-  table["r"] = json::array({json::array({guild_id, checked_name_})});
+  table["r"] = json::array({json::array({guild_id, Me().checked_name})});
   return json{{"/user", {{"/guild", {{"", table}}}}}};
 }
 
@@ -202,14 +262,14 @@ std::shared_ptr<MsgPackMessage> SampleGuilds::Join(const MsgPackMessage& request
   const int64_t type = Cell(guild->at("/setting").at(""), "recruitment_type").get<int64_t>();
   if (type == 3) return ReplyJson::Refusal(kGuildClosed, "guild closed");
   // A guild that examines takes the request; the player stays outside.
-  if (type != 1) return ReplyJson::Pack(Sync(json::object()));
+  if (type != 1) return RequestToJoin(*guild);
   return ReplyJson::Pack(Sync(Enter(*guild)));
 }
 
 std::optional<std::string> SampleGuilds::Admit(int64_t guild_id, json& sync) {
   json* guild = FindMutable(guild_id);
   if (guild == nullptr) return "no such guild";
-  if (member_of_ != 0) return "already in a guild";
+  if (GuildOfPlayer()) return "already in a guild";
   if (Cell(guild->at(""), "member_cur_count") == Cell(guild->at(""), "member_max_count")) return "guild full";
   sync = Enter(*guild);
   return std::nullopt;
@@ -220,8 +280,8 @@ json SampleGuilds::Enter(json& guild) {
   row.at(6) = row.at(6).get<int64_t>() + 1;
   json& members = guild.at("/member").at("").at("r");
   members.push_back(MeAsMember(static_cast<int>(members.size()) + 1, 4));
-  member_of_ = Cell(guild.at(""), "guild_id").get<int64_t>();
-  json sync = UserGuild(member_of_);
+  Me().guild = Cell(guild.at(""), "guild_id").get<int64_t>();
+  json sync = UserGuild(Me().guild);
   sync["/user"]["/guild"]["/cardsupport"] = UserSupport();
   sync["/guild"] = guild;
   return sync;
@@ -234,15 +294,15 @@ std::shared_ptr<MsgPackMessage> SampleGuilds::CheckName(const MsgPackMessage& re
       return ReplyJson::Refusal(kNameInUse, "name in use");
     }
   }
-  checked_name_ = name;
-  return ReplyJson::Pack(Sync(UserGuild(member_of_)));
+  Me().checked_name = name;
+  return ReplyJson::Pack(Sync(UserGuild(Me().guild)));
 }
 
 std::shared_ptr<MsgPackMessage> SampleGuilds::Establish(const MsgPackMessage& request) {
   const int64_t id = next_id_++;
   json guild;
   guild[""] = {{"c", {"guild_id", "level", "name", "point", "icon", "background", "member_cur_count", "member_max_count"}},
-               {"r", json::array({json::array({id, 1, checked_name_, 0, request.getLong("icon"),
+               {"r", json::array({json::array({id, 1, Me().checked_name, 0, request.getLong("icon"),
                                                request.getLong("background"), 1, 30})})}};
   guild["/desc"][""] = {{"c", {"cc", "tag", "slogan", "description"}},
                         {"r", json::array({json::array({Text(request, "cc"), "NEW", Text(request, "slogan"),
@@ -254,14 +314,14 @@ std::shared_ptr<MsgPackMessage> SampleGuilds::Establish(const MsgPackMessage& re
                                  "firebase_token"}},
                           {"r", json::array({MeAsMember(1, 1)})}};
   guilds_.push_back(guild);
-  member_of_ = id;
+  Me().guild = id;
   json sync = UserGuild(id);
   sync["/guild"] = guild;
   return ReplyJson::Pack(Sync(std::move(sync)));
 }
 
 std::shared_ptr<MsgPackMessage> SampleGuilds::Save(const MsgPackMessage& request) {
-  json* guild = FindMutable(member_of_);
+  json* guild = FindMutable(Me().guild);
   if (guild == nullptr) return ReplyJson::Refusal(kGuildClosed, "not in a guild");
   json& row = guild->at("").at("r").at(0);
   row.at(4) = request.getLong("icon");
@@ -277,15 +337,15 @@ std::shared_ptr<MsgPackMessage> SampleGuilds::Save(const MsgPackMessage& request
 }
 
 std::shared_ptr<MsgPackMessage> SampleGuilds::Chat(int32_t message_id, const MsgPackMessage& request) {
-  if (member_of_ == 0) return ReplyJson::Refusal(kGuildClosed, "not in a guild");
+  if (!GuildOfPlayer()) return ReplyJson::Refusal(kGuildClosed, "not in a guild");
   Chatter();
   json line = {{"type", message_id == MessageID::Guild_Chat_Send ? "chat" : "emoticon"}};
   line["data_lv1"] = {{"type", "normal"},
-                      {"common_user_info", {{"user_id", 7001}, {"user_name", "Sample Player"}}},
+                      {"common_user_info", {{"user_id", player_id_}, {"user_name", player_name_}}},
                       {"msg", Text(request, "data")}};
   if (message_id == MessageID::Guild_Chat_Send_Emoticon) line["data_lv1"]["emoticon_id"] = request.getLong("emoticon_id");
   ++chat_slot_;
-  json& rows = chat_[member_of_];
+  json& rows = chat_[Me().guild];
   if (!rows.is_array()) rows = json::array();
   rows.push_back(json::array({chat_slot_, Now(), kChatProtocolDate, line.dump()}));
   return ReplyJson::Pack(Sync(json{{"/guild", {{"/chat", {{"", ChatAfter(request)}}}}}}));
@@ -294,7 +354,7 @@ std::shared_ptr<MsgPackMessage> SampleGuilds::Chat(int32_t message_id, const Msg
 json SampleGuilds::ChatAfter(const MsgPackMessage& request) const {
   const int64_t cursor = request.getLong("slot_id");
   json rows = json::array();
-  if (auto log = chat_.find(member_of_); log != chat_.end()) {
+  if (auto log = chat_.find(Me().guild); log != chat_.end() && GuildOfPlayer()) {
     for (const json& row : log->second) {
       if (row.at(0).get<int64_t>() > cursor) rows.push_back(row);
     }
@@ -303,7 +363,7 @@ json SampleGuilds::ChatAfter(const MsgPackMessage& request) const {
 }
 
 json* SampleGuilds::MemberRow(int64_t user_id) {
-  json* guild = FindMutable(member_of_);
+  json* guild = FindMutable(Me().guild);
   if (guild == nullptr) return nullptr;
   for (json& row : guild->at("/member").at("").at("r")) {
     if (row.at(kMemberUserId).get<int64_t>() == user_id) return &row;
@@ -312,7 +372,7 @@ json* SampleGuilds::MemberRow(int64_t user_id) {
 }
 
 std::shared_ptr<MsgPackMessage> SampleGuilds::UpdateRole(const MsgPackMessage& request) {
-  json* me = MemberRow(kSamplePlayer);
+  json* me = MemberRow(player_id_);
   json* target = MemberRow(request.getLong("target_user_id"));
   if (me == nullptr) return ReplyJson::Refusal(kGuildClosed, "not in a guild");
   if (target == nullptr || target == me) return ReplyJson::Refusal(kGuildClosed, "no such member");
@@ -326,16 +386,16 @@ std::shared_ptr<MsgPackMessage> SampleGuilds::UpdateRole(const MsgPackMessage& r
   // The lead handed over: the master steps down to vice.
   if (next == kGradeMaster && me->at(kMemberGrade).get<int64_t>() == kGradeMaster) me->at(kMemberGrade) = kGradeMaster + 1;
   target->at(kMemberGrade) = next;
-  return ReplyJson::Pack(Sync(json{{"/guild", *FindMutable(member_of_)}}));
+  return ReplyJson::Pack(Sync(json{{"/guild", *FindMutable(Me().guild)}}));
 }
 
 std::shared_ptr<MsgPackMessage> SampleGuilds::Ban(const MsgPackMessage& request) {
-  json* me = MemberRow(kSamplePlayer);
+  json* me = MemberRow(player_id_);
   const int64_t target_id = request.getLong("target_user_id");
   json* target = MemberRow(target_id);
   if (me == nullptr) return ReplyJson::Refusal(kGuildClosed, "not in a guild");
   if (target == nullptr || target == me) return ReplyJson::Refusal(kGuildClosed, "no such member");
-  json& guild = *FindMutable(member_of_);
+  json& guild = *FindMutable(Me().guild);
   json& members = guild.at("/member").at("").at("r");
   for (auto it = members.begin(); it != members.end(); ++it) {
     if (it->at(kMemberUserId).get<int64_t>() == target_id) {
@@ -344,16 +404,22 @@ std::shared_ptr<MsgPackMessage> SampleGuilds::Ban(const MsgPackMessage& request)
     }
   }
   guild.at("").at("r").at(0).at(6) = static_cast<int64_t>(members.size());
+  // A banned player of this server is out of the guild too.
+  if (auto banned = members_.find(target_id); banned != members_.end() && banned->second.guild == Me().guild) {
+    banned->second.guild = 0;
+    Notify(target_id, {{"type", "guild"},
+                       {"data_lv1", {{"type", "leave"}, {"guild_name", Cell(guild.at(""), "name")}}}});
+  }
   return ReplyJson::Pack(Sync(json{{"/guild", guild}}));
 }
 
 void SampleGuilds::Leave() {
-  json* guild = FindMutable(member_of_);
-  member_of_ = 0;
+  json* guild = FindMutable(Me().guild);
+  Me().guild = 0;
   if (guild == nullptr) return;
   json& members = guild->at("/member").at("").at("r");
   for (auto it = members.begin(); it != members.end(); ++it) {
-    if (it->at(1) == 7001) {
+    if (it->at(kMemberUserId) == player_id_) {
       members.erase(it);
       break;
     }
@@ -380,6 +446,10 @@ std::shared_ptr<MsgPackMessage> SampleGuilds::Answer(int32_t message_id, const M
     }
     case MessageID::Guild_Join_Req:
       return Join(request);
+    case MessageID::Guild_Join_Req_Cancle:
+      return CancelJoin(request);
+    case MessageID::Guild_Join_Ack:
+      return AnswerJoin(request);
     case MessageID::Guild_Leave_Quit:
       Leave();
       return ReplyJson::Pack(Sync(UserGuild(0)));
@@ -403,12 +473,20 @@ std::shared_ptr<MsgPackMessage> SampleGuilds::Answer(int32_t message_id, const M
     case MessageID::Guild_Invite_Req:
       // The invitation goes to the other player's mailbox: nothing of the
       // inviting player's changes.
-      if (member_of_ == 0) return ReplyJson::Refusal(kGuildClosed, "not in a guild");
+      if (!GuildOfPlayer()) return ReplyJson::Refusal(kGuildClosed, "not in a guild");
       return ReplyJson::Pack(Sync(json::object()));
     case MessageID::Guild_Chat_Recv:
       // Nothing since the cursor (a player outside every guild has nothing)
       // syncs nothing.
       return ReplyJson::Pack(Sync(PollSync(request)));
+    case MessageID::Guild_Info_Base: {
+      // The player's guild whole, whichever of its nodes the client asks
+      // for; outside every guild, the player's record of none.
+      const std::optional<int64_t> guild = GuildOfPlayer();
+      json sync = UserGuild(guild.value_or(0));
+      if (guild) sync["/guild"] = *Find(*guild);
+      return ReplyJson::Pack(Sync(std::move(sync)));
+    }
     case MessageID::Guild_Chat_PrevRecv:
       // Nothing older than what the player holds.
       return ReplyJson::Pack(Sync(json::object()));

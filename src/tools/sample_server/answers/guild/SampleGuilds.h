@@ -10,8 +10,9 @@
 // donations, entering a guild by its invitation, inviting another player,
 // and the ranks: the player promotes (a vice promoted takes the lead, and a
 // leading player steps down to vice), demotes or bans a member.
-// It remembers the checked name, the guild the player is in and each
-// guild's chat.
+// The guilds and their chat are everyone's; each player's membership,
+// checked name and card-support day are the player's own, and the calls are
+// of the player `SetPlayer` names.
 
 #include <cstdint>
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -32,6 +34,13 @@ class SampleGuilds {
   static constexpr int32_t kGuildClosed = 18;
 
   explicit SampleGuilds(const std::filesystem::path& file);
+  // The player the calls after are of (the sample's own until set).
+  void SetPlayer(int64_t user_id, std::string name);
+  // The guild the calls' player is in; none outside every guild.
+  std::optional<int64_t> GuildOfPlayer() const { return GuildOf(player_id_); }
+  std::optional<int64_t> GuildOf(int64_t user_id) const;
+  // The name of the guild `user_id` is in; empty outside every guild.
+  std::string GuildNameOf(int64_t user_id) const;
   // The reply to a guild call; none for any other message id.
   std::shared_ptr<MsgPackMessage> Answer(int32_t message_id, const MsgPackMessage& request);
   // The player enters `guild_id` by an invitation, whatever its
@@ -42,6 +51,16 @@ class SampleGuilds {
   // a stored state, and back; a malformed state throws and changes nothing.
   nlohmann::ordered_json State() const;
   void Restore(const nlohmann::ordered_json& state);
+  // The copies of each card the guild's members gave `user_id` since the
+  // last take (card -> copies), taken; their notices go with the chat poll.
+  std::map<int32_t, int64_t> TakeGiven(int64_t user_id);
+  // The notices for `user_id` not yet delivered (the "/user/notify" table,
+  // null when none), taken: a login brings them to a player outside every
+  // guild, whose client polls no chat.
+  nlohmann::ordered_json TakeNotices(int64_t user_id);
+  // The chat poll's sync for the calls' player (PollSync), for the answer
+  // table to add what the player received.
+  nlohmann::ordered_json Poll(const MsgPackMessage& request) { return PollSync(request); }
   // The sample guild's other members post one event every `every_ms` (0:
   // never), counted from the first call after: a line, an emoticon, a
   // member joining and leaving, a card-support request, a 3v3 room and a
@@ -73,6 +92,23 @@ class SampleGuilds {
   void PostBanner(int64_t guild, int32_t type, int64_t owner, const nlohmann::ordered_json& data, int64_t at_ms);
   // The player joins `guild` as a member: the sync of the change.
   nlohmann::ordered_json Enter(nlohmann::ordered_json& guild);
+  // What the guilds keep of each player.
+  struct Membership {
+    int64_t guild = 0;
+    std::string checked_name;
+    int64_t support_given_today = 0;
+    int64_t support_next_request_ms = 0;
+    std::map<int64_t, int64_t> support_given_by_slot;
+    // Given to the player and not yet taken: card -> copies; and the
+    // notices of the gifts not yet polled.
+    std::map<int32_t, int64_t> received;
+    nlohmann::ordered_json notices = nlohmann::ordered_json::array();
+  };
+  Membership& Me() { return members_[player_id_]; }
+  const Membership& Me() const;
+  static nlohmann::ordered_json MembershipState(const Membership& m);
+  static Membership ReadMembership(const nlohmann::ordered_json& state);
+  nlohmann::ordered_json MeAsMember(int slot, int grade) const;
   void Leave();
   // Promotion, demotion (`promote` false) and banning of a member of the
   // player's guild.
@@ -80,19 +116,43 @@ class SampleGuilds {
   std::shared_ptr<MsgPackMessage> Ban(const MsgPackMessage& request);
   // The member row of `user_id` in the player's guild; null when none.
   nlohmann::ordered_json* MemberRow(int64_t user_id);
+  // Join requests (SampleGuildJoins.cpp): a player of this server asks to
+  // join a guild that examines (a banner the guild's chat shows), may take
+  // the request back, and a member answers it: accepted, the player is in;
+  // either way the player is told by a notice and the chat by a banner.
+  std::shared_ptr<MsgPackMessage> RequestToJoin(nlohmann::ordered_json& guild);
+  std::shared_ptr<MsgPackMessage> CancelJoin(const MsgPackMessage& request);
+  std::shared_ptr<MsgPackMessage> AnswerJoin(const MsgPackMessage& request);
+  void PostJoinBanner(int64_t guild, int64_t owner_id, const std::string& owner_name, int64_t slot, bool accept,
+                      const std::string& by);
+  void Notify(int64_t user_id, const nlohmann::ordered_json& data);
+  struct JoinRequest {
+    int64_t guild = 0;
+    int64_t user_id = 0;
+    std::string name;
+    int64_t slot = 0;
+  };
+  std::vector<JoinRequest> join_requests_;
   // Card support (SampleCardSupport.cpp): the player asks for a card (the
   // request joins the guild's list, the next one waits the cool-down) or
   // gives one copy to a member's request (the request, the player's day and
   // the player's card follow).
   std::shared_ptr<MsgPackMessage> SupportRequest(const MsgPackMessage& request);
   std::shared_ptr<MsgPackMessage> SupportResponse(const MsgPackMessage& request);
+  // A copy of `card` given to `user_id`'s request by `giver`: owed to them,
+  // with a notice (SampleCardSupport.cpp).
+  void Give(int64_t user_id, int32_t card, int64_t giver_id, const std::string& giver_name, int64_t at_ms);
+  // The guild's members answer the requests of this server's players, one
+  // copy an event (SampleGuildChatter.cpp).
+  void AnswerPlayersRequests(int64_t at_ms);
   nlohmann::ordered_json UserSupport() const;
   nlohmann::ordered_json UserGuild(int64_t guild_id) const;
 
   nlohmann::ordered_json guilds_;
   int64_t next_id_ = 0;
-  int64_t member_of_ = 0;
-  std::string checked_name_;
+  int64_t player_id_ = 7001;
+  std::string player_name_ = "Sample Player";
+  std::map<int64_t, Membership> members_;  // user id -> membership
   // Rows the player and the server post: after every seeded row.
   int64_t chat_slot_ = 100;
   std::map<int64_t, nlohmann::ordered_json> chat_;  // guild id -> chat rows
@@ -102,8 +162,5 @@ class SampleGuilds {
   int64_t chatter_start_ms_ = 0;
   int64_t chatter_posted_ = 0;
   std::function<int64_t()> clock_;
-  int64_t support_given_today_ = 0;
-  int64_t support_next_request_ms_ = 0;
   int64_t support_sequence_ = 0;
-  std::map<int64_t, int64_t> support_given_by_slot_;
 };

@@ -78,6 +78,29 @@ std::shared_ptr<MsgPackMessage> SampleCards::Answer(int32_t message_id, const Ms
   return nullptr;
 }
 
+json SampleCards::AddCopies(int32_t ref_id, int64_t count) {
+  const size_t c_ref = Column(cards_, "ref_id");
+  const size_t c_count = Column(cards_, "count");
+  for (json& row : cards_.at("r")) {
+    if (row[c_ref].get<int32_t>() != ref_id) continue;
+    row[c_count] = Number(row[c_count]) + count;
+    return row;
+  }
+  json row = json::array();
+  const json user = game_.at("r").at(0).at(Column(game_, "user_id"));
+  for (const json& column : cards_.at("c")) {
+    const std::string name = column.get<std::string>();
+    if (name == "user_id") row.push_back(user);
+    else if (name == "ref_id") row.push_back(ref_id);
+    else if (name == "level") row.push_back(1);
+    else if (name == "count") row.push_back(count);
+    else if (name == "book_mark") row.push_back(false);
+    else row.push_back(0);
+  }
+  cards_.at("r").push_back(row);
+  return row;
+}
+
 std::shared_ptr<MsgPackMessage> SampleCards::LevelUp(const MsgPackMessage& request) {
   const auto ref_id = static_cast<int32_t>(request.getLong("card_ref_id"));
   const size_t c_ref = Column(cards_, "ref_id");

@@ -28,6 +28,9 @@ class SampleCards {
   // The player's game row (the wallet), which the shop's grants change too.
   nlohmann::ordered_json& game_table() { return game_; }
   const nlohmann::ordered_json& card_table() const { return cards_; }
+  // `count` copies of card `ref_id` given to the player (a guild mate's
+  // support): the card's row after, a new card's at level 1.
+  nlohmann::ordered_json AddCopies(int32_t ref_id, int64_t count);
   // The cards, the game row and the essence as a stored state, and back;
   // a malformed state throws and changes nothing.
   nlohmann::ordered_json State() const;

@@ -65,29 +65,44 @@ SampleFriends::SampleFriends(const std::filesystem::path& file) {
 
 SampleFriends::~SampleFriends() = default;
 
-std::shared_ptr<MsgPackMessage> SampleFriends::Answer(int32_t message_id, const MsgPackMessage& request) const {
-  if (message_id == MessageID::Friend_QueryShard) return Shards(request);
-  if (message_id == MessageID::Friend_Query) return GameData(request);
-  return nullptr;
+std::shared_ptr<MsgPackMessage> SampleFriends::Answer(int32_t message_id, const MsgPackMessage& request,
+                                                      const std::vector<Known>& accounts) const {
+  if (message_id != MessageID::Friend_QueryShard && message_id != MessageID::Friend_Query) return nullptr;
+  std::vector<Player> players = players_;
+  for (const Known& known : accounts) {
+    Player& player = players.emplace_back();
+    const auto id = static_cast<int32_t>(known.user_id);
+    player.shard = FriendShardData{known.social_id, id, kRegion, kShard, ""};
+    player.game.user_id = id;
+    player.game.castle_level = known.castle_level;
+    player.game.point = known.point;
+    player.game.name = known.name;
+    player.game.guild_name = known.guild_name;
+    player.game.cc = "";
+    player.game.passed_time_from_last_activity = 0;
+  }
+  return message_id == MessageID::Friend_QueryShard ? Shards(request, players) : GameData(request, players);
 }
 
-std::shared_ptr<MsgPackMessage> SampleFriends::Shards(const MsgPackMessage& request) const {
+std::shared_ptr<MsgPackMessage> SampleFriends::Shards(const MsgPackMessage& request,
+                                                      const std::vector<Player>& players) const {
   std::vector<std::shared_ptr<FriendShardData>> found;
   for (const std::string& id : Items<std::string>(request, "friends")) {
-    for (const Player& player : players_) {
+    for (const Player& player : players) {
       if (player.shard.facebook_id == id) found.push_back(std::make_shared<FriendShardData>(player.shard));
     }
   }
   return Reply("friend_shard_datas", RecordList(found));
 }
 
-std::shared_ptr<MsgPackMessage> SampleFriends::GameData(const MsgPackMessage& request) const {
+std::shared_ptr<MsgPackMessage> SampleFriends::GameData(const MsgPackMessage& request,
+                                                        const std::vector<Player>& players) const {
   const MsgPackValue* region_value = request.get("region");
   const std::string* region = region_value != nullptr ? region_value->Get<std::string>() : nullptr;
   const int64_t shard = request.getLong("shard_id");
   std::vector<std::shared_ptr<FriendGameData>> found;
   for (const int32_t id : Items<int32_t>(request, "friends")) {
-    for (const Player& player : players_) {
+    for (const Player& player : players) {
       if (player.game.user_id != id || region == nullptr || player.shard.region != *region ||
           player.shard.shard_id != shard) {
         continue;

@@ -1,5 +1,6 @@
 #include "tools/sample_server/answers/social/SampleMail.h"
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <string>
@@ -57,13 +58,49 @@ json SampleMail::Mailbox() const {
   return {{"sync_data", {{"/user", {{"/mail", {{"", {{"c", Columns()}, {"r", rows_}}}}}}}}}};
 }
 
+json SampleMail::State() const {
+  json invitations = json::object();
+  for (const auto& [slot, guild] : invitations_) invitations[std::to_string(slot)] = guild;
+  return {{"rows", rows_}, {"invitations", invitations}};
+}
+
 void SampleMail::Restore(const json& state) {
   const json table = {{"c", Columns()}, {"r", state.at("rows")}};
   SampleTables::Checked(table, "mailbox");
   for (const json& row : table.at("r")) {
     if (!row[0].is_number_integer()) throw std::runtime_error("sample server: a mail's slot is not a number");
   }
+  std::map<int64_t, int64_t> invitations = {{13, kInvitingGuild}};
+  if (state.contains("invitations")) {
+    invitations.clear();
+    for (const auto& [slot, guild] : state.at("invitations").items()) invitations[std::stoll(slot)] = guild.get<int64_t>();
+  }
   rows_ = table.at("r");
+  invitations_ = std::move(invitations);
+}
+
+int64_t SampleMail::NextSlot() const {
+  int64_t slot = 100;
+  for (const json& row : rows_) slot = std::max(slot, row[0].get<int64_t>() + 1);
+  for (const auto& [held, guild] : invitations_) slot = std::max(slot, held + 1);
+  return slot;
+}
+
+void SampleMail::AddReward(int32_t reward_type, int64_t amount) {
+  constexpr int64_t kDay = 86'400'000;
+  constexpr int32_t kCouponMail = 4;
+  const int64_t now = NowMs();
+  rows_.push_back({NextSlot(), kCouponMail, 0, reward_type, 0, amount, 1, 1, now, now + 30 * kDay, "", ""});
+}
+
+void SampleMail::AddInvitation(int64_t guild_id, int64_t from) {
+  const int64_t slot = NextSlot();
+  constexpr int64_t kDay = 86'400'000;
+  const int64_t now = NowMs();
+  rows_.push_back({slot, 40, 0, 0, 0, 0, 0, 0, now, now + 7 * kDay, "",
+                   Payload({{"guild_id", MsgPackValue(static_cast<int32_t>(guild_id))},
+                            {"client_id", MsgPackValue(static_cast<int32_t>(from))}})});
+  invitations_[slot] = guild_id;
 }
 
 std::optional<int64_t> SampleMail::InvitationGuild(int64_t slot) const {

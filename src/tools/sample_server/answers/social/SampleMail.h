@@ -24,13 +24,18 @@ class SampleMail {
   // Takes the mail in `slot` out of the mailbox as deleted (1) or received
   // (2): the mail table syncing its leaving; none when there is no such mail.
   std::optional<nlohmann::ordered_json> Take(int64_t slot, int32_t state);
+  // A reward of `reward_type` (10 gold, 30 rubies), into a new slot.
+  void AddReward(int32_t reward_type, int64_t amount);
+  // A guild's invitation sent by player `from`, into a new slot.
+  void AddInvitation(int64_t guild_id, int64_t from);
   // The mailbox as a stored state, and back; a malformed state throws and
   // changes nothing.
-  nlohmann::ordered_json State() const { return {{"rows", rows_}}; }
+  nlohmann::ordered_json State() const;
   void Restore(const nlohmann::ordered_json& state);
 
  private:
   nlohmann::ordered_json Mailbox() const;
+  int64_t NextSlot() const;
   std::shared_ptr<MsgPackMessage> Leave(const MsgPackMessage& request, int32_t state);
 
   nlohmann::ordered_json rows_;

@@ -1,0 +1,452 @@
+// Two players on one sample server: each device that logs in is an account
+// of its own; a call is of the player its session names, so one player's
+// calls never read or change another's state; and two players find each
+// other by their social ids, share a guild by an invitation and read each
+// other's chat lines, over the server's own sockets.
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "net/constants/NetConst.h"
+#include "net/http/MessageID.h"
+#include "net/http/MsgPackMessage.h"
+#include "sample_server/SampleReplyTables.h"
+#include "social/friends/FriendRecords.h"
+#include "tools/sample_server/answers/player/SampleSettings.h"
+#include "tools/sample_server/answers/social/SampleMail.h"
+#include "userdata/account/UserGameData.h"
+#include "tools/sample_server/SampleAnswers.h"
+#include "tools/sample_server/net/SampleGameServer.h"
+
+namespace {
+
+using samplereply::Cell;
+using samplereply::Table;
+using Error = NetConst::ErrorCode;
+using Field = std::pair<const char*, MsgPackValue>;
+
+MsgPackValue Texts(std::vector<std::string> values) {
+  auto list = std::make_shared<MsgPackArray>();
+  list->kind = MsgPackValue(std::string()).storage().index();
+  for (auto& v : values) list->items.emplace_back(std::move(v));
+  return MsgPackValue(std::move(list));
+}
+MsgPackValue Ints(std::vector<int32_t> values) {
+  auto list = std::make_shared<MsgPackArray>();
+  list->kind = MsgPackValue(int32_t{}).storage().index();
+  for (int32_t v : values) list->items.emplace_back(v);
+  return MsgPackValue(std::move(list));
+}
+
+// One client as the server sees it: its device, and the ids its login gave.
+struct Client {
+  std::string uuid;
+  std::string social_id;
+  int32_t user_id = 0;
+  int32_t session = 0;
+};
+
+MsgPackMessage Request(int32_t id, const Client* client, const std::vector<Field>& fields = {}) {
+  MsgPackMessage request;
+  request.put(NetConst::Message_ID, MsgPackValue(id));
+  if (client != nullptr) {
+    request.put(NetConst::Message_ClientID, MsgPackValue(client->user_id));
+    request.put(NetConst::Message_SessionID, MsgPackValue(client->session));
+  }
+  for (const auto& [name, value] : fields) request.put(std::string_view(name), value);
+  return request;
+}
+
+// Logs `client` in through `call`, keeping the ids the reply gives.
+void LogIn(Client& client, const std::function<std::shared_ptr<MsgPackMessage>(const MsgPackMessage&)>& call) {
+  std::vector<Field> fields = {{"uuid", MsgPackValue(client.uuid)}};
+  if (!client.social_id.empty()) fields.emplace_back("fb_id", MsgPackValue(client.social_id));
+  const std::shared_ptr<MsgPackMessage> reply = call(Request(MessageID::Login, nullptr, fields));
+  ASSERT_TRUE(reply != nullptr && reply->succeeded());
+  client.user_id = static_cast<int32_t>(reply->getLong("client_id"));
+  client.session = static_cast<int32_t>(reply->getLong(NetConst::Message_SessionID));
+}
+
+// The snapshot's parts of one account: the seeded player's by their bare
+// names, another's under "player-ID/".
+std::map<std::string, std::string> PartsOf(const std::map<std::string, std::string>& snapshot, int32_t user_id) {
+  std::map<std::string, std::string> parts;
+  const std::string prefix = "player-" + std::to_string(user_id) + "/";
+  for (const auto& [key, text] : snapshot) {
+    const bool seeded = key.find('/') == std::string::npos && key != "guilds" && key != "accounts";
+    if (user_id == 7001 ? seeded : key.starts_with(prefix)) parts[key] = text;
+  }
+  return parts;
+}
+
+class SampleTwoPlayersTest : public ::testing::Test {
+ protected:
+  SampleTwoPlayersTest() : answers(PROJECT_DATA_DIR) {
+    answers.SetBaseUrl("https://127.0.0.1:4443");
+    answers.SetQuestSamples(true);
+    auto call = [this](const MsgPackMessage& request) { return answers.Call(request); };
+    LogIn(ann, call);
+    LogIn(bo, call);
+  }
+  std::shared_ptr<MsgPackMessage> Call(const Client& client, int32_t id, const std::vector<Field>& fields = {}) {
+    return answers.Call(Request(id, &client, fields));
+  }
+
+  SampleAnswers answers;
+  Client ann{"device-ann", "social-ann"};
+  Client bo{"device-bo", "social-bo"};
+};
+
+TEST_F(SampleTwoPlayersTest, EachDeviceIsAnAccountOfItsOwnAndALoginAgainIsTheSameOne) {
+  EXPECT_EQ(ann.user_id, 7001) << "the first device takes the seeded player";
+  EXPECT_NE(bo.user_id, ann.user_id);
+  EXPECT_NE(bo.session, ann.session);
+  const int32_t first_session = ann.session;
+  LogIn(ann, [this](const MsgPackMessage& request) { return answers.Call(request); });
+  EXPECT_EQ(ann.user_id, 7001);
+  Client stale = ann;
+  stale.session = first_session;
+  EXPECT_EQ(Call(stale, MessageID::Mail_Query)->error_code(), Error::CLIENT_SESSION_INVALID)
+      << "a login again ends the earlier session";
+  const auto game = Table(*answers.Call(Request(MessageID::Login, nullptr, {{"uuid", MsgPackValue(bo.uuid)}})),
+                          "/user/game");
+  EXPECT_EQ(Cell(game, "user_id"), bo.user_id);
+}
+
+TEST_F(SampleTwoPlayersTest, ACallOfNoSessionOrAnotherAccountsIsRefused) {
+  Client forged = bo;
+  forged.user_id = ann.user_id;  // Bo's session naming Ann's account
+  Client unknown = ann;
+  unknown.session = ann.session == 1 || bo.session == 1 ? 2 : 1;  // a session never opened
+  for (const Client* client : {&forged, &unknown}) {
+    EXPECT_EQ(Call(*client, MessageID::Mail_Claim, {{"slot_id", MsgPackValue(int32_t{11})}})->error_code(),
+              Error::CLIENT_SESSION_INVALID);
+  }
+  // Once a device has logged in, a call of no session reaches no player;
+  // the consent asked before a login still answers.
+  EXPECT_EQ(answers.Call(Request(MessageID::Mail_Query, nullptr))->error_code(), Error::CLIENT_SESSION_INVALID);
+  EXPECT_TRUE(answers.Call(Request(MessageID::CheckLicense, nullptr))->succeeded());
+  EXPECT_EQ(PartsOf(answers.Snapshot(), ann.user_id).count("mail"), 1u);
+  const auto mails = Table(*Call(ann, MessageID::Mail_Query), "/user/mail");
+  EXPECT_EQ(mails.at("r").at(0).at(0), 11) << "nothing refused took Ann's mail";
+}
+
+// Each call of Bo's changes Bo's state at most: Ann's parts stay as they
+// were, and what Bo reads back is Bo's.
+TEST_F(SampleTwoPlayersTest, OnePlayersCallsNeverReadOrChangeAnothersState) {
+  struct Operation {
+    const char* name;
+    int32_t id;
+    std::vector<Field> fields;
+  };
+  const std::vector<Operation> operations = {
+      {"card level-up", MessageID::Upgrade_Card, {{"card_ref_id", MsgPackValue(int32_t{102})}}},
+      {"mail claim", MessageID::Mail_Claim, {{"slot_id", MsgPackValue(int32_t{11})}}},
+      {"mail delete", MessageID::Mail_Delete, {{"slot_id", MsgPackValue(int32_t{12})}}},
+      {"castle quest claim", MessageID::QuestDailyCastle_Reward, {{"slot_id", MsgPackValue(int32_t{1})}}},
+      {"quest claim", MessageID::Quest_Complete, {{"slot_id", MsgPackValue(int32_t{2})}}},
+      {"attendance claim", MessageID::AttendanceReward,
+       {{"attendance_id", MsgPackValue(int32_t{1})}, {"attendance_step", MsgPackValue(int32_t{3})}}},
+      {"rename", MessageID::RenameUser, {{"name", MsgPackValue(std::string("Bo the Bold"))}}},
+      {"hero change", MessageID::ChangeHero, {{"hero", MsgPackValue(int32_t{1000})}}},
+      {"lucky spin", MessageID::RouletteConsume, {}},
+      {"invitation refused", MessageID::Guild_Invite_Ack,
+       {{"slot_id", MsgPackValue(int32_t{13})}, {"accept", MsgPackValue(false)}}},
+      {"guild joined", MessageID::Guild_Join_Req, {{"guild_id", MsgPackValue(int32_t{301})}}},
+  };
+  auto log_in_ann = [this] {
+    auto reply = answers.Call(Request(MessageID::Login, nullptr, {{"uuid", MsgPackValue(ann.uuid)}}));
+    ann.session = static_cast<int32_t>(reply->getLong(NetConst::Message_SessionID));
+    return reply;
+  };
+  const std::string ann_gold = Cell(Table(*log_in_ann(), "/user/game"), "gold");
+  for (const Operation& op : operations) {
+    const auto ann_before = PartsOf(answers.Snapshot(), ann.user_id);
+    const auto bo_before = PartsOf(answers.Snapshot(), bo.user_id);
+    const auto reply = Call(bo, op.id, op.fields);
+    ASSERT_TRUE(reply->succeeded()) << op.name << ": " << reply->error_message().value_or("");
+    EXPECT_EQ(PartsOf(answers.Snapshot(), ann.user_id), ann_before) << op.name << " changed Ann's state";
+    if (op.id != MessageID::Guild_Join_Req) {
+      EXPECT_NE(PartsOf(answers.Snapshot(), bo.user_id), bo_before) << op.name << " changed nothing of Bo's";
+    }
+    const auto game = Table(*reply, "/user/game");
+    if (!game.is_null() && Cell(game, "user_id") != nullptr) {
+      EXPECT_EQ(Cell(game, "user_id"), bo.user_id) << op.name << " synced another's game row";
+    }
+  }
+  // What Bo spent and claimed is Bo's alone.
+  const auto ann_login = log_in_ann();
+  EXPECT_EQ(Cell(Table(*ann_login, "/user/game"), "gold"), ann_gold);
+  EXPECT_EQ(Cell(Table(*ann_login, "/user/game"), "name"), "Sample Player");
+  EXPECT_EQ(Table(*Call(ann, MessageID::Mail_Query), "/user/mail").at("r").size(), 4u);
+  EXPECT_TRUE(Call(ann, MessageID::QuestDailyCastle_Reward, {{"slot_id", MsgPackValue(int32_t{1})}})->succeeded())
+      << "Bo's claim is not Ann's";
+  EXPECT_EQ(Call(bo, MessageID::QuestDailyCastle_Reward, {{"slot_id", MsgPackValue(int32_t{1})}})->error_code(),
+            Error::ALREADY_COMPLETED);
+  // Bo's guild is not Ann's: Ann is in none.
+  EXPECT_EQ(Call(ann, MessageID::Guild_Chat_Send, {{"data", MsgPackValue(std::string("hello?"))}})->error_code(),
+            18);
+}
+
+// The copies of card `ref_id` the player holds, by the login.
+int64_t Copies(const MsgPackMessage& login, int32_t ref_id) {
+  const auto cards = Table(login, "/user/card");
+  for (size_t row = 0; row < cards.at("r").size(); ++row) {
+    if (Cell(cards, "ref_id", row) == ref_id) return Cell(cards, "count", row).get<int64_t>();
+  }
+  return 0;
+}
+
+// The senders named by the poll's notices of cards given.
+std::vector<int64_t> Givers(const MsgPackMessage& poll) {
+  std::vector<int64_t> givers;
+  const auto notices = Table(poll, "/user/notify");
+  if (notices.is_null()) return givers;
+  for (size_t row = 0; row < notices.at("r").size(); ++row) {
+    const auto data = nlohmann::json::parse(Cell(notices, "data", row).get<std::string>());
+    EXPECT_EQ(data["data_lv1"]["type"], "cardsupport_response");
+    givers.push_back(data["data_lv1"]["response_user_id"].get<int64_t>());
+  }
+  return givers;
+}
+
+// Ann asks the sample guild for copies of a card: the members answer one
+// copy an event, up to what she asked; each copy reaches her cards and is
+// told once, by its giver.
+TEST_F(SampleTwoPlayersTest, TheGuildsMembersAnswerThePlayersOwnCardRequest) {
+  int64_t now = 1'800'000'000'000;
+  answers.SetChatter(10'000, [&] { return now; });
+  ASSERT_TRUE(Call(ann, MessageID::Guild_Join_Req, {{"guild_id", MsgPackValue(int32_t{301})}})->succeeded());
+  const int64_t before = Copies(*Call(ann, MessageID::Login), 101);
+  LogIn(ann, [this](const MsgPackMessage& request) { return answers.Call(request); });
+  ASSERT_TRUE(Call(ann, MessageID::Guild_CardSupport_Request, {{"ref_id", MsgPackValue(int32_t{101})}})->succeeded());
+  auto poll = [&] { return Call(ann, MessageID::Guild_Chat_Recv, {{"slot_id", MsgPackValue(int32_t{0})}}); };
+  poll();
+  now += 30'000;  // three events
+  const auto first = poll();
+  EXPECT_EQ(Givers(*first), (std::vector<int64_t>{9102, 9103, 9101}));
+  const auto own = Table(*first, "/guild/cardsupport/request");
+  bool seen = false;
+  for (size_t row = 0; row < own.at("r").size(); ++row) {
+    if (Cell(own, "user_id", row) != ann.user_id) continue;
+    seen = true;
+    EXPECT_EQ(Cell(own, "response_card_amount", row), 3);
+  }
+  EXPECT_TRUE(seen) << "the poll brings Ann's own request as answered so far";
+  EXPECT_EQ(Copies(*first, 101), before + 3);
+  EXPECT_TRUE(Givers(*poll()).empty()) << "each gift is told once";
+  now += 100'000;  // past what she asked
+  EXPECT_EQ(Givers(*poll()).size(), 2u);
+  LogIn(ann, [this](const MsgPackMessage& request) { return answers.Call(request); });
+  EXPECT_EQ(Copies(*answers.Call(Request(MessageID::Login, nullptr, {{"uuid", MsgPackValue(ann.uuid)}})), 101),
+            before + 5);
+}
+
+// Bo answers Ann's request: the copy leaves Bo's day and reaches Ann, told
+// as Bo's.
+TEST_F(SampleTwoPlayersTest, ACardOneGivesReachesTheOthersRequest) {
+  answers.SetChatter(0);
+  for (const Client* player : {&ann, &bo}) {
+    ASSERT_TRUE(Call(*player, MessageID::Guild_Join_Req, {{"guild_id", MsgPackValue(int32_t{301})}})->succeeded());
+  }
+  const auto asked = Call(ann, MessageID::Guild_CardSupport_Request, {{"ref_id", MsgPackValue(int32_t{101})}});
+  const auto request = Table(*asked, "/guild/cardsupport/request");
+  const auto given = Call(bo, MessageID::Guild_CardSupport_Response,
+                          {{"target_user_id", MsgPackValue(ann.user_id)},
+                           {"seq", MsgPackValue(static_cast<int32_t>(Cell(request, "request_sequence").get<int64_t>()))}});
+  ASSERT_TRUE(given->succeeded()) << given->error_message().value_or("");
+  const auto poll = Call(ann, MessageID::Guild_Chat_Recv, {{"slot_id", MsgPackValue(int32_t{0})}});
+  EXPECT_EQ(Givers(*poll), (std::vector<int64_t>{bo.user_id}));
+  EXPECT_EQ(Copies(*poll, 101), 4) << "the seed's 3 and Bo's copy";
+  EXPECT_TRUE(Givers(*Call(bo, MessageID::Guild_Chat_Recv, {{"slot_id", MsgPackValue(int32_t{0})}})).empty());
+}
+
+// Bo asks to join Ann's guild, which examines its members: Ann's chat
+// shows the request, Ann accepts, and Bo is in and told so. A request
+// taken back, or answered already, admits nobody.
+TEST_F(SampleTwoPlayersTest, AJoinRequestReachesTheGuildAndItsAnswerTheAskingPlayer) {
+  answers.SetChatter(0);
+  ASSERT_TRUE(Call(ann, MessageID::Guild_Create_CheckName, {{"name", MsgPackValue(std::string("Gatekeepers"))}})->succeeded());
+  const auto founded = Call(ann, MessageID::Guild_Create_Establish,
+                            {{"icon", MsgPackValue(int32_t{1})}, {"recruitment_type", MsgPackValue(int32_t{2})}});
+  const int32_t guild = Cell(Table(*founded, "/guild"), "guild_id").get<int32_t>();
+  auto poll = [&](const Client& player) {
+    return Call(player, MessageID::Guild_Chat_Recv, {{"slot_id", MsgPackValue(int32_t{0})}});
+  };
+  auto request_slot = [&](const MsgPackMessage& reply) {
+    const auto banners = Table(reply, "/guild/banner");
+    if (banners.is_null()) return int32_t{0};
+    const auto data = nlohmann::json::parse(Cell(banners, "data", banners.at("r").size() - 1).get<std::string>());
+    const auto& request = data.at("data_lv1").at("data_lv2");
+    return request.at("accept") == false ? request.at("slot_id").get<int32_t>() : 0;
+  };
+  const std::vector<Field> join = {{"guild_id", MsgPackValue(guild)}};
+  ASSERT_TRUE(Call(bo, MessageID::Guild_Join_Req, join)->succeeded());
+  EXPECT_EQ(Call(bo, MessageID::Guild_Chat_Send, {{"data", MsgPackValue(std::string("hi"))}})->error_code(), 18)
+      << "asking is not joining";
+  ASSERT_TRUE(Call(bo, MessageID::Guild_Join_Req_Cancle, join)->succeeded());
+  const int32_t taken_back = request_slot(*poll(ann));
+  EXPECT_EQ(taken_back, 0) << "the last banner answers the request taken back";
+
+  ASSERT_TRUE(Call(bo, MessageID::Guild_Join_Req, join)->succeeded());
+  const int32_t slot = request_slot(*poll(ann));
+  ASSERT_NE(slot, 0) << "Ann's chat shows Bo's request";
+  const std::vector<Field> accept = {{"target_user_id", MsgPackValue(bo.user_id)},
+                                     {"slot_id", MsgPackValue(slot)},
+                                     {"accept", MsgPackValue(true)}};
+  EXPECT_EQ(Call(bo, MessageID::Guild_Join_Ack, accept)->error_code(), 18) << "only a member answers";
+  const auto accepted = Call(ann, MessageID::Guild_Join_Ack, accept);
+  ASSERT_TRUE(accepted->succeeded());
+  EXPECT_EQ(Cell(Table(*accepted, "/guild"), "member_cur_count"), 2);
+  EXPECT_TRUE(Call(ann, MessageID::Guild_Join_Ack, accept)->get("is_not_match") != nullptr) << "answered already";
+  const auto told = Table(*poll(bo), "/user/notify");
+  ASSERT_FALSE(told.is_null());
+  const auto notice = nlohmann::json::parse(Cell(told, "data").get<std::string>());
+  EXPECT_EQ(notice["data_lv1"]["type"], "join_ack");
+  EXPECT_EQ(notice["data_lv1"]["data_lv2"]["type"], "accept");
+  EXPECT_TRUE(Call(bo, MessageID::Guild_Chat_Send, {{"data", MsgPackValue(std::string("in!"))}})->succeeded());
+
+  // Banned, Bo is out; his client polls no chat then, and his next login
+  // tells him.
+  ASSERT_TRUE(Call(ann, MessageID::Guild_Leave_Ban, {{"target_user_id", MsgPackValue(bo.user_id)}})->succeeded());
+  EXPECT_EQ(Call(bo, MessageID::Guild_Chat_Send, {{"data", MsgPackValue(std::string("?"))}})->error_code(), 18);
+  const auto login = answers.Call(Request(MessageID::Login, nullptr, {{"uuid", MsgPackValue(bo.uuid)}}));
+  const auto left = Table(*login, "/user/notify");
+  ASSERT_FALSE(left.is_null());
+  EXPECT_EQ(nlohmann::json::parse(Cell(left, "data").get<std::string>())["data_lv1"]["type"], "leave");
+}
+
+// Ann moves her account to Bo's device by a link code: the new device
+// finds the account by it, links, and logs in as Ann; the code is spent,
+// and the old device is a new player at its next login.
+TEST_F(SampleTwoPlayersTest, ALinkCodeMovesAnAccountToANewDevice) {
+  const auto issued = Call(ann, MessageID::LinkDevice_GenerateCode);
+  ASSERT_TRUE(issued->succeeded());
+  const std::string code = *issued->get("link_code")->Get<std::string>();
+  EXPECT_EQ(code.size(), 8u);
+  EXPECT_GT(issued->getLong("link_code_expire_remain_tick"), 0);
+  const std::vector<Field> named = {{"link_code", MsgPackValue(code)}};
+  EXPECT_EQ(Call(bo, MessageID::LinkDevice_FindCode, {{"link_code", MsgPackValue(std::string("NOPE1234"))}})->error_code(),
+            Error::INVALID_PARAM);
+  EXPECT_EQ(Call(ann, MessageID::LinkDevice_FindCode, named)->error_code(), Error::INVALID_PARAM) << "one's own code";
+  const auto found = Call(bo, MessageID::LinkDevice_FindCode, named);
+  ASSERT_TRUE(found->succeeded());
+  const auto data = found->get("export_user_data")->AsRecord<UserGameData>();
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->name, "Sample Player");
+  ASSERT_TRUE(Call(bo, MessageID::LinkDevice_Link, named)->succeeded());
+  EXPECT_EQ(Call(bo, MessageID::LinkDevice_FindCode, named)->error_code(), Error::CLIENT_SESSION_INVALID)
+      << "the linking device logs in again";
+  auto call = [this](const MsgPackMessage& request) { return answers.Call(request); };
+  const int32_t bo_before = bo.user_id;
+  LogIn(bo, call);
+  EXPECT_EQ(bo.user_id, 7001) << "Bo's device is Ann's account now";
+  EXPECT_EQ(Call(bo, MessageID::LinkDevice_FindCode, named)->error_code(), Error::INVALID_PARAM) << "spent";
+  LogIn(ann, call);
+  EXPECT_NE(ann.user_id, 7001);
+  EXPECT_NE(ann.user_id, bo_before) << "the old device is a new player";
+
+  SampleMail mail;
+  SampleSettings settings(mail);
+  const std::string fresh = settings.IssueLink(1'000);
+  EXPECT_EQ(settings.LinkOf(fresh, 1'000 + SampleSettings::kLinkValidMs - 1), SampleSettings::Link::kValid);
+  EXPECT_EQ(settings.LinkOf(fresh, 1'000 + SampleSettings::kLinkValidMs), SampleSettings::Link::kExpired);
+}
+
+// Two clients over the server's sockets: they find each other by their
+// social ids, Ann founds a guild and invites Bo, whose mailbox brings the
+// invitation; Bo accepts, and each reads the other's line in the chat.
+TEST(SampleTwoPlayersLoopbackTest, TwoClientsBecomeFriendsAndChatInOneGuild) {
+  SampleGameServer server(PROJECT_DATA_DIR);
+  server.answers().SetChatter(0);
+  server.Start();
+  auto post = [&](const MsgPackMessage& request) -> std::shared_ptr<MsgPackMessage> {
+    httplib::SSLClient client("127.0.0.1", server.port());
+    client.enable_server_certificate_verification(false);
+    const std::vector<uint8_t> bytes = request.Write();
+    auto reply = client.Post("/game", std::string(bytes.begin(), bytes.end()), "application/octet-stream");
+    if (!reply || reply->status != 200) return nullptr;
+    return MsgPackMessage::Read({reinterpret_cast<const uint8_t*>(reply->body.data()), reply->body.size()});
+  };
+  auto call = [&](const Client& client, int32_t id, const std::vector<Field>& fields = {}) {
+    std::shared_ptr<MsgPackMessage> reply = post(Request(id, &client, fields));
+    EXPECT_NE(reply, nullptr) << id;
+    return reply != nullptr ? reply : std::make_shared<MsgPackMessage>();
+  };
+  Client ann{"device-ann", "social-ann"};
+  Client bo{"device-bo", "social-bo"};
+  LogIn(ann, post);
+  LogIn(bo, post);
+  ASSERT_NE(ann.user_id, bo.user_id);
+
+  // Friends: each social id is found with its game id and then its data.
+  const auto shards = call(ann, MessageID::Friend_QueryShard, {{"friends", Texts({"social-bo"})}});
+  const MsgPackArray* found = shards->get("friend_shard_datas")->AsArray();
+  ASSERT_TRUE(found != nullptr && found->items.size() == 1u);
+  const auto friends = call(ann, MessageID::Friend_Query,
+                            {{"region", MsgPackValue(std::string("local"))},
+                             {"shard_id", MsgPackValue(int32_t{1})},
+                             {"friends", Ints({bo.user_id})}});
+  const MsgPackArray* data = friends->get("friends")->AsArray();
+  ASSERT_TRUE(data != nullptr && data->items.size() == 1u) << "Bo's game data";
+
+  // Ann founds a guild and invites Bo.
+  ASSERT_TRUE(call(ann, MessageID::Guild_Create_CheckName, {{"name", MsgPackValue(std::string("Night Pair"))}})
+                  ->succeeded());
+  ASSERT_TRUE(call(ann, MessageID::Guild_Create_Establish,
+                   {{"icon", MsgPackValue(int32_t{1})},
+                    {"background", MsgPackValue(int32_t{1})},
+                    {"recruitment_type", MsgPackValue(int32_t{3})}})
+                  ->succeeded());
+  ASSERT_TRUE(call(ann, MessageID::Guild_Invite_Req, {{"target_user_id", MsgPackValue(bo.user_id)}})->succeeded());
+  const auto mails = Table(*call(bo, MessageID::Mail_Query), "/user/mail");
+  int32_t invitation = 0;
+  for (size_t row = 0; row < mails.at("r").size(); ++row) {
+    if (Cell(mails, "type", row) == 40 && Cell(mails, "slot_id", row) != 13) invitation = Cell(mails, "slot_id", row);
+  }
+  ASSERT_NE(invitation, 0) << "Ann's invitation in Bo's mailbox";
+  const auto joined = call(bo, MessageID::Guild_Invite_Ack,
+                           {{"slot_id", MsgPackValue(invitation)}, {"accept", MsgPackValue(true)}});
+  ASSERT_TRUE(joined->succeeded()) << joined->error_message().value_or("");
+  EXPECT_EQ(Cell(Table(*joined, "/guild"), "name"), "Night Pair");
+  // The guild's nodes as either of them reads them: both are members.
+  for (const Client* member : {&ann, &bo}) {
+    const auto base = call(*member, MessageID::Guild_Info_Base, {{"key", Texts({"/guild/member"})}});
+    EXPECT_EQ(Cell(Table(*base, "/guild"), "member_cur_count"), 2);
+    EXPECT_EQ(Table(*base, "/guild/member").at("r").size(), 2u);
+  }
+
+  // Each reads the other's line.
+  ASSERT_TRUE(call(ann, MessageID::Guild_Chat_Send, {{"data", MsgPackValue(std::string("welcome, Bo"))}})->succeeded());
+  ASSERT_TRUE(call(bo, MessageID::Guild_Chat_Send, {{"data", MsgPackValue(std::string("thanks, Ann"))}})->succeeded());
+  for (const Client* reader : {&ann, &bo}) {
+    const auto chat = Table(*call(*reader, MessageID::Guild_Chat_Recv, {{"slot_id", MsgPackValue(int32_t{0})}}),
+                            "/guild/chat");
+    ASSERT_FALSE(chat.is_null());
+    std::vector<std::string> lines;
+    for (const auto& row : chat.at("r")) {
+      const auto line = nlohmann::json::parse(row.at(3).get<std::string>());
+      lines.push_back(line["data_lv1"]["common_user_info"]["user_id"].dump() + ":" + line["data_lv1"]["msg"].get<std::string>());
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{std::to_string(ann.user_id) + ":welcome, Bo",
+                                               std::to_string(bo.user_id) + ":thanks, Ann"}));
+  }
+  // And Ann's friend list now names Bo's guild.
+  const auto again = call(ann, MessageID::Friend_Query,
+                          {{"region", MsgPackValue(std::string("local"))},
+                           {"shard_id", MsgPackValue(int32_t{1})},
+                           {"friends", Ints({bo.user_id})}});
+  server.Stop();
+  const MsgPackArray* listed = again->get("friends")->AsArray();
+  ASSERT_TRUE(listed != nullptr && listed->items.size() == 1u);
+  const std::shared_ptr<FriendGameData> record = listed->items[0].AsRecord<FriendGameData>();
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->name, "Player " + std::to_string(bo.user_id));
+  EXPECT_EQ(record->guild_name, "Night Pair");
+}
+
+}  // namespace
