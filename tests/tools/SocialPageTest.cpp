@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -17,7 +18,9 @@
 #include "ui/screens/lobby/UIMenuPage.h"
 #include "ui/screens/lobby/UIMenu_Button.h"
 #include "ui/screens/lobby/badges/UIMenu_Button_Social.h"
+#include "social/messages/GuildMessageManager_Client.h"
 #include "ui/screens/social/chat/UISocial_GuildPage.h"
+#include "ui/screens/social/support/UIGuild_SupportResponse.h"
 #include "ui/screens/social/UISocial.h"
 #include "ui/screens/social/guild/GuildScreenKit.h"
 #include "ui/screens/social/guild/UIFindGuild.h"
@@ -143,10 +146,18 @@ TEST_F(GuildChatTest, PictureOfTheChatWithTheGuildsMembersTalking) {
   now += 40'000;  // a line, an emoticon, a join and a card-support request
   poll();
   Driver().Screenshot("client_guild_chat_members_talk");
-  now += 30'000;  // a 3v3 room, a line and a shared result
+  now += 40'000;  // a 3v3 room, a line, a shared result and a member leaving
   poll();
   Driver().Screenshot("client_guild_chat_room_and_shared_result");
   EXPECT_GT(tab->_last_chat_slot_id, 100) << "the server's rows came";
+  std::set<int32_t> kinds;
+  GuildMessageManager_Client::instance().dic_guild_message().ForEach(
+      [&kinds](int64_t, const auto& message) { kinds.insert(message->chat_type); });
+  EXPECT_TRUE(kinds.count(5) == 1 && kinds.count(6) == 1) << "a shared result and a 3v3 room among the messages";
+  // Cy's request of the fourth event, among the guild's open requests.
+  UIGuild_SupportResponse::instance()->Show();
+  for (int i = 0; i < 30; ++i) Frame();
+  Driver().Screenshot("client_guild_card_support_requests");
 }
 
 }  // namespace

@@ -155,6 +155,9 @@ void SampleGuilds::PostEvent(int64_t index, int64_t at_ms) {
       json& table = guild["/cardsupport"]["/request"][""];
       if (table.contains("r")) {
         json& rows = table.at("r");
+        // A member's new request takes the place of the earlier one.
+        rows.erase(std::remove_if(rows.begin(), rows.end(), [](const json& row) { return row.at(1) == 9103; }),
+                   rows.end());
         ++support_sequence_;
         rows.push_back(json::array({++chat_slot_, 9103, at_ms, support_sequence_, 101, 5, 0, 0}));
         if (rows.size() > kKeptRows) rows.erase(rows.begin());

@@ -71,6 +71,15 @@ SampleGuilds::SampleGuilds(const std::filesystem::path& file) {
   const json data = json::parse(in);
   guilds_ = data.at("guilds");
   next_id_ = data.at("new_guild_id").get<int64_t>();
+  // The seeded card-support requests keep their spacing, the newest asked
+  // twenty minutes ago (the file's times are of no particular day).
+  for (json& guild : guilds_) {
+    if (!guild.contains("/cardsupport")) continue;
+    json& rows = guild.at("/cardsupport").at("/request").at("").at("r");
+    int64_t newest = 0;
+    for (const json& row : rows) newest = std::max(newest, row.at(2).get<int64_t>());
+    for (json& row : rows) row.at(2) = NowMs() - 20 * 60'000 - (newest - row.at(2).get<int64_t>());
+  }
   // The seeded lines were posted a minute apart, the last a minute ago.
   if (!data.contains("chat")) return;
   for (const auto& [guild, lines] : data.at("chat").items()) {
