@@ -94,4 +94,40 @@ TEST(SampleSettingsTest, ACouponPutsItsRewardIntoTheMailboxOnceAndTheClaimPaysIt
   EXPECT_TRUE(call(MessageID::Mail_Claim, "slot_id", MsgPackValue(last.at(0).get<int32_t>()))->failed());
 }
 
+// The country: a code of two capitals is kept in the game row and opens
+// the next change a wait later; a change before then is refused with the
+// wait as its message, which the check answers too.
+TEST(SampleSettingsTest, ACountryChangeIsKeptAndTheNextWaitsItsTime) {
+  SampleAnswers answers(PROJECT_DATA_DIR);
+  answers.SetBaseUrl("https://127.0.0.1:4443");
+  auto change = [&](const std::string& cc) {
+    MsgPackMessage request;
+    request.put(NetConst::Message_ID, MsgPackValue(MessageID::CountryCodeChange));
+    request.put("cc", MsgPackValue(cc));
+    return answers.Call(request);
+  };
+  auto wait = [&] {
+    MsgPackMessage request;
+    request.put(NetConst::Message_ID, MsgPackValue(MessageID::CountryCodeChangeCheck));
+    return std::stoll(*answers.Call(request)->get("remain_tick")->Get<std::string>());
+  };
+  EXPECT_EQ(wait(), 0);
+  for (const char* bad : {"", "kr", "KOR", "K1"}) {
+    EXPECT_EQ(change(bad)->error_code(), NetConst::ErrorCode::INVALID_PARAM) << bad;
+  }
+  const auto changed = change("KR");
+  ASSERT_TRUE(changed->succeeded());
+  EXPECT_EQ(samplereply::Cell(Table(*changed, "/user/game"), "user_cc"), "KR");
+  const int64_t waiting = wait();
+  EXPECT_GT(waiting, SampleSettings::kCountryWaitMs - 60'000);
+  const auto again = change("DE");
+  EXPECT_EQ(again->error_code(), NetConst::ErrorCode::INVALID_CONDITION);
+  EXPECT_LE(std::stoll(again->error_message().value_or("x")), waiting) << "the wait, in milliseconds";
+  MsgPackMessage login;
+  login.put(NetConst::Message_ID, MsgPackValue(MessageID::Login));
+  const auto logged = answers.Call(login);
+  EXPECT_EQ(samplereply::Cell(Table(*logged, "/user/game"), "user_cc"), "KR");
+  EXPECT_GT(samplereply::Cell(Table(*logged, "/user/system"), "next_cc_change_time").get<int64_t>(), 0);
+}
+
 }  // namespace

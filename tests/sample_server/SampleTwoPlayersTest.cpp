@@ -351,7 +351,8 @@ TEST_F(SampleTwoPlayersTest, ALinkCodeMovesAnAccountToANewDevice) {
   EXPECT_NE(ann.user_id, bo_before) << "the old device is a new player";
 
   SampleMail mail;
-  SampleSettings settings(mail);
+  nlohmann::ordered_json game;
+  SampleSettings settings(mail, game);
   const std::string fresh = settings.IssueLink(1'000);
   EXPECT_EQ(settings.LinkOf(fresh, 1'000 + SampleSettings::kLinkValidMs - 1), SampleSettings::Link::kValid);
   EXPECT_EQ(settings.LinkOf(fresh, 1'000 + SampleSettings::kLinkValidMs), SampleSettings::Link::kExpired);

@@ -62,7 +62,7 @@ SamplePlayer::SamplePlayer(const std::filesystem::path& data_folder, int64_t use
   shop = std::make_unique<SampleShop>(data_, cards->game_table());
   roulette = std::make_unique<SampleRoulette>(data_, cards->game_table());
   trophies = std::make_unique<SampleTrophies>(data_);
-  settings = std::make_unique<SampleSettings>(*mail);
+  settings = std::make_unique<SampleSettings>(*mail, cards->game_table());
 }
 
 SamplePlayer::~SamplePlayer() = default;

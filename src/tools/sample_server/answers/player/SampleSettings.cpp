@@ -1,5 +1,8 @@
 #include "tools/sample_server/answers/player/SampleSettings.h"
 
+#include <algorithm>
+#include <cctype>
+#include <chrono>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -46,7 +49,41 @@ json SampleSettings::EmailTable(json rows) const {
 std::shared_ptr<MsgPackMessage> SampleSettings::Answer(int32_t message_id, const MsgPackMessage& request) {
   if (message_id == MessageID::RegistEmail) return RegisterEmail(request);
   if (message_id == MessageID::UseCoupon) return UseCoupon(request);
+  const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                          std::chrono::system_clock::now().time_since_epoch())
+                          .count();
+  if (message_id == MessageID::CountryCodeChange) return ChangeCountry(request, now);
+  if (message_id == MessageID::CountryCodeChangeCheck) {
+    // The wait as decimal text, as the options read it.
+    return ReplyJson::Pack(json{{"remain_tick", std::to_string(std::max<int64_t>(0, next_cc_change_ms_ - now))}});
+  }
   return nullptr;
+}
+
+json SampleSettings::SystemTable() const {
+  return {{"c", {"primary_gs", "next_cc_change_time"}}, {"r", json::array({json::array({"", next_cc_change_ms_})})}};
+}
+
+// A country is two capital letters (the country list's codes).
+std::shared_ptr<MsgPackMessage> SampleSettings::ChangeCountry(const MsgPackMessage& request, int64_t now_ms) {
+  const std::string cc = Text(request, "cc");
+  if (cc.size() != 2 || !std::isupper(static_cast<unsigned char>(cc[0])) || !std::isupper(static_cast<unsigned char>(cc[1]))) {
+    return ReplyJson::Refusal(NetConst::ErrorCode::INVALID_PARAM, "not a country code");
+  }
+  if (now_ms < next_cc_change_ms_) {
+    return ReplyJson::Refusal(NetConst::ErrorCode::INVALID_CONDITION, std::to_string(next_cc_change_ms_ - now_ms));
+  }
+  json& columns = game_.at("c");
+  if (std::find(columns.begin(), columns.end(), "user_cc") == columns.end()) {
+    columns.push_back("user_cc");
+    for (json& row : game_.at("r")) row.push_back("");
+  }
+  game_.at("r").at(0).at(SampleTables::Col(game_, "user_cc")) = cc;
+  next_cc_change_ms_ = now_ms + kCountryWaitMs;
+  json reply;
+  reply["sync_data"]["/user"]["/game"][""] = game_;
+  reply["sync_data"]["/user"]["/system"][""] = SystemTable();
+  return ReplyJson::Pack(reply);
 }
 
 std::shared_ptr<MsgPackMessage> SampleSettings::UseCoupon(const MsgPackMessage& request) {
@@ -85,6 +122,7 @@ std::shared_ptr<MsgPackMessage> SampleSettings::RegisterEmail(const MsgPackMessa
 
 void SampleSettings::AddToLogin(json& user) const {
   if (!emails_.empty()) user["/email"][""] = EmailTable(emails_);
+  if (next_cc_change_ms_ > 0) user["/system"][""] = SystemTable();
 }
 
 void SampleSettings::Restore(const json& state) {
@@ -103,11 +141,13 @@ void SampleSettings::Restore(const json& state) {
   const std::string link = state.value("link_code", std::string());
   const int64_t expires = state.value("link_expires_ms", int64_t{0});
   const int64_t last_login = state.value("last_login_s", int64_t{0});
+  const int64_t next_cc_change = state.value("next_cc_change_ms", int64_t{0});
   emails_ = table.at("r");
   coupons_used_ = used;
   link_code_ = link;
   link_expires_ms_ = expires;
   last_login_s_ = last_login;
+  next_cc_change_ms_ = next_cc_change;
 }
 
 std::string SampleSettings::IssueLink(int64_t now_ms) {

@@ -30,7 +30,10 @@ class SampleSettings {
   static constexpr int64_t kLinkValidMs = 10 * 60'000;
   enum class Link { kNone, kExpired, kValid };
 
-  explicit SampleSettings(SampleMail& mail) : mail_(mail) {}
+  static constexpr int64_t kCountryWaitMs = 30LL * 24 * 3'600'000;
+
+  // `game_table`: the player's game row, where the country is kept.
+  SampleSettings(SampleMail& mail, nlohmann::ordered_json& game_table) : mail_(mail), game_(game_table) {}
   // A new link code, replacing the account's earlier one.
   std::string IssueLink(int64_t now_ms);
   int64_t link_expires_ms() const { return link_expires_ms_; }
@@ -48,7 +51,8 @@ class SampleSettings {
   // changes nothing.
   nlohmann::ordered_json State() const {
     return {{"emails", emails_}, {"coupons_used", coupons_used_}, {"link_code", link_code_},
-            {"link_expires_ms", link_expires_ms_}, {"last_login_s", last_login_s_}};
+            {"link_expires_ms", link_expires_ms_}, {"last_login_s", last_login_s_},
+            {"next_cc_change_ms", next_cc_change_ms_}};
   }
   void Restore(const nlohmann::ordered_json& state);
 
@@ -58,8 +62,12 @@ class SampleSettings {
   nlohmann::ordered_json EmailTable(nlohmann::ordered_json rows) const;
   std::shared_ptr<MsgPackMessage> RegisterEmail(const MsgPackMessage& request);
   std::shared_ptr<MsgPackMessage> UseCoupon(const MsgPackMessage& request);
+  std::shared_ptr<MsgPackMessage> ChangeCountry(const MsgPackMessage& request, int64_t now_ms);
+  nlohmann::ordered_json SystemTable() const;
 
   SampleMail& mail_;
+  nlohmann::ordered_json& game_;
+  int64_t next_cc_change_ms_ = 0;
   nlohmann::ordered_json emails_ = nlohmann::ordered_json::array();  // [email_type, email_address]
   nlohmann::ordered_json coupons_used_ = nlohmann::ordered_json::array();  // codes
   std::string link_code_;
