@@ -358,6 +358,24 @@ TEST_F(SampleTwoPlayersTest, ALinkCodeMovesAnAccountToANewDevice) {
   EXPECT_EQ(settings.LinkOf(fresh, 1'000 + SampleSettings::kLinkValidMs), SampleSettings::Link::kExpired);
 }
 
+// Logins of ever new devices stop at the server's bound of accounts; the
+// devices it knows still log in.
+TEST_F(SampleTwoPlayersTest, NewDevicesPastTheBoundOfAccountsAreRefused) {
+  int32_t refused_at = 0;
+  for (int32_t i = 0; i < 1100 && refused_at == 0; ++i) {
+    const auto reply = answers.Call(Request(MessageID::Login, nullptr, {{"uuid", MsgPackValue("device-" + std::to_string(i))}}));
+    if (reply->failed()) {
+      EXPECT_EQ(reply->error_code(), Error::REACH_TO_LIMIT);
+      refused_at = i;
+    }
+  }
+  EXPECT_EQ(refused_at, 998) << "1000 accounts: the seeded player, Bo's and 998 more";
+  auto call = [this](const MsgPackMessage& request) { return answers.Call(request); };
+  const int32_t ann_id = ann.user_id;
+  LogIn(ann, call);
+  EXPECT_EQ(ann.user_id, ann_id);
+}
+
 // Two clients over the server's sockets: they find each other by their
 // social ids, Ann founds a guild and invites Bo, whose mailbox brings the
 // invitation; Bo accepts, and each reads the other's line in the chat.
