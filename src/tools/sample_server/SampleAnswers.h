@@ -11,9 +11,12 @@
 // its own (SamplePlayer.h); the first device takes the sample's seeded
 // player. A login opens a session, and every later call is of the player
 // its session names: a session the server never opened, or another
-// account's, is refused CLIENT_SESSION_INVALID. A call of no session (0)
-// is the seeded player's, as the in-process tests make them. The guilds,
-// their chat and the account list are the world's, shared by all.
+// account's, is refused CLIENT_SESSION_INVALID, and so is a call of no
+// session (0) but the few a client sends before its login. Until the first
+// device logs in there is only the seeded player, and every call is its
+// own (the in-process tests' calls). At most 1,000 accounts: a new device
+// past them is refused REACH_TO_LIMIT. The guilds, their chat and the
+// account list are the world's, shared by all.
 //
 // Thread-safe: the server answers on its own threads. A test replaces the
 // answer of one call (a refusal, silence) with `SetOverride`.
