@@ -293,10 +293,13 @@ void Run::ReportScreens(engine::Engine& engine) {
   }
 }
 
-// With --screens, a screen's later showings as NAME-2.png, NAME-3.png.
+// With --screens, a screen's later showings as NAME-2.png, NAME-3.png. The
+// lobby comes back under the search screen's curtain, which then opens onto
+// it: it is up again, and pictured, once the search screen has gone.
 void Run::PictureAgain(engine::Engine& engine, const std::vector<std::string>& shown) {
   constexpr int kPicturedShowings = 3;
   std::set<std::string> now(shown.begin(), shown.end());
+  if (SearchShown()) now.erase("lobby");
   for (const std::string& name : now) {
     if (up_.count(name) != 0) continue;
     const int n = ++showings_[name];
