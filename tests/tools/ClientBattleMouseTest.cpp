@@ -190,5 +190,17 @@ TEST_F(LobbyClientTest, TheClientsBattleBuildsADraggedMineOrSaysWhyNot) {
   ui.Screenshot("client_battle_mine_built");
 }
 
+// Each refusal of a play the battle shows has its words in the client's
+// strings: an empty warning refuses with no word why.
+TEST_F(LobbyClientTest, EveryRefusalOfAPlayHasItsWords) {
+  EnterLobby(10);
+  for (const char* key : {"ALARM_BATTLE_MIST", "ALARM_BATTLE_MANA", "ALARM_BATTLE_MORECAMP", "ALARM_BATTLE_COOLTIME",
+                          "ALARM_BATTLE_NOT_ENOUGH_BUILDER", "ALARM_BATTLE_LIMIT_DEPLOY_CNT",
+                          "ALARM_BATTLE_SKILL_NEED_TARGET", "ALARM_BATTLE_SKILL_INVALID_TARGET",
+                          "ERROR_PUT_ANOTHER_PLACE"}) {
+    EXPECT_FALSE(StringManager::FindUIString(key).empty()) << key;
+  }
+}
+
 }  // namespace
 }  // namespace clienttest
