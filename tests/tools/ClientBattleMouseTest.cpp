@@ -190,6 +190,31 @@ TEST_F(LobbyClientTest, TheClientsBattleBuildsADraggedMineOrSaysWhyNot) {
   ui.Screenshot("client_battle_mine_built");
 }
 
+// A battle that ends with its unlock board open leaves nothing of it on the
+// lobby's back stack: the back key in the lobby afterwards runs the lobby's
+// own answer (a use after free before, found by the monkey's seed 8).
+TEST_F(LobbyClientTest, ABattleEndedWithItsBoardOpenLeavesTheLobbysBackKeyWhole) {
+  EnterLobby(10);
+  {
+    ClientMatch::Request request;
+    request.started_match_type = 1;
+    request.person_plays = true;
+    ClientMatch match(PROJECT_DATA_DIR, request);
+    ASSERT_TRUE(match.BuildScreen());
+    screen_test::ScreenDriver ui(match.match().engine(), HeadlessMatch::kStepSeconds);
+    ui.StepUntil([] { return MatchManager::instance()->start_game(); }, 300);
+    const std::optional<Vector2f> empty = HandSlot(match.match().engine(), "empty");
+    ASSERT_TRUE(empty);
+    ui.Tap(*empty);
+    ui.Step(3);
+    ASSERT_TRUE(match.screen().unlock_board->gameObject()->activeSelf());
+  }
+  Frames(5);
+  Driver().Key(engine::KeyCode::Escape);
+  Frames(5);
+  EXPECT_NE(TopPopup(), nullptr) << "the lobby's back key asks whether to quit";
+}
+
 // Each refusal of a play the battle shows has its words in the client's
 // strings: an empty warning refuses with no word why.
 TEST_F(LobbyClientTest, EveryRefusalOfAPlayHasItsWords) {

@@ -3,6 +3,8 @@
 #include "ui/framework/anim/UIScreenLock.h"
 #include "ui/framework/back/BackButtonManager.h"
 
+BackButtonHandler::~BackButtonHandler() { BackButtonManager::Unregister({this, 0, nullptr}); }
+
 void BackButtonHandler::OnEnable() { BackButtonManager::Register({this, 0, [this] { OnBtnBackButton(); }}); }
 
 void BackButtonHandler::OnDisable() { BackButtonManager::Unregister({this, 0, nullptr}); }

@@ -10,6 +10,9 @@ class BackButtonHandler : public engine::Component {
  public:
   UIEvent backbutton_callback;
 
+  // An engine's shutdown runs no OnDisable: a handler of a battle's engine
+  // still enabled when it goes leaves the lobby's back stack here.
+  ~BackButtonHandler() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnBtnBackButton();
