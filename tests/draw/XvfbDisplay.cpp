@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -46,10 +47,20 @@ bool XvfbDisplay::Start(std::string& why) {
   }
   const pid_t pid = fork();
   if (pid == 0) {
+    // The server goes with the tests, should they be killed before their end.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
     close(fds[0]);
     const std::string fd = std::to_string(fds[1]);
-    execl(xvfb.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x1024x24", "-nolisten", "tcp",
-          static_cast<char*>(nullptr));
+    // XVFB_DISPLAY=:N takes that display rather than the first free one, for
+    // machines where displays are shared out among users.
+    const char* fixed = std::getenv("XVFB_DISPLAY");
+    if (fixed != nullptr && *fixed != '\0') {
+      execl(xvfb.c_str(), "Xvfb", fixed, "-displayfd", fd.c_str(), "-screen", "0", "640x1024x24", "-nolisten", "tcp",
+            static_cast<char*>(nullptr));
+    } else {
+      execl(xvfb.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x1024x24", "-nolisten", "tcp",
+            static_cast<char*>(nullptr));
+    }
     _exit(127);
   }
   close(fds[1]);

@@ -1,8 +1,9 @@
 #pragma once
 // A virtual X display for window tests: Xvfb started by the test itself
 // (`-displayfd` tells which display it took), DISPLAY pointed at it, and the
-// server stopped (by its own process id) when the tests end. Without Xvfb
-// the window tests skip with a message.
+// server stopped (by its own process id) when the tests end. XVFB_DISPLAY=:N
+// takes that display instead. Without Xvfb the window tests skip with a
+// message.
 
 #include <string>
 

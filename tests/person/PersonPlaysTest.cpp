@@ -297,96 +297,179 @@ class PersonPlaysTest : public ::testing::Test {
     }
   }
 
-  // One battle from the lobby: the person's plays by mouse, then the
-  // surrender from the menu, and the result's Stats and Replay.
+  // A picture of the lobby once it is drawn whole: coming back after a
+  // match it opens from under the search screen's curtain.
+  std::string LobbyShown() {
+    std::string shot = Shot("lobby");
+    if (first_lobby_.empty()) {
+      first_lobby_ = shot;
+      return shot;
+    }
+    const auto whole = [&] {
+      const double changed = Changed(Picture(first_lobby_), Picture(shot));
+      return changed >= 0.0 && changed < 0.5;
+    };
+    Until([&] { return whole() || (shot = Shot("lobby"), whole()); }, 60);
+    EXPECT_TRUE(whole()) << "the lobby shows again whole: " << first_lobby_ << " -> " << shot;
+    return shot;
+  }
+  // The player's whole mana as the client last drew it (its "mana N" line).
+  int Mana() const {
+    for (const auto& [name, p] : ReadLayout(dir_ / "layout.txt")) {
+      if (name.rfind("mana ", 0) == 0) return std::atoi(name.c_str() + 5);
+    }
+    return -1;
+  }
+  bool BattleEnded(size_t from) const { return Out().find("battle: end: ", from) != std::string::npos; }
+  // Waits until the mana reaches `mana` (it refills as the match goes on).
+  void WaitMana(int mana, size_t from) {
+    EXPECT_TRUE(Until([&] { return Mana() >= mana || BattleEnded(from); }, 90)) << "the mana never reached " << mana;
+  }
+  // A picture taken now differs from `before` in the box of `radius` about
+  // `at` (the whole window for 0) by more than `share`.
+  void ExpectChanged(const std::string& before, const std::string& after, double share, const std::string& what,
+                     Point at = {}, int radius = 0) {
+    EXPECT_GT(Changed(Picture(before), Picture(after), at, radius), share) << what << " (" << before << " -> " << after << ")";
+  }
+
+  // The person's plays by mouse in the first battle: an unlock from an
+  // empty slot, a unit tapped onto the field and one dragged, the hero
+  // dragged and its skill aimed, a camp where it opens a mine slot and the
+  // mine on it, the hall's upgrade, the emotions and the menu opened and
+  // closed, and the wheel's zoom in and out.
+  void PlayEverything(size_t from, const std::string& start) {
+    const Point own = Wait("^field\\.own$");
+    // The hero first: it holds the goblins off the hall a while.
+    Drag(Wait(kHeroSlot), Wait("^field\\.own2$"));
+    // An empty slot opens the unlock board; a unit of it is unlocked.
+    Click(kEmptySlot);
+    const Point card = Wait(kUnlockUnit);
+    const std::string board = Shot("unlock board");
+    ExpectChanged(start, board, 0.05, "the unlock board shows");
+    Click(card);
+    Click(kUnlockConfirm);
+    // Tapped, the unlocked card goes to the nearest open cell; dragged, where it is dropped.
+    const Point unit = Wait(kUnitSlot, 90);
+    WaitMana(12, from);
+    Click(unit);
+    Click(own);
+    WaitMana(12, from);
+    Drag(unit, Wait("^field\\.own2$"));
+    // A camp where it opens a mine slot, then the mine on the slot.
+    WaitMana(25, from);
+    const std::string before_camp = Shot("before the camp");
+    Drag(Wait(kCampSlot), Wait("^field\\.camp$"));
+    const Point slot = Wait("^field\\.mine$", 30);
+    WaitMana(20, from);
+    Drag(Wait(kMineSlot), slot);
+    Sleep(1.0);
+    const std::string mine = Shot("camp and mine");
+    ExpectChanged(before_camp, mine, 0.05, "the mine stands on its slot", slot, 30);
+    // The hero's skill, aimed on the field once it has cooled down.
+    Drag(Wait(kSkillSlot, 60), Wait("^field\\.front$"));
+    // The hall's upgrade: begun, or refused while its price or its unlocked
+    // cards are short (the button shows which it is).
+    Click(Wait("^hand\\.upgrade$"));
+    Shot("hall upgrade");
+    // The emotions and the menu, opened and closed.
+    Click(kEmotionButton);
+    Wait(kEmotionClose);
+    const std::string emotions = Shot("emotions");
+    ExpectChanged(mine, emotions, 0.02, "the emotions show");
+    Click(kEmotionClose);
+    EXPECT_TRUE(Gone(kEmotionClose)) << "the emotions close";
+    Click(kMenuButton);
+    Wait(kMenuClose);
+    const std::string menu = Shot("menu");
+    ExpectChanged(mine, menu, 0.05, "the menu shows");
+    Click(kMenuClose);
+    EXPECT_TRUE(Gone(kMenuClose)) << "the menu closes";
+    // The wheel pinches about the pointer, in and out. The view eases back
+    // to its rest zoom within a fifth of a second of each notch, as after
+    // fingers, too soon for a picture from outside: the battle's zoom tests
+    // check the pinch itself.
+    Wheel(own, 2);
+    Wheel(own, -2);
+  }
+
+  // The result's Stats in front of it and its Replay played in the window
+  // (paused, sped up and closed by its buttons), back to the result.
+  void StatsAndReplay() {
+    const std::string result = Shot("result");
+    Click(kResultStats);
+    Wait(kStatsClose);
+    Sleep(1.0);
+    const std::string stats = Shot("stats");
+    ExpectChanged(result, stats, 0.05, "the statistics show");
+    Click(kStatsClose);
+    EXPECT_TRUE(Gone(kStatsClose)) << "the statistics close";
+    const size_t replay_from = Out().size();
+    Click(kResultReplay);
+    ASSERT_TRUE(Printed("replay: ", 60, replay_from)) << Out();
+    Click(kReplayPause, 60);
+    Click(kReplaySpeed);
+    const std::string replay = Shot("replay");
+    ExpectChanged(result, replay, 0.3, "the replay plays in the window");
+    Click(kReplayClose);
+    ASSERT_TRUE(Until([&] { return Matches(Out().substr(replay_from), "replay: [0-9]+ frames"); }, 60))
+        << "the replay's close ends it\n" << Out();
+    Wait(kResultOk, 60);
+  }
+
+  // One battle from the lobby, surrendered from the menu (unless the hall
+  // fell first), then the result, back to the lobby.
   void PlayABattle(bool everything) {
     const size_t from = Out().size();
-    Shot("lobby");
-    Click(kBattleButton, 60);
-    const Point own = Wait("^field\\.own$", 300);
-    ASSERT_FALSE(HasFailure()) << "no battle started:\n" << Out() << Err();
-    const Point own2 = Wait("^field\\.own2$");
+    const std::string lobby = LobbyShown();
+    // The battle's start, pressed again while it has not taken (the lobby
+    // may still be coming back); the search screen's controls show once it has.
+    ASSERT_TRUE(Until([&] {
+      if (Find("^field\\.own$")) return true;
+      if (!Find("UISearchOpponent/") && Find(kBattleButton)) {
+        Click(*Find(kBattleButton));
+        Sleep(4.0);
+      }
+      return false;
+    }, 300)) << "no battle started:\n" << Out() << Err();
     const std::string start = Shot("battle start");
-    if (everything) {
-      // An empty slot opens the unlock board; a card of it is unlocked.
-      Click(kEmptySlot);
-      const Point card = Wait(kUnlockCard);
-      const std::string board = Shot("unlock board");
-      EXPECT_GT(Changed(Picture(start), Picture(board)), 0.05) << "the unlock board shows";
-      Click(card);
-      Click(kUnlockConfirm);
-      Sleep(1.0);
-      // A tapped card goes to the nearest legal cell.
-      Click(kUnitSlot);
-      Click(own);
-      // Dragged: a unit, a mine onto a free slot, a building.
-      Drag(Wait(kUnitSlot), own2);
-      if (const std::optional<Point> mine = Find("^field\\.mine$")) Drag(Wait(kMineSlot), *mine);
-      Drag(Wait(kBuildingSlot), Wait("^field\\.front$"));
-      // The hero's skill aimed on the field.
-      Drag(Wait(kSkillSlot), Wait("^field\\.front$"));
-      // The hall's upgrade (refused with its reason while the mana is short).
-      if (const std::optional<Point> upgrade = Find("^hand\\.upgrade$")) Click(*upgrade);
-      // The emotions and the menu, opened and closed.
-      Click(kEmotionButton);
-      Wait(kEmotionClose);
-      const std::string emotions = Shot("emotions");
-      EXPECT_GT(Changed(Picture(start), Picture(emotions)), 0.02) << "the emotions show";
-      Click(kEmotionClose);
-      EXPECT_TRUE(Gone(kEmotionClose)) << "the emotions close";
+    ExpectChanged(lobby, start, 0.3, "the battle shows");
+    if (everything) PlayEverything(from, start);
+    if (!BattleEnded(from)) {
       Click(kMenuButton);
-      const std::string menu = Shot("menu");
-      EXPECT_GT(Changed(Picture(start), Picture(menu)), 0.05) << "the menu shows";
-      Click(kMenuClose);
-      EXPECT_TRUE(Gone(kMenuClose)) << "the menu closes";
-      // The wheel pinches about the pointer, in and out (the view eases back
-      // to its rest zoom once a pinch ends, as after fingers).
-      Wheel(own, 2);
-      Shot("zoomed in");
-      Wheel(own, -2);
+      Click(kSurrender);
+      Click(kSurrenderConfirm);
     }
-    Click(kMenuButton);
-    Click(kSurrender);
-    Click(kSurrenderConfirm);
     const std::string line = EndLine(from);
     std::cout << line << "\n";
     ASSERT_FALSE(line.empty()) << Out() << Err();
     if (everything) {
       EXPECT_GE(PlaysOf(line, "unlock"), 1) << line;
       EXPECT_GE(PlaysOf(line, "unit"), 2) << line;
-      EXPECT_GE(PlaysOf(line, "building"), 1) << line;
+      EXPECT_GE(PlaysOf(line, "building"), 2) << line;
+      EXPECT_GE(PlaysOf(line, "hero"), 1) << line;
       EXPECT_GE(PlaysOf(line, "skill"), 1) << line;
     }
-    // The result: its Stats and its Replay, then OK back to the lobby.
-    const Point ok = Wait(kResultOk, 60);
-    const std::string result = Shot("result");
-    if (everything) {
-      Click(kResultStats);
-      Sleep(1.0);
-      const std::string stats = Shot("stats");
-      EXPECT_GT(Changed(Picture(result), Picture(stats)), 0.05) << "the statistics show";
-      Click(kStatsClose);
-      const size_t replay_from = Out().size();
-      Click(kResultReplay);
-      ASSERT_TRUE(Printed("replay: ", 60, replay_from)) << Out();
-      Click(kReplayPause, 60);
-      Click(kReplaySpeed);
-      Shot("replay");
-      Click(kReplayClose);
-      ASSERT_TRUE(Printed(" frames", 60, replay_from)) << Out();
-    } else {
-      Click(ok);
-    }
-    ASSERT_TRUE(Printed("pools: ", 120, from)) << Out();
+    Wait(kResultOk, 60);
+    if (everything) StatsAndReplay();
+    // The result's OK takes a click once the result has shown its rows.
+    EXPECT_TRUE(Until([&] {
+      const std::optional<Point> ok = Find(kResultOk);
+      if (!ok) return true;
+      Click(*ok);
+      Sleep(2.0);
+      return false;
+    }, 120)) << "the result's OK leads back to the lobby";
+    Wait(kBattleButton, 120);
   }
 
   static constexpr const char* kBattleButton = "MainBattle_BattleButton/Start$";
   static constexpr const char* kEmptySlot = "^hand\\.[0-7]\\.empty$";
-  static constexpr const char* kUnlockCard = "UnlockBoard/.*CardItem$";
+  static constexpr const char* kUnlockUnit = "^unlock\\.[0-9]+\\.unit$";
   static constexpr const char* kUnlockConfirm = "UnlockBoard/.*BtnUnlock$";
   static constexpr const char* kUnitSlot = "^hand\\.[0-9]+\\.unit$";
   static constexpr const char* kMineSlot = "^hand\\.[0-9]+\\.mine$";
-  static constexpr const char* kBuildingSlot = "^hand\\.[0-9]+\\.(camp|building)$";
+  static constexpr const char* kCampSlot = "^hand\\.[0-9]+\\.camp$";
+  static constexpr const char* kHeroSlot = "^hand\\.[0-9]+\\.hero$";
   static constexpr const char* kSkillSlot = "^hand\\.[0-9]+\\.skill$";
   static constexpr const char* kEmotionButton = "/BtnEmotion$";
   static constexpr const char* kEmotionClose = "EmotionBoard.*/BtnClose$";
@@ -409,18 +492,18 @@ class PersonPlaysTest : public ::testing::Test {
   Child server_;
   Child client_;
   std::vector<std::string> shots_;
+  std::string first_lobby_;
 };
 
-// Not yet run to its end on a loaded machine (the first battle's start
-// outlasted the wait under the sanitizers); run it by hand with
-// --gtest_also_run_disabled_tests.
-TEST_F(PersonPlaysTest, DISABLED_APersonPlaysTwoBattlesByMouseAndQuitsWithQ) {
+// Three battles: the first played by mouse in every way the battle takes,
+// its result's Stats and Replay; the second and third surrendered at once.
+TEST_F(PersonPlaysTest, APersonPlaysThreeBattlesByMouseAndQuitsWithQ) {
   StartClient();
   ThroughConsentAndDownload();
   Wait(kBattleButton, 120);
   PlayABattle(true);
   if (HasFatalFailure()) return;
-  PlayABattle(false);
+  for (int i = 0; i < 2 && !HasFatalFailure(); ++i) PlayABattle(false);
   if (HasFatalFailure()) return;
   Key("q");
   EXPECT_TRUE(Until([&] { return Poll(client_); }, 60)) << "Q ends the client";

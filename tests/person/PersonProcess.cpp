@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,7 +34,9 @@ Child Start(const std::vector<std::string>& args, const std::filesystem::path& o
   Child c;
   c.pid = fork();
   if (c.pid == 0) {
-    // Only async-signal-safe calls between fork and exec.
+    // Only async-signal-safe calls between fork and exec. The child goes
+    // with the test, should the test be killed (a time-out) before its end.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
     dup2(out_fd, 1);
     dup2(err_fd, 2);
     execv(argv[0], argv.data());
