@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 
 #include "app/headless/HeadlessReplay.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/LoopScrollRect.h"
 #include "net/http/MessageID.h"
 #include "replay/MatchManager_Replay.h"
 #include "tools/client/ClientReplay.h"
@@ -33,6 +36,57 @@ class LobbyReplayBrowserTest : public LobbyClientTest {
     FramesUntil([&] { return Driver().IsActive("UIGameMode/Replays"); }, 200);
     Driver().Tap(Driver().Get("UIGameMode/Replays"));
   }
+  // Every row's Play, each scrolled into the view, replays the stored log
+  // the server sends to its end, and the lobby's browser is back after each.
+  void PlayEveryRow() {
+    OpenBrowser();
+    UIBestReplay* browser = UIBestReplay::instance();
+    FramesUntil([&] { return browser->gameObject()->activeSelf() && !browser->list_match_log().empty(); }, 300);
+    const engine::GameObject& view = *browser->loop_scroll_rect->gameObject();
+    // The row of entry i, scrolled into the view as a person would.
+    const auto row_of = [&](size_t i) -> UIBestReplay_Item* {
+      for (int drag = 0; drag < 10; ++drag) {
+        for (UIBestReplay_Item* item : browser->gameObject()->GetComponentsInChildren<UIBestReplay_Item>(false)) {
+          if (item->entry() != browser->list_match_log()[i]) continue;
+          const std::array<Vector3f, 4> c = view.GetComponent<engine::RectTransform>()->GetWorldCorners();
+          const Vector2f at = Driver().Centre(*item->btn_play->gameObject());
+          if (at.y > c[0].y && at.y < c[2].y) return item;
+        }
+        const Vector2f centre = Driver().Centre(view);
+        Driver().Drag(centre, centre + Vector2f{0, 150}, 10, 20);
+        Frames(10);
+      }
+      return nullptr;
+    };
+    const size_t rows = browser->list_match_log().size();
+    size_t played = 0;
+    for (size_t i = 0; i < rows; ++i) {
+      UIBestReplay_Item* row = row_of(i);
+      ASSERT_NE(row, nullptr) << "row " << i << " scrolls into the view";
+      SCOPED_TRACE("row " + std::to_string(i));
+      // A match the server keeps no replay of shows its Play greyed.
+      if (!row->btn_play->interactable()) {
+        EXPECT_FALSE(row->entry()->canReplay());
+        continue;
+      }
+      ++played;
+      std::shared_ptr<UserMatchLog4> chosen;
+      ReplayBrowserHooks::Get().start_replay = [&](const std::shared_ptr<UserMatchLog4>& e) { chosen = e; };
+      Driver().Tap(*row->btn_play->gameObject());
+      FramesUntil([&] { return chosen != nullptr; }, 300);
+      ReplayBrowserHooks::Get().start_replay = nullptr;
+      ASSERT_NE(chosen, nullptr);
+      ASSERT_NE(chosen->getMatchLog(), nullptr) << "the server sent a stored log";
+      {
+        ClientReplay watch(PROJECT_DATA_DIR, chosen->getMatchLog());
+        watch.replay().Run([](const HeadlessReplay&) {});
+        EXPECT_TRUE(watch.replay().replay().replay_finished());
+      }
+      Frames(3);
+      EXPECT_TRUE(Showing("best_replay")) << "the lobby's browser is back";
+    }
+    EXPECT_GT(played, rows / 2);
+  }
 };
 
 TEST_F(LobbyReplayBrowserTest, TheGameModesTabOpensTheReplaysBrowserWithTheServersMatches) {
@@ -48,30 +102,15 @@ TEST_F(LobbyReplayBrowserTest, TheGameModesTabOpensTheReplaysBrowserWithTheServe
   EXPECT_FALSE(browser->gameObject()->activeSelf());
 }
 
-TEST_F(LobbyReplayBrowserTest, PlayOnARowReplaysTheStoredLogTheServerSends) {
+TEST_F(LobbyReplayBrowserTest, PlayOnEveryRowReplaysTheStoredLogTheServerSends) {
   EnterLobby(10);
-  OpenBrowser();
-  UIBestReplay* browser = UIBestReplay::instance();
-  FramesUntil([&] { return browser->gameObject()->activeSelf() && !browser->list_match_log().empty(); }, 300);
-  std::shared_ptr<UserMatchLog4> chosen;
-  ReplayBrowserHooks::Get().start_replay = [&](const std::shared_ptr<UserMatchLog4>& e) { chosen = e; };
-  UIBestReplay_Item* row = nullptr;
-  for (UIBestReplay_Item* item : browser->gameObject()->GetComponentsInChildren<UIBestReplay_Item>(false)) {
-    if (item->entry() == browser->list_match_log()[0]) row = item;
-  }
-  ASSERT_NE(row, nullptr);
-  Driver().Tap(*row->btn_play->gameObject());
-  FramesUntil([&] { return chosen != nullptr; }, 300);
-  ReplayBrowserHooks::Get().start_replay = nullptr;
-  ASSERT_NE(chosen, nullptr);
-  ASSERT_NE(chosen->getMatchLog(), nullptr) << "the server sent a stored log";
-  {
-    ClientReplay watch(PROJECT_DATA_DIR, chosen->getMatchLog());
-    watch.replay().Run([](const HeadlessReplay&) {});
-    EXPECT_TRUE(watch.replay().replay().replay_finished());
-  }
-  Frames(3);
-  EXPECT_TRUE(Showing("best_replay")) << "the lobby's browser is back";
+  PlayEveryRow();
+}
+
+TEST_F(LobbyReplayBrowserTest, PlayOnEveryRowReplaysWithTheHeroesStoriesToo) {
+  server->answers().SetStorySamples(true);
+  EnterLobby(10);
+  PlayEveryRow();
 }
 
 }  // namespace
