@@ -13,6 +13,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/widgets/Dropdown.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/scene/Messages.h"
 #include "engine/ui/widgets/LoopScrollRect.h"
 #include "engine/ui/widgets/Slider.h"
 #include "engine/ui/widgets/Toggle.h"
@@ -22,6 +24,26 @@
 namespace {
 
 using screen_test::ScreenDriver;
+
+// A row that asks for three rows' height when it shows the list's last row
+// (a chat's newest entry taller than the rest).
+class TallLastRow : public engine::Component {
+ public:
+  int last = 0;
+  void ScrollCellIndex(int index) {
+    const float height = index == last ? 300.0f : 92.0f;
+    gameObject()->GetComponent<engine::LayoutElement>()->set_preferredHeight(index == last ? height : 0.0f);
+    auto* rect = gameObject()->GetComponent<engine::RectTransform>();
+    rect->SetSize({rect->size().x, height});
+  }
+  static void Register() {
+    static const bool done = [] {
+      engine::MessageRegistry::Instance().Register<TallLastRow, int>("ScrollCellIndex", &TallLastRow::ScrollCellIndex);
+      return true;
+    }();
+    (void)done;
+  }
+};
 
 class ScreenDriverTest : public ::testing::Test {
  protected:
@@ -58,6 +80,39 @@ TEST_F(ScreenDriverTest, AListFilledFromItsEndPutsTheRowAtTheBottom) {
     EXPECT_EQ(list->scrollOffset().y, c.scroll) << c.offset;
     EXPECT_EQ(list->firstRow(), c.first) << c.offset;
   }
+}
+
+// A last row taller than the spacing is taken at its height: filled from
+// the end and dragged to the end, the list shows it whole at the bottom.
+TEST_F(ScreenDriverTest, AListsTallLastRowIsShownWholeAtItsEnd) {
+  engine::LoopScrollRect* list = WidgetSamples::BuildList(root, "List", {0, 0}, {600, 800}, 50, 100);
+  TallLastRow::Register();
+  for (engine::GameObject* cell : list->cells()) {
+    cell->AddComponent<engine::LayoutElement>();
+    cell->AddComponent<TallLastRow>()->last = 49;
+  }
+  const auto last_row_at_bottom = [&] {
+    engine::GameObject* last = nullptr;
+    for (engine::GameObject* cell : list->cells()) {
+      if (cell->activeSelf() && ui.TextOf(*cell) == "Row 50") last = cell;
+    }
+    if (last == nullptr) return false;
+    const auto row = Box(*last), view = Box(*list->gameObject());
+    return row[1] >= view[1] - 0.5f && row[1] < view[1] + 100 && row[3] <= view[3] + 0.5f;
+  };
+  list->RefillCellsFromEnd(0);
+  ui.Step();
+  EXPECT_EQ(list->maxOffset().y, 49 * 100 + 300 - 800);
+  EXPECT_TRUE(last_row_at_bottom()) << "filled from the end";
+  list->RefillCells(0);
+  ui.Step();
+  for (int drags = 0; drags < 20 && list->scrollOffset().y < list->maxOffset().y; ++drags) {
+    ui.ScrollByDrag("List", {0, 600});
+    ui.Step(30);
+  }
+  ASSERT_TRUE(ui.StepUntil([&] { return list->velocity().y == 0; }, 200));
+  EXPECT_TRUE(last_row_at_bottom()) << "dragged to the end";
+  ui.Screenshot("widgets_list_tall_end");
 }
 
 TEST_F(ScreenDriverTest, AFiftyRowListDraggedToItsEndShowsRowFifty) {

@@ -7,7 +7,10 @@
 // "ScrollCellIndex" with its row index when it takes a row: all of them on
 // a refill; as the list scrolls, only those whose rows scrolled out, which
 // take the rows scrolling in (row r is shown by cell r mod the cell count).
-// Cells past the last row are hidden. Dragging, gliding, springing
+// Cells past the last row are hidden. A row is taken `cell_spacing` high
+// until a cell has shown it taller: then that height counts, for the
+// content's length too (a refill forgets what was measured, the rows may be
+// others). Dragging, gliding, springing
 // back and snapping are the scroll view's; the cells are stacked downwards
 // from the top of the content (the cells' parent, which stays in place)
 // and moved by the part of a row the list is scrolled past its first row.
@@ -47,7 +50,10 @@ class LoopScrollRect : public ScrollRect {
   void SrollToCell(int index, float speed);
   // Places the shown cells again where they stand, for a cell whose
   // height changed (one unfolding over frames).
-  void Restack() { Stack(); }
+  void Restack() {
+    Measure();
+    Stack();
+  }
   const std::vector<GameObject*>& cells() const { return cells_; }
   const std::vector<float>& scrollSpeeds() const { return speeds_; }
 
@@ -65,7 +71,16 @@ class LoopScrollRect : public ScrollRect {
   void AskCells();
   void MoveFirstRow(int row);
   void Stack();
+  // The shown rows' heights taken from their cells.
+  void Measure();
+  float RowTop(int row) const;
+  // The row under a scroll offset (its top at or above it).
+  int RowAt(float scroll) const;
+  // After the cells took new rows: the heights measured, the scroll
+  // clamped into the list and the first row under it.
+  void Settle(float wanted);
   std::vector<GameObject*> cells_;
+  std::vector<float> heights_;
   std::vector<float> speeds_;
   int first_row_ = 0;
   float scroll_ = 0.0f;

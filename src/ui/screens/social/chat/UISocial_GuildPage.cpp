@@ -121,11 +121,9 @@ void UISocial_GuildPage::UpdateMessageIndex() {
 }
 
 void UISocial_GuildPage::RefillFromNewest(int offset) {
-  if (loop_scroll_rect == nullptr) return;
-  const float spacing = loop_scroll_rect->cell_spacing;
-  const int fit = spacing > 0.0f ? static_cast<int>(loop_scroll_rect->viewSize().y / spacing) : 0;
-  // The row `offset` rows before the newest ends at the bottom edge.
-  loop_scroll_rect->RefillCells(std::max(0, loop_scroll_rect->totalCount - offset - fit));
+  // The row `offset` rows before the newest ends at the bottom edge, whole
+  // however tall the rows above it are.
+  if (loop_scroll_rect != nullptr) loop_scroll_rect->RefillCellsFromEnd(offset);
 }
 
 float UISocial_GuildPage::ChatPosition() const {
