@@ -24,6 +24,18 @@
 #include "ui/screens/social/UISocial.h"
 #include "ui/screens/social/guild/GuildScreenKit.h"
 #include "ui/screens/social/guild/UIFindGuild.h"
+#include "ui/screens/social/guild/UIGuild_Setting.h"
+#include "ui/screens/match/friends/UIFriendshipMatch_Request.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/LoopScrollRect.h"
+#include "ui/screens/replay/ReplayBrowserHooks.h"
+#include "ui/screens/social/match/UISocial_ChatItem_Replay.h"
+#include "userdata/battlelog/UserMatchLog4.h"
+#include "userdata/battlelog/UserMatchLogReplay.h"
+#include <atomic>
+#include <chrono>
+#include "userdata/UserDataManager.h"
+#include "userdata/account/UserGameData.h"
 
 namespace clienttest {
 namespace {
@@ -158,6 +170,106 @@ TEST_F(GuildChatTest, PictureOfTheChatWithTheGuildsMembersTalking) {
   UIGuild_SupportResponse::instance()->Show();
   for (int i = 0; i < 30; ++i) Frame();
   Driver().Screenshot("client_guild_card_support_requests");
+}
+
+// A guild mate's shared result in the chat: its Play fetches the match's
+// replay from the server and hands it to the client's replay player.
+TEST_F(GuildChatTest, ASharedResultsPlayPlaysItsReplay) {
+  // The mates' clock starts at the machine's: banners older than a while
+  // are not shown.
+  auto now = std::make_shared<std::atomic<int64_t>>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+  server->answers().SetChatter(1000, [now] { return now->load(); });
+  JoinAndOpenTheChat();
+  std::shared_ptr<UserMatchLog4> played;
+  ReplayBrowserHooks::Get().start_replay = [&played](const std::shared_ptr<UserMatchLog4>& e) { played = e; };
+  // A poll starts the mates' talk; the next brings a round of their events,
+  // the shared result among them.
+  for (int round = 0; round < 2; ++round) {
+    const int polls = Requests(MessageID::Guild_Chat_Recv);
+    UIMenu_Button_Social::instance()->RefreshChatUpdateTime(0.0f);
+    FramesUntil([&] { return Requests(MessageID::Guild_Chat_Recv) > polls; }, 400, true);
+    *now += 8'000;
+  }
+  UISocial_ChatItem_Replay* cell = nullptr;
+  engine::GameObject* content = UISocial_GuildPage::instance()->loop_scroll_rect->content->gameObject();
+  FramesUntil([&] {
+    for (UISocial_ChatItem_Replay* c : content->GetComponentsInChildren<UISocial_ChatItem_Replay>()) {
+      if (c->user_match_log() != nullptr) cell = c;
+    }
+    return cell != nullptr;
+  }, 600, true);
+  ASSERT_NE(cell, nullptr);
+  // The chat shows its newest rows whole, the shared result's taller cell
+  // among them.
+  for (int i = 0; i < 60; ++i) Frame();
+  Driver().Screenshot("client_guild_chat_shared_result");
+  Driver().Tap(*cell->btn_play->gameObject());
+  FramesUntil([&] { return played != nullptr; }, 400, true);
+  ReplayBrowserHooks::Get().start_replay = nullptr;
+  ASSERT_NE(played, nullptr);
+  ASSERT_NE(played->replay_data, nullptr);
+  EXPECT_NE(played->replay_data->match_log(), nullptr) << "the replay the server sent";
+  EXPECT_EQ(Requests(MessageID::MatchLog_QueryReplay), 1);
+}
+
+// A member who may not open guild matches is told so; the guild's founder,
+// its master, may: the guild-ship button opens the request for a guild room.
+TEST_F(GuildChatTest, AJoinedMemberMayNotOpenAGuildMatch) {
+  JoinAndOpenTheChat();
+  UIFriendshipMatch_Request* request = UIFriendshipMatch_Request::instance();
+  ASSERT_NE(request, nullptr);
+  Driver().Tap("Buttons/GuildShip");
+  for (int i = 0; i < 10; ++i) Frame();
+  EXPECT_NE(UIInform::instance()->Find(StringManager::FindUIString("GUILD_ALARM_PERMISSION")), nullptr)
+      << "a joined member has the lowest grade";
+  EXPECT_FALSE(request->gameObject()->activeInHierarchy());
+}
+
+// Founding is priced: short of gold, the rest is offered for rubies; with
+// the gold, the guild is founded and its founder, the master, may open a
+// guild match: the guild-ship button opens the request for a guild room.
+TEST_F(ClientTest, AGuildsFounderOpensAGuildRoomsRequestFromItsChat) {
+  Start();
+  FramesUntil([&] { return Showing("lobby"); }, 900);
+  player.reset();
+  Driver().Tap(Driver().Centre(SocialTab()));
+  FramesUntil([&] { return UIFindGuild::instance()->list_guild_ranker().size() == 2; }, 400, true);
+  // The own guild's tab of a player outside every guild founds one.
+  Driver().Tap("Tabs/Tab0");
+  UIGuild_Setting* setting = UIGuild_Setting::instance();
+  FramesUntil([&] { return setting->gameObject()->activeInHierarchy(); }, 100);
+  for (int i = 0; i < 40; ++i) Frame();
+  Driver().Type("NameRow/Name", "Night Foxes");
+  Driver().Tap("NameRow/Check");
+  FramesUntil([&] { return Requests(MessageID::Guild_Create_CheckName) == 1; }, 400, true);
+  for (int i = 0; i < 20; ++i) Frame();
+  auto& gold = UserDataManager::instance().game_data()->gold;
+  const int32_t price = GuildScreenKit::ConfigInt("common_foundation_payment_amount");
+  ASSERT_LT(gold, price) << "the sample player's gold";
+  Driver().Tap(*setting->btn_confirm->gameObject());
+  for (int i = 0; i < 40; ++i) Frame();
+  EXPECT_EQ(PopupText(), StringManager::FindUIString("SHOP_LACK_GOLD_BUY_RUBY"));
+  EXPECT_NE(PopupText(), "");
+  Driver().Screenshot("client_guild_found_gold_offer");
+  TapPopupButton(StringManager::FindUIString("POPUP_COMMON_BUTTON_NO"));
+  for (int i = 0; i < 40; ++i) Frame();
+  EXPECT_EQ(Requests(MessageID::Guild_Create_Establish), 0);
+
+  gold = price;  // the gold earned since
+  Driver().Tap(*setting->btn_confirm->gameObject());
+  TapPopupButton(StringManager::FindUIString("GUILD_CREATE_BUTTON"));
+  FramesUntil([&] { return GuildScreenKit::MyGuildId() != 0; }, 400, true);
+  FramesUntil([&] { return Driver().IsActive("Buttons/GuildShip"); }, 400, true);
+  for (int i = 0; i < 40; ++i) Frame();
+  Driver().Tap("Buttons/GuildShip");
+  UIFriendshipMatch_Request* request = UIFriendshipMatch_Request::instance();
+  FramesUntil([&] { return request->gameObject()->activeInHierarchy(); }, 100);
+  EXPECT_TRUE(request->_guild_ship_match);
+  EXPECT_EQ(request->_friend_user_id, 0) << "no friend: the guild's room";
+  EXPECT_EQ(request->MatchType(), UIFriendshipMatch_Request::kGuildshipCasual);
+  for (int i = 0; i < 40; ++i) Frame();
+  Driver().Screenshot("client_guildship_request");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The tutorial in the assembled client on the sample server: a new player's
 // lobby starts the director, the castle's backdrop sends the player into
 // the tutorial's battle, and a returning player sees no tutorial at all.
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -57,8 +58,10 @@ TEST_F(LobbyClientTest, ANewPlayersTutorialBattleStartsAndPlaysInTheClient) {
   options.ca_file = ca_.string();
   options.profile = dir_ / "device";
   options.play = true;
-  // Through the whole tutorial and one battle after it.
+  // Through the whole tutorial and one battle after it, each match's
+  // replay checked against it.
   options.max_frames = 9000;
+  options.check_replay = true;
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
   const int status = RunClient(options);
@@ -68,6 +71,16 @@ TEST_F(LobbyClientTest, ANewPlayersTutorialBattleStartsAndPlaysInTheClient) {
   // pack (opened and turned over), through the collection's upgrade and the
   // first milestone to its end; then the player's own battle ends the run.
   EXPECT_EQ(status, 0) << out << err;
+  // The check replays the battle after the tutorial; the tutorial's own is
+  // refused by the replay, by design.
+  EXPECT_NE(out.find("replay check: none, a tutorial battle is not replayed"), std::string::npos) << out;
+  EXPECT_NE(out.find("replay check: every frame's state equals the match's"), std::string::npos) << out;
+  // The defeat after the tutorial: the result's comparison rows hold both
+  // sides' mana as the running client filled them, not "-".
+  const size_t compared = out.find("result: compared ");
+  ASSERT_NE(compared, std::string::npos) << out;
+  const std::string rows = out.substr(compared, out.find('\n', compared) - compared);
+  EXPECT_TRUE(std::regex_search(rows, std::regex("^result: compared [1-9][0-9]* \\S+ [1-9][0-9]*;"))) << rows;
   EXPECT_EQ(err.find("stopped after"), std::string::npos) << err;
   EXPECT_EQ(err.find("the pools grew"), std::string::npos) << err;
   for (const char* screen : {"screen: upgrade_result", "screen: card_collection", "screen: card_detail"}) {

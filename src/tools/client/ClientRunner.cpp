@@ -48,6 +48,7 @@
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/battle/MainBattle_BattleButton.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
+#include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "ui/framework/ReplyText.h"
 #include "ui/screens/lobby/UIMain.h"
@@ -56,6 +57,7 @@
 #include "ui/screens/lobby/sidemenu/SideMenuLinks.h"
 #include "ui/screens/match/intro/UIMatchStart.h"
 #include "ui/screens/match/result/UIMatchOver.h"
+#include "ui/screens/match/result/UIMatchOver_Tooltip_Item.h"
 #include "ui/screens/match/result/UIMatchOver_Replay.h"
 #include "ui/screens/match/search/SearchHooks.h"
 #include "refdata/constants/Const.h"
@@ -363,7 +365,23 @@ void Run::ResetRound() {
 
 // The result's OK: the search screen's doors carry the player back to the
 // lobby, where the battle page's start is open again.
+// The result's comparison rows as they read, "player gap opponent" each,
+// empty when the result shows none (a win).
+std::string ComparisonRows(const UIMatchOver& result) {
+  std::string rows;
+  const auto text = [](const engine::Text* t) { return t != nullptr ? t->text() : std::string("?"); };
+  for (const UIMatchOver_Tooltip_Item* row : result.arr_tooltip_info) {
+    if (row == nullptr || !row->gameObject()->activeInHierarchy()) continue;
+    rows += fmt::format("{}{} {} {}", rows.empty() ? "" : "; ", text(row->txt_my_value), text(row->txt_gap_value),
+                        text(row->txt_opponent_value));
+  }
+  return rows;
+}
+
 void Run::BackToLobby() {
+  if (const UIMatchOver* result = UIMatchOver::instance(); result != nullptr && result->gameObject()->activeInHierarchy()) {
+    if (const std::string rows = ComparisonRows(*result); !rows.empty()) fmt::print("result: compared {}\n", rows);
+  }
   if (UISearchOpponent* search = UISearchOpponent::instance()) {
     search->StartGoBackCastleAnimation();
   } else if (UIMain* lobby = UIMain::instance()) {
@@ -408,14 +426,21 @@ void Run::PlayMatch(engine::Engine& client) {
   int32_t client_id = 0;
   played_ = {};
   last_comparison_ = {};
-  // A tutorial battle is led by its director, which no replay plays again.
   std::unique_ptr<ClientReplayCheck> check;
   try {
     const ClientMatch::Request request = BattleRequest();
     last_was_tutorial_ = request.tutorial_step >= 0;
     if (request.tutorial_step >= 0) fmt::print("battle: tutorial battle {}\n", request.tutorial_step);
     ClientMatch match(o_.data_folder, request);
-    if (o_.check_replay && !o_.window && request.tutorial_step < 0) check = std::make_unique<ClientReplayCheck>();
+    if (o_.check_replay && !o_.window) {
+      // The replay refuses a tutorial battle's log (its director leads it):
+      // there is nothing to compare.
+      if (request.tutorial_step < 0) {
+        check = std::make_unique<ClientReplayCheck>();
+      } else {
+        fmt::print("replay check: none, a tutorial battle is not replayed\n");
+      }
+    }
     if (match.tutorial() != nullptr) fmt::print("battle: led by the tutorial director\n");
     HeadlessMatch& m = match.match();
     if (const std::string kind = ClientMatchModes::Describe(request); !kind.empty()) fmt::print("battle: {}\n", kind);

@@ -125,6 +125,7 @@ SampleAnswers::SampleAnswers(std::filesystem::path data_folder)
   profiles_ = std::make_unique<SampleProfiles>(sample_ / "profiles.json");
   friends_ = std::make_unique<SampleFriends>(sample_ / "friends.json");
   replays_ = std::make_unique<SampleReplays>(SampleReplays::ReadRevision(data_), SampleReplays::ReadStoredLog(sample_));
+  guilds_->SetReplayRevision(SampleReplays::ReadRevision(data_));
   battle_log_ = std::make_unique<SampleBattleLog>(SampleReplays::ReadRevision(data_),
                                                   SampleReplays::ReadRevision(data_, "match.replay_revision_varuvezi"));
   AddAccount(SamplePlayer::kSeedUserId);

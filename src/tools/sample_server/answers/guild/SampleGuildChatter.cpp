@@ -15,6 +15,7 @@
 #include "refdata/constants/GameConstMatch.h"
 #include "tools/sample_server/SampleAnswers.h"
 #include "tools/sample_server/answers/guild/SampleGuilds.h"
+#include "tools/sample_server/answers/matches/SampleReplays.h"
 
 namespace {
 
@@ -65,11 +66,14 @@ json Room(int64_t id) {
   return {{"data_lv1", {{"common_user_info", kBo}, {"msg", "3v3, two seats left"}, {"data_lv2", lv2}}}};
 }
 
-// Ann's won league match, shared.
-json Result(int64_t id) {
-  json replay = {{"user_id", kAnn.at("user_id")}, {"match_id", std::to_string(5'500'000 + id)}, {"match_type", 1},
+// Ann's won league match, shared: one of the stored replays' ids of her
+// league (SampleReplays.cpp), of the replays' revision, so that its Play
+// plays.
+json Result(int64_t id, int32_t replay_revision) {
+  const int64_t match_id = 5'000'000 + id % SampleReplays::kFound;
+  json replay = {{"user_id", kAnn.at("user_id")}, {"match_id", std::to_string(match_id)}, {"match_type", 1},
                  {"client_code_version", ClientCodeVersion::kCurrent},
-                 {"refdata_revision", SampleAnswers::kRefDataRevision},
+                 {"refdata_revision", replay_revision},
                  {"member_0", Player(kAnn, 0, 1000, 1250).dump()},
                  {"member_1", Player(User(9500, "Rival", 4, 1, 5), 1, 1008, 1190).dump()}};
   json lv2 = {{"cp", 28}, {"ranking", 1}, {"replay", replay}};
@@ -166,7 +170,7 @@ void SampleGuilds::PostEvent(int64_t index, int64_t at_ms) {
     }
     case 4: PostBanner(kSampleGuild, BannerType::waiting_room, 9102, Room(index), at_ms); break;
     case 5: PostLine(kSampleGuild, Line(kGus, "Thanks for having me!"), at_ms); break;
-    case 6: PostBanner(kSampleGuild, BannerType::replay_share, 9101, Result(index), at_ms); break;
+    case 6: PostBanner(kSampleGuild, BannerType::replay_share, 9101, Result(index, replay_revision_), at_ms); break;
     default: PostLine(kSampleGuild, Quit(kGus), at_ms); break;
   }
 }

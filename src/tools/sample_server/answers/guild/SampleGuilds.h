@@ -67,6 +67,8 @@ class SampleGuilds {
   // shared result, in turn (SampleGuildChatter.cpp). The chat poll and the
   // chat calls bring what came since the client's cursor.
   void SetChatter(int64_t every_ms);
+  // The stored replays' revision, which a shared result carries.
+  void SetReplayRevision(int32_t revision) { replay_revision_ = revision; }
   // The clock the chat reads (Unix milliseconds); the system's by default.
   void SetClock(std::function<int64_t()> now) { clock_ = std::move(now); }
 
@@ -162,5 +164,6 @@ class SampleGuilds {
   int64_t chatter_start_ms_ = 0;
   int64_t chatter_posted_ = 0;
   std::function<int64_t()> clock_;
+  int32_t replay_revision_ = 0;
   int64_t support_sequence_ = 0;
 };
