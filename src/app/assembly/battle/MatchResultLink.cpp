@@ -32,6 +32,11 @@
 #include "ui/battle/UIZoom.h"
 #include "ui/screens/collection/heroes/UIHeroWinComplete.h"
 #include "ui/battle/status/UIMatchStatus.h"
+#include "ui/battle/boards/UIUnlockBoard.h"
+#include "ui/battle/carddeck/UICardDeck.h"
+#include "ui/screens/achievements/UIAchievement.h"
+#include "ui/screens/lobby/badges/ProgressBadges.h"
+#include "ui/screens/stats/ranking/UIRanking.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/badges/UIMenu_Button_SingleMode.h"
 #include "ui/screens/match/intro/UIMatchStart.h"
@@ -48,6 +53,11 @@ namespace {
 constexpr float kDestroyZoom = 1.6f;
 constexpr float kCameraShake = 0.5f;
 constexpr float kDestroyTimeScale = 0.2f;
+// The hand's and the status bar's match-over animations.
+constexpr int32_t kHandMatchOver = 2;
+constexpr int32_t kStatusMatchOver = 3;
+// The achievements' check over every trophy type.
+constexpr int32_t kEveryTrophyType = 0;
 
 // The result's player side: the hero card with its held edge, the town
 // hall's skin, the practice deck's icons and stage, the profile's rank.
@@ -127,6 +137,37 @@ void InstallWayBack(UIMatchOver::Hooks& hooks) {
       offers->CountingPlayBattle();
       offers->CheckEnterBronze();
     }
+  };
+}
+
+// The first phase's reaches into the battle's screens: the winner's speech
+// after a surrender, the battle's screens closing, the completed
+// achievements' banners, the ranking screen's remembered rank.
+void InstallBattleScreens(UIMatchOver::Hooks& hooks) {
+  hooks.surrender_speech = [](bool player_won) {
+    const MatchManager* match = MatchManager::instance();
+    UIMatchStatus* status = UIMatchStatus::instance();
+    if (match == nullptr || status == nullptr) return;
+    status->ShowBattleResultEmotion(player_won ? match->player() : match->opponent());
+  };
+  hooks.close_battle_screens = [] {
+    if (UIMatchStatus* status = UIMatchStatus::instance()) status->HidePopups();
+    if (UIUnlockBoard* board = UIUnlockBoard::instance(); board != nullptr && board->shown()) board->Hide();
+    if (UICardDeck* hand = UICardDeck::instance()) hand->PlayUIAnimation(kHandMatchOver);
+    if (UIMatchStatus* status = UIMatchStatus::instance()) status->PlayUIAnimation(kStatusMatchOver);
+  };
+  hooks.check_achievements = [](int32_t banners) {
+    UIAchievement* achievements = UIAchievement::instance();
+    if (achievements == nullptr) return 0;
+    const int completed = achievements->CheckComplete(true, banners, kEveryTrophyType);
+    if (completed > 0) {
+      if (UIMenu_Button_Achievement* button = UIMenu_Button_Achievement::instance()) button->RefreshCompleteState(completed);
+    }
+    return completed;
+  };
+  hooks.ranking_rank_changed = [](int32_t rank) {
+    UIRanking* ranking = UIRanking::instance();
+    if (ranking != nullptr && ranking->cur_user_rank() != rank) ranking->set_cur_user_rank(-1);
   };
 }
 
@@ -261,6 +302,7 @@ void Install() {
     TeamMatchStarter::instance().OnEnterRematchRoom(code, end_tick);
   };
   InstallWayBack(hooks);
+  InstallBattleScreens(hooks);
   hooks.confirm = [] {
     if (UISearchOpponent* search = UISearchOpponent::instance()) search->StartGoBackCastleAnimation();
   };

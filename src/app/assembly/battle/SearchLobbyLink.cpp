@@ -1,5 +1,6 @@
 #include "app/assembly/battle/SearchLobbyLink.h"
 
+#include "app/ResourceCleaner.h"
 #include "app/platform/TapjoyManager.h"
 #include "engine/scene/GameObject.h"
 #include "field/Field.h"
@@ -170,6 +171,25 @@ void Install() {
   // A 3v3 rematch opening: the joined button's path effect goes with the result.
   hooks.result_rematch_effect_hide = [] {
     if (UIMatchOver* result = UIMatchOver::instance()) result->HideRematchEffect();
+  };
+  // The battlefield behind the doors: the battle's effects and the field
+  // gone, what the battle loaded let go.
+  hooks.battle_teardown = [] {
+    LobbyHooks::Close("UIBattleEffectRoot");
+    if (Field* field = Field::instance()) {
+      field->Hide();
+      field->purgeField();
+    }
+    if (ResourceCleaner* cleaner = ResourceCleaner::instance()) cleaner->StartCoroutine(cleaner->CleanUp());
+  };
+  // The shop notice by (login mode, forced): after the ranked wins it waits
+  // for, or the beginner package's goal.
+  hooks.shop_notice = [](int32_t login, int32_t force) {
+    if (login != 0) {
+      LobbyHooks::Run("UIShopNotice.Check_N_Show");
+    } else {
+      LobbyHooks::Run(force != 0 ? "UIShopNotice.Check_N_Show.Beginner" : "UIShopNotice.Check_N_Show.Shop");
+    }
   };
   hooks.after_return = [](int match_type) {
     // A league the match took the player to is presented once the search

@@ -1,5 +1,7 @@
 #include "app/assembly/lobby/OptionsLobbyLink.h"
 
+#include "ui/screens/match/result/UIMatchOver.h"
+
 #include "app/MainControl.h"
 #include "engine/scene/GameObject.h"
 #include "ui/framework/anim/UIScreenLock.h"
@@ -10,6 +12,7 @@
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/text/QText.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
+#include "ui/screens/match/result/UIMatchOver.h"
 #include "ui/screens/options/OptionHooks.h"
 #include "ui/screens/options/UIOption.h"
 #include "refdata/strings/StringManager.h"
@@ -80,6 +83,13 @@ void Install() {
     if (UIMainBattle* page = UIMainBattle::instance()) page->ResetRevision();
   };
   LinkAccount(hooks);
+  // The rename popup hidden over a match's result: its buttons come back.
+  hooks.match_over_buttons = [] {
+    UIMatchOver* result = UIMatchOver::instance();
+    if (result != nullptr && result->gameObject()->activeInHierarchy() && result->root_btns != nullptr) {
+      result->root_btns->SetActive(true);
+    }
+  };
   hooks.mail_button_update = [] { LobbyHooks::Run("UIMenu_Button_Mail.UpdateState"); };
   hooks.open_mail_help = [] {
     if (UIMail* mail = UIMail::instance()) mail->Show_Help();
