@@ -41,11 +41,10 @@ class LobbyChecksTest : public LobbyClientTest {
     g_now = Util::UtcNow();
     Util::SetUtcClock(&FrozenNow);
     // The battle page stops the schedule polling without a 3v3 row; these
-    // passes poll as under a counting schedule. The sample player has no 3v3
-    // schedule: the first pass asks for it, and the reply names the next
-    // change a day away.
+    // passes poll as under a counting schedule. The login's 3v3 row names
+    // its next change an hour away: the first pass asks for nothing.
     main->set_update_match_schedule(true);
-    ASSERT_EQ(Pass(), std::multiset<int64_t>{Bit::match_schedule});
+    ASSERT_EQ(Pass(), std::multiset<int64_t>{});
   }
   // The bits the pass asked for (its replies answered).
   std::multiset<int64_t> Pass() {

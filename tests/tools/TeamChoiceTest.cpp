@@ -7,6 +7,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/text/Text.h"
+#include "engine/ui/widgets/Button.h"
 #include "net/http/MessageID.h"
 #include "net/tcp/TcpMessageID.h"
 #include "refdata/constants/ConstKeys.h"
@@ -148,6 +149,40 @@ TEST_F(TeamChoiceTest, AGuildRoomIsAskedForAndEnteredOnItsMatchServerOrFailsWith
   FramesUntil([&] { return relay.count(0, TcpMessageID::WaitingRoomEnterReq) >= 1; }, 300, true);
   EXPECT_EQ(relay.count(0, TcpMessageID::WaitingRoomEnterReq), 1);
   EXPECT_FALSE(choice->gameObject()->activeSelf());
+}
+
+// By taps, on the schedule the sample server's login sends (closed until a
+// run has a match server): the choice screen names the cause, Quick start
+// says so, and the guild room asks a player outside every guild to join one.
+TEST_F(TeamChoiceTest, ByTapsTheServersClosedScheduleNamesItsCauseAndTheRoomAsksForAGuild) {
+  EnterLobby(30);
+  choice = UISelectTeamMatch::instance();
+  ASSERT_NE(UserDataManager::instance().match_schedule_manager().match_schedule_3v3(), nullptr) << "sent at login";
+  player.reset();
+  Driver().Tap(*UIMainBattle::instance()->mainbattle_battlebutton->btn_3v3_battle->gameObject());
+  FramesUntil([&] { return choice->gameObject()->activeInHierarchy(); }, 100);
+  Frames(40);
+  EXPECT_TRUE(Driver().IsActive("UISelectTeamMatch/Panel/CloseCause"));
+  const std::string cause = choice->txt_disable_cause->text();
+  EXPECT_FALSE(cause.empty());
+  EXPECT_TRUE(cause == StringManager::FindUIString("TEAM_MOD_MATCHING_CANCELED") ||
+              cause.find(StringManager::GetLeagueName(static_cast<int32_t>(
+                  RefMatchConfig::GetValue(Const::MatchConfig_3v3_Match_Cutline)))) != std::string::npos)
+      << cause;
+  Driver().Screenshot("team_choice_cause_by_taps");
+  Driver().Tap("UISelectTeamMatch/Panel/CreateRoom");
+  Frames(40);
+  EXPECT_EQ(PopupText(), StringManager::FindUIString("ERROR_NEED_TO_GUILD"));
+  EXPECT_NE(PopupText(), "");
+  Driver().Screenshot("team_choice_no_guild");
+  TapPopupButton(StringManager::FindUIString("UI_OPTION_ACCOUNT_CONNECT_FAIL_BTN_CLOSE"));
+  Frames(20);
+  LobbyHooks::Show("UISelectTeamMatch");
+  Frames(40);
+  Driver().Tap("UISelectTeamMatch/Panel/QuickStart");
+  Frames(5);
+  EXPECT_TRUE(UIInform::instance()->Find(cause) != nullptr || Toasted("TEAM_MOD_MATCHING_CANCELED"));
+  EXPECT_EQ(searches, 0);
 }
 
 }  // namespace

@@ -43,6 +43,11 @@
 
 namespace {
 
+// The login's 3v3 schedule row: the team match type, and when the client
+// asks for the schedule again.
+constexpr int32_t kTeamMatchType = 12;
+constexpr int64_t kScheduleRefreshMs = 3'600'000;
+
 std::string ReadWhole(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw std::runtime_error("sample server: cannot read " + file.string());
@@ -218,6 +223,11 @@ void SampleAnswers::SetNewPlayer(bool on) {
   }
 }
 
+void SampleAnswers::SetTeamMatchOpen(bool open) {
+  std::lock_guard<std::mutex> hold(mutex_);
+  team_match_open_ = open;
+}
+
 void SampleAnswers::SetChatter(int64_t every_ms, std::function<int64_t()> clock) {
   std::lock_guard<std::mutex> hold(mutex_);
   guilds_->SetChatter(every_ms);
@@ -277,6 +287,10 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::LoginReply(const Account& account
     }
     login["sync_data"]["/user"]["/league"]["/record"] = end["league_record"];
   }
+  // The 3v3 row, looked at again in an hour.
+  login["client_match_schedule"] = {
+      {"c", {"match_type", "status", "next_refresh_remian_time_tick", "array_next_schedule_remain_time_tick"}},
+      {"r", {{kTeamMatchType, team_match_open_ ? 1 : 0, kScheduleRefreshMs, nlohmann::ordered_json::array()}}}};
   player.quests->AddToLogin(login["sync_data"]["/user"]);
   player.settings->AddToLogin(login["sync_data"]["/user"]);
   // The guild's notices wait for the login of a player whose client polls

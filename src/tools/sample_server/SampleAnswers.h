@@ -86,6 +86,9 @@ class SampleAnswers {
   void SetPracticeSamples(bool on);
   // The sample player's hero stories (SampleStory.h).
   void SetStorySamples(bool on);
+  // The 3v3 schedule the login reports: closed (status 0, the default), or
+  // open (1) for a run with a match server to play team matches on.
+  void SetTeamMatchOpen(bool open);
   // The sample guild's other members post an event every `every_ms` (0, the
   // default: never), by `clock` (Unix milliseconds; the system's when empty).
   void SetChatter(int64_t every_ms, std::function<int64_t()> clock = {});
@@ -174,6 +177,7 @@ class SampleAnswers {
   bool tutorial_quests_done_ = false;
   bool rookie_player_ = false;
   bool new_player_ = false;
+  bool team_match_open_ = false;
   bool season_end_ = false;
   // The modes every player has (SamplePlayer::Modes).
   bool quests_on_ = false;

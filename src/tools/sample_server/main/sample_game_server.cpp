@@ -5,7 +5,7 @@
 //   sample_game_server --data DIR [--port N] [--ca-out FILE] [--consent gdpr|korean|none]
 //                      [--db FILE] [--reset] [--chatter SECONDS] [--quiet]
 //                      [--notices] [--rookie] [--season-end] [--new-player]
-//                      [--challenge] [--practice] [--story]
+//                      [--challenge] [--practice] [--story] [--team-open]
 //
 // --db: the SQLite file that keeps the player's state (gold, cards, mails,
 // guilds, quests) across runs; by default sample_server.sqlite in the run
@@ -26,6 +26,8 @@
 // 10 and 20 to claim.
 // --story: the sample player's heroes have stories to read on the
 // achievements screen's story tab, with progress that matches advance.
+// --team-open: the login's 3v3 schedule is open (status 1) rather than
+// closed (status 0), for a run whose team matches have a match server.
 // It prints "listening on https://127.0.0.1:PORT" once it answers; --ca-out
 // writes the authority the client must trust (the client's --ca).
 #include <fmt/format.h>
@@ -58,6 +60,7 @@ struct Options {
   // Answers the notice query with the sample notices, to a player past the
   // tutorial's quests.
   bool notices = false;
+  bool team_open = false;
   bool rookie = false;
   bool season_end = false;
   // The sample player has quests, castle quests and a login-reward chain.
@@ -130,6 +133,8 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
       o.practice = true;
     } else if (a == "--story") {
       o.story = true;
+    } else if (a == "--team-open") {
+      o.team_open = true;
     } else {
       error = "unknown option " + a;
       return false;
@@ -158,6 +163,7 @@ int main(int argc, char** argv) {
     server.answers().SetChallengeSamples(options.challenge);
     server.answers().SetPracticeSamples(options.practice);
     server.answers().SetStorySamples(options.story);
+    server.answers().SetTeamMatchOpen(options.team_open);
     server.answers().SetChatter(int64_t{options.chatter_seconds} * 1000);
     if (options.notices) {
       // A returning player, who gets the day's login notices.
