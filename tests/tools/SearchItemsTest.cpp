@@ -18,6 +18,7 @@
 #include "support/SampleMatchFixture.h"
 #include "tools/LobbyFixture.h"
 #include "ui/framework/widgets/WidgetSamples.h"
+#include "ui/battle/panels/UISearchOpponent_QuestItem.h"
 #include "ui/screens/match/items/UISearchOpponent_UserItem.h"
 #include "ui/screens/match/search/UISearchOpponent.h"
 #include "ui/screens/match/team/UIWaitingRoom_Slot.h"

@@ -1,7 +1,6 @@
 #include "ui/battle/panels/UIQuestMiniInfo.h"
 
 #include <algorithm>
-#include <string>
 
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
@@ -10,8 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
-#include "refdata/quests/RefQuest.h"
-#include "ui/framework/popup/PartLink.h"
+#include "ui/battle/panels/UISearchOpponent_QuestItem.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/quests/UserQuest.h"
@@ -20,19 +18,6 @@ namespace {
 constexpr int kPool = 1;
 constexpr float kRowStep = 70.0f;
 }  // namespace
-
-void UIQuestMiniInfo_Item::Awake() {
-  txt_goal = PartLink::Own(txt_goal, *gameObject());
-  txt_progress = PartLink::Own(txt_progress, *gameObject());
-}
-
-void UIQuestMiniInfo_Item::Setup(const std::shared_ptr<UserQuest>& quest) {
-  quest_ = quest;
-  const RefQuest* row = quest != nullptr ? quest->ref_data() : nullptr;
-  if (row == nullptr) return;
-  if (txt_goal != nullptr) txt_goal->set_text(row->goal_text());
-  if (txt_progress != nullptr) txt_progress->set_text(std::to_string(quest->progress) + "/" + std::to_string(row->goal));
-}
 
 UIQuestMiniInfo* UIQuestMiniInfo::Build(engine::GameObject& canvas) {
   engine::GameObject* root = WidgetSamples::Panel("QuestMiniInfo", &canvas, {-300, 560}, {440, 360},
@@ -44,11 +29,11 @@ UIQuestMiniInfo* UIQuestMiniInfo::Build(engine::GameObject& canvas) {
   engine::GameObject* item = WidgetSamples::Panel("QuestRow", panel->root_QuestList, {0, 130}, {410, 64},
                                                   {0.95f, 0.95f, 0.9f, 1.0f})
                                  ->gameObject();
-  panel->quest_source_item = item->AddComponent<UIQuestMiniInfo_Item>();
-  panel->quest_source_item->txt_goal = WidgetSamples::Label("Goal", item, {-50, 0}, {300, 56}, 18, "");
-  panel->quest_source_item->txt_goal->set_color({0.1f, 0.1f, 0.15f, 1});
-  panel->quest_source_item->txt_progress = WidgetSamples::Label("Progress", item, {155, 0}, {90, 56}, 18, "");
-  panel->quest_source_item->txt_progress->set_color({0.1f, 0.1f, 0.15f, 1});
+  panel->quest_source_item = item->AddComponent<UISearchOpponent_QuestItem>();
+  panel->quest_source_item->txt_title = WidgetSamples::Label("Goal", item, {-50, 0}, {300, 56}, 18, "");
+  panel->quest_source_item->txt_title->set_color({0.1f, 0.1f, 0.15f, 1});
+  panel->quest_source_item->txt_remain_count = WidgetSamples::Label("Progress", item, {155, 0}, {90, 56}, 18, "");
+  panel->quest_source_item->txt_remain_count->set_color({0.1f, 0.1f, 0.15f, 1});
   return panel;
 }
 
@@ -66,7 +51,7 @@ void UIQuestMiniInfo::SetupQuestList() {
     for (const std::shared_ptr<UserQuest>& q : quests) {
       if (q == nullptr || q->ref_id == 0 || q->ref_data() == nullptr || q->is_complete()) continue;
       if (!q->is_proceeding()) continue;
-      UIQuestMiniInfo_Item* row = GameObjectCache::Make(*quest_source_item, &root_QuestList->transform(), kPool);
+      UISearchOpponent_QuestItem* row = GameObjectCache::Make(*quest_source_item, &root_QuestList->transform(), kPool);
       row->transform().SetLocalPosition({0.0f, 130.0f - kRowStep * static_cast<float>(qitems_.size()), 0.0f});
       row->Setup(q);
       qitems_.push_back(row);
@@ -76,7 +61,7 @@ void UIQuestMiniInfo::SetupQuestList() {
 }
 
 void UIQuestMiniInfo::RemoveAllQuestSlot() {
-  for (UIQuestMiniInfo_Item* row : qitems_) GameObjectCache::Delete(&row->transform());
+  for (UISearchOpponent_QuestItem* row : qitems_) GameObjectCache::Delete(&row->transform());
   qitems_.clear();
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 // The quests the player is working on, listed for a look during a match:
 // one row per quest in progress (complete quests and quests without their
-// row are left out). The status bar rebuilds it at every preparation and
+// row are left out), the search screen's quest row, which redraws as the
+// quest moves on. The status bar rebuilds it at every preparation and
 // opens and closes it with its quest button.
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -16,21 +16,7 @@ class CanvasGroup;
 class GameObject;
 class Text;
 }  // namespace engine
-struct UserQuest;
-
-// One quest's row: its goal and progress.
-class UIQuestMiniInfo_Item : public engine::Component {
- public:
-  engine::Text* txt_goal = nullptr;
-  engine::Text* txt_progress = nullptr;
-
-  void Awake() override;
-  void Setup(const std::shared_ptr<UserQuest>& quest);
-  const UserQuest* quest() const { return quest_.get(); }
-
- private:
-  std::shared_ptr<UserQuest> quest_;
-};
+class UISearchOpponent_QuestItem;
 
 class UIQuestMiniInfo : public UISingleton<UIQuestMiniInfo> {
  public:
@@ -38,7 +24,7 @@ class UIQuestMiniInfo : public UISingleton<UIQuestMiniInfo> {
 
   engine::GameObject* root_QuestList = nullptr;
   engine::CanvasGroup* root_group = nullptr;
-  UIQuestMiniInfo_Item* quest_source_item = nullptr;
+  UISearchOpponent_QuestItem* quest_source_item = nullptr;
 
   // The panel, hidden, under the status bar of a battle canvas.
   static UIQuestMiniInfo* Build(engine::GameObject& canvas);
@@ -56,7 +42,7 @@ class UIQuestMiniInfo : public UISingleton<UIQuestMiniInfo> {
  private:
   float Alpha() const;
 
-  std::vector<UIQuestMiniInfo_Item*> qitems_;
+  std::vector<UISearchOpponent_QuestItem*> qitems_;
   float fade_from_ = 0.0f;
   float fade_to_ = 0.0f;
   float fade_elapsed_ = -1.0f;

@@ -1,11 +1,10 @@
 #pragma once
-// Two rows other screens lay out in lists: a member of the player's 3v3
-// team on the search screen (name, hero icon, player icon), from a waiting
-// room's slot or from a rematch list; and one quest in progress with its
-// goal and count, which redraws when its record changes.
+// A row other screens lay out in lists: a member of the player's 3v3 team
+// on the search screen (name, hero icon, player icon), from a waiting room's
+// slot or from a rematch list. The quest row is the battle panels' own
+// (ui/battle/panels/UISearchOpponent_QuestItem.h).
 
 #include <cstdint>
-#include <memory>
 
 #include "engine/scene/Component.h"
 
@@ -16,7 +15,6 @@ class Text;
 
 class UIWaitingRoom_Slot;
 struct MatchStartMember;
-struct UserQuest;
 
 class UISearchOpponent_UserItem : public engine::Component {
  public:
@@ -28,19 +26,4 @@ class UISearchOpponent_UserItem : public engine::Component {
   void UpdateUserInfo(const UIWaitingRoom_Slot* member_slot);
   // Hidden for no member.
   void UpdateRematchUser(const MatchStartMember* member);
-};
-
-class UISearchOpponent_QuestItem : public engine::Component {
- public:
-  engine::Text* txt_title = nullptr;
-  engine::Text* txt_remain_count = nullptr;
-
-  // A record without its quest id draws nothing and never redraws.
-  void Setup(std::shared_ptr<UserQuest> userQuest);
-  void UpdateState();
-  void Update() override;
-
- private:
-  std::shared_ptr<UserQuest> _user_quest;
-  int32_t _revision = -1;
 };
