@@ -20,6 +20,7 @@
 #include "ui/battle/emotion/EmoticonSamples.h"
 #include "ui/framework/preview/PreviewSamples.h"
 #include "ui/battle/emotion/UIEmotionBoard.h"
+#include "ui/battle/status/UIMineEffect.h"
 #include "ui/battle/status/UIMineEffectRoot.h"
 #include "ui/battle/status/UIPlayerStatus.h"
 #include "ui/battle/overlays/UIActorPreview.h"
@@ -131,6 +132,9 @@ UIMineEffectRoot* MakeMineEffects(engine::GameObject* field_object) {
   effects->effect_source = source->gameObject()->AddComponent<engine::Text>();
   effects->effect_source->set_fontSize(40);
   effects->effect_source->set_color({0.55f, 0.85f, 1.0f, 1.0f});
+  // Centred on the place of the gain.
+  effects->effect_source->set_alignment(engine::TextAnchor::MiddleCenter);
+  source->gameObject()->AddComponent<UIMineEffect>()->txt_amount = effects->effect_source;
   return effects;
 }
 

@@ -5,12 +5,15 @@
 #include <fmt/core.h>
 
 #include "actors/BaseActor.h"
+#include "actors/buildings/Mine.h"
+#include "actors/buildings/TownHall.h"
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/GameObjectCache.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/text/Text.h"
 #include "foundation/util/NumberFormat.h"
+#include "ui/battle/status/UIMineEffect.h"
 
 namespace {
 // The pool group the texts share.
@@ -41,10 +44,28 @@ engine::Text* UIMineEffectRoot::Make(float amount) {
   return text;
 }
 
+Vector3f UIMineEffectRoot::GainPosition(const BaseActor& target) {
+  // A mine's gain shows at its status anchor; so does a town hall's, whose
+  // sample template names no anchor of its own for the gains.
+  if (dynamic_cast<const Mine*>(&target) == nullptr && dynamic_cast<const TownHall*>(&target) == nullptr) {
+    return target.transform().position();
+  }
+  const Vector2f anchor = target.status_position();
+  const engine::Transform* parent = target.transform().parent();
+  const Vector3f local{anchor.x, anchor.y, 0.0f};
+  return parent != nullptr ? parent->TransformPoint(local) : local;
+}
+
+void UIMineEffectRoot::Place(engine::Text& text, Vector3f world, std::string_view state) {
+  const engine::Transform* parent = text.transform().parent();
+  text.transform().SetLocalPosition(parent != nullptr ? parent->InverseTransformPoint(world) : world);
+  if (auto* effect = text.gameObject()->GetComponent<UIMineEffect>()) effect->Play(state);
+}
+
 engine::Text* UIMineEffectRoot::SpawnEffect(const BaseActor* target, float amount) {
   engine::Text* text = Make(amount);
   if (text == nullptr || target == nullptr) return text;
-  text->transform().SetPosition(target->transform().position());
+  Place(*text, GainPosition(*target), kOverActor);
   return text;
 }
 
@@ -52,7 +73,7 @@ engine::Text* UIMineEffectRoot::SpawnEffect(const BaseActor* target, Vector3f po
   engine::Text* text = Make(amount);
   if (text == nullptr || target == nullptr) return text;
   const engine::Transform* parent = target->transform().parent();
-  text->transform().SetPosition(parent != nullptr ? parent->TransformPoint(position) : position);
+  Place(*text, parent != nullptr ? parent->TransformPoint(position) : position, kAtPosition);
   return text;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // The "+25" texts that rise where the local player gains mana: over a mine
-// or the town hall, over a returning unit, at a plunderer's hit. Each text
+// or the town hall, over a returning unit, at a plunderer's hit
+// (UIMineEffect.h is one text). Each text
 // is a pooled copy of a template, released 2 s after its spawn or at the
 // next match preparation, whichever comes first.
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Object.h"
@@ -41,6 +43,12 @@ class UIMineEffectRoot : public UISingleton<UIMineEffectRoot> {
 
   // "+26" for 25.6: rounded, with thousands separators.
   static std::string AmountText(float amount);
+  // The states a text plays over an actor and at a hit position.
+  static constexpr std::string_view kOverActor = "MineEffect";
+  static constexpr std::string_view kAtPosition = "MineEffect_02";
+  // Where a gain over `target` shows, in world space: a mine's or a town
+  // hall's status anchor, any other actor's own place.
+  static Vector3f GainPosition(const BaseActor& target);
 
  private:
   struct Live {
@@ -48,6 +56,8 @@ class UIMineEffectRoot : public UISingleton<UIMineEffectRoot> {
     float release_at = 0.0f;
   };
   engine::Text* Make(float amount);
+  // The text at `world`, in its parent's space, its state started.
+  static void Place(engine::Text& text, Vector3f world, std::string_view state);
 
   std::vector<Live> effect_list_;
   float clock_ = 0.0f;

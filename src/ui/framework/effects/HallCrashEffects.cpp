@@ -2,9 +2,11 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/rendering/Camera.h"
+#include "actors/buildings/Mine.h"
 #include "actors/buildings/TownHall.h"
 #include "ui/battle/carddeck/UICardDeck.h"
 #include "ui/battle/panels/UITownHallHit.h"
+#include "ui/battle/status/UIMineEffectRoot.h"
 #include "ui/framework/effects/RadialBlur.h"
 #include "ui/framework/effects/Shake.h"
 
@@ -33,4 +35,9 @@ void HallCrashEffects::OnTownHallUpgradeStart(TownHall& hall, int tier) {
 void HallCrashEffects::OnTownHallHealed(const TownHall& hall) {
   (void)hall;
   if (UICardDeck* hand = UICardDeck::instance()) hand->RefreshCastleHpGauge();
+}
+
+void HallCrashEffects::OnMineRefill(const Mine& mine, IntFloat amount, bool own) {
+  if (!own) return;
+  if (UIMineEffectRoot* root = UIMineEffectRoot::instance()) root->SpawnEffect(&mine, static_cast<float>(amount));
 }

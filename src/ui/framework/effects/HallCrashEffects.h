@@ -4,7 +4,8 @@
 // runs for the asked time. The battle screen installs it as the buildings'
 // presentation and names the shake; without a main camera, a blur or a
 // shake, that part shows nothing. It also passes the local player's
-// hall's tier-up start and heals to the card hand.
+// hall's tier-up start and heals to the card hand, and shows the local
+// player's mine gains.
 
 #include "actors/buildings/BuildingPresentation.h"
 #include "engine/scene/Object.h"
@@ -23,4 +24,6 @@ class HallCrashEffects : public BuildingPresentation {
   // hand's castle box.
   void OnTownHallUpgradeStart(TownHall& hall, int tier) override;
   void OnTownHallHealed(const TownHall& hall) override;
+  // The local player's mine paid: its gain rises over it.
+  void OnMineRefill(const Mine& mine, IntFloat amount, bool own) override;
 };

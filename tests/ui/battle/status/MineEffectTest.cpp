@@ -5,7 +5,9 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/text/Text.h"
 #include "ui/battle/screen/BattleFixture.h"
+#include "ui/battle/status/UIMineEffect.h"
 #include "ui/battle/status/UIMineEffectRoot.h"
+#include "actors/BaseActor.h"
 
 namespace battle_test {
 namespace {
@@ -60,6 +62,32 @@ TEST_F(MineEffectTest, APreparationMidFlightLeavesTheNextTextAlive) {
   EXPECT_EQ(next->text(), "+30");
   Seconds(0.6f);
   EXPECT_EQ(Root().live_count(), 0u);
+}
+
+// Over the hall the text starts at its status anchor and rises as it
+// fades; at a hit position it plays the other state.
+TEST_F(MineEffectTest, AGainStartsAtTheHallsAnchorAndRises) {
+  Quiet();
+  const BaseActor* hall = player().town_hall_actor();
+  ASSERT_NE(hall, nullptr);
+  engine::Text* text = Root().SpawnEffect(hall, 25.0f);
+  auto* effect = text->gameObject()->GetComponent<UIMineEffect>();
+  ASSERT_NE(effect, nullptr);
+  EXPECT_EQ(effect->state(), UIMineEffectRoot::kOverActor);
+  const Vector3f anchor = UIMineEffectRoot::GainPosition(*hall);
+  const Vector3f at = text->transform().position();
+  EXPECT_NEAR(at.x, anchor.x, 0.01f);
+  EXPECT_NEAR(at.y, anchor.y, 0.01f);
+  EXPECT_NE(anchor.y, hall->transform().position().y) << "the anchor, not the hall's own place";
+  Seconds(1.0f);
+  EXPECT_GT(effect->risen(), UIMineEffect::kRise * 0.5f);
+  EXPECT_EQ(text->color().a, 1.0f);
+  Seconds(0.9f);
+  EXPECT_LT(text->color().a, 0.5f) << "fading out";
+  ui->Screenshot("mine_effect_risen");
+  engine::Text* hit = Root().SpawnEffect(hall, {10.0f, 20.0f, 0.0f}, 5.0f);
+  EXPECT_EQ(hit->gameObject()->GetComponent<UIMineEffect>()->state(), UIMineEffectRoot::kAtPosition);
+  EXPECT_EQ(hit->color().a, 1.0f) << "a reused copy starts unfaded";
 }
 
 }  // namespace
