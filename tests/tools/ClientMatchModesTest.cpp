@@ -5,6 +5,7 @@
 // mode with the drafted deck. In a window the player's side is the player's
 // own deck and takes no scripted input; headless it keeps its script.
 
+#include <limits>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -254,6 +255,9 @@ TEST_F(ClientMatchModesTest, InAWindowThePlayersSideIsTheOwnDeckWithoutScriptedI
   {
     ClientMatch match(PROJECT_DATA_DIR, request);
     EXPECT_EQ(match.match().script_input_count(), 0) << "only the person's taps";
+    // A tutorial step holds the clock while frames run on: no guard counted
+    // from the clock may end a person's battle while the step waits.
+    EXPECT_EQ(match.match().frame_limit(), std::numeric_limits<int32_t>::max());
     const std::vector<int32_t> deck = Ids(match.match().player().deck_list());
     // The sample player's hero and owned cards, none of the script's others.
     for (int32_t id : {1008, 100, 101, 102, 104, 10}) EXPECT_TRUE(Has(deck, id)) << id;
@@ -262,6 +266,7 @@ TEST_F(ClientMatchModesTest, InAWindowThePlayersSideIsTheOwnDeckWithoutScriptedI
   request.person_plays = false;
   ClientMatch headless(PROJECT_DATA_DIR, request);
   EXPECT_GT(headless.match().script_input_count(), 0) << "headless the script plays";
+  EXPECT_LT(headless.match().frame_limit(), std::numeric_limits<int32_t>::max()) << "headless a guard stops it";
   EXPECT_TRUE(Has(Ids(headless.match().player().deck_list()), 407)) << "with the script's deck";
 }
 

@@ -238,10 +238,17 @@ void HeadlessMatch::FinishStart() {
   const HeadlessMatchOptions& options = options_;
   match_->setMatchReady();
   // Frames played past the match's own length and sudden death before the
-  // runner stops a match that has not ended.
-  frame_limit_ = options.max_frames > 0 ? options.max_frames
-                                        : match_->match_remain_frame() + match_->config_sudden_death_time() +
-                                              MatchTimeRules::kEndGuardFrames;
+  // runner stops a match that has not ended. A person's match ends by its
+  // rules or the person: a tutorial step holds the match's clock while its
+  // frames run on, so a guard counted from the clock would end the battle
+  // while the person is still reading the step.
+  if (options.max_frames > 0) {
+    frame_limit_ = options.max_frames;
+  } else if (options.person_paced) {
+    frame_limit_ = std::numeric_limits<int32_t>::max();
+  } else {
+    frame_limit_ = match_->match_remain_frame() + match_->config_sudden_death_time() + MatchTimeRules::kEndGuardFrames;
+  }
   tick_limit_ = options.person_paced ? std::numeric_limits<int64_t>::max() : HeadlessTickLimit(frame_limit_);
 }
 
