@@ -1,6 +1,7 @@
 #include "app/assembly/social/HistoryLink.h"
 
 #include "app/CaptureViews.h"
+#include "app/assembly/social/ProfileOpening.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "net/client/HttpClient.h"
@@ -17,7 +18,6 @@
 #include "ui/screens/replay/UIBestReplay.h"
 #include "ui/screens/social/SocialHooks.h"
 #include "ui/screens/social/profile/ProfileHooks.h"
-#include "ui/screens/social/profile/UIProfile.h"
 #include "ui/screens/stats/ranking/UIRanking.h"
 #include "ui/screens/stats/statistics/UIBattleStatistics.h"
 #include "ui/screens/stats/statistics/UIBattleStatisticsPopup.h"
@@ -108,18 +108,8 @@ void InstallAsks() {
     if (shown && !Shown(browser)) browser->Show();
     if (!shown && Shown(browser)) browser->Hide();
   };
-  hooks.open_my_profile = [] {
-    if (UIProfile* profile = UIProfile::instance()) {
-      profile->Show();
-      profile->SetMyInfo();
-    }
-  };
-  hooks.open_other_profile = [](const std::string& name, int32_t point, int32_t user_id) {
-    if (UIProfile* profile = UIProfile::instance()) {
-      profile->Show();
-      profile->SetOtherInfo(name, point, user_id);
-    }
-  };
+  hooks.open_my_profile = profile_opening::OpenMine;
+  hooks.open_other_profile = profile_opening::OpenOther;
   hooks.map_tooltip_toggle = [](int32_t map_id, engine::RectTransform* anchor) {
     UIMatchMapInfo* map = UIMatchMapInfo::instance();
     if (map == nullptr || anchor == nullptr) return;

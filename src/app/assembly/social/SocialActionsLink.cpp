@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/assembly/social/ProfileOpening.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "social/mail/UserMail.h"
@@ -13,7 +14,6 @@
 #include "ui/screens/social/SocialHooks.h"
 #include "ui/screens/social/mail/UIMail_Box.h"
 #include "ui/screens/social/mail/UIMail_Item.h"
-#include "ui/screens/social/profile/UIProfile.h"
 #include "ui/screens/social/support/UIGuild_SupportResponse.h"
 #include "ui/screens/stats/ranking/UIRanking.h"
 #include "ui/screens/stats/ranking/UIRankingPage_Ranks.h"
@@ -63,18 +63,8 @@ void LinkGuildship(SocialHooks& hooks) {
 // The profile screen, of the player or of another player, from a mail's
 // shared match.
 void LinkProfiles(SocialHooks& hooks) {
-  hooks.open_my_profile = [] {
-    if (UIProfile* profile = UIProfile::instance()) {
-      profile->Show();
-      profile->SetMyInfo();
-    }
-  };
-  hooks.open_other_profile = [](const std::string& name, int32_t point, int32_t user_id) {
-    if (UIProfile* profile = UIProfile::instance()) {
-      profile->Show();
-      profile->SetOtherInfo(name, point, user_id);
-    }
-  };
+  hooks.open_my_profile = profile_opening::OpenMine;
+  hooks.open_other_profile = profile_opening::OpenOther;
 }
 
 // A match shared in the chat plays the way the battle log's replays go.

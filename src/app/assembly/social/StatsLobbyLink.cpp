@@ -1,5 +1,6 @@
 #include "app/assembly/social/StatsLobbyLink.h"
 
+#include "app/assembly/social/ProfileOpening.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "social/guild/GuildRanker.h"
@@ -14,7 +15,6 @@
 #include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "ui/screens/match/intro/UIMatchMapInfo.h"
 #include "ui/screens/social/guild/UISocial_Guild_Item.h"
-#include "ui/screens/social/profile/UIProfile.h"
 #include "ui/screens/stats/StatsHooks.h"
 #include "ui/screens/stats/rankup/UIPopupRankUp.h"
 #include "ui/screens/stats/rankup/UIRankUp.h"
@@ -159,18 +159,8 @@ void Install() {
   hooks.setup_guild_row = [](engine::GameObject& row, const std::shared_ptr<GuildRanker>& guild) {
     if (auto* item = row.GetComponent<UISocial_Guild_Item>()) item->Setup(guild);
   };
-  hooks.open_my_profile = [] {
-    if (UIProfile* profile = UIProfile::instance()) {
-      profile->Show();
-      profile->SetMyInfo();
-    }
-  };
-  hooks.open_other_profile = [](const std::string& name, int32_t point, int32_t user_id) {
-    if (UIProfile* profile = UIProfile::instance()) {
-      profile->Show();
-      profile->SetOtherInfo(name, point, user_id);
-    }
-  };
+  hooks.open_my_profile = profile_opening::OpenMine;
+  hooks.open_other_profile = profile_opening::OpenOther;
 }
 
 void Uninstall() {
