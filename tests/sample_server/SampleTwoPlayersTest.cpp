@@ -8,6 +8,7 @@
 #include <httplib.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,160 @@ TEST_F(SampleTwoPlayersTest, OnePlayersCallsNeverReadOrChangeAnothersState) {
   // Bo's guild is not Ann's: Ann is in none.
   EXPECT_EQ(Call(ann, MessageID::Guild_Chat_Send, {{"data", MsgPackValue(std::string("hello?"))}})->error_code(),
             18);
+}
+
+// Every call of the client's that names an id (a slot, a card, a quest, a
+// guild, a match, an event, a product, a code, or a player: Ann's, where
+// it names one), made by Bo, who is in the sample guild: Ann's parts stay
+// as they were, but for the one part a call is meant to reach (an
+// invitation into her mailbox); Bo's answer carries none of Ann's secrets
+// (her device, her e-mail address, her link code), and a game row it syncs
+// is Bo's. Each call starts from the same state.
+TEST_F(SampleTwoPlayersTest, EveryCallNamingAnIdKeepsToItsCallersState) {
+  ASSERT_TRUE(Call(bo, MessageID::Guild_Join_Req, {{"guild_id", MsgPackValue(int32_t{301})}})->succeeded());
+  const std::string email = "ann.private@example.com";
+  ASSERT_TRUE(Call(ann, MessageID::RegistEmail,
+                   {{"email_type", MsgPackValue(int32_t{1})}, {"email_address", MsgPackValue(email)}})
+                  ->succeeded());
+  const auto issued = Call(ann, MessageID::LinkDevice_GenerateCode);
+  ASSERT_TRUE(issued->succeeded());
+  const std::string code = *issued->get("link_code")->Get<std::string>();
+  const std::vector<std::string> secrets = {ann.uuid, email, code};
+
+  const MsgPackValue annId(ann.user_id);
+  const MsgPackValue match(int64_t{1000001});
+  const MsgPackValue time(int64_t{1'700'000'000'000});
+  auto i32 = [](int32_t v) { return MsgPackValue(v); };
+  auto text = [](const char* v) { return MsgPackValue(std::string(v)); };
+  struct Operation {
+    const char* name;
+    int32_t id;
+    std::vector<Field> fields;
+    const char* reaches = nullptr;  // the part of Ann's the call is meant to change
+  };
+  using M = MessageID;
+  const std::vector<Operation> operations = {
+      {"ranking", M::RankingPoint, {{"start", i32(0)}, {"stop", i32(10)}, {"type", i32(1)}, {"ref_id", i32(1)}}},
+      {"friendship match invite", M::Friend_InviteFriendshipMatch,
+       {{"map_id", i32(1)}, {"friend_user_id", annId}, {"select_hero", i32(1000)}}},
+      {"friendship match deny", M::Friend_DenyFriendshipMatch, {{"match_id", match}, {"server_id", i32(1)}}},
+      {"friendship match cancel", M::Friend_CancelFriendshipMatch, {{"server_id", i32(1)}, {"match_id", match}}},
+      {"tutorial step", M::TutorialStepSequence_Save, {{"seq", i32(3)}}},
+      {"link code found", M::LinkDevice_FindCode, {{"link_code", text("NOPE1234")}}},
+      {"link code linked", M::LinkDevice_Link, {{"link_code", text("NOPE1234")}}},
+      {"last login of a player", M::USerLastLoginTimeByUserID, {{"user_id", annId}}},
+      {"match reward", M::Match_Reward_Get, {{"slot_id", i32(1)}}},
+      {"private room", M::PrivateMatch_CreateRoom, {{"match_type", i32(1)}, {"map_id", i32(1)}}},
+      {"private room joined", M::PrivateMatch_JoinRoom, {{"match_code", text("ROOM1")}}},
+      {"private room cancelled", M::PrivateMatch_CancelRoom, {{"server_id", i32(1)}, {"match_id", match}}},
+      {"battle log", M::MatchLog_Query3, {{"user_id", annId}, {"begin_time", time}, {"limit", i32(20)}}},
+      {"battle log replay", M::MatchLog_QueryReplay, {{"user_id", annId}, {"match_id", match}}},
+      {"battle log debug", M::MatchLog_QueryDebug, {{"user_id", annId}, {"match_id", match}}},
+      {"battle log by match", M::MatchLog_Query3_byMatchID, {{"user_id", annId}, {"match_id", match}}},
+      {"profile", M::Profile_View, {{"user_id", annId}}},
+      {"profile challenge record", M::Profile_inner_ChallengeModeRecord, {{"user_id", annId}}},
+      {"profile last season", M::Profile_inner_PrevSeasonRecord, {{"user_id", annId}}},
+      {"profile icons", M::Profile_inner_IconList, {{"user_id", annId}}},
+      {"challenge chosen", M::ChallengeMode_Selection, {{"ref_id", i32(1)}}},
+      {"challenge best match", M::ChallengeMode_BestMatch, {{"user_id", annId}, {"ref_id", i32(1000)}}},
+      {"guild ban", M::Guild_Leave_Ban, {{"target_user_id", annId}}},
+      {"guild role", M::Guild_Member_UpdateRole, {{"target_user_id", annId}, {"data", MsgPackValue(true)}}},
+      {"guild join cancelled", M::Guild_Join_Req_Cancle, {{"guild_id", i32(302)}}},
+      {"guild join answered", M::Guild_Join_Ack,
+       {{"target_user_id", annId}, {"slot_id", i32(1)}, {"accept", MsgPackValue(true)}}},
+      {"guild invitation", M::Guild_Invite_Req, {{"target_user_id", annId}}, "mail"},
+      {"guild invitation answered", M::Guild_Invite_Ack, {{"slot_id", i32(13)}, {"accept", MsgPackValue(true)}}},
+      {"guild profile", M::Guild_Info_Profile, {{"guild_id", i32(301)}}},
+      {"guild statistics", M::Guild_Info_Statistics, {{"guild_id", i32(301)}}},
+      {"guild ranking", M::Guild_Info_Ranking, {{"start", i32(0)}, {"stop", i32(10)}, {"type", i32(1)}, {"ref_id", i32(1)}}},
+      {"guild chat", M::Guild_Chat_Recv, {{"slot_id", i32(0)}, {"req_time", time}}},
+      {"guild chat line", M::Guild_Chat_Send, {{"slot_id", i32(0)}, {"req_time", time}, {"data", text("hi")}}},
+      {"guild emoticon", M::Guild_Chat_Send_Emoticon,
+       {{"slot_id", i32(0)}, {"req_time", time}, {"data", text("")}, {"emoticon_id", i32(1)}}},
+      {"guild card asked", M::Guild_CardSupport_Request, {{"slot_id", i32(0)}, {"req_time", time}, {"ref_id", i32(101)}}},
+      {"guild card given", M::Guild_CardSupport_Response,
+       {{"slot_id", i32(0)}, {"req_time", time}, {"ref_id", i32(101)}, {"target_user_id", annId}, {"seq", i32(1)}}},
+      {"guild replay shared", M::Guild_Replay_Share,
+       {{"slot_id", i32(0)}, {"req_time", time}, {"data", text("look")}, {"target_user_id", annId}, {"match_id", match}}},
+      {"guild match room", M::Guild_Guildship_CreateRoom,
+       {{"slot_id", i32(0)}, {"req_time", time}, {"match_type", i32(1)}, {"map_id", i32(1)}, {"hero_id", i32(1000)}}},
+      {"guild match room joined", M::Guild_Guildship_JoinRoom, {{"match_code", text("ROOM1")}}},
+      {"guild match room cancelled", M::Guild_Guildship_CancelRoom, {{"slot_id", i32(0)}, {"req_time", time}}},
+      {"friends", M::Friend_Query, {{"region", text("kr")}, {"shard_id", i32(1)}, {"friends", Ints({ann.user_id})}}},
+      {"friends by social id", M::Friend_QueryShard, {{"friends", Texts({ann.social_id})}}},
+      {"mail claim", M::Mail_Claim, {{"slot_id", i32(11)}}},
+      {"mail delete", M::Mail_Delete, {{"slot_id", i32(12)}}},
+      {"quest progress", M::Quest_Update, {{"slot_id", i32(1)}, {"progress", i32(1)}}},
+      {"quest claim", M::Quest_Complete, {{"slot_id", i32(2)}}},
+      {"quest start", M::Quest_Start, {{"slot_id", i32(1)}, {"ref_id", i32(1)}, {"seq", i32(1)}}},
+      {"quest renewed", M::Quest_RenewNow, {{"slot_id", i32(1)}, {"ref_id", i32(1)}, {"seq", i32(1)}, {"pay_type", i32(1)}}},
+      {"daily battle quests", M::QuestDailyBattle_Accomplish, {{"slot_list", Ints({1, 2})}}},
+      {"daily battle quest claim", M::QuestDailyBattle_Reward, {{"slot_id", i32(1)}}},
+      {"castle quest claim", M::QuestDailyCastle_Reward, {{"slot_id", i32(1)}}},
+      {"shop buy", M::Shop_Buy, {{"product_type", i32(1)}, {"shop_item_id", i32(1)}}},
+      {"shop buy count", M::Shop_Buy_Count, {{"product_type", i32(1)}, {"shop_item_id", i32(1)}, {"product_count", i32(1)}}},
+      {"pre-purchase", M::Shop_CheckPrePurchase, {{"purchase_key", text("sample.ruby.small")}}},
+      {"purchase mailbox slot", M::Shop_Purchase_Recv_AcquireSlot, {{"data", text("sample.ruby.small")}}},
+      {"purchase mailbox seq", M::Shop_Purchase_Recv_SetSeq, {{"slot_id", i32(1)}, {"seq", i32(1)}}},
+      {"purchase mailbox", M::Shop_Purchase_Recv, {{"slot_id", i32(1)}}},
+      {"daily card", M::Shop_DailyCard_BuyNormal, {{"ref_id", i32(101)}, {"count", i32(1)}}},
+      {"daily special card", M::Shop_DailyCard_BuySpecial, {{"slot_id", i32(1)}}},
+      {"card pack", M::CardPackGacha_Buy, {{"ref_id", i32(1)}, {"count", i32(1)}}},
+      {"league package", M::LeaguePackage_Activate, {{"ref_id", i32(1)}}},
+      {"lucky spin", M::RouletteConsume, {{"roulette_id", i32(1)}, {"free_roulette_consume", MsgPackValue(true)}}},
+      {"recycled pack", M::RecyclePack_Complete, {{"card_pack_ref_id", i32(1)}}},
+      {"recycled packs changed", M::RecyclePack_ChangeAll, {{"card_pack_ref_id", i32(1)}}},
+      {"crown package", M::CrownPackageFree, {{"product_id", i32(1)}}},
+      {"season package", M::SeasonPackageFree, {{"product_id", i32(1)}}},
+      {"research started", M::Upgrade_Start, {{"slot_id", i32(1)}, {"type", i32(1)}, {"target_id", i32(1)}}},
+      {"research done", M::Upgrade_Complete, {{"slot_id", i32(1)}}},
+      {"research cancelled", M::Upgrade_Cancel, {{"slot_id", i32(1)}}},
+      {"research finished now", M::Upgrade_FinishNow, {{"slot_id", i32(1)}}},
+      {"research slot opened", M::Upgrade_OpenSlot, {{"slot_id", i32(2)}}},
+      {"card level-up", M::Upgrade_Card, {{"card_ref_id", i32(102)}}},
+      {"skill level-up", M::Upgrade_Skill, {{"id", i32(1)}}},
+      {"card broken up", M::CardMaking_Disassemble, {{"ref_id", i32(101)}, {"count", i32(1)}}},
+      {"card made", M::CardMaking_Assemble, {{"ref_id", i32(101)}, {"count", i32(1)}}},
+      {"skin", M::Skin_Equip, {{"target_actor", i32(1000)}, {"skin_id", i32(1)}}},
+      {"emoticons", M::Emoticon_Equip, {{"emoticon_id", Ints({1, 2})}}},
+      {"trophy claim", M::Trophy_Reward, {{"trophy_type", i32(1)}, {"ref_id", i32(1)}}},
+      {"icon missions", M::Honor_Icon_MissionComplete, {{"list_mission_ref_id", Ints({1})}}},
+      {"story mission", M::Honor_Story_MissionUpdate, {{"hero_ref_id", i32(1000)}, {"mission_no", i32(1)}, {"add_count", i32(1)}}},
+      {"icon", M::Honor_Icon_Change, {{"changed_icon_id", i32(1)}}},
+      {"milestone", M::CompleteMilestoneByLeague, {{"league_point", i32(100)}, {"reward_selection", i32(0)}}},
+      {"attendance claim", M::AttendanceReward, {{"attendance_id", i32(1)}, {"attendance_step", i32(3)}}},
+      {"treasure dig", M::EventTreasureTrial, {{"event_id", i32(1)}, {"col", i32(0)}, {"row", i32(0)}}},
+      {"treasure reset", M::EventTreasureReset, {{"event_id", i32(1)}}},
+      {"treasure done", M::EventTreasureComplete, {{"event_id", i32(1)}}},
+  };
+  const std::map<std::string, std::string> start = answers.Snapshot();
+  const auto ann_start = PartsOf(start, ann.user_id);
+  int answered = 0;
+  for (const Operation& op : operations) {
+    SCOPED_TRACE(op.name);
+    answers.Restore(start);
+    const auto reply = Call(bo, op.id, op.fields);
+    answered += reply->succeeded() ? 1 : 0;
+    auto ann_after = PartsOf(answers.Snapshot(), ann.user_id);
+    auto ann_expected = ann_start;
+    if (op.reaches != nullptr) {
+      const std::string part = op.reaches;
+      EXPECT_NE(ann_after.at(part), ann_start.at(part)) << "the call did not reach Ann";
+      ann_after.erase(part);
+      ann_expected.erase(part);
+    }
+    EXPECT_EQ(ann_after, ann_expected) << "changed Ann's state";
+    const std::vector<uint8_t> wire = reply->Write();
+    const std::string bytes(wire.begin(), wire.end());
+    for (const std::string& secret : secrets) {
+      EXPECT_EQ(bytes.find(secret), std::string::npos) << "Bo's answer holds Ann's " << secret;
+    }
+    const auto game = Table(*reply, "/user/game");
+    if (!game.is_null() && Cell(game, "user_id") != nullptr) {
+      EXPECT_EQ(Cell(game, "user_id"), bo.user_id) << "synced another's game row";
+    }
+  }
+  RecordProperty("calls_answered", answered);
 }
 
 // The copies of card `ref_id` the player holds, by the login.
