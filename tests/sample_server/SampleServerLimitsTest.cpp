@@ -1,6 +1,7 @@
 // The sample server's bounds on one client, over its own sockets: a body
 // past the cap is refused with 413 and never held in memory, a body of no
-// stated length (chunked) is refused unread, and a call with a field of the wrong kind or
+// stated length (chunked) is refused unread, calls without end keep its
+// record of calls bounded, and a call with a field of the wrong kind or
 // range is refused with INVALID_PARAM naming the field.
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "net/constants/NetConst.h"
 #include "net/http/MessageID.h"
 #include "net/http/MsgPackMessage.h"
+#include "tools/sample_server/SampleAnswers.h"
 #include "tools/sample_server/net/SampleGameServer.h"
 #include "tools/sample_server/net/SampleRequestCheck.h"
 #include "tools/sample_server/net/SampleServerLimits.h"
@@ -111,6 +113,33 @@ TEST_F(SampleServerLimitsTest, ABodyOfNoStatedLengthIsRefused) {
   auto login = Post(Request(MessageID::Login));
   ASSERT_NE(login, nullptr) << "the server answers on";
   EXPECT_TRUE(login->succeeded());
+}
+
+// A client calling on and on with calls near the body's cap: the server
+// records the latest calls up to its bound, never every one, and the
+// latest is kept.
+TEST_F(SampleServerLimitsTest, CallsWithoutEndKeepTheServersRecordOfThemBounded) {
+  MsgPackMessage big = Request(MessageID::Mail_Query);
+  const std::string text(SampleRequestCheck::kMaxTextBytes - 16, 'x');
+  for (int i = 0; i < 14; ++i) big.put(std::string_view("note_" + std::to_string(i)), MsgPackValue(text));
+  const size_t each = big.Write().size();
+  ASSERT_LT(each, SampleServerLimits::kMaxBodyBytes);
+  const size_t calls = SampleAnswers::kRecordedRequestBytes / each * 2 + 2;
+  for (size_t i = 0; i < calls; ++i) {
+    auto reply = Post(big);
+    ASSERT_NE(reply, nullptr) << i;
+    EXPECT_TRUE(reply->succeeded());
+  }
+  MsgPackMessage last = Request(MessageID::Mail_Query);
+  last.put(std::string_view("slot_id"), MsgPackValue(int32_t{7}));
+  ASSERT_NE(Post(last), nullptr);
+  const auto recorded = server.answers().requests();
+  size_t bytes = 0;
+  for (const auto& call : recorded) bytes += call->Write().size();
+  EXPECT_LE(bytes, SampleAnswers::kRecordedRequestBytes);
+  EXPECT_LT(recorded.size(), calls);
+  ASSERT_FALSE(recorded.empty());
+  EXPECT_EQ(recorded.back()->getLong("slot_id"), 7);
 }
 
 TEST_F(SampleServerLimitsTest, FieldsOfTheWrongKindOrRangeAreRefusedByName) {

@@ -519,8 +519,15 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Call(const MsgPackMessage& reques
 }
 
 void SampleAnswers::Note(const MsgPackMessage& request) {
+  auto copy = std::make_shared<MsgPackMessage>(request);
+  const size_t bytes = request.Write().size();
   std::lock_guard hold(mutex_);
-  requests_.push_back(std::make_shared<MsgPackMessage>(request));
+  requests_.push_back({std::move(copy), bytes});
+  recorded_bytes_ += bytes;
+  while (recorded_bytes_ > kRecordedRequestBytes && requests_.size() > 1) {
+    recorded_bytes_ -= requests_.front().bytes;
+    requests_.pop_front();
+  }
 }
 
 std::shared_ptr<MsgPackMessage> SampleAnswers::Answer(const MsgPackMessage& request) {
@@ -868,5 +875,8 @@ void SampleAnswers::SetFile(const std::string& path, std::string body) {
 
 std::vector<std::shared_ptr<MsgPackMessage>> SampleAnswers::requests() const {
   std::lock_guard hold(mutex_);
-  return requests_;
+  std::vector<std::shared_ptr<MsgPackMessage>> calls;
+  calls.reserve(requests_.size());
+  for (const Recorded& recorded : requests_) calls.push_back(recorded.request);
+  return calls;
 }

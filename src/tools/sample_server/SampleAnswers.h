@@ -21,7 +21,9 @@
 // Thread-safe: the server answers on its own threads. A test replaces the
 // answer of one call (a refusal, silence) with `SetOverride`.
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -124,7 +126,11 @@ class SampleAnswers {
   // Answers a GET of `path` with "not found".
   void Refuse(const std::string& path);
   void ClearOverrides();
+  // The calls recorded, oldest first: the latest of them, up to
+  // kRecordedRequestBytes of their wire bytes (and the latest always), so
+  // that a client calling on and on never grows the server without bound.
   std::vector<std::shared_ptr<MsgPackMessage>> requests() const;
+  static constexpr size_t kRecordedRequestBytes = 8 * 1024 * 1024;
   // The reference data's revision the server names.
   static constexpr int32_t kRefDataRevision = 1;
   // The tutorial stage a new player's first won battle saves.
@@ -188,7 +194,12 @@ class SampleAnswers {
   std::map<int32_t, Reply> overrides_;
   std::map<std::string, std::string> files_;
   std::set<std::string> refused_;
-  std::vector<std::shared_ptr<MsgPackMessage>> requests_;
+  struct Recorded {
+    std::shared_ptr<MsgPackMessage> request;
+    size_t bytes = 0;
+  };
+  std::deque<Recorded> requests_;
+  size_t recorded_bytes_ = 0;
   // The accounts by user id, and the next new one's id.
   std::map<int64_t, Account> accounts_;
   int64_t next_user_id_ = 0;
