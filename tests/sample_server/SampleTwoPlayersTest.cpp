@@ -347,6 +347,32 @@ TEST_F(SampleTwoPlayersTest, EveryCallNamingAnIdKeepsToItsCallersState) {
   RecordProperty("calls_answered", answered);
 }
 
+// Bo's guild invites Ann again and again: one invitation of it waits in her
+// mailbox; once she has answered it, the next comes.
+TEST_F(SampleTwoPlayersTest, InvitationsSentAgainAndAgainLeaveOneInTheMailbox) {
+  ASSERT_TRUE(Call(bo, MessageID::Guild_Join_Req, {{"guild_id", MsgPackValue(int32_t{301})}})->succeeded());
+  auto invitations = [&] {
+    std::vector<int32_t> slots;
+    const auto mail = Table(*Call(ann, MessageID::Mail_Query), "/user/mail");
+    for (size_t row = 0; row < mail.at("r").size(); ++row) {
+      if (Cell(mail, "type", row) == 40) slots.push_back(Cell(mail, "slot_id", row).get<int32_t>());
+    }
+    return slots;
+  };
+  const size_t seeded = invitations().size();
+  for (int i = 0; i < 50; ++i) {
+    ASSERT_TRUE(Call(bo, MessageID::Guild_Invite_Req, {{"target_user_id", MsgPackValue(ann.user_id)}})->succeeded());
+  }
+  const std::vector<int32_t> waiting = invitations();
+  ASSERT_EQ(waiting.size(), seeded + 1);
+  ASSERT_TRUE(Call(ann, MessageID::Guild_Invite_Ack,
+                   {{"slot_id", MsgPackValue(waiting.back())}, {"accept", MsgPackValue(false)}})
+                  ->succeeded());
+  EXPECT_EQ(invitations().size(), seeded);
+  ASSERT_TRUE(Call(bo, MessageID::Guild_Invite_Req, {{"target_user_id", MsgPackValue(ann.user_id)}})->succeeded());
+  EXPECT_EQ(invitations().size(), seeded + 1);
+}
+
 // The copies of card `ref_id` the player holds, by the login.
 int64_t Copies(const MsgPackMessage& login, int32_t ref_id) {
   const auto cards = Table(login, "/user/card");

@@ -94,6 +94,11 @@ void SampleMail::AddReward(int32_t reward_type, int64_t amount) {
 }
 
 void SampleMail::AddInvitation(int64_t guild_id, int64_t from) {
+  // One invitation of a guild waits at a time: invitations sent again and
+  // again fill no one's mailbox.
+  for (const auto& [held, guild] : invitations_) {
+    if (guild == guild_id && InvitationGuild(held)) return;
+  }
   const int64_t slot = NextSlot();
   constexpr int64_t kDay = 86'400'000;
   const int64_t now = NowMs();

@@ -26,7 +26,8 @@ class SampleMail {
   std::optional<nlohmann::ordered_json> Take(int64_t slot, int32_t state);
   // A reward of `reward_type` (10 gold, 30 rubies), into a new slot.
   void AddReward(int32_t reward_type, int64_t amount);
-  // A guild's invitation sent by player `from`, into a new slot.
+  // A guild's invitation sent by player `from`, into a new slot; none while
+  // one of that guild waits in the mailbox.
   void AddInvitation(int64_t guild_id, int64_t from);
   // The mailbox as a stored state, and back; a malformed state throws and
   // changes nothing.
