@@ -67,6 +67,9 @@ const Rule kRules[] = {
     {"is_able_to_join", Kind::Flag},
     {"friends", Kind::IdList},
     {"slot_list", Kind::IntegerList},
+    {"progress", Kind::Integer, 0, kNoMax},
+    {"progress_list", Kind::IntegerList},
+    {"pay_type", Kind::Integer},
 };
 
 const std::map<int32_t, const Rule*>& RulesByKey() {

@@ -40,4 +40,15 @@ int64_t Whole(const json& value) {
   return value.is_string() ? std::stoll(value.get<std::string>()) : value.get<int64_t>();
 }
 
+json* FindRow(json& table, std::initializer_list<std::pair<const char*, int64_t>> match) {
+  for (json& row : table.at("r")) {
+    bool all = true;
+    for (const auto& [name, value] : match) all = all && Whole(row.at(Col(table, name))) == value;
+    if (all) return &row;
+  }
+  return nullptr;
+}
+
+json OneRow(const json& table, const json& row) { return {{"c", table.at("c")}, {"r", json::array({row})}}; }
+
 }  // namespace SampleTables

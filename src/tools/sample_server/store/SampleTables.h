@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
+#include <utility>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -20,5 +22,11 @@ int64_t Whole(const nlohmann::ordered_json& value);
 // `table` of a stored state, checked: {"c": [names], "r": [rows as long as
 // the names]}; throws naming `what` otherwise.
 const nlohmann::ordered_json& Checked(const nlohmann::ordered_json& table, const std::string& what);
+// The first row of `table` whose columns hold the values `match` names;
+// null when none.
+nlohmann::ordered_json* FindRow(nlohmann::ordered_json& table,
+                                std::initializer_list<std::pair<const char*, int64_t>> match);
+// A table of `table`'s columns holding `row` alone (a reply's sync of one row).
+nlohmann::ordered_json OneRow(const nlohmann::ordered_json& table, const nlohmann::ordered_json& row);
 
 }  // namespace SampleTables

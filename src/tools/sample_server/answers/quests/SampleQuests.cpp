@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <stdexcept>
+
 #include "net/constants/NetConst.h"
 #include "net/http/MessageID.h"
 #include "net/http/MsgPackMessage.h"
@@ -14,6 +16,8 @@ namespace {
 using json = nlohmann::ordered_json;
 using SampleTables::Col;
 using SampleTables::Whole;
+using SampleTables::FindRow;
+using SampleTables::OneRow;
 using Error = NetConst::ErrorCode;
 
 constexpr int64_t kCastleAccomplished = 2;
@@ -21,23 +25,10 @@ constexpr int64_t kCastleFinished = 3;
 constexpr int64_t kStepClaimable = 1;
 constexpr int64_t kStepReceived = 2;
 
-// The row of `table` whose columns `names` hold `values`; null when none.
-json* FindRow(json& table, std::initializer_list<std::pair<const char*, int64_t>> match) {
-  for (json& row : table.at("r")) {
-    bool all = true;
-    for (const auto& [name, value] : match) all = all && Whole(row.at(Col(table, name))) == value;
-    if (all) return &row;
-  }
-  return nullptr;
-}
-
-// A table of `table`'s columns holding `row` alone.
-json OneRow(const json& table, const json& row) { return {{"c", table.at("c")}, {"r", json::array({row})}}; }
-
 }  // namespace
 
 SampleQuests::SampleQuests(const std::filesystem::path& data_folder, json& game_table)
-    : game_(game_table), state_(SampleTables::Read(data_folder / "sample_server" / "quests.json")) {
+    : game_(game_table), state_(SampleTables::Read(data_folder / "sample_server" / "quests.json")), seed_(state_) {
   const json quests = SampleTables::Read(data_folder / "refdata" / "RefQuest.json");
   const size_t id = Col(quests, "id");
   const size_t goal = Col(quests, "goal");
@@ -49,16 +40,30 @@ SampleQuests::SampleQuests(const std::filesystem::path& data_folder, json& game_
 }
 
 void SampleQuests::Restore(const json& state) {
-  SampleTables::Checked(state.at("/quest").at(""), "quests");
-  SampleTables::Checked(state.at("/quest").at("/daily").at("/castle").at("/slot").at(""), "castle quests");
-  SampleTables::Checked(state.at("/attendance").at(""), "attendance board");
-  SampleTables::Checked(state.at("/attendance").at("/slot").at(""), "attendance steps");
-  state_ = state;
+  json read = state;
+  // A state stored before the daily battle quests and the free renewals
+  // were kept takes them from the seed.
+  if (!read.at("/quest").contains("/renew")) read["/quest"]["/renew"] = seed_.at("/quest").at("/renew");
+  json& daily = read.at("/quest").at("/daily");
+  if (!daily.contains("/battle")) daily["/battle"] = seed_.at("/quest").at("/daily").at("/battle");
+  SampleTables::Checked(read.at("/quest").at(""), "quests");
+  SampleTables::Checked(daily.at("/castle").at("/slot").at(""), "castle quests");
+  SampleTables::Checked(daily.at("/battle").at("/slot").at(""), "daily battle quests");
+  SampleTables::Checked(read.at("/quest").at("/renew").at(""), "free renewals");
+  SampleTables::Checked(read.at("/attendance").at(""), "attendance board");
+  SampleTables::Checked(read.at("/attendance").at("/slot").at(""), "attendance steps");
+  if (read.contains(kRenewDue) && !read.at(kRenewDue).is_number_integer()) {
+    throw std::runtime_error("sample server: the free renewal's due time is not a number");
+  }
+  state_ = std::move(read);
 }
 
 void SampleQuests::AddToLogin(json& user) const {
   if (!on_) return;
-  for (const auto& [path, node] : state_.items()) user[path] = node;
+  for (const auto& [path, node] : state_.items()) {
+    if (path.starts_with('/')) user[path] = node;
+  }
+  user["/quest"]["/renew"][""] = RenewTable(NowMs());
 }
 
 std::shared_ptr<MsgPackMessage> SampleQuests::Answer(int32_t message_id, const MsgPackMessage& request) {
@@ -69,6 +74,18 @@ std::shared_ptr<MsgPackMessage> SampleQuests::Answer(int32_t message_id, const M
       return CastleReward(request);
     case MessageID::AttendanceReward:
       return AttendanceReward(request);
+    case MessageID::Quest_Start:
+      return StartQuest(request);
+    case MessageID::Quest_Update:
+      return ReportProgress(request, false);
+    case MessageID::Quest_UpdateMulti:
+      return ReportProgress(request, true);
+    case MessageID::Quest_RenewNow:
+      return RenewQuest(request);
+    case MessageID::QuestDailyBattle_Accomplish:
+      return AccomplishBattleQuests(request);
+    case MessageID::QuestDailyBattle_Reward:
+      return BattleReward(request);
     case MessageID::AttendanceUpdate: {
       json reply;
       reply["sync_data"] = json::object();

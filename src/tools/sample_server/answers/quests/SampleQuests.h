@@ -4,10 +4,20 @@
 // samples are on, and their claims: a quest whose progress reached its
 // goal (data/refdata/RefQuest.json) pays its reward and goes inactive; an
 // accomplished castle quest pays and is finished; a claimable board step
-// pays and is received. Each paid claim syncs the changed row and the
-// wallet; a claim too early is refused NOT_YET, a second one
-// ALREADY_COMPLETED, a slot the player lacks INVALID_PARAM. The next login
-// reports the rows as the claims left them.
+// pays and is received; an accomplished daily battle quest pays, is
+// finished and counts one more finish. Each paid claim syncs the changed
+// row and the wallet; a claim too early is refused NOT_YET, a second one
+// ALREADY_COMPLETED, a slot the player lacks INVALID_PARAM.
+//
+// The quest slots themselves (SampleQuestSlots.cpp): a quest started in an
+// idle slot runs from no progress; the progress the client reports (one
+// slot, or many at once) is kept, so a claim pays once the reported
+// progress reached the goal; a quest replaced for a free renewal spends
+// one (refilled a day later; none left is refused NOT_YET) or, after a
+// video, nothing; the daily battle quests the client judged done are
+// accomplished. Each answer syncs the rows it changed. The next login
+// reports the rows as the calls left them. With the quest samples off the
+// player holds no quests: a start or a report succeeds and keeps nothing.
 
 #include <cstdint>
 #include <filesystem>
@@ -43,9 +53,26 @@ class SampleQuests {
   std::shared_ptr<MsgPackMessage> CompleteQuest(const MsgPackMessage& request);
   std::shared_ptr<MsgPackMessage> CastleReward(const MsgPackMessage& request);
   std::shared_ptr<MsgPackMessage> AttendanceReward(const MsgPackMessage& request);
+  std::shared_ptr<MsgPackMessage> StartQuest(const MsgPackMessage& request);
+  std::shared_ptr<MsgPackMessage> ReportProgress(const MsgPackMessage& request, bool many);
+  std::shared_ptr<MsgPackMessage> RenewQuest(const MsgPackMessage& request);
+  std::shared_ptr<MsgPackMessage> AccomplishBattleQuests(const MsgPackMessage& request);
+  std::shared_ptr<MsgPackMessage> BattleReward(const MsgPackMessage& request);
+  // A refusal when `ref_id` cannot go into quest slot `slot_id` (no such
+  // slot or quest, or another slot runs it); the slot's row otherwise.
+  nlohmann::ordered_json* SlotFor(int64_t slot_id, int64_t ref_id, std::shared_ptr<MsgPackMessage>& refusal);
+  // The slot's row now holding `ref_id` at renewal sequence `seq`, running
+  // from no progress with the quest's own reward.
+  void PutQuest(nlohmann::ordered_json& row, int64_t ref_id, int64_t seq);
+  // The free-renewal row as of now: a spent renewal is back once due.
+  nlohmann::ordered_json RenewTable(int64_t now_ms) const;
+  static int64_t NowMs();
+  // The state's key of when a spent free renewal is back (Unix ms).
+  static constexpr const char* kRenewDue = "free_renew_due_ms";
 
   nlohmann::ordered_json& game_;
   nlohmann::ordered_json state_;  // quests.json as the claims left it
   std::map<int64_t, Goal> goals_;  // RefQuest id -> goal and reward
+  nlohmann::ordered_json seed_;    // quests.json, for a stored state older than a table
   bool on_ = false;
 };
