@@ -13,8 +13,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <signal.h>
+
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -26,6 +29,14 @@ namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+
+size_t ResidentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  size_t pages = 0;
+  size_t resident = 0;
+  statm >> pages >> resident;
+  return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
 
 // A plain connection to the server's port; closed when it goes.
 class RawConnection {
@@ -52,6 +63,11 @@ class RawConnection {
     ssl_ = SSL_new(context);
     SSL_set_fd(ssl_, fd_);
     return SSL_connect(ssl_) == 1;
+  }
+  // Sends `bytes` over the TLS session of `Handshake`; false once the
+  // connection is closed.
+  bool SendTls(const std::string& bytes) {
+    return SSL_write(ssl_, bytes.data(), static_cast<int>(bytes.size())) == static_cast<int>(bytes.size());
   }
   // Whether the server closed the connection within `limit`, reading and
   // dropping what it sent before.
@@ -176,6 +192,47 @@ TEST_F(SampleServerGateTest, TheGateClosesWhatIsSilentDrippedOrBeyondItsCap) {
     EXPECT_EQ(server->gate()->closed_by_limits(), 1);
     EXPECT_FALSE(busy.back()->ClosedWithin(100ms));
   }
+}
+
+// A request whose headers never end (the server behind bounds each header
+// line but not their number): the gate closes it once it brings more than a
+// request may before any answer, the server's memory stays bounded, and it
+// answers the next request.
+TEST_F(SampleServerGateTest, HeadersWithoutEndAreCutAtTheBoundOfARequest) {
+  // A write to the closed connection fails instead of ending the test.
+  struct sigaction ignore {};
+  struct sigaction before_signal {};
+  ignore.sa_handler = SIG_IGN;
+  ::sigaction(SIGPIPE, &ignore, &before_signal);
+  const ConnectionGate::Limits limits;
+  Start(limits);
+  std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), &SSL_CTX_free);
+  const size_t before = ResidentBytes();
+  size_t sent = 0;
+  {
+    RawConnection endless(server->port());
+    ASSERT_TRUE(endless.Handshake(context.get()));
+    ASSERT_TRUE(endless.SendTls("POST /game HTTP/1.1\r\nHost: 127.0.0.1\r\n"));
+    const std::string pad(8000, 'a');
+    for (int i = 0; sent < 16 * limits.request_bytes; ++i) {
+      const std::string line = "X-Pad-" + std::to_string(i) + ": " + pad + "\r\n";
+      if (!endless.SendTls(line)) break;
+      sent += line.size();
+    }
+    EXPECT_TRUE(endless.ClosedWithin(5s));
+  }
+  const size_t growth = ResidentBytes() - std::min(ResidentBytes(), before);
+  RecordProperty("header_bytes_sent", std::to_string(sent));
+  RecordProperty("resident_growth_bytes", std::to_string(growth));
+  // What the sockets' buffers held when the gate closed may be more than
+  // the bound, never the whole.
+  EXPECT_LT(sent, 4 * limits.request_bytes);
+  EXPECT_EQ(server->gate()->closed_by_limits(), 1);
+#if !defined(__SANITIZE_THREAD__)
+  EXPECT_LT(growth, size_t{32} * 1024 * 1024);
+#endif
+  EXPECT_EQ(Fetch(), 200);
+  ::sigaction(SIGPIPE, &before_signal, nullptr);
 }
 
 }  // namespace

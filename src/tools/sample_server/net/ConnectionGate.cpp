@@ -52,6 +52,8 @@ struct Link {
   // when, and how many since then.
   std::optional<Clock::time_point> request_since;
   size_t request_bytes = 0;
+  // What the client has sent since the server last answered.
+  size_t unanswered_bytes = 0;
 };
 
 }  // namespace
@@ -137,6 +139,11 @@ struct ConnectionGate::State {
         if (from_client) {
           if (!link.request_since) link.request_since = link.last_bytes;
           link.request_bytes += static_cast<size_t>(got);
+          link.unanswered_bytes += static_cast<size_t>(got);
+          if (link.unanswered_bytes > limits.request_bytes) {
+            ++closed_by_limits;
+            return false;
+          }
           // A long body that keeps coming is no dripped request: each
           // buffer's worth gives it a new deadline.
           if (link.request_bytes >= limits.buffer_bytes) {
@@ -146,6 +153,7 @@ struct ConnectionGate::State {
         } else {
           link.request_since.reset();
           link.request_bytes = 0;
+          link.unanswered_bytes = 0;
         }
         continue;
       }

@@ -11,6 +11,9 @@
 //  - a request in flight (the client has sent bytes the server has not
 //    answered yet: a TLS greeting, a request dripped byte by byte) is closed
 //    when `request` passes without `buffer_bytes` more of it arriving;
+//  - a request in flight may bring at most `request_bytes` before the
+//    server answers: the server behind bounds a body by its stated length
+//    but not a request's headers, which a client could send without end;
 //  - each direction buffers at most `buffer_bytes`: a side is read only
 //    while the other side takes what was read.
 // One thread serves every connection.
@@ -20,6 +23,8 @@
 #include <memory>
 #include <thread>
 
+#include "tools/sample_server/net/SampleServerLimits.h"
+
 class ConnectionGate {
  public:
   struct Limits {
@@ -27,6 +32,8 @@ class ConnectionGate {
     std::chrono::milliseconds idle{5000};
     std::chrono::milliseconds request{15000};
     size_t buffer_bytes = 64 * 1024;
+    // The largest body the server takes, its headers and the TLS framing.
+    size_t request_bytes = SampleServerLimits::kMaxBodyBytes + 256 * 1024;
   };
 
   ConnectionGate(int backend_port, Limits limits);
