@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/util/Util.h"
+#include "net/Base64.h"
 #include "net/constants/NetConst.h"
 #include "net/http/MessageID.h"
 #include "net/http/MsgPackMessage.h"
@@ -30,6 +31,7 @@
 #include "tools/sample_server/answers/matches/SampleReplays.h"
 #include "tools/sample_server/answers/quests/SampleTrophies.h"
 #include "tools/sample_server/answers/matches/SampleBattleLog.h"
+#include "tools/sample_server/answers/matches/SampleMatches.h"
 #include "tools/sample_server/answers/player/SampleProfiles.h"
 #include "tools/sample_server/net/SampleRequestCheck.h"
 #include "tools/sample_server/answers/shop/SampleShop.h"
@@ -133,6 +135,7 @@ SampleAnswers::SampleAnswers(std::filesystem::path data_folder)
   guilds_->SetReplayRevision(SampleReplays::ReadRevision(data_));
   battle_log_ = std::make_unique<SampleBattleLog>(SampleReplays::ReadRevision(data_),
                                                   SampleReplays::ReadRevision(data_, "match.replay_revision_varuvezi"));
+  matches_ = std::make_unique<SampleMatches>();
   AddAccount(SamplePlayer::kSeedUserId);
   next_user_id_ = SamplePlayer::kSeedUserId + 1;
 }
@@ -345,6 +348,32 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Poll(const MsgPackMessage& reques
   return ReplyJson::Pack({{"sync_data", sync}});
 }
 
+std::shared_ptr<MsgPackMessage> SampleAnswers::Matches(int32_t message_id, const MsgPackMessage& request,
+                                                      SamplePlayer& player) {
+  if (message_id == MessageID::MatchLog_Write) {
+    const nlohmann::ordered_json& game = player.cards->game_table();
+    const SampleMatches::Reporter reporter = {
+        player.user_id(), guilds_->GuildNameOf(player.user_id()),
+        static_cast<int32_t>(SampleTables::Whole(game.at("r").at(0).at(SampleTables::Col(game, "player_icon"))))};
+    return matches_->Report(request, reporter, NowMs());
+  }
+  if (message_id == MessageID::MatchLog_Query3) {
+    return battle_log_->Answer(message_id, request, matches_->Entries(request.getLong("user_id")));
+  }
+  if (message_id == MessageID::MatchLog_QueryReplay) {
+    const int64_t match_id = request.getLong("match_id");
+    if (const std::vector<uint8_t>* log = matches_->Replay(match_id)) {
+      nlohmann::ordered_json table = {{"c", {"user_id", "match_id", "replay_data"}}, {"r", nlohmann::ordered_json::array()}};
+      table["r"].push_back({request.getLong("user_id"), std::to_string(match_id), EncodeBase64(*log)});
+      auto reply = std::make_shared<MsgPackMessage>();
+      reply->put(NetConst::Message_Result, MsgPackValue(NetConst::Result_OK));
+      reply->put("replay_data", MsgPackValue(table.dump()));
+      return reply;
+    }
+  }
+  return battle_log_->Answer(message_id, request);
+}
+
 std::shared_ptr<MsgPackMessage> SampleAnswers::Friends(int32_t message_id, const MsgPackMessage& request) const {
   std::vector<SampleFriends::Known> known;
   for (const auto& [id, account] : accounts_) {
@@ -438,7 +467,7 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& reque
   if (std::shared_ptr<MsgPackMessage> profile = profiles_->Answer(id, request)) return profile;
   if (std::shared_ptr<MsgPackMessage> shop = player.shop->Answer(id, request)) return shop;
   if (std::shared_ptr<MsgPackMessage> spin = player.roulette->Answer(id, request)) return spin;
-  if (std::shared_ptr<MsgPackMessage> log = battle_log_->Answer(id, request)) return log;
+  if (std::shared_ptr<MsgPackMessage> log = Matches(id, request, player)) return log;
   if (std::shared_ptr<MsgPackMessage> replays = replays_->Answer(id, request)) return replays;
   if (std::shared_ptr<MsgPackMessage> trophies = player.trophies->Answer(id, request)) return trophies;
   switch (request.getLong(NetConst::Message_ID)) {
@@ -661,8 +690,10 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Kept(const MsgPackMessage& reques
   } catch (const std::exception& e) {
     // A call that fails half-way leaves nothing behind.
     if (store_ != nullptr) RestoreLocked(before);
+    matches_->Forget(matches_->TakePending());
     return ReplyJson::Refusal(NetConst::ErrorCode::INVALID_PARAM, e.what());
   }
+  const std::vector<SampleStore::Match> reported = matches_->TakePending();
   if (store_ == nullptr) return reply;
   std::map<std::string, SampleStore::Parts> changed;
   for (const auto& [key, text] : SnapshotLocked()) {
@@ -672,9 +703,10 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Kept(const MsgPackMessage& reques
     changed[account][part] = text;
   }
   try {
-    store_->Save(changed);
+    store_->Save(changed, reported);
   } catch (const std::exception& e) {
     RestoreLocked(before);
+    matches_->Forget(reported);
     return ReplyJson::Refusal(NetConst::ErrorCode::DB_FAIL, e.what());
   }
   return reply;
@@ -811,6 +843,7 @@ void SampleAnswers::AttachStore(SampleStore* store) {
     }
   }
   if (!stored.empty()) RestoreLocked(stored);
+  matches_->Restore(store->LoadMatches());
   // A new store starts from the seed; an older one lacking a part gets it.
   std::map<std::string, SampleStore::Parts> missing;
   for (const auto& [key, text] : SnapshotLocked()) {

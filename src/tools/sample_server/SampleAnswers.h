@@ -41,6 +41,7 @@ class SampleGuilds;
 class SampleProfiles;
 class SampleReplays;
 class SampleBattleLog;
+class SampleMatches;
 class SampleFriends;
 class SamplePlayer;
 
@@ -172,6 +173,9 @@ class SampleAnswers {
   std::shared_ptr<MsgPackMessage> Invite(const MsgPackMessage& request, SamplePlayer& player);
   std::shared_ptr<MsgPackMessage> Friends(int32_t message_id, const MsgPackMessage& request) const;
   std::shared_ptr<MsgPackMessage> Poll(const MsgPackMessage& request, SamplePlayer& player);
+  // The battle-log calls: a reported match kept, the log listed with the
+  // reported matches first, a replay of a reported match or the sample's.
+  std::shared_ptr<MsgPackMessage> Matches(int32_t message_id, const MsgPackMessage& request, SamplePlayer& player);
   std::string Text(const std::filesystem::path& file) const;
   void PackRefData();
 
@@ -210,6 +214,8 @@ class SampleAnswers {
   // The stored replays offered for viewing.
   std::unique_ptr<SampleReplays> replays_;
   std::unique_ptr<SampleBattleLog> battle_log_;
+  // The matches the players reported, with their replays.
+  std::unique_ptr<SampleMatches> matches_;
   std::unique_ptr<SampleFriends> friends_;
   SampleStore* store_ = nullptr;
 };

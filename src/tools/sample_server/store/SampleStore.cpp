@@ -23,6 +23,10 @@ class Statement {
   void Bind(int index, const std::string& text) {
     sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
   }
+  void Bind(int index, int64_t value) { sqlite3_bind_int64(statement_, index, value); }
+  void Bind(int index, const std::vector<uint8_t>& bytes) {
+    sqlite3_bind_blob(statement_, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+  }
   // True while a row is read; throws on an error.
   bool Step() {
     const int status = sqlite3_step(statement_);
@@ -31,6 +35,23 @@ class Statement {
     throw std::runtime_error(std::string("sample store: ") + sqlite3_errmsg(db_));
   }
   int Int(int index) const { return sqlite3_column_int(statement_, index); }
+  // Column `index` as a whole number; false for a column that is not one.
+  bool Int64(int index, int64_t& out) const {
+    if (sqlite3_column_type(statement_, index) != SQLITE_INTEGER) return false;
+    out = sqlite3_column_int64(statement_, index);
+    return true;
+  }
+  // Column `index` as bytes (a blob, or none: no bytes); false for a column
+  // of another kind.
+  bool Blob(int index, std::vector<uint8_t>& out) const {
+    const int type = sqlite3_column_type(statement_, index);
+    out.clear();
+    if (type == SQLITE_NULL) return true;
+    if (type != SQLITE_BLOB) return false;
+    const auto* bytes = static_cast<const uint8_t*>(sqlite3_column_blob(statement_, index));
+    out.assign(bytes, bytes + sqlite3_column_bytes(statement_, index));
+    return true;
+  }
   // Column `index` of the row as text; none for a column that is not text.
   const std::string* Text(int index, std::string& out) const {
     if (sqlite3_column_type(statement_, index) != SQLITE_TEXT) return nullptr;
@@ -103,6 +124,11 @@ void SampleStore::Upgrade(int from) {
       // The guilds are everyone's: they move from the sample's account.
       Exec("UPDATE account_part SET account = 'world' WHERE account = 'sample' AND part = 'guilds'");
     }
+    if (from < 3) {
+      Exec("CREATE TABLE IF NOT EXISTS match_entry (account TEXT NOT NULL, match_id INTEGER NOT NULL, "
+           "event_time INTEGER NOT NULL, entry TEXT NOT NULL, PRIMARY KEY (account, match_id))");
+      Exec("CREATE TABLE IF NOT EXISTS match_replay (match_id INTEGER PRIMARY KEY, log BLOB NOT NULL)");
+    }
     Exec(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
     Exec("COMMIT");
   } catch (...) {
@@ -137,8 +163,8 @@ SampleStore::Parts SampleStore::Load(const std::string& account) const {
 
 void SampleStore::Save(const std::string& account, const Parts& parts) { Save(std::map<std::string, Parts>{{account, parts}}); }
 
-void SampleStore::Save(const std::map<std::string, Parts>& accounts) {
-  bool any = false;
+void SampleStore::Save(const std::map<std::string, Parts>& accounts, const std::vector<Match>& matches) {
+  bool any = !matches.empty();
   for (const auto& [account, parts] : accounts) any = any || !parts.empty();
   if (!any) return;
   Exec("BEGIN IMMEDIATE");
@@ -154,9 +180,54 @@ void SampleStore::Save(const std::map<std::string, Parts>& accounts) {
         if (fault_hook_) fault_hook_(part);
       }
     }
+    for (const Match& match : matches) SaveMatch(match);
     Exec("COMMIT");
   } catch (...) {
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
   }
+}
+
+// Inside Save's transaction: the entry, its replay when it brings one, and
+// the account's oldest entries past the kept number gone, with the replays
+// no entry names any more.
+void SampleStore::SaveMatch(const Match& match) {
+  Statement entry(db_, "INSERT INTO match_entry (account, match_id, event_time, entry) VALUES (?1, ?2, ?3, ?4) "
+                       "ON CONFLICT (account, match_id) DO UPDATE SET event_time = excluded.event_time, "
+                       "entry = excluded.entry");
+  entry.Bind(1, match.account);
+  entry.Bind(2, match.match_id);
+  entry.Bind(3, match.event_time_ms);
+  entry.Bind(4, match.entry);
+  entry.Step();
+  if (!match.replay.empty()) {
+    Statement replay(db_, "INSERT INTO match_replay (match_id, log) VALUES (?1, ?2) "
+                          "ON CONFLICT (match_id) DO UPDATE SET log = excluded.log");
+    replay.Bind(1, match.match_id);
+    replay.Bind(2, match.replay);
+    replay.Step();
+  }
+  Statement prune(db_, "DELETE FROM match_entry WHERE account = ?1 AND match_id NOT IN (SELECT match_id FROM "
+                       "match_entry WHERE account = ?1 ORDER BY event_time DESC, match_id DESC LIMIT ?2)");
+  prune.Bind(1, match.account);
+  prune.Bind(2, int64_t{kKeptMatches});
+  prune.Step();
+  Exec("DELETE FROM match_replay WHERE match_id NOT IN (SELECT match_id FROM match_entry)");
+  if (fault_hook_) fault_hook_("match " + std::to_string(match.match_id));
+}
+
+std::vector<SampleStore::Match> SampleStore::LoadMatches() const {
+  Statement rows(db_, "SELECT e.account, e.match_id, e.event_time, e.entry, r.log FROM match_entry e "
+                      "LEFT JOIN match_replay r ON r.match_id = e.match_id ORDER BY e.event_time, e.match_id");
+  std::vector<Match> matches;
+  while (rows.Step()) {
+    Match match;
+    if (rows.Text(0, match.account) == nullptr || !rows.Int64(1, match.match_id) ||
+        !rows.Int64(2, match.event_time_ms) || rows.Text(3, match.entry) == nullptr || !rows.Blob(4, match.replay)) {
+      throw std::runtime_error("sample store: a stored match row is malformed");
+    }
+    CheckedPart(match.account, "match " + std::to_string(match.match_id), match.entry);
+    matches.push_back(std::move(match));
+  }
+  return matches;
 }

@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 
@@ -23,9 +24,25 @@ class SampleStore {
  public:
   // 2: the world's parts (the guilds, the account list) under the account
   // "world", where version 1 kept the guilds under the sample's account.
-  static constexpr int kSchemaVersion = 2;
+  // 3: the matches the players report, each a row of the battle log of
+  // the account that reported it (match_entry), and their replays, one row
+  // per match whoever reported it (match_replay).
+  static constexpr int kSchemaVersion = 3;
   // A part's name -> its JSON text.
   using Parts = std::map<std::string, std::string>;
+  // A reported match: the battle-log entry of one account (a JSON object)
+  // and the match's packed log (empty: the row of another account holds it,
+  // or the match has none).
+  struct Match {
+    std::string account;
+    int64_t match_id = 0;
+    int64_t event_time_ms = 0;
+    std::string entry;
+    std::vector<uint8_t> replay;
+  };
+  // The battle log keeps an account's newest matches: an older one goes,
+  // and its replay with it once no account's log names the match.
+  static constexpr int kKeptMatches = 50;
 
   // Opens `file`, creating it (and its folder) when absent; `reset` starts
   // over with an empty store. Throws std::runtime_error naming the file.
@@ -40,9 +57,12 @@ class SampleStore {
   // Writes `parts` of `account` in one transaction; throws (having written
   // nothing) when the write fails.
   void Save(const std::string& account, const Parts& parts);
-  // Writes the parts of several accounts (account -> its parts) in one
-  // transaction, all or nothing.
-  void Save(const std::map<std::string, Parts>& accounts);
+  // Writes the parts of several accounts (account -> its parts) and the
+  // reported `matches` in one transaction, all or nothing.
+  void Save(const std::map<std::string, Parts>& accounts, const std::vector<Match>& matches = {});
+  // Every stored match, oldest first, each with its replay. Throws when a
+  // row is malformed.
+  std::vector<Match> LoadMatches() const;
   // Runs after each part's write inside the transaction: a test stands in a
   // crash by throwing from it.
   void SetFaultHook(std::function<void(const std::string& part)> hook) { fault_hook_ = std::move(hook); }
@@ -57,6 +77,7 @@ class SampleStore {
   void Exec(const char* sql) const;
   int UserVersion() const;
   void Upgrade(int from);
+  void SaveMatch(const Match& match);
 
   std::filesystem::path file_;
   sqlite3* db_ = nullptr;

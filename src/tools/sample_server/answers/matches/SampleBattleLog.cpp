@@ -148,7 +148,8 @@ std::shared_ptr<MsgPackMessage> With(const char* key, const json& table) {
 SampleBattleLog::SampleBattleLog(int32_t replay_revision, int32_t challenge_revision)
     : revision_(replay_revision), challenge_revision_(challenge_revision) {}
 
-std::shared_ptr<MsgPackMessage> SampleBattleLog::Answer(int32_t message_id, const MsgPackMessage& request) const {
+std::shared_ptr<MsgPackMessage> SampleBattleLog::Answer(int32_t message_id, const MsgPackMessage& request,
+                                                        const std::vector<json>& reported) const {
   if (message_id == MessageID::MatchLog_Query3 || message_id == MessageID::MatchLog_Query3_byMatchID) {
     const auto user = static_cast<int32_t>(request.getLong("user_id"));
     json table;
@@ -156,6 +157,11 @@ std::shared_ptr<MsgPackMessage> SampleBattleLog::Answer(int32_t message_id, cons
                   "client_code_version", "refdata_revision", "member_0", "member_1", "member_2", "member_3",
                   "member_4", "member_5"};
     table["r"] = json::array();
+    for (const json& entry : reported) {
+      json r = json::array();
+      for (const json& column : table["c"]) r.push_back(entry.value(column.get<std::string>(), json("")));
+      table["r"].push_back(std::move(r));
+    }
     for (int i = 0; i < kMatches; ++i) {
       const Row& row = kRows[i];
       const int64_t match = kFirstMatch + i;

@@ -9,6 +9,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 class MsgPackMessage;
 
@@ -21,8 +24,10 @@ class SampleBattleLog {
   explicit SampleBattleLog(int32_t replay_revision, int32_t challenge_revision);
 
   // The list (asked with "user_id") or a stored replay ("match_id") of the
-  // sample log; none for any other call or another match.
-  std::shared_ptr<MsgPackMessage> Answer(int32_t message_id, const MsgPackMessage& request) const;
+  // sample log; none for any other call or another match. `reported`: the
+  // entries the player reported (SampleMatches), listed first.
+  std::shared_ptr<MsgPackMessage> Answer(int32_t message_id, const MsgPackMessage& request,
+                                         const std::vector<nlohmann::ordered_json>& reported = {}) const;
 
  private:
   int32_t revision_ = 0;

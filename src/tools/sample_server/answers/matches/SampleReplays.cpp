@@ -12,7 +12,9 @@
 #include "net/Base64.h"
 #include "net/ClientCodeVersion.h"
 #include "net/http/MessageID.h"
+#include "net/constants/NetConst.h"
 #include "net/http/MsgPackMessage.h"
+#include "tools/sample_server/net/ReplyJson.h"
 #include "userdata/ClientRecordTypes.h"
 #include "userdata/battlelog/ReplaySearchConditions.h"
 #include "userdata/battlelog/UserMatchLog4.h"
@@ -114,10 +116,12 @@ std::shared_ptr<MsgPackMessage> SampleReplays::Answer(int32_t message_id, const 
 // The replay as a one-row table of the user, the match and the log's bytes
 // in base64, as the game server sends a stored replay.
 std::shared_ptr<MsgPackMessage> SampleReplays::Replay(const MsgPackMessage& request) const {
+  const int64_t match_id = request.getLong("match_id");
+  if (stored_log_.empty() || !Listed(match_id)) {
+    return ReplyJson::Refusal(NetConst::ErrorCode::INVALID_MATCH_ID, "no stored replay of that match");
+  }
   auto reply = std::make_shared<MsgPackMessage>();
   reply->put("result", MsgPackValue(1));
-  const int64_t match_id = request.getLong("match_id");
-  if (stored_log_.empty() || !Listed(match_id)) return reply;
   json table = {{"c", {"user_id", "match_id", "replay_data"}}, {"r", json::array()}};
   table["r"].push_back({request.getLong("user_id"), std::to_string(match_id), EncodeBase64(stored_log_)});
   reply->put("replay_data", MsgPackValue(table.dump()));

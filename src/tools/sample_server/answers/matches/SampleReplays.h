@@ -6,7 +6,7 @@
 // page starting with a match of the first one again. A filter on map or
 // result keeps the matches that fit. Every listed match is served with the
 // one stored log of the sample data (replays/sample_1v1.log, a match the
-// host saved), so Play replays it; a match not listed comes back without.
+// host saved), so Play replays it; a match not listed is refused INVALID_MATCH_ID.
 
 #include <cstdint>
 #include <filesystem>
