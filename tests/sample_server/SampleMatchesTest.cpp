@@ -17,6 +17,7 @@
 #include "net/constants/NetConst.h"
 #include "net/http/MessageID.h"
 #include "net/http/MsgPackMessage.h"
+#include "sample_server/SampleReplyTables.h"
 #include "tools/sample_server/SampleAnswers.h"
 #include "tools/sample_server/store/SampleStore.h"
 #include "userdata/sync/BinaryData.h"
@@ -215,6 +216,40 @@ TEST_F(SampleMatchesTest, TheLogKeepsThePlayersNewestMatchesAndTheirReplays) {
   EXPECT_EQ(answers->Call(Ask(MessageID::MatchLog_QueryReplay, kMatch))->error_code(), Error::INVALID_MATCH_ID)
       << "the oldest match went with its replay";
   EXPECT_FALSE(ReplayBytes(*answers->Call(Ask(MessageID::MatchLog_QueryReplay, kMatch + 1))).empty());
+}
+
+TEST_F(SampleMatchesTest, AMatchsResultIsSharedWithThePlayersGuild) {
+  SampleAnswers answers(PROJECT_DATA_DIR);
+  const auto share = [&](int64_t owner, int64_t match_id) {
+    MsgPackMessage request;
+    request.put(NetConst::Message_ID, MsgPackValue(MessageID::Guild_Replay_Share));
+    request.put("slot_id", MsgPackValue(int32_t{0}));
+    request.put("req_time", MsgPackValue(int64_t{0}));
+    request.put("data", MsgPackValue(std::string("Look at this one")));
+    request.put("target_user_id", MsgPackValue(static_cast<int32_t>(owner)));
+    request.put("match_id", MsgPackValue(match_id));
+    return answers.Call(request);
+  };
+  EXPECT_EQ(share(kSeedPlayer, 9001)->error_code(), 18) << "the player is in no guild";
+  MsgPackMessage join = Ask(MessageID::Guild_Join_Req);
+  join.put("guild_id", MsgPackValue(int32_t{301}));
+  ASSERT_TRUE(answers.Call(join)->succeeded());
+  ASSERT_TRUE(answers.Call(Report(kMatch, PackedLog(kMatch)))->succeeded());
+  // The player's own reported match, a match of the sample's log, a stored
+  // replay of the browser's lists; and a match no list holds.
+  for (const int64_t match : {kMatch, int64_t{9001}, int64_t{3'000'004}}) {
+    auto reply = share(kSeedPlayer, match);
+    ASSERT_TRUE(reply->succeeded()) << match << ": " << reply->error_message().value_or("");
+    const json banners = samplereply::Table(*reply, "/guild/banner");
+    ASSERT_FALSE(banners.is_null()) << match;
+    const json& row = banners["r"].back();
+    EXPECT_EQ(samplereply::Cell(banners, "banner_type", banners["r"].size() - 1), 5) << "a shared result";
+    EXPECT_EQ(samplereply::Cell(banners, "owner_user_id", banners["r"].size() - 1), kSeedPlayer);
+    const json data = json::parse(row.back().get<std::string>());
+    EXPECT_EQ(data["data_lv1"]["msg"], "Look at this one");
+    EXPECT_EQ(data["data_lv1"]["data_lv2"]["replay"]["match_id"], std::to_string(match));
+  }
+  EXPECT_EQ(share(kSeedPlayer, 123)->error_code(), Error::INVALID_MATCH_ID);
 }
 
 TEST_F(SampleMatchesTest, AStoreOfTheSchemaBeforeMatchesIsUpgradedToKeepThem) {

@@ -17,6 +17,7 @@
 #include "net/constants/NetConst.h"
 #include "net/http/MsgPackMessage.h"
 #include "tools/sample_server/SampleAnswers.h"
+#include "userdata/battlelog/ReplaySearchConditions.h"
 #include "userdata/sync/SyncData.h"
 
 namespace {
@@ -56,6 +57,13 @@ MsgPackValue Texts(std::vector<std::string> values) {
   list->kind = MsgPackValue(std::string()).storage().index();
   for (auto& v : values) list->items.emplace_back(std::move(v));
   return MsgPackValue(std::move(list));
+}
+
+// Replay search conditions of a league, any map, hero and result.
+MsgPackValue Conditions(int32_t league) {
+  auto conditions = std::make_shared<ReplaySearchConditions>();
+  conditions->league_id = league;
+  return MsgPackValue::Record(std::move(conditions));
 }
 
 // The message table as the client declares it: name -> id.
@@ -167,7 +175,7 @@ const std::vector<Operation>& Operations() {
       Plain("Shop_Purchase_Recv_SetSeq", "not kept by the sample server yet: the purchase mailbox"),
       Answer("Profile_View", {{"user_id", MsgPackValue(int32_t{9101})}}),
       Refusal("Profile_inner_ChallengeModeRecord", 5, "player 0 does not exist"),
-      Plain("Profile_inner_PrevSeasonRecord", "not kept by the sample server yet: previous seasons"),
+      Answer("Profile_inner_PrevSeasonRecord", {{"user_id", MsgPackValue(int32_t{9101})}}),
       Refusal("Profile_inner_IconList", 3, "player 0 does not exist"),
       Answer("Schedule_GetRemainTime"),
       Refusal("Quest_Start", Error::INVALID_CONDITION, "slot 1's quest runs",
@@ -215,10 +223,11 @@ const std::vector<Operation>& Operations() {
       Answer("LinkDevice_GenerateCode"),
       Refusal("LinkDevice_FindCode", Error::INVALID_PARAM, "no code given"),
       Refusal("LinkDevice_Link", Error::INVALID_PARAM, "no code given"),
-      Plain("UserLastLoginTimeByPID", "not kept by the sample server yet: other accounts' logins"),
-      Plain("USerLastLoginTimeByUserID", "not kept by the sample server yet: other accounts' logins"),
+      Refusal("UserLastLoginTimeByPID", Error::INVALID_PARAM, "no login named that platform account",
+              {{"pid_type", MsgPackValue(int32_t{1})}, {"pid", MsgPackValue(std::string("nobody"))}}),
+      Answer("USerLastLoginTimeByUserID", {{"user_id", MsgPackValue(int32_t{7001})}}),
       Plain("NaverPLUG_Register", "the community widget's sign-up; nothing to sync"),
-      Plain("Brenlow_Account_Link_Reward", "not kept by the sample server yet: account-link rewards"),
+      Answer("Brenlow_Account_Link_Reward"),
       Plain("AdGachaConsume", "not kept by the sample server yet: the video gacha"),
       Answer("RouletteConsume"),
       Answer("AttendanceUpdate"),
@@ -228,8 +237,8 @@ const std::vector<Operation>& Operations() {
       Plain("ChallengeMode_ScoreList", "the challenge mode opens with --challenge"),
       Plain("ChallengeMode_BestMatch", "the challenge mode opens with --challenge"),
       Plain("ChallengeMode_GetSeasonAccPlayTimeReward", "the challenge mode opens with --challenge"),
-      Plain("Searchable_Replay_Search", "not kept by the sample server yet: the replay search by condition"),
-      Plain("Searchable_Replay_Recomm", "not kept by the sample server yet: the recommended replays without a revision"),
+      Answer("Searchable_Replay_Search", {{"search_conditions", Conditions(3)}}),
+      Refusal("Searchable_Replay_Recomm", Error::REPLAY_SEARCH_CONDITION_FAILED, "no conditions"),
       Plain("Honor_Icon_MissionUpdate", "progress the client reports; the claim syncs"),
       Refusal("Honor_Icon_MissionComplete", 3, "no mission named"),
       Plain("Honor_Story_MissionUpdate", "the hero stories open with --story"),
@@ -250,13 +259,13 @@ const std::vector<Operation>& Operations() {
       Refusal("EventTreasureTrial", 8, "event 0 does not run"),
       Refusal("EventTreasureReset", 8, "event 0 does not run"),
       Refusal("EventTreasureComplete", 8, "event 0 does not run"),
-      Plain("Skin_Equip", "not kept by the sample server yet: equipped skins"),
-      Plain("Emoticon_Equip", "not kept by the sample server yet: equipped emoticons"),
+      Answer("Skin_Equip", {{"target_actor", MsgPackValue(int32_t{1000})}, {"skin_id", MsgPackValue(int32_t{0})}}),
+      Answer("Emoticon_Equip", {{"emoticon_id", Ints({0, 0, 0, 0})}}),
       Answer("LeagueGroup_Up"),
       Refusal("RegistEmail", Error::INVALID_PARAM, "no address given"),
       Answer("CompleteMilestoneByLeague"),
-      Plain("Upgrade_Skill", "not kept by the sample server yet: hero skills"),
-      Plain("Reset_Skill", "not kept by the sample server yet: hero skills"),
+      Answer("Upgrade_Skill", {{"id", MsgPackValue(int32_t{1})}}),
+      Refusal("Reset_Skill", Error::NOT_ENOUGH_CASH, "the reset costs rubies the seed lacks"),
       Answer("Guild_Create_CheckName"),
       Answer("Guild_Create_Establish"),
       Answer("Guild_Set_Desc_N_Setting"),
@@ -279,7 +288,7 @@ const std::vector<Operation>& Operations() {
       Plain("Guild_Chat_PrevRecv", "nothing older than the rows the player holds"),
       Refusal("Guild_CardSupport_Request", 18, "the player is in no guild"),
       Refusal("Guild_CardSupport_Response", 18, "the player is in no guild"),
-      Plain("Guild_Replay_Share", "not kept by the sample server yet: shared replays"),
+      Refusal("Guild_Replay_Share", 18, "the player is in no guild"),
       Plain("Guild_Guildship_CreateRoom", "not kept by the sample server yet: the match server's rooms"),
       Plain("Guild_Guildship_JoinRoom", "not kept by the sample server yet: the match server's rooms"),
       Plain("Guild_Guildship_CancelRoom", "a cancelled room leaves nothing to sync"),

@@ -20,6 +20,8 @@
 #include "tools/sample_server/answers/player/SamplePlayer.h"
 #include "tools/sample_server/answers/player/SampleRewards.h"
 #include "tools/sample_server/answers/player/SampleSettings.h"
+#include "tools/sample_server/answers/player/SampleSkills.h"
+#include "tools/sample_server/answers/player/SampleWardrobe.h"
 #include "tools/sample_server/answers/player/SampleCards.h"
 #include "tools/sample_server/answers/social/SampleFriends.h"
 #include "tools/sample_server/answers/quests/SampleChallenge.h"
@@ -96,6 +98,12 @@ void AddRows(std::vector<RefDataTableText>& tables, const nlohmann::ordered_json
     }
     table.second = json.dump();
   }
+}
+
+std::string TextField(const MsgPackMessage& request, std::string_view key) {
+  const MsgPackValue* value = request.get(key);
+  const std::string* text = value != nullptr ? value->Get<std::string>() : nullptr;
+  return text != nullptr ? *text : std::string();
 }
 
 int64_t NowMs() {
@@ -296,6 +304,8 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::LoginReply(const Account& account
       {"r", {{kTeamMatchType, team_match_open_ ? 1 : 0, kScheduleRefreshMs, nlohmann::ordered_json::array()}}}};
   player.quests->AddToLogin(login["sync_data"]["/user"]);
   player.settings->AddToLogin(login["sync_data"]["/user"]);
+  player.wardrobe->AddToLogin(login["sync_data"]["/user"]);
+  player.skills->AddToLogin(login["sync_data"]["/user"]);
   // The guild's notices wait for the login of a player whose client polls
   // no chat (one outside every guild); taken, they are not told twice.
   if (nlohmann::ordered_json notices = guilds_->TakeNotices(player.user_id()); !notices.is_null()) {
@@ -374,6 +384,32 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Matches(int32_t message_id, const
   return battle_log_->Answer(message_id, request);
 }
 
+std::shared_ptr<MsgPackMessage> SampleAnswers::ShareReplay(const MsgPackMessage& request) {
+  const int64_t owner = request.getLong("target_user_id");
+  const int64_t match_id = request.getLong("match_id");
+  std::optional<nlohmann::ordered_json> entry = matches_->Entry(owner, match_id);
+  if (!entry) entry = battle_log_->EntryOf(static_cast<int32_t>(owner), match_id);
+  if (!entry) entry = replays_->EntryOf(match_id);
+  if (!guilds_->GuildOfPlayer()) return ReplyJson::Refusal(SampleGuilds::kGuildClosed, "not in a guild");
+  if (!entry) return ReplyJson::Refusal(NetConst::ErrorCode::INVALID_MATCH_ID, "no such match");
+  return guilds_->ShareResult(request, std::move(*entry));
+}
+
+std::shared_ptr<MsgPackMessage> SampleAnswers::LastLogin(int32_t message_id, const MsgPackMessage& request) {
+  const SamplePlayer* found = nullptr;
+  if (message_id == MessageID::USerLastLoginTimeByUserID) {
+    found = FindPlayer(request.getLong("user_id"));
+  } else {
+    const std::string pid = TextField(request, "pid");
+    const int64_t type = request.getLong("pid_type");
+    for (const auto& [id, account] : accounts_) {
+      if (!pid.empty() && account.pid == pid && account.pid_type == type) found = account.player.get();
+    }
+  }
+  if (found == nullptr) return ReplyJson::Refusal(NetConst::ErrorCode::INVALID_PARAM, "no such account");
+  return ReplyJson::Pack({{"latest_login_tick", found->settings->last_login_s() * 1000}});
+}
+
 std::shared_ptr<MsgPackMessage> SampleAnswers::Friends(int32_t message_id, const MsgPackMessage& request) const {
   std::vector<SampleFriends::Known> known;
   for (const auto& [id, account] : accounts_) {
@@ -401,6 +437,8 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& reque
   }
   if (id == MessageID::Guild_Invite_Req) return Invite(request, player);
   if (id == MessageID::Guild_Chat_Recv) return Poll(request, player);
+  if (id == MessageID::Guild_Replay_Share) return ShareReplay(request);
+  if (id == MessageID::UserLastLoginTimeByPID || id == MessageID::USerLastLoginTimeByUserID) return LastLogin(id, request);
   if (id == MessageID::Mail_Claim) return ClaimMail(request, player);
   if (id == MessageID::LinkDevice_GenerateCode) {
     const int64_t now = NowMs();
@@ -458,6 +496,8 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& reque
   if (std::shared_ptr<MsgPackMessage> friends = Friends(id, request)) return friends;
   if (std::shared_ptr<MsgPackMessage> account = player.account->Answer(id, request)) return account;
   if (std::shared_ptr<MsgPackMessage> settings = player.settings->Answer(id, request)) return settings;
+  if (std::shared_ptr<MsgPackMessage> wardrobe = player.wardrobe->Answer(id, request)) return wardrobe;
+  if (std::shared_ptr<MsgPackMessage> skills = player.skills->Answer(id, request)) return skills;
   if (id == MessageID::Guild_Invite_Ack) return AnswerInvitation(request, player);
   // The hero-win rankings of the trophies, before the other rankings.
   if (id == MessageID::RankingPoint) {
@@ -586,12 +626,6 @@ bool BeforeLogin(int64_t message_id) {
          message_id == MessageID::Client_Log_Statistics;
 }
 
-std::string TextField(const MsgPackMessage& request, std::string_view key) {
-  const MsgPackValue* value = request.get(key);
-  const std::string* text = value != nullptr ? value->Get<std::string>() : nullptr;
-  return text != nullptr ? *text : std::string();
-}
-
 constexpr const char* kAccountPrefix = "player-";
 
 std::string StoreAccount(int64_t user_id) {
@@ -631,6 +665,10 @@ SampleAnswers::Account& SampleAnswers::LogIn(const MsgPackMessage& request) {
     }
   }
   if (const std::string social = TextField(request, "fb_id"); !social.empty()) found->social_id = social;
+  if (const std::string pid = TextField(request, "pid"); !pid.empty()) {
+    found->pid = pid;
+    found->pid_type = static_cast<int32_t>(request.getLong("pid_type"));
+  }
   // A new session each login: the account's earlier one ends.
   static std::random_device random;
   std::uniform_int_distribution<int32_t> pick(1, INT32_MAX);
@@ -744,7 +782,7 @@ nlohmann::ordered_json SampleAnswers::AccountsState() const {
   nlohmann::ordered_json list = nlohmann::ordered_json::array();
   for (const auto& [id, account] : accounts_) {
     list.push_back({{"user_id", id}, {"uuid", account.uuid}, {"social_id", account.social_id},
-                    {"session", account.session}});
+                    {"session", account.session}, {"pid_type", account.pid_type}, {"pid", account.pid}});
   }
   return {{"accounts", list}, {"next_user_id", next_user_id_}};
 }
@@ -762,6 +800,8 @@ void SampleAnswers::RestoreAccounts(const nlohmann::ordered_json& state) {
     account.uuid = entry.at("uuid").get<std::string>();
     account.social_id = entry.at("social_id").get<std::string>();
     account.session = entry.at("session").get<int32_t>();
+    account.pid_type = entry.value("pid_type", int32_t{0});
+    account.pid = entry.value("pid", std::string());
   }
   const int64_t next = state.at("next_user_id").get<int64_t>();
   if (!read.empty() && next <= read.rbegin()->first) throw std::runtime_error("sample server: the next account's id is taken");
@@ -774,11 +814,13 @@ void SampleAnswers::RestoreAccounts(const nlohmann::ordered_json& state) {
   next_user_id_ = std::max(next, SamplePlayer::kSeedUserId + 1);
   for (auto& [id, account] : accounts_) {
     if (account.player) continue;
-    const Account kept = {account.uuid, account.social_id, account.session, nullptr};
+    const Account kept = {account.uuid, account.social_id, account.session, nullptr, account.pid_type, account.pid};
     AddAccount(id);
     accounts_[id].uuid = kept.uuid;
     accounts_[id].social_id = kept.social_id;
     accounts_[id].session = kept.session;
+    accounts_[id].pid_type = kept.pid_type;
+    accounts_[id].pid = kept.pid;
   }
 }
 

@@ -139,12 +139,15 @@ class SampleAnswers {
 
  private:
   // An account: the device that logs in to it, its social id (by which
-  // friends find it), its session and its player.
+  // friends find it), its session and its player, and the platform account
+  // its last login named.
   struct Account {
     std::string uuid;
     std::string social_id;
     int32_t session = 0;
     std::unique_ptr<SamplePlayer> player;
+    int32_t pid_type = 0;
+    std::string pid;
   };
 
   std::shared_ptr<MsgPackMessage> Built(const MsgPackMessage& request, SamplePlayer& player);
@@ -176,6 +179,13 @@ class SampleAnswers {
   // The battle-log calls: a reported match kept, the log listed with the
   // reported matches first, a replay of a reported match or the sample's.
   std::shared_ptr<MsgPackMessage> Matches(int32_t message_id, const MsgPackMessage& request, SamplePlayer& player);
+  // A match's result shared with the player's guild: the entry of a match
+  // reported, of the sample's battle log or of the stored replays;
+  // INVALID_MATCH_ID for a match none of them holds.
+  std::shared_ptr<MsgPackMessage> ShareReplay(const MsgPackMessage& request);
+  // When an account last logged in, found by its user id or by the
+  // platform account its login named (Unix milliseconds).
+  std::shared_ptr<MsgPackMessage> LastLogin(int32_t message_id, const MsgPackMessage& request);
   std::string Text(const std::filesystem::path& file) const;
   void PackRefData();
 

@@ -16,6 +16,7 @@
 #include "tools/sample_server/SampleAnswers.h"
 #include "tools/sample_server/answers/guild/SampleGuilds.h"
 #include "tools/sample_server/answers/matches/SampleReplays.h"
+#include "tools/sample_server/net/ReplyJson.h"
 
 namespace {
 
@@ -173,6 +174,23 @@ void SampleGuilds::PostEvent(int64_t index, int64_t at_ms) {
     case 6: PostBanner(kSampleGuild, BannerType::replay_share, 9101, Result(index, replay_revision_), at_ms); break;
     default: PostLine(kSampleGuild, Quit(kGus), at_ms); break;
   }
+}
+
+std::shared_ptr<MsgPackMessage> SampleGuilds::ShareResult(const MsgPackMessage& request, json entry) {
+  if (!GuildOfPlayer()) return ReplyJson::Refusal(kGuildClosed, "not in a guild");
+  Chatter();
+  // The time and the bytes are the entry's own to fetch; the banner names
+  // the match.
+  entry.erase("event_time");
+  entry.erase("replay_data");
+  const MsgPackValue* value = request.get("data");
+  const std::string* text = value != nullptr ? value->Get<std::string>() : nullptr;
+  const json me = {{"user_id", player_id_}, {"user_name", player_name_}};
+  const json lv2 = {{"cp", 0}, {"ranking", 0}, {"replay", std::move(entry)}};
+  PostBanner(Me().guild, BannerType::replay_share, player_id_,
+             {{"data_lv1", {{"common_user_info", me}, {"msg", text != nullptr ? *text : ""}, {"data_lv2", lv2}}}},
+             Now());
+  return ReplyJson::Pack({{"sync_data", PollSync(request)}});
 }
 
 json SampleGuilds::PollSync(const MsgPackMessage& request) {

@@ -67,6 +67,11 @@ class SampleGuilds {
   // shared result, in turn (SampleGuildChatter.cpp). The chat poll and the
   // chat calls bring what came since the client's cursor.
   void SetChatter(int64_t every_ms);
+  // The player shares a match's result with the guild (`entry`: the
+  // match's battle-log entry): a banner the chat shows, with the player's
+  // words; the reply brings what the chat poll would. Refused when the
+  // player is in no guild.
+  std::shared_ptr<MsgPackMessage> ShareResult(const MsgPackMessage& request, nlohmann::ordered_json entry);
   // The stored replays' revision, which a shared result carries.
   void SetReplayRevision(int32_t revision) { replay_revision_ = revision; }
   // The clock the chat reads (Unix milliseconds); the system's by default.

@@ -148,32 +148,47 @@ std::shared_ptr<MsgPackMessage> With(const char* key, const json& table) {
 SampleBattleLog::SampleBattleLog(int32_t replay_revision, int32_t challenge_revision)
     : revision_(replay_revision), challenge_revision_(challenge_revision) {}
 
+json SampleBattleLog::Columns() {
+  return {"match_id", "event_time", "user_id", "match_type", "map_id", "result", "elapsed_sec", "elapsed_frame",
+          "client_code_version", "refdata_revision", "member_0", "member_1", "member_2", "member_3",
+          "member_4", "member_5"};
+}
+
+json SampleBattleLog::RowOf(int i, int32_t user) const {
+  const Row& row = kRows[i];
+  const int64_t match = kFirstMatch + i;
+  // A challenge run is checked against the challenge data's revision.
+  const bool challenge = row.type == 8;
+  json r = {std::to_string(match), kDay - 3600000LL * (i + 1), user, row.type, row.map, row.result, row.elapsed, 7,
+            challenge ? challenge_revision_ : ClientCodeVersion::kCurrent,
+            challenge ? challenge_revision_ : (i == kMatches - 1 ? revision_ - 1 : revision_)};
+  std::vector<json> members = Members(match, row, user);
+  for (size_t m = 0; m < 6; ++m) r.push_back(m < members.size() ? json(members[m].dump()) : json(""));
+  return r;
+}
+
+std::optional<json> SampleBattleLog::EntryOf(int32_t user_id, int64_t match_id) const {
+  if (match_id < kFirstMatch || match_id >= kFirstMatch + kMatches) return std::nullopt;
+  const json columns = Columns();
+  const json row = RowOf(static_cast<int>(match_id - kFirstMatch), user_id);
+  json entry = json::object();
+  for (size_t i = 0; i < columns.size(); ++i) entry[columns[i].get<std::string>()] = row[i];
+  return entry;
+}
+
 std::shared_ptr<MsgPackMessage> SampleBattleLog::Answer(int32_t message_id, const MsgPackMessage& request,
                                                         const std::vector<json>& reported) const {
   if (message_id == MessageID::MatchLog_Query3 || message_id == MessageID::MatchLog_Query3_byMatchID) {
     const auto user = static_cast<int32_t>(request.getLong("user_id"));
     json table;
-    table["c"] = {"match_id", "event_time", "user_id", "match_type", "map_id", "result", "elapsed_sec", "elapsed_frame",
-                  "client_code_version", "refdata_revision", "member_0", "member_1", "member_2", "member_3",
-                  "member_4", "member_5"};
+    table["c"] = Columns();
     table["r"] = json::array();
     for (const json& entry : reported) {
       json r = json::array();
       for (const json& column : table["c"]) r.push_back(entry.value(column.get<std::string>(), json("")));
       table["r"].push_back(std::move(r));
     }
-    for (int i = 0; i < kMatches; ++i) {
-      const Row& row = kRows[i];
-      const int64_t match = kFirstMatch + i;
-      // A challenge run is checked against the challenge data's revision.
-      const bool challenge = row.type == 8;
-      json r = {std::to_string(match), kDay - 3600000LL * (i + 1), user, row.type, row.map, row.result, row.elapsed, 7,
-                challenge ? challenge_revision_ : ClientCodeVersion::kCurrent,
-                challenge ? challenge_revision_ : (i == kMatches - 1 ? revision_ - 1 : revision_)};
-      std::vector<json> members = Members(match, row, user);
-      for (size_t m = 0; m < 6; ++m) r.push_back(m < members.size() ? json(members[m].dump()) : json(""));
-      table["r"].push_back(r);
-    }
+    for (int i = 0; i < kMatches; ++i) table["r"].push_back(RowOf(i, user));
     return With("log_list", table);
   }
   if (message_id != MessageID::MatchLog_QueryReplay) return nullptr;

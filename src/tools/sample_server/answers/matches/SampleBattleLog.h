@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -28,8 +29,15 @@ class SampleBattleLog {
   // entries the player reported (SampleMatches), listed first.
   std::shared_ptr<MsgPackMessage> Answer(int32_t message_id, const MsgPackMessage& request,
                                          const std::vector<nlohmann::ordered_json>& reported = {}) const;
+  // The entry of `match_id` in `user_id`'s sample log, as an object of the
+  // list's columns; none for another match.
+  std::optional<nlohmann::ordered_json> EntryOf(int32_t user_id, int64_t match_id) const;
 
  private:
+  // The list's columns, and the row of the i-th sample match of `user_id`.
+  static nlohmann::ordered_json Columns();
+  nlohmann::ordered_json RowOf(int i, int32_t user_id) const;
+
   int32_t revision_ = 0;
   int32_t challenge_revision_ = 0;
 };

@@ -102,6 +102,19 @@ int32_t SampleReplays::ReadRevision(const std::filesystem::path& data, std::stri
   return 0;
 }
 
+std::optional<json> SampleReplays::EntryOf(int64_t match_id) const {
+  if (!Listed(match_id)) return std::nullopt;
+  const auto league = static_cast<int32_t>(match_id / 1000000);
+  const auto hero_part = static_cast<int32_t>(match_id / 1000 % 1000);
+  const auto e = Entry(league, hero_part > 0 ? kHeroes[0] + hero_part : 0, static_cast<int>(match_id % 1000), revision_);
+  return json{{"match_id", std::to_string(e->match_id)}, {"user_id", e->user_id},
+              {"match_type", e->match_type}, {"map_id", e->map_id},
+              {"result", e->result}, {"elapsed_sec", e->elapsed_sec},
+              {"elapsed_frame", e->elapsed_frame}, {"client_code_version", e->client_code_version},
+              {"refdata_revision", e->refdata_revision}, {"member_0", e->member_0},
+              {"member_1", e->member_1}};
+}
+
 std::shared_ptr<MsgPackMessage> SampleReplays::Answer(int32_t message_id, const MsgPackMessage& request) const {
   if (message_id == MessageID::MatchLog_QueryReplay) return Replay(request);
   if (message_id != MessageID::Searchable_Replay_Recomm && message_id != MessageID::Searchable_Replay_Search) {
@@ -109,7 +122,11 @@ std::shared_ptr<MsgPackMessage> SampleReplays::Answer(int32_t message_id, const 
   }
   const MsgPackValue* asked = request.get("search_conditions");
   std::shared_ptr<ReplaySearchConditions> filter = asked != nullptr ? asked->AsRecord<ReplaySearchConditions>() : nullptr;
-  if (filter == nullptr) return nullptr;
+  // The browser always names a league; a list of no conditions or of no
+  // league is refused as the client reads it.
+  if (filter == nullptr || filter->league_id < 1) {
+    return ReplyJson::Refusal(NetConst::ErrorCode::REPLAY_SEARCH_CONDITION_FAILED, "no league to search in");
+  }
   return List(*filter, message_id == MessageID::Searchable_Replay_Search);
 }
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +35,10 @@ class SampleReplays {
   static std::vector<uint8_t> ReadStoredLog(const std::filesystem::path& sample_folder);
   // Whether the match id is one of the matches the lists offer.
   static bool Listed(int64_t match_id);
+
+  // A listed match's entry, as an object of the battle log's columns (the
+  // members as JSON text); none for a match not listed.
+  std::optional<nlohmann::ordered_json> EntryOf(int64_t match_id) const;
 
   // The reply to a replay list or replay query; none for any other id.
   std::shared_ptr<MsgPackMessage> Answer(int32_t message_id, const MsgPackMessage& request) const;

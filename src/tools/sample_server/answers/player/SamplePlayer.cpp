@@ -7,6 +7,8 @@
 #include "tools/sample_server/answers/player/SampleAccount.h"
 #include "tools/sample_server/answers/player/SampleCards.h"
 #include "tools/sample_server/answers/player/SampleSettings.h"
+#include "tools/sample_server/answers/player/SampleSkills.h"
+#include "tools/sample_server/answers/player/SampleWardrobe.h"
 #include "tools/sample_server/answers/quests/SampleChallenge.h"
 #include "tools/sample_server/answers/quests/SamplePractice.h"
 #include "tools/sample_server/answers/quests/SampleQuests.h"
@@ -45,7 +47,7 @@ json Reseeded(json state, int64_t user_id, const std::string& name) {
 
 }  // namespace
 
-const char* const SamplePlayer::kParts[] = {"cards", "mail", "quests", "settings", nullptr};
+const char* const SamplePlayer::kParts[] = {"cards", "mail", "quests", "settings", "wardrobe", "skills", nullptr};
 
 SamplePlayer::SamplePlayer(const std::filesystem::path& data_folder, int64_t user_id, const std::string& name)
     : data_(data_folder), user_id_(user_id) {
@@ -63,6 +65,8 @@ SamplePlayer::SamplePlayer(const std::filesystem::path& data_folder, int64_t use
   roulette = std::make_unique<SampleRoulette>(data_, cards->game_table());
   trophies = std::make_unique<SampleTrophies>(data_);
   settings = std::make_unique<SampleSettings>(*mail, cards->game_table());
+  wardrobe = std::make_unique<SampleWardrobe>(data_);
+  skills = std::make_unique<SampleSkills>(data_, cards->game_table());
 }
 
 SamplePlayer::~SamplePlayer() = default;
@@ -95,6 +99,8 @@ json SamplePlayer::Part(const std::string& part) const {
   if (part == "mail") return mail->State();
   if (part == "quests") return quests->State();
   if (part == "settings") return settings->State();
+  if (part == "wardrobe") return wardrobe->State();
+  if (part == "skills") return skills->State();
   throw std::runtime_error("sample server: a player has no part " + part);
 }
 
@@ -107,6 +113,10 @@ void SamplePlayer::RestorePart(const std::string& part, const json& state) {
     quests->Restore(state);
   } else if (part == "settings") {
     settings->Restore(state);
+  } else if (part == "wardrobe") {
+    wardrobe->Restore(state);
+  } else if (part == "skills") {
+    skills->Restore(state);
   } else {
     throw std::runtime_error("sample server: a player has no part " + part);
   }

@@ -1,7 +1,7 @@
 #pragma once
 // One player's own state on the sample server, with the answers that read
 // and change only it (SampleAnswers tries them in its order): the wallet and cards, the account row, the mailbox,
-// the quests, the trophies, the shop, the lucky spin, and the modes a run
+// the quests, the trophies, the shop, the lucky spin, the wardrobe, the research skills, and the modes a run
 // switches on (challenge, practice, hero stories). Every account that logs
 // in has one; SampleAnswers routes each call to the player its session
 // names, so one player's calls never reach another's state.
@@ -23,8 +23,10 @@ class SampleQuests;
 class SampleRoulette;
 class SampleSettings;
 class SampleShop;
+class SampleSkills;
 class SampleStory;
 class SampleTrophies;
+class SampleWardrobe;
 
 class SamplePlayer {
  public:
@@ -55,7 +57,8 @@ class SamplePlayer {
   std::string name() const;
   int32_t castle_level() const;
 
-  // The player's kept parts ("cards", "mail", "quests", "settings"), and back; a
+  // The player's kept parts ("cards", "mail", "quests", "settings",
+  // "wardrobe", "skills"), and back; a
   // malformed part throws and changes nothing.
   nlohmann::ordered_json Part(const std::string& part) const;
   void RestorePart(const std::string& part, const nlohmann::ordered_json& state);
@@ -69,6 +72,8 @@ class SamplePlayer {
   std::unique_ptr<SampleRoulette> roulette;
   std::unique_ptr<SampleSettings> settings;
   std::unique_ptr<SampleTrophies> trophies;
+  std::unique_ptr<SampleWardrobe> wardrobe;
+  std::unique_ptr<SampleSkills> skills;
   std::unique_ptr<SampleChallenge> challenge;
   std::unique_ptr<SamplePractice> practice;
   std::unique_ptr<SampleStory> story;

@@ -13,6 +13,25 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
+// The record of each row of `rows`, its fields set by `fill` (the row, and
+// the column index of a name).
+template <class Record, class Fill>
+ProfileList<Record> Records(const json& columns, const json& rows, Fill fill) {
+  ProfileList<Record> out;
+  auto at = [&](const json& row, const char* name) -> const json& {
+    for (size_t i = 0; i < columns.size(); ++i) {
+      if (columns[i] == name) return row.at(i);
+    }
+    throw std::runtime_error(std::string("sample profiles: no column ") + name);
+  };
+  for (const json& row : rows) {
+    auto record = std::make_shared<Record>();
+    fill(*record, [&](const char* name) { return at(row, name); });
+    out.push_back(std::move(record));
+  }
+  return out;
+}
+
 }  // namespace
 
 SampleProfiles::SampleProfiles(const std::filesystem::path& file) {
@@ -29,6 +48,8 @@ std::shared_ptr<MsgPackMessage> SampleProfiles::Answer(int32_t message_id, const
       return View(static_cast<int32_t>(request.getLong("user_id")));
     case MessageID::Profile_inner_ChallengeModeRecord:
       return Challenge(static_cast<int32_t>(request.getLong("user_id")));
+    case MessageID::Profile_inner_PrevSeasonRecord:
+      return PrevSeason(static_cast<int32_t>(request.getLong("user_id")));
     default:
       return nullptr;
   }
@@ -58,5 +79,54 @@ std::shared_ptr<MsgPackMessage> SampleProfiles::Challenge(int32_t user_id) const
   }
   std::shared_ptr<MsgPackMessage> reply = ReplyJson::Pack(json{{"sync_data", json::object()}});
   reply->put("profile_challengeMode", MsgPackValue::Record(part));
+  return reply;
+}
+
+// The player's records of the season before: its games, its wins by hero
+// and the cards it played. A player of the sample who played no earlier
+// season has empty lists.
+std::shared_ptr<MsgPackMessage> SampleProfiles::PrevSeason(int32_t user_id) const {
+  const std::string id = std::to_string(user_id);
+  if (!data_.at("profiles").contains(id)) return ReplyJson::Refusal(kUnknownPlayer, "no such player");
+  auto part = std::make_shared<Profile_PrevSeason>();
+  const json& columns = data_.at("prev_season_columns");
+  if (const json& all = data_.at("prev_season"); all.contains(id)) {
+    const json& mine = all.at(id);
+    auto season = [](auto& r, auto col) {
+      r.match_type = col("match_type").template get<int32_t>();
+      r.season_year = col("season_year").template get<int32_t>();
+      r.season_seq = col("season_seq").template get<int32_t>();
+    };
+    part->list_user_season_record_game =
+        Records<UserSeasonRecordGame>(columns.at("game"), mine.at("game"), [&](auto& r, auto col) {
+          season(r, col);
+          r.play_cnt = col("play_cnt").template get<int32_t>();
+          r.play_time_sum = col("play_time_sum").template get<int64_t>();
+          r.tier2_upgrade_cnt = col("tier2_upgrade_cnt").template get<int32_t>();
+          r.tier2_upgrade_time_sum = col("tier2_upgrade_time_sum").template get<int64_t>();
+          r.tier3_upgrade_cnt = col("tier3_upgrade_cnt").template get<int32_t>();
+          r.tier3_upgrade_time_sum = col("tier3_upgrade_time_sum").template get<int64_t>();
+          r.kill_hero_sum = col("kill_hero_sum").template get<int64_t>();
+          r.kill_mine_sum = col("kill_mine_sum").template get<int64_t>();
+          r.last_league_ref_id = col("last_league_ref_id").template get<int32_t>();
+          r.last_point = col("last_point").template get<int32_t>();
+          r.last_rank = col("last_rank").template get<int32_t>();
+        });
+    part->list_user_season_record_win =
+        Records<UserSeasonRecordWin>(columns.at("win"), mine.at("win"), [&](auto& r, auto col) {
+          season(r, col);
+          r.hero_ref_id = col("hero_ref_id").template get<int32_t>();
+          r.win = col("win").template get<int32_t>();
+          r.hero_edge_level = col("hero_edge_level").template get<int32_t>();
+        });
+    part->list_user_season_record_card =
+        Records<UserSeasonRecordCard>(columns.at("card"), mine.at("card"), [&](auto& r, auto col) {
+          season(r, col);
+          r.card_ref_id = col("card_ref_id").template get<int32_t>();
+          r.use_cnt = col("use_cnt").template get<int32_t>();
+        });
+  }
+  std::shared_ptr<MsgPackMessage> reply = ReplyJson::Pack(json{{"sync_data", json::object()}});
+  reply->put("profile_prevSeason", MsgPackValue::Record(part));
   return reply;
 }

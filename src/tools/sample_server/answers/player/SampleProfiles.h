@@ -1,7 +1,7 @@
 #pragma once
 // The sample server's player profiles (data/sample_server/profiles.json):
-// the profile of a listed player and that player's challenge record; an
-// unlisted player is refused.
+// the profile of a listed player, that player's challenge record and the
+// records of the season before; an unlisted player is refused.
 
 #include <cstdint>
 #include <filesystem>
@@ -22,6 +22,7 @@ class SampleProfiles {
  private:
   std::shared_ptr<MsgPackMessage> View(int32_t user_id) const;
   std::shared_ptr<MsgPackMessage> Challenge(int32_t user_id) const;
+  std::shared_ptr<MsgPackMessage> PrevSeason(int32_t user_id) const;
 
   nlohmann::ordered_json data_;
 };

@@ -49,6 +49,7 @@ json SampleSettings::EmailTable(json rows) const {
 std::shared_ptr<MsgPackMessage> SampleSettings::Answer(int32_t message_id, const MsgPackMessage& request) {
   if (message_id == MessageID::RegistEmail) return RegisterEmail(request);
   if (message_id == MessageID::UseCoupon) return UseCoupon(request);
+  if (message_id == MessageID::Brenlow_Account_Link_Reward) return LinkReward();
   const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
                           std::chrono::system_clock::now().time_since_epoch())
                           .count();
@@ -62,6 +63,20 @@ std::shared_ptr<MsgPackMessage> SampleSettings::Answer(int32_t message_id, const
 
 json SampleSettings::SystemTable() const {
   return {{"c", {"primary_gs", "next_cc_change_time"}}, {"r", json::array({json::array({"", next_cc_change_ms_})})}};
+}
+
+json SampleSettings::FlagTable() const {
+  return {{"c", {"brenlow_acacount_link_reward"}}, {"r", json::array({json::array({link_reward_given_})})}};
+}
+
+std::shared_ptr<MsgPackMessage> SampleSettings::LinkReward() {
+  if (link_reward_given_) return ReplyJson::Refusal(NetConst::ErrorCode::ALREADY_COMPLETED, "the reward was given");
+  link_reward_given_ = true;
+  constexpr int32_t kRubies = 30;
+  mail_.AddReward(kRubies, kLinkRewardRubies, kLinkRewardMail);
+  json reply;
+  reply["sync_data"]["/user"]["/flag"][""] = FlagTable();
+  return ReplyJson::Pack(reply);
 }
 
 // A country is two capital letters (the country list's codes).
@@ -123,6 +138,7 @@ std::shared_ptr<MsgPackMessage> SampleSettings::RegisterEmail(const MsgPackMessa
 void SampleSettings::AddToLogin(json& user) const {
   if (!emails_.empty()) user["/email"][""] = EmailTable(emails_);
   if (next_cc_change_ms_ > 0) user["/system"][""] = SystemTable();
+  if (link_reward_given_) user["/flag"][""] = FlagTable();
 }
 
 void SampleSettings::Restore(const json& state) {
@@ -142,12 +158,15 @@ void SampleSettings::Restore(const json& state) {
   const int64_t expires = state.value("link_expires_ms", int64_t{0});
   const int64_t last_login = state.value("last_login_s", int64_t{0});
   const int64_t next_cc_change = state.value("next_cc_change_ms", int64_t{0});
+  const json& given = state.value("link_reward_given", json(false));
+  if (!given.is_boolean()) throw std::runtime_error("sample server: the account-link reward flag is not a flag");
   emails_ = table.at("r");
   coupons_used_ = used;
   link_code_ = link;
   link_expires_ms_ = expires;
   last_login_s_ = last_login;
   next_cc_change_ms_ = next_cc_change;
+  link_reward_given_ = given.get<bool>();
 }
 
 std::string SampleSettings::IssueLink(int64_t now_ms) {

@@ -31,6 +31,10 @@ class SampleSettings {
   enum class Link { kNone, kExpired, kValid };
 
   static constexpr int64_t kCountryWaitMs = 30LL * 24 * 3'600'000;
+  // The account-link reward, once an account: rubies by a mail of the
+  // account-link kind; the flag row tells the client it was given.
+  static constexpr int32_t kLinkRewardMail = 50;
+  static constexpr int64_t kLinkRewardRubies = 50;
 
   // `game_table`: the player's game row, where the country is kept.
   SampleSettings(SampleMail& mail, nlohmann::ordered_json& game_table) : mail_(mail), game_(game_table) {}
@@ -52,7 +56,7 @@ class SampleSettings {
   nlohmann::ordered_json State() const {
     return {{"emails", emails_}, {"coupons_used", coupons_used_}, {"link_code", link_code_},
             {"link_expires_ms", link_expires_ms_}, {"last_login_s", last_login_s_},
-            {"next_cc_change_ms", next_cc_change_ms_}};
+            {"next_cc_change_ms", next_cc_change_ms_}, {"link_reward_given", link_reward_given_}};
   }
   void Restore(const nlohmann::ordered_json& state);
 
@@ -64,6 +68,8 @@ class SampleSettings {
   std::shared_ptr<MsgPackMessage> UseCoupon(const MsgPackMessage& request);
   std::shared_ptr<MsgPackMessage> ChangeCountry(const MsgPackMessage& request, int64_t now_ms);
   nlohmann::ordered_json SystemTable() const;
+  nlohmann::ordered_json FlagTable() const;
+  std::shared_ptr<MsgPackMessage> LinkReward();
 
   SampleMail& mail_;
   nlohmann::ordered_json& game_;
@@ -73,4 +79,5 @@ class SampleSettings {
   std::string link_code_;
   int64_t link_expires_ms_ = 0;
   int64_t last_login_s_ = 0;
+  bool link_reward_given_ = false;
 };

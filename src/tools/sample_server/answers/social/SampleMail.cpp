@@ -86,11 +86,10 @@ int64_t SampleMail::NextSlot() const {
   return slot;
 }
 
-void SampleMail::AddReward(int32_t reward_type, int64_t amount) {
+void SampleMail::AddReward(int32_t reward_type, int64_t amount, int32_t mail_type) {
   constexpr int64_t kDay = 86'400'000;
-  constexpr int32_t kCouponMail = 4;
   const int64_t now = NowMs();
-  rows_.push_back({NextSlot(), kCouponMail, 0, reward_type, 0, amount, 1, 1, now, now + 30 * kDay, "", ""});
+  rows_.push_back({NextSlot(), mail_type, 0, reward_type, 0, amount, 1, 1, now, now + 30 * kDay, "", ""});
 }
 
 void SampleMail::AddInvitation(int64_t guild_id, int64_t from) {

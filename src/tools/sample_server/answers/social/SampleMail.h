@@ -24,8 +24,10 @@ class SampleMail {
   // Takes the mail in `slot` out of the mailbox as deleted (1) or received
   // (2): the mail table syncing its leaving; none when there is no such mail.
   std::optional<nlohmann::ordered_json> Take(int64_t slot, int32_t state);
-  // A reward of `reward_type` (10 gold, 30 rubies), into a new slot.
-  void AddReward(int32_t reward_type, int64_t amount);
+  // A reward of `reward_type` (10 gold, 30 rubies), into a new slot, as a
+  // mail of `mail_type` (a coupon's by default).
+  static constexpr int32_t kCouponMail = 4;
+  void AddReward(int32_t reward_type, int64_t amount, int32_t mail_type = kCouponMail);
   // A guild's invitation sent by player `from`, into a new slot; none while
   // one of that guild waits in the mailbox.
   void AddInvitation(int64_t guild_id, int64_t from);
