@@ -324,6 +324,8 @@ TEST_F(WardrobeTest, ANullPreCheckReplySaysThePurchaseCannotBeMadeAndForgetsTheC
 
 TEST_F(WardrobeTest, AnEquipRedrawsAndRunsItsCallbackOnlyOnSuccess) {
   UIWardrobe& wardrobe = Open(UIWardrobe::kCastleTab);
+  // Skin 101 is this test's own, which the server's data lacks.
+  Answer(MessageID::Skin_Equip, R"({"sync_data": {}})");
   int done = 0;
   wardrobe.SkinEquip(*SkinManager_Client::instance().GetSkinInfo(1, 101), [&] { ++done; });
   Settle();

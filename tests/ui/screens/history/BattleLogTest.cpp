@@ -299,6 +299,11 @@ TEST_F(HistoryTest, GuildShareSendsTheMatchAndReportsTheResult) {
     if (g[""]["r"][0][0] == 301) guild = g;
   }
   guild["/member"][""]["r"].push_back({9, 7001, "Sample Player", 1, 4, 3, 320, ""});
+  // The server's player joins too: a share reaches the guild it is in.
+  MsgPackMessage join;
+  join.put(NetConst::Message_ID, MsgPackValue(MessageID::Guild_Join_Req));
+  join.put("guild_id", MsgPackValue(int32_t{301}));
+  ASSERT_TRUE(answers->Call(join)->succeeded());
   Sync(json{{"/user", {{"/guild", {{"", {{"c", {"guild_id"}}, {"r", {{301}}}}}}}}}, {"/guild", guild}});
   GuildDataManager_Client::instance().UpdateMyGuildInfo();
   Open();
