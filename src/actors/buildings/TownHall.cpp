@@ -14,6 +14,7 @@
 #include "match/brain/MatchBrain.h"
 #include "match/fog/MatchFog.h"
 #include "match/session/MatchManager.h"
+#include "match/session/TimeScaleControl.h"
 #include "refdata/actors/RefActor.h"
 #include "refdata/actors/RefActorBasePower.h"
 
@@ -254,6 +255,12 @@ void TownHall::updateFogRevealData() {
 
 // --- Destruction sequence ---
 
+namespace {
+// The effects' layer of the time scale (the other is the lockstep's
+// catch-up).
+constexpr int kSlowMotionLayer = 1;
+}  // namespace
+
 float TownHall::ShowDestroyReadyEffect() {
   if (Field* field = Field::instance()) field->RemoveActorState(this);
   return 0.0f;
@@ -268,10 +275,18 @@ static Vector2f ScreenFractionOf(const engine::Transform& where) {
   return {p.x / static_cast<float>(camera->pixelWidth()), p.y / static_cast<float>(camera->pixelHeight())};
 }
 
-void TownHall::ShowDestroyEffect(float camera_shake_time, bool motion_blur_shake) {
+float TownHall::ShowDestroyEffect(float camera_shake_time, float time_scale, bool motion_blur_shake) {
+  TimeScaleControl::reset();
+  const bool slowed = time_scale > 0.0f && time_scale < 1.0f;
+  if (slowed) TimeScaleControl::setScale(kSlowMotionLayer, time_scale);
   BuildingPresentation::current().OnTownHallCrash(ScreenFractionOf(transform()), camera_shake_time,
                                                   motion_blur_shake);
   ReturnBurningEffect();
+  return slowed ? time_scale : 0.0f;
+}
+
+void TownHall::EndDestroyEffect() {
+  TimeScaleControl::reset();
   CancelState();
   Field* field = Field::instance();
   if (field == nullptr) return;

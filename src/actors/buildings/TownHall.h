@@ -72,8 +72,13 @@ class TownHall : public DefenseTower {
   // Presentation first; then the hall leaves the field, its removal taking
   // effect at once.
   float ShowDestroyReadyEffect();
-  // The crash: the screen's blur and shake, then the hall leaves the field.
-  void ShowDestroyEffect(float camera_shake_time = 0.0f, bool motion_blur_shake = false);
+  // The crash: the screen's blur and shake, with the drawing slowed to
+  // `time_scale` (1: not slowed). It returns how long the slow motion lasts
+  // in game time; EndDestroyEffect then restores the speed and takes the
+  // hall off the field. The match has ended, so no lockstep frame runs
+  // meanwhile; a new match or its clearing restores the speed too.
+  float ShowDestroyEffect(float camera_shake_time = 0.0f, float time_scale = 1.0f, bool motion_blur_shake = false);
+  void EndDestroyEffect();
 
   // --- Overrides ---
   IntFloat domination_range() const override;

@@ -164,7 +164,9 @@ void MatchManager::Reset() {
   KeepSpareCardStorage();
 }
 
+// The ended match's drawing speed (a hall's slowed crash) does not outlive it.
 void MatchManager::ClearMatch() {
+  TimeScaleControl::reset();
   Reset();
   if (Field* field = Field::instance()) field->views().OnMatchCleared();
 }

@@ -218,11 +218,16 @@ void UIZoom::MoveToTargetZoom(BaseActor* actor, float target_zoom) {
 
 namespace {
 
-// The crash of a town hall, once its ready effect is nearly over.
-engine::Routine CrashRoutine(engine::Ref<BaseActor> hall, float delay, float shake_time, bool blur_in_shake) {
+// The crash of a town hall, once its ready effect is nearly over; the hall
+// leaves when its slow motion has run (in the slowed game time).
+engine::Routine CrashRoutine(engine::Ref<BaseActor> hall, float delay, float shake_time, float time_scale,
+                             bool blur_in_shake) {
   if (delay > 0.0f) co_await engine::WaitForSeconds(delay);
   auto* town_hall = dynamic_cast<TownHall*>(hall.get());
-  if (town_hall != nullptr) town_hall->ShowDestroyEffect(shake_time, blur_in_shake);
+  if (town_hall == nullptr) co_return;
+  const float slow = town_hall->ShowDestroyEffect(shake_time, time_scale, blur_in_shake);
+  if (slow > 0.0f) co_await engine::WaitForSeconds(slow);
+  if (auto* still = dynamic_cast<TownHall*>(hall.get())) still->EndDestroyEffect();
 }
 
 void SwitchOnMotionBlur() {
@@ -237,7 +242,6 @@ engine::Component& RoutineHost(engine::Component& fallback);
 
 void UIZoom::MoveToTargetZoom(BaseActor* actor, float target_zoom, bool target_destroy, bool motion_blur,
                               float camera_shake_time, bool motion_blur_in_shake, float time_scale) {
-  (void)time_scale;
   _slide_end = true;
   if (actor == nullptr) return;
   _target_actor = engine::Ref<BaseActor>(actor);
@@ -254,7 +258,7 @@ void UIZoom::MoveToTargetZoom(BaseActor* actor, float target_zoom, bool target_d
   }
   if (hall != nullptr) {
     RoutineHost(*this).StartCoroutine(CrashRoutine(engine::Ref<BaseActor>(actor), ready_length - kDestroyLead,
-                                                   camera_shake_time, motion_blur_in_shake));
+                                                   camera_shake_time, time_scale, motion_blur_in_shake));
     _target_actor = engine::Ref<BaseActor>();
   }
   if (motion_blur) SwitchOnMotionBlur();

@@ -84,8 +84,9 @@ class UIZoom : public UISingleton<UIZoom> {
   // The same; with `target_destroy` on a town hall, over the destruction's
   // time and ease, playing the hall's ready effect at once and its crash
   // (shake, blur) when the ready effect is nearly over. `motion_blur`
-  // switches on the main camera's blur. The crash has no time scale of its
-  // own here, so `time_scale` is accepted and unused.
+  // switches on the main camera's blur. From the crash on the drawing runs
+  // at `time_scale` for that long in slowed game time (a second of real
+  // time), then the hall leaves the field and the speed returns.
   void MoveToTargetZoom(BaseActor* actor, float target_zoom, bool target_destroy, bool motion_blur,
                         float camera_shake_time, bool motion_blur_in_shake, float time_scale);
   // The same, then follows the actor for `tracking_time` seconds of game

@@ -93,7 +93,8 @@ TEST_F(TownHallTest, FallenHallIsReportedOnceAndStaysDead) {
   EXPECT_EQ(match->destroyed[0].second, killer);
   EXPECT_EQ(hall->actor_state(), Const::ActorState_Dead);
   EXPECT_NE(std::find(field->actors().begin(), field->actors().end(), hall), field->actors().end());
-  hall->ShowDestroyEffect();
+  EXPECT_EQ(hall->ShowDestroyEffect(), 0.0f);
+  hall->EndDestroyEffect();
   EXPECT_EQ(std::find(field->actors().begin(), field->actors().end(), hall), field->actors().end());
 }
 
@@ -159,7 +160,8 @@ TEST_F(TownHallTest, TheCrashAsksTheScreenForItsBlurAndShake) {
   WatchedBuildings screen;
   BuildingPresentation::Install(&screen);
   TestHall* hall = SpawnHall(HallRow(), P(0, 0), 0, 1);
-  hall->ShowDestroyEffect(1.5f, true);
+  hall->ShowDestroyEffect(1.5f, 1.0f, true);
+  hall->EndDestroyEffect();
   BuildingPresentation::Install(nullptr);
   EXPECT_EQ(screen.crashes, (std::vector<std::array<float, 4>>{{0.5f, 0.5f, 1.5f, 1.0f}}));
   EXPECT_EQ(std::find(field->actors().begin(), field->actors().end(), hall), field->actors().end());

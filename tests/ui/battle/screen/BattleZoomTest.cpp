@@ -232,6 +232,48 @@ TEST_F(BattleZoomTest, TheDestructionZoomOvershootsCrashesTheHallAndBlurs) {
   EXPECT_FALSE(on_field()) << "the crash took the hall off the field";
 }
 
+// The match has ended when its hall crashes: the drawing runs five times
+// slower for a second of real time while the match's frame and state stand,
+// and the hall stays on the field until the speed is back, then leaves.
+TEST_F(BattleZoomTest, TheHallsCrashSlowsTheDrawingForASecondAndNeverTheMatch) {
+  match->match().EndGame_Surrender(player().member_id());
+  ASSERT_TRUE(match->match().is_match_over());
+  const int32_t frame = match->frame();
+  const uint64_t hash = match->hash();
+  BaseActor* hall = match->computer().town_hall_actor();
+  ASSERT_NE(hall, nullptr);
+  auto on_field = [&] {
+    const auto& list = Field::instance()->GetActorList(hall->team_type());
+    return std::find(list.begin(), list.end(), hall) != list.end();
+  };
+  engine::Time& time = match->engine().time();
+  screen.zoom->MoveToTargetZoom(hall, 2.0f, true, false, 1.0f, false, 0.2f);
+  ui->Step();
+  EXPECT_FLOAT_EQ(time.timeScale(), 0.2f);
+  int slowed_steps = 0;
+  while (time.timeScale() < 1.0f && slowed_steps < 30) {
+    EXPECT_TRUE(on_field()) << "the hall stays through its slow motion";
+    EXPECT_EQ(match->hash(), hash) << "nothing of the match moves meanwhile";
+    ui->Step();
+    ++slowed_steps;
+  }
+  EXPECT_NEAR(slowed_steps, 10, 1) << "0.2 s of game time at a fifth of the speed: a second of 0.1 s frames";
+  EXPECT_FLOAT_EQ(time.timeScale(), 1.0f);
+  // Then the hall leaves, as without slow motion; no frame ran.
+  EXPECT_FALSE(on_field());
+  EXPECT_EQ(match->frame(), frame);
+}
+
+// Leaving the ended match mid-crash brings the speed back.
+TEST_F(BattleZoomTest, ClearingTheMatchEndsItsSlowMotion) {
+  match->match().EndGame_Surrender(player().member_id());
+  screen.zoom->MoveToTargetZoom(match->computer().town_hall_actor(), 2.0f, true, false, 0.0f, false, 0.2f);
+  ui->Step();
+  ASSERT_FLOAT_EQ(match->engine().time().timeScale(), 0.2f);
+  match->match().ClearMatch();
+  EXPECT_FLOAT_EQ(match->engine().time().timeScale(), 1.0f);
+}
+
 TEST_F(BattleZoomTest, AZoomMoveWithoutAnActorOnlyEndsTheFollow) {
   UIZoom& zoom = *screen.zoom;
   zoom.set_slide_end(false);
