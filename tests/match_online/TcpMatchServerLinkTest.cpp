@@ -13,6 +13,7 @@
 #include "match/MatchFixture.h"
 #include "match/brain/MatchBrain.h"
 #include "match/online/TcpMatchServerLink.h"
+#include "match/services/MatchPresentation.h"
 #include "net/tcp/TcpMessageID.h"
 #include "net/client/HttpClient.h"
 #include "refdata/constants/ConstKeys.h"
@@ -114,8 +115,18 @@ TEST_F(TcpMatchServerLinkTest, GrantsReachTheSessionAndInputsReachTheServer) {
   ASSERT_TRUE(RunUntil([&] { return relay_.count(0, TcpMessageID::SyncReq) >= 1; }));
 }
 
+// What the match tells the screen of its catch-up.
+class WaitSyncSeen : public MatchPresentation {
+ public:
+  WaitSyncSeen() { MatchPresentation::Install(this); }
+  ~WaitSyncSeen() override { MatchPresentation::Install(nullptr); }
+  void ShowWaitSync(bool visible) override { shown.push_back(visible); }
+  std::vector<bool> shown;
+};
+
 TEST_F(TcpMatchServerLinkTest, ADroppedLinkResumesFromTheServersFrame) {
   SetRule(Const::MatchConfig_Net_Reconnect_MaxTry, 3);
+  WaitSyncSeen screen;
   MatchManager& s = StartOnline();
   for (int i = 0; i < 4; ++i) relay_.Tick();
   ASSERT_TRUE(RunUntil([&] { return s.frame() == 4; }));
@@ -136,8 +147,12 @@ TEST_F(TcpMatchServerLinkTest, ADroppedLinkResumesFromTheServersFrame) {
   EXPECT_GE(s.wait_sync_remain_frame(), 49);
   EXPECT_LE(s.wait_sync_remain_frame(), 50);
   EXPECT_TRUE(client_->is_connected());
-  // The catch-up runs the frames the answer granted.
+  // The catch-up runs the frames the answer granted, under the catch-up overlay.
   ASSERT_TRUE(RunUntil([&] { return s.frame() == 44; }));
+  EXPECT_EQ(screen.shown, std::vector<bool>{true});
+  for (int i = 0; i < 60; ++i) relay_.Tick();
+  ASSERT_TRUE(RunUntil([&] { return s.wait_sync_remain_frame() == 0 && screen.shown.size() == 2; }));
+  EXPECT_EQ(screen.shown, (std::vector<bool>{true, false}));
 }
 
 // A readmission far ahead would wait out the rest of the match with the

@@ -38,6 +38,7 @@
 #include "ui/battle/overlays/UIHeroSkillTarget.h"
 #include "ui/battle/overlays/UISpawnPing.h"
 #include "ui/battle/status/UIBattleNetError.h"
+#include "ui/battle/status/UIWaitSync.h"
 #include "ui/battle/status/UIMatchStatus.h"
 #include "ui/framework/notice/NoticeSamples.h"
 #include "ui/framework/notice/UIInform.h"
@@ -247,6 +248,8 @@ BattleScreen BattleScreen::Build(engine::Engine& engine, Field& field) {
   screen.record_option->PrepareBattle();
   screen.net_error = UIBattleNetError::Build(*canvas_rect->gameObject());
   screen.net_error->InitSingleton();
+  screen.wait_sync = UIWaitSync::Build(*canvas_rect->gameObject());
+  screen.wait_sync->InitSingleton();
   static HallCrashEffects hall_effects;
   BuildingPresentation::Install(&hall_effects);
   // The unlock board lies over the status bar, the card tooltip over every panel.

@@ -24,6 +24,7 @@ class UIActorStatusRoot;
 class UIBattleGameMenu;
 class UITownHallHit;
 class UIBattleNetError;
+class UIWaitSync;
 class UIBattleDebug;
 class UIUnitNameRoot;
 class UIRecord_Option;
@@ -53,6 +54,8 @@ struct BattleScreen {
   UITownHallHit* hall_hit = nullptr;
   // The panel while the connection is broken or catching up.
   UIBattleNetError* net_error = nullptr;
+  // The overlay while the match catches up after a reconnection.
+  UIWaitSync* wait_sync = nullptr;
   // The debug texts over actors (a test server's tool).
   UIBattleDebug* debug = nullptr;
   // The names over freshly dropped units.

@@ -16,6 +16,7 @@
 #include "ui/battle/panels/UISingleModeTips.h"
 #include "actors/BaseActor.h"
 #include "ui/battle/status/UIBattleNetError.h"
+#include "ui/battle/status/UIWaitSync.h"
 #include "ui/battle/status/UIMatchStatus.h"
 #include "ui/battle/status/UIMineEffectRoot.h"
 #include "ui/battle/boards/UIUnlockBoard.h"
@@ -182,6 +183,16 @@ void UIMatchPresentation::ShowNetworkError(int32_t match_status) {
   UIBattleNetError* panel = UIBattleNetError::instance();
   if (panel == nullptr || match_status == UIBattleNetError::kStatusRunning) return;
   panel->Show();
+}
+
+void UIMatchPresentation::ShowWaitSync(bool visible) {
+  UIWaitSync* overlay = UIWaitSync::instance();
+  if (overlay == nullptr) return;
+  if (visible) {
+    overlay->Show();
+  } else {
+    overlay->Hide();
+  }
 }
 
 void UIMatchPresentation::RefreshNetworkError(int32_t try_count) {

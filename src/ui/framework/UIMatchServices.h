@@ -74,6 +74,8 @@ class UIMatchPresentation : public MatchPresentation {
   // The battle's broken-connection panel, which follows the match's status.
   void ShowNetworkError(int32_t match_status) override;
   void RefreshNetworkError(int32_t try_count) override;
+  // The catch-up overlay after a reconnection.
+  void ShowWaitSync(bool visible) override;
   // The disconnection popup (kind 4) with the title and text codes.
   void ShowAbortPopup(std::string_view title, std::string_view text, std::optional<int32_t> arg,
                       std::function<void()> confirm) override;
