@@ -51,6 +51,8 @@ namespace {
 // asks for the schedule again.
 constexpr int32_t kTeamMatchType = 12;
 constexpr int64_t kScheduleRefreshMs = 3'600'000;
+// The account grade of a game master.
+constexpr int32_t kGameMasterGrade = 100;
 
 std::string ReadWhole(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -239,6 +241,11 @@ void SampleAnswers::SetTeamMatchOpen(bool open) {
   team_match_open_ = open;
 }
 
+void SampleAnswers::SetGameMaster(bool on) {
+  std::lock_guard<std::mutex> hold(mutex_);
+  game_master_ = on;
+}
+
 void SampleAnswers::SetChatter(int64_t every_ms, std::function<int64_t()> clock) {
   std::lock_guard<std::mutex> hold(mutex_);
   guilds_->SetChatter(every_ms);
@@ -302,6 +309,7 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::LoginReply(const Account& account
   login["client_match_schedule"] = {
       {"c", {"match_type", "status", "next_refresh_remian_time_tick", "array_next_schedule_remain_time_tick"}},
       {"r", {{kTeamMatchType, team_match_open_ ? 1 : 0, kScheduleRefreshMs, nlohmann::ordered_json::array()}}}};
+  if (game_master_) login["user_grade"] = kGameMasterGrade;
   player.quests->AddToLogin(login["sync_data"]["/user"]);
   player.settings->AddToLogin(login["sync_data"]["/user"]);
   player.wardrobe->AddToLogin(login["sync_data"]["/user"]);

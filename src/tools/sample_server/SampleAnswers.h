@@ -92,6 +92,9 @@ class SampleAnswers {
   // The 3v3 schedule the login reports: closed (status 0, the default), or
   // open (1) for a run with a match server to play team matches on.
   void SetTeamMatchOpen(bool open);
+  // The login names the player a game master (grade 100): the recording
+  // options and the battle menu's record switch open to them.
+  void SetGameMaster(bool on);
   // The sample guild's other members post an event every `every_ms` (0, the
   // default: never), by `clock` (Unix milliseconds; the system's when empty).
   void SetChatter(int64_t every_ms, std::function<int64_t()> clock = {});
@@ -198,6 +201,7 @@ class SampleAnswers {
   bool rookie_player_ = false;
   bool new_player_ = false;
   bool team_match_open_ = false;
+  bool game_master_ = false;
   bool season_end_ = false;
   // The modes every player has (SamplePlayer::Modes).
   bool quests_on_ = false;

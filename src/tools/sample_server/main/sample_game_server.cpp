@@ -5,7 +5,7 @@
 //   sample_game_server --data DIR [--port N] [--ca-out FILE] [--consent gdpr|korean|none]
 //                      [--db FILE] [--reset] [--chatter SECONDS] [--quiet]
 //                      [--notices] [--rookie] [--season-end] [--new-player]
-//                      [--challenge] [--practice] [--story] [--team-open]
+//                      [--challenge] [--practice] [--story] [--team-open] [--gm]
 //
 // --db: the SQLite file that keeps the player's state (gold, cards, mails,
 // guilds, quests) across runs; by default sample_server.sqlite in the run
@@ -28,6 +28,8 @@
 // achievements screen's story tab, with progress that matches advance.
 // --team-open: the login's 3v3 schedule is open (status 1) rather than
 // closed (status 0), for a run whose team matches have a match server.
+// --gm: the player is a game master (account grade 100): the battle menu's
+// record switch and the recording options are theirs.
 // It prints "listening on https://127.0.0.1:PORT" once it answers; --ca-out
 // writes the authority the client must trust (the client's --ca).
 #include <fmt/format.h>
@@ -61,6 +63,7 @@ struct Options {
   // tutorial's quests.
   bool notices = false;
   bool team_open = false;
+  bool gm = false;
   bool rookie = false;
   bool season_end = false;
   // The sample player has quests, castle quests and a login-reward chain.
@@ -135,6 +138,8 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
       o.story = true;
     } else if (a == "--team-open") {
       o.team_open = true;
+    } else if (a == "--gm") {
+      o.gm = true;
     } else {
       error = "unknown option " + a;
       return false;
@@ -164,6 +169,7 @@ int main(int argc, char** argv) {
     server.answers().SetPracticeSamples(options.practice);
     server.answers().SetStorySamples(options.story);
     server.answers().SetTeamMatchOpen(options.team_open);
+    server.answers().SetGameMaster(options.gm);
     server.answers().SetChatter(int64_t{options.chatter_seconds} * 1000);
     if (options.notices) {
       // A returning player, who gets the day's login notices.
