@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <regex>
 #include <sstream>
 
 #include "app/headless/HeadlessMatch.h"
@@ -22,6 +24,9 @@
 #include "match/session/MatchManager.h"
 #include "tools/LobbyFixture.h"
 #include "tools/client/ClientMatch.h"
+#include "tools/client/ClientPlays.h"
+#include "ui/battle/UIZoom.h"
+#include "ui/battle/emotion/UIEmotionBoard.h"
 #include "ui/battle/BattleScreen.h"
 #include "ui/battle/boards/UIUnlockBoard.h"
 #include "ui/battle/carddeck/UICardDeck.h"
@@ -47,6 +52,19 @@ std::optional<Vector2f> LayoutPoint(const engine::Engine& engine, const std::str
     const float x = std::stof(line.substr(x_at + 1, y_at - x_at - 1));
     const float y = std::stof(line.substr(y_at + 1));
     return Vector2f{x, static_cast<float>(engine.screen().height) - y};
+  }
+  return std::nullopt;
+}
+
+// The first point whose layout name matches `pattern` (a regular expression).
+std::optional<Vector2f> LayoutMatch(const engine::Engine& engine, const std::string& pattern) {
+  const std::regex re(pattern);
+  std::istringstream lines(LayoutDump::Lines(engine, 1.0f));
+  for (std::string line; std::getline(lines, line);) {
+    const size_t y_at = line.rfind(' ');
+    const size_t x_at = y_at == std::string::npos || y_at == 0 ? std::string::npos : line.rfind(' ', y_at - 1);
+    if (x_at == std::string::npos || !std::regex_search(line.substr(0, x_at), re)) continue;
+    return LayoutPoint(engine, line.substr(0, x_at));
   }
   return std::nullopt;
 }
@@ -143,6 +161,154 @@ TEST_F(LobbyClientTest, TheClientsBattleAnswersTheWindowsMouse) {
   }
   EXPECT_EQ(UIPopupRoot::instance(), lobby_popups) << "the lobby's popups come back";
 }
+
+class ClientBattlePointerTest : public LobbyClientTest, public ::testing::WithParamInterface<Pointer> {};
+
+// Every control of the client's battle a person meets, pressed where the
+// client says it is drawn, as a finger and as the window's mouse: one that
+// answers the finger and not the mouse does nothing in a window. The cases
+// run in order on one battle (the unlocked card is the one tapped and
+// dragged, the hero's skill needs the hero on the field).
+TEST_P(ClientBattlePointerTest, EveryBattleControlAnswersAFingerAndTheWindowsMouse) {
+  EnterLobby(10);
+  ClientMatch::Request request;
+  request.started_match_type = 1;
+  request.person_plays = true;
+  ClientMatch match(PROJECT_DATA_DIR, request);
+  ASSERT_TRUE(match.BuildScreen());
+  engine::Engine& e = match.match().engine();
+  const BattleScreen& screen = match.screen();
+  screen_test::ScreenDriver ui(e, HeadlessMatch::kStepSeconds);
+  ui.set_pointer(GetParam());
+  // As the client's window does over a battle.
+  ui.set_wheel_pinch(true);
+  ui.StepUntil([] { return MatchManager::instance()->start_game(); }, 300);
+  MatchBrain& player = *MatchManager::instance()->player();
+  // Mana for every play the cases make.
+  player.AddMana(IntFloat(400), 0);
+  const auto plays = [&] { return ClientPlays::OfRunningMatch(player); };
+  const auto at = [&](const std::string& pattern) {
+    const std::optional<Vector2f> p = LayoutMatch(e, pattern);
+    EXPECT_TRUE(p.has_value()) << "no " << pattern << " in the layout:\n" << LayoutDump::Lines(e, 1.0f);
+    return p.value_or(Vector2f{});
+  };
+  // Two fingers apart about the point, or the window's wheel there; the
+  // zoom is read in the frame the fingers have moved.
+  const auto pinch_in = [&](Vector2f about) {
+    if (GetParam() == Pointer::Mouse) {
+      ui.Wheel(about, {0, 2});
+      ui.Step();
+      return;
+    }
+    e.input().BeginTouch(7, about - Vector2f{100, 0});
+    e.input().BeginTouch(8, about + Vector2f{100, 0});
+    ui.Step();
+    e.input().MoveTouch(7, about - Vector2f{160, 0});
+    e.input().MoveTouch(8, about + Vector2f{160, 0});
+    ui.Step();
+  };
+  const auto lift_pinch = [&] {
+    if (GetParam() == Pointer::Finger) {
+      e.input().EndTouch(7);
+      e.input().EndTouch(8);
+    }
+    ui.Step(2);
+  };
+  Vector2f root_before{};
+  struct Case {
+    const char* control;
+    std::function<void()> press;
+    std::function<bool()> answered;
+  };
+  const std::vector<Case> cases = {
+      {"an empty slot opens the unlock board", [&] { ui.Tap(at("^hand\\.[0-7]\\.empty$")); },
+       [&] { return screen.unlock_board->gameObject()->activeInHierarchy(); }},
+      {"the board unlocks a unit",
+       [&] {
+         ui.Tap(at("^unlock\\.[0-9]+\\.unit$"));
+         ui.Step(2);
+         ui.Tap(at("UnlockBoard/.*BtnUnlock$"));
+       },
+       [&] { return plays().unlocks == 1; }},
+      {"the board closes", [&] { ui.Tap(at("UnlockBoard/BtnClose$")); },
+       [&] { return !screen.unlock_board->gameObject()->activeInHierarchy(); }},
+      {"the menu opens", [&] { ui.Tap(at("/BtnMenu$")); }, [&] { return screen.menu->shown(); }},
+      {"the menu closes", [&] { ui.Tap(at("BattleGameMenu/BtnClose$")); }, [&] { return !screen.menu->shown(); }},
+      {"the emotions open", [&] { ui.Tap(at("/BtnEmotion$")); },
+       [&] { return screen.emotion_board->gameObject()->activeInHierarchy(); }},
+      {"the emotions close", [&] { ui.Tap(at("EmotionBoard.*/BtnClose$")); },
+       [&] { return !screen.emotion_board->gameObject()->activeInHierarchy(); }},
+      {"a tapped card goes where the field is tapped",
+       [&] {
+         ASSERT_TRUE(ui.StepUntil([&] { return LayoutMatch(e, "^hand\\.[0-9]+\\.unit$").has_value(); }, 600));
+         ui.Tap(at("^hand\\.[0-9]+\\.unit$"));
+         ui.Tap(at("^field\\.own$"));
+       },
+       [&] { return plays().units == 1; }},
+      {"a dragged card goes where it is dropped", [&] { ui.Drag(at("^hand\\.[0-9]+\\.unit$"), at("^field\\.own2$")); },
+       [&] { return plays().units == 2; }},
+      {"the hero dragged onto the field", [&] { ui.Drag(at("^hand\\.[0-9]+\\.hero$"), at("^field\\.own$")); },
+       [&] { return plays().hero == 1; }},
+      {"the hero's skill aimed on the field",
+       [&] {
+         ASSERT_TRUE(ui.StepUntil([&] { return LayoutMatch(e, "^hand\\.[0-9]+\\.skill$").has_value(); }, 1200));
+         ui.Drag(at("^hand\\.[0-9]+\\.skill$"), at("^field\\.front$"));
+       },
+       [&] { return plays().skills == 1; }},
+      // The next tier asks for cards unlocked first: more of them, by taps.
+      {"the hall's upgrade",
+       [&] {
+         ui.Tap(at("^hand\\.[0-7]\\.empty$"));
+         ui.Step(10);
+         for (int i = 0; i < 6 && !player.Check_UpgradeTownHall_UnlockCondition(); ++i) {
+           const std::optional<Vector2f> card = LayoutMatch(e, "^unlock\\.[0-9]+\\.(unit|building|spell)$");
+           if (!card) break;
+           ui.Tap(*card);
+           ui.Step(2);
+           ui.Tap(at("UnlockBoard/.*BtnUnlock$"));
+           ui.Step(10);
+         }
+         ui.Tap(at("UnlockBoard/BtnClose$"));
+         ASSERT_TRUE(ui.StepUntil([&] { return player.Check_UpgradeTownHall_UnlockCondition(); }, 600));
+         ui.Tap(at("^hand\\.upgrade$"));
+       },
+       [&] { return plays().upgrades == 1; }},
+      {"a pinch zooms the field", [&] { pinch_in(at("^field\\.own$")); },
+       [&] { return screen.zoom->zoom() > screen.zoom->zoom_default + 0.2f; }},
+      // One finger scrolls a 1v1 only while the zoom is held (a replay's
+      // option): held here, the view zoomed in stays to be scrolled.
+      {"a drag scrolls the zoomed field",
+       [&] {
+         lift_pinch();
+         screen.zoom->ZoomHold(true);
+         pinch_in(at("^field\\.own$"));
+         lift_pinch();
+         root_before = Vector2f{screen.zoom->zoom_root->transform().localPosition().x,
+                                screen.zoom->zoom_root->transform().localPosition().y};
+         const Vector2f from = at("^field\\.own$");
+         ui.Drag(from, from + Vector2f{0, -150}, 10, 5);
+
+       },
+       [&] {
+         const Vector3f now = screen.zoom->zoom_root->transform().localPosition();
+         return std::abs(now.x - root_before.x) + std::abs(now.y - root_before.y) > 20.0f;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control);
+    c.press();
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(ui.StepUntil(c.answered, 30)) << c.control << " (plays: " << plays().Text() << ")\n"
+                                              << LayoutDump::Lines(e, 1.0f);
+    // What opened has come to rest before the next press.
+    ui.Step(10);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FingerAndMouse, ClientBattlePointerTest, ::testing::Values(Pointer::Finger, Pointer::Mouse),
+                         [](const ::testing::TestParamInfo<Pointer>& info) {
+                           return info.param == Pointer::Finger ? "Finger" : "Mouse";
+                         });
 
 // A mine dragged where no mine slot is open builds nothing and says why
 // (the warning drawn over the battle); once a camp has opened a slot, the

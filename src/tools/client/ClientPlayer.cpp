@@ -191,7 +191,7 @@ bool ClientPlayer::PlayFreely() {
   return false;
 }
 
-std::optional<Vector2f> ClientPlayer::FieldHighlightSpot(engine::Engine& engine) {
+std::optional<Vector2f> ClientPlayer::FieldHighlightSpot(const engine::Engine& engine) {
   const UITargetLock* lock = UITargetLock::instance();
   const MatchManager* match = MatchManager::instance();
   const MatchBrain* player = match != nullptr ? match->player() : nullptr;

@@ -41,7 +41,7 @@ class ClientPlayer {
   // Where a player taps a tutorial highlight that lies on the battlefield:
   // the spot of it nearest the player's town hall, a little inside, so the
   // play lands on the player's own side. None without such a highlight.
-  static std::optional<Vector2f> FieldHighlightSpot(engine::Engine& engine);
+  static std::optional<Vector2f> FieldHighlightSpot(const engine::Engine& engine);
   // A season-end presentation is due, waited for or showing: the seasons
   // are timed by the clock, so a headless run paces its frames to it.
   bool season_end_pending() const;

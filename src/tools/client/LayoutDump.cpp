@@ -40,6 +40,9 @@
 #include "ui/framework/popup/UIPopup.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/popup/UIPopup_Button.h"
+#include "ui/screens/tutorial/UITargetLock.h"
+#include "ui/screens/tutorial/UITutorial_TEST.h"
+#include "tools/client/ClientPlayer.h"
 
 namespace {
 
@@ -186,6 +189,35 @@ struct LayoutWriter {
       return;
     }
   }
+  // The tutorial's highlight while a step waits for a touch through it,
+  // named by the director's stage and sub step: "tutorial.3.1.highlight"
+  // at its centre, or over the battlefield "tutorial.3.4.field" where a
+  // player taps it on the own side; "tutorial.3.0.lock" while the whole
+  // screen is locked.
+  void TutorialHighlight() {
+    const UITargetLock* lock = UITargetLock::instance();
+    const UITutorial_TEST* director = UITutorial_TEST::instance();
+    if (lock == nullptr || director == nullptr || &lock->engine() != &engine || !director->IsRemainTutorialStep() ||
+        !lock->gameObject()->activeInHierarchy()) {
+      return;
+    }
+    const std::string step = fmt::format("tutorial.{}.{}", director->GetStageIndex(), director->cur_sub_step_index());
+    if (lock->IsLock()) {
+      Point(step + ".lock", {0.0f, 0.0f});
+      return;
+    }
+    if (lock->tr_rect == nullptr || !lock->tr_rect->gameObject()->activeInHierarchy()) return;
+    if (lock->tr_target == nullptr) {
+      if (const std::optional<Vector2f> spot = ClientPlayer::FieldHighlightSpot(engine)) {
+        Point(step + ".field", *spot);
+      }
+      return;
+    }
+    const std::array<Vector3f, 4> c = lock->tr_rect->GetWorldCorners();
+    if (const std::optional<Vector2f> at = OnScreen(*lock->tr_rect->gameObject(), (c[0] + c[2]) * 0.5f)) {
+      Point(step + ".highlight", *at);
+    }
+  }
   void FieldPoints() {
     const UIBattle* battle = UIBattle::instance();
     const MatchManager* match = MatchManager::instance();
@@ -283,6 +315,7 @@ std::string Lines(const engine::Engine& engine, float scale) {
   w.HandSlots();
   w.UnlockItems();
   w.PopupButtons();
+  w.TutorialHighlight();
   w.FieldPoints();
   return w.out;
 }

@@ -15,7 +15,11 @@
 // player's side), "field.mine" (a free mine slot the player may build on),
 // or while there is none "field.camp" (where a camp would open one), and
 // "field.enemy" (the opponent's hall); and "mana N" at the mana's label,
-// N the player's whole mana. The file is written whole to a
+// N the player's whole mana. While a tutorial step waits for a touch, by
+// the director's stage and sub step: "tutorial.3.1.highlight" (the centre
+// of its highlight), "tutorial.3.4.field" (where a player taps a highlight
+// on the battlefield, on the own side) or "tutorial.3.0.lock" (the whole
+// screen locked). The file is written whole to a
 // temporary name and renamed, so a reader never sees half of it.
 
 #include <filesystem>
