@@ -12,6 +12,7 @@
 #include <SDL_image.h>
 #include <regex.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -113,16 +114,17 @@ class PersonPlaysTest : public ::testing::Test {
     std::filesystem::remove_all(dir_, ec);
     std::filesystem::create_directories(dir_ / "shots");
     ASSERT_EQ(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG, IMG_INIT_PNG);
-    StartServer();
   }
   void TearDown() override {
     Stop(client_);
     Stop(server_);
   }
 
-  void StartServer() {
-    server_ = Start({SAMPLE_SERVER_PATH, "--data", PROJECT_DATA_DIR, "--ca-out", (dir_ / "ca.pem").string()},
-                    dir_ / "server.out", dir_ / "server.err");
+  void StartServer(std::vector<std::string> extra = {}) {
+    std::vector<std::string> args = {SAMPLE_SERVER_PATH, "--data", PROJECT_DATA_DIR, "--ca-out",
+                                     (dir_ / "ca.pem").string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    server_ = Start(args, dir_ / "server.out", dir_ / "server.err");
     ASSERT_TRUE(Until([&] {
       url_ = LineAfter(ReadAll(dir_ / "server.out"), "listening on ");
       return !url_.empty();
@@ -271,30 +273,33 @@ class PersonPlaysTest : public ::testing::Test {
   // (agree to all), the data consent, the download question, each answered
   // by clicks until it goes, then the lobby's battle button.
   void ThroughConsentAndDownload() {
+    const Clock::time_point end = Clock::now() + std::chrono::seconds(240);
+    while (!Find(kBattleButton) && Clock::now() < end && !Poll(client_)) {
+      if (!AnswerStartUp()) Sleep(0.5);
+    }
+  }
+  // One panel of the start-up answered by clicks until it goes; false when
+  // none shows.
+  bool AnswerStartUp() {
     struct Panel {
       const char* shown;
       std::vector<const char*> clicks;
     };
-    const std::vector<Panel> panels = {
+    static const std::vector<Panel> panels = {
         {"TransferNotice/Confirm$", {"TransferNotice/Confirm$"}},
         {"Terms/List/Confirm$", {"Terms/List/AgreeAll$", "Terms/List/Confirm$"}},
         {"GDPR/Confirm$", {"GDPR/Agree/Check$", "GDPR/Confirm$"}},
         {"^popup\\.[0-9]+ (Yes|YES|Download|OK)", {"^popup\\.[0-9]+ (Yes|YES|Download|OK)"}},
     };
-    const Clock::time_point end = Clock::now() + std::chrono::seconds(240);
-    while (!Find(kBattleButton) && Clock::now() < end && !Poll(client_)) {
-      bool answered = false;
-      for (const Panel& panel : panels) {
-        if (!Find(panel.shown)) continue;
-        for (const char* control : panel.clicks) {
-          if (const std::optional<Point> p = Find(control)) Click(*p);
-        }
-        answered = true;
-        Gone(panel.shown, 5);
-        break;
+    for (const Panel& panel : panels) {
+      if (!Find(panel.shown)) continue;
+      for (const char* control : panel.clicks) {
+        if (const std::optional<Point> p = Find(control)) Click(*p);
       }
-      if (!answered) Sleep(0.5);
+      Gone(panel.shown, 5);
+      return true;
     }
+    return false;
   }
 
   // A picture of the lobby once it is drawn whole: coming back after a
@@ -495,9 +500,141 @@ class PersonPlaysTest : public ::testing::Test {
   std::string first_lobby_;
 };
 
+// The tutorial's step waiting for a touch, as the client last drew it:
+// its name ("tutorial.3.1.highlight", "tutorial.3.4.field",
+// "tutorial.3.0.lock") and where to touch.
+struct TutorialStep {
+  std::string name;
+  Point at;
+};
+
+class PersonTutorialTest : public PersonPlaysTest {
+ protected:
+  std::optional<TutorialStep> Step() const {
+    for (const auto& [name, p] : ReadLayout(dir_ / "layout.txt")) {
+      if (name.rfind("tutorial.", 0) == 0) return TutorialStep{name, p};
+    }
+    return std::nullopt;
+  }
+  // A hand slot at `p` whose card still unlocks takes no touch yet (a
+  // skill the director points at takes its tap while the match waits).
+  bool SlotWaitsAt(Point p) const {
+    for (const auto& [name, q] : ReadLayout(dir_ / "layout.txt")) {
+      if (Matches(name, "^hand\\.[0-9]+\\.(unit|spell|hero|building|mine|camp)\\.waiting$") && std::abs(q.x - p.x) < 3 &&
+          std::abs(q.y - p.y) < 3) {
+        return true;
+      }
+    }
+    return false;
+  }
+  // A step's highlight touched where the player sees it, a little off its
+  // centre as a finger lands; true once the director has gone on.
+  bool Follow(const TutorialStep& step) {
+    if (step.name.find(".lock") != std::string::npos) return Gone(step.name, 5);
+    const std::string before = Shot(step.name);
+    const Point at = step.name.find(".highlight") != std::string::npos ? Point{step.at.x + 12, step.at.y - 16} : step.at;
+    Click(at);
+    if (!Gone(step.name, 10)) return false;
+    Sleep(0.5);
+    ExpectChanged(before, Shot(step.name + " taken"), 0.01, "the step " + step.name + " goes on");
+    followed_.push_back(step.name);
+    return true;
+  }
+  // Free play once the director lifts its lock: a playable unit tapped,
+  // then a cell of the player's side.
+  void PlayAUnit() {
+    const std::optional<Point> unit = Find(kUnitSlot);
+    const std::optional<Point> own = Find("^field\\.own$");
+    if (!unit || !own || Mana() < 10) return;
+    Click(*unit);
+    Click(*own);
+  }
+
+  std::vector<std::string> followed_;
+};
+
+// A new player is led by the tutorial from the start-up into its battle,
+// follows every step by mouse where the director points, plays the battle
+// to its end and is led back to the lobby.
+TEST_F(PersonTutorialTest, ANewPlayerPlaysTheTutorialsBattleToItsEndByMouse) {
+  StartServer({"--new-player"});
+  StartClient();
+  const Clock::time_point end = Clock::now() + std::chrono::seconds(600);
+  std::string stuck;
+  int tries = 0;
+  while (!BattleEnded(0) && Clock::now() < end && !Poll(client_)) {
+    if (AnswerStartUp()) continue;
+    const std::optional<TutorialStep> step = Step();
+    if (step && !SlotWaitsAt(step->at)) {
+      if (Follow(*step)) {
+        tries = 0;
+        continue;
+      }
+      // A touch where the director points always takes.
+      EXPECT_LT(++tries, 3) << "the step " << step->name << " takes no click at " << step->at.x << "," << step->at.y
+                            << "\n" << ReadAll(dir_ / "layout.txt");
+      if (tries >= 3) break;
+      continue;
+    }
+    if (!step) PlayAUnit();
+    Sleep(0.3);
+  }
+  const std::string line = EndLine(0);
+  std::cout << line << "\n";
+  // The result's OK, then the lobby's steps followed where they point,
+  // until none has come for a while.
+  Clock::time_point quiet = Clock::now();
+  const Clock::time_point lobby_end = Clock::now() + std::chrono::seconds(300);
+  while (Clock::now() < lobby_end && Clock::now() - quiet < std::chrono::seconds(20) && !Poll(client_)) {
+    if (AnswerStartUp()) continue;
+    if (const std::optional<Point> ok = Find(kResultOk)) {
+      Click(*ok);
+      Sleep(1.0);
+      quiet = Clock::now();
+      continue;
+    }
+    if (const std::optional<TutorialStep> step = Step()) {
+      if (Follow(*step)) quiet = Clock::now();
+      else Sleep(0.5);
+      continue;
+    }
+    // A new card shown on its own, taken back by its OK.
+    if (const std::optional<Point> ok = Find("UIUpgradeComplete/Panel/Ok$")) {
+      Click(*ok);
+      Sleep(1.0);
+      quiet = Clock::now();
+      continue;
+    }
+    // The winner pack being revealed: its cards turned over at once, then
+    // a click below them flies them away.
+    if (const std::optional<Point> all = Find("RevealPage/OpenAllButton$")) {
+      Shot("pack reveal");
+      Click(*all);
+      Sleep(2.0);
+      if (const std::optional<Point> fade = Find("RevealPage/Fade$")) Click(Point{fade->x, fade->y * 184 / 100});
+      quiet = Clock::now();
+      continue;
+    }
+    Sleep(0.5);
+  }
+  for (const std::string& name : followed_) std::cout << "followed " << name << "\n";
+  EXPECT_TRUE(Find(kBattleButton).has_value()) << "back in the lobby, its battle button shown:\n"
+                                               << ReadAll(dir_ / "layout.txt");
+  // The lobby's part led on from the winner pack to the collection.
+  const auto in_collection = [](const std::string& name) { return name.rfind("tutorial.5.", 0) == 0; };
+  EXPECT_TRUE(std::any_of(followed_.begin(), followed_.end(), in_collection))
+      << "the tutorial led on into the collection";
+  EXPECT_NE(Out().find("screen: card_detail"), std::string::npos) << Out();
+  ASSERT_NE(Out().find("battle: tutorial battle "), std::string::npos) << Out();
+  EXPECT_NE(Out().find("battle: led by the tutorial director"), std::string::npos) << Out();
+  EXPECT_EQ(line.rfind("battle: end: Victory", 0), 0u) << line << "\n" << Out() << Err();
+  for (const std::string& shot : shots_) std::cout << "picture " << shot << "\n";
+}
+
 // Three battles: the first played by mouse in every way the battle takes,
 // its result's Stats and Replay; the second and third surrendered at once.
 TEST_F(PersonPlaysTest, APersonPlaysThreeBattlesByMouseAndQuitsWithQ) {
+  StartServer();
   StartClient();
   ThroughConsentAndDownload();
   Wait(kBattleButton, 120);

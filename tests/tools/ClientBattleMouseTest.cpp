@@ -255,6 +255,19 @@ TEST_P(ClientBattlePointerTest, EveryBattleControlAnswersAFingerAndTheWindowsMou
          ui.Drag(at("^hand\\.[0-9]+\\.skill$"), at("^field\\.front$"));
        },
        [&] { return plays().skills == 1; }},
+      {"a building (the tower) unlocked and dragged onto the field",
+       [&] {
+         ui.Tap(at("^hand\\.[0-7]\\.empty$"));
+         ui.Step(10);
+         ui.Tap(at("^unlock\\.[0-9]+\\.building$"));
+         ui.Step(2);
+         ui.Tap(at("UnlockBoard/.*BtnUnlock$"));
+         ui.Step(10);
+         ui.Tap(at("UnlockBoard/BtnClose$"));
+         ASSERT_TRUE(ui.StepUntil([&] { return LayoutMatch(e, "^hand\\.[0-9]+\\.building$").has_value(); }, 1200));
+         ui.Drag(at("^hand\\.[0-9]+\\.building$"), at("^field\\.own2$"));
+       },
+       [&] { return plays().buildings == 1; }},
       // The next tier asks for cards unlocked first: more of them, by taps.
       {"the hall's upgrade",
        [&] {
@@ -273,7 +286,13 @@ TEST_P(ClientBattlePointerTest, EveryBattleControlAnswersAFingerAndTheWindowsMou
          ui.Tap(at("^hand\\.upgrade$"));
        },
        [&] { return plays().upgrades == 1; }},
-      {"a pinch zooms the field", [&] { pinch_in(at("^field\\.own$")); },
+      {"a pinch zooms the field",
+       [&] {
+         pinch_in(at("^field\\.own$"));
+         // The view eases back to its rest zoom as soon as the fingers
+         // lift: the picture is of the frame they have moved in.
+         if (GetParam() == Pointer::Mouse) ui.Screenshot("client_battle_wheel_zoom");
+       },
        [&] { return screen.zoom->zoom() > screen.zoom->zoom_default + 0.2f; }},
       // One finger scrolls a 1v1 only while the zoom is held (a replay's
       // option): held here, the view zoomed in stays to be scrolled.
