@@ -143,6 +143,37 @@ TEST_F(SampleStoreTest, AFailureInsideTheTransactionLeavesTheClaimWholeOrAbsent)
   EXPECT_EQ(Gold(*Call(*restarted, MessageID::Login)), "2600");
 }
 
+// The shop's ledger is kept: a receipt the store delivers again after a
+// restart grants nothing twice; a bought daily slot stays sold out; a
+// quest's reported progress and a spent renewal stay.
+TEST_F(SampleStoreTest, ARestartKeepsTheShopsLedgerItsDailySlotsAndTheQuestSlots) {
+  const nlohmann::json purchase = {{"productId", "sample.ruby.small"}};
+  const nlohmann::json payload = {{"json", purchase.dump()}, {"signature", "signed"}};
+  const std::string receipt = nlohmann::json{{"TransactionID", "order-1"}, {"Payload", payload.dump()}}.dump();
+  auto buy = [&](SampleAnswers& answers) {
+    return Call(answers, MessageID::Shop_Purchase, "platform", std::string("google"), "purchase_key",
+                std::string("sample.ruby.small"), "receipt", receipt);
+  };
+  std::map<std::string, std::string> kept;
+  {
+    SampleStore store(file, false);
+    auto answers = Run(store);
+    ASSERT_TRUE(buy(*answers)->succeeded());
+    ASSERT_TRUE(Call(*answers, MessageID::Shop_DailyCard_BuySpecial, "slot_id", 2)->succeeded());
+    ASSERT_TRUE(Call(*answers, MessageID::Quest_Update, "slot_id", 1, "progress", 2)->succeeded());
+    ASSERT_TRUE(Call(*answers, MessageID::Quest_RenewNow, "slot_id", 3, "ref_id", 302, "seq", 12, "pay_type", 0)->succeeded());
+    kept = answers->Snapshot();
+  }
+  SampleStore store(file, false);
+  auto answers = Run(store);
+  EXPECT_EQ(answers->Snapshot(), kept);
+  ASSERT_TRUE(buy(*answers)->succeeded());
+  EXPECT_EQ(answers->Snapshot(), kept) << "the delivered-again receipt granted nothing";
+  EXPECT_EQ(Call(*answers, MessageID::Shop_DailyCard_BuySpecial, "slot_id", 2)->error_code(), Error::ALREADY_COMPLETED);
+  EXPECT_EQ(Call(*answers, MessageID::Quest_RenewNow, "slot_id", 3, "ref_id", 303, "seq", 12, "pay_type", 0)->error_code(),
+            Error::NOT_YET);
+}
+
 // Each device's account, with what its calls changed, comes back after a
 // restart under the same id, apart from the other's.
 TEST_F(SampleStoreTest, ARestartKeepsEachAccountApart) {

@@ -12,6 +12,7 @@
 #include "net/http/MsgPackMessage.h"
 #include "refdata/RefDataBundle.h"
 #include "tools/sample_server/SampleAnswers.h"
+#include "tools/sample_server/answers/player/SampleCards.h"
 #include "tools/sample_server/answers/shop/SampleShop.h"
 #include "userdata/shop/PremiumShopData.h"
 #include "userdata/shop/ShopPurchaseReply.h"
@@ -84,15 +85,13 @@ TEST(SampleShopTest, AFreeCrownStepIsClaimedOnceOnTheCurrentStep) {
   namespace fs = std::filesystem;
   const fs::path data = fs::temp_directory_path() / "sample_shop_crown";
   fs::remove_all(data);
-  fs::create_directories(data / "refdata");
-  fs::create_directories(data / "sample_server");
+  fs::create_directories(data);
   const fs::path real(PROJECT_DATA_DIR);
-  fs::copy_file(real / "sample_server" / "shop_level.json", data / "sample_server" / "shop_level.json");
-  fs::copy_file(real / "refdata" / "RefPurchaseInfo.json", data / "refdata" / "RefPurchaseInfo.json");
-  std::ofstream(data / "refdata" / "RefShop.json")
-      << R"({"c":["id","type","amount","price","param1"],"r":[[111,4,0,0,0],[121,3,0,2.99,0],[131,4,0,0,0]]})";
-  nlohmann::ordered_json game = {{"c", {"gold"}}, {"r", {{"0"}}}};
-  SampleShop shop(data, game);
+  for (const char* folder : {"refdata", "sample_server"}) fs::copy(real / folder, data / folder, fs::copy_options::recursive);
+  std::ofstream(data / "refdata" / "RefShop.json", std::ios::trunc)
+      << R"({"c":["id","type","amount","price_type","price","param1"],"r":[[111,4,0,0,0,0],[121,3,0,1,2.99,0],[131,4,0,0,0,0]]})";
+  SampleCards cards(data);
+  SampleShop shop(data, cards);
   auto claim = [&shop](int32_t id) {
     MsgPackMessage request;
     request.put("product_id", MsgPackValue(id));

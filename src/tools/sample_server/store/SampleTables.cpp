@@ -1,5 +1,6 @@
 #include "tools/sample_server/store/SampleTables.h"
 
+#include <chrono>
 #include <fstream>
 #include <stdexcept>
 
@@ -47,6 +48,11 @@ json* FindRow(json& table, std::initializer_list<std::pair<const char*, int64_t>
     if (all) return &row;
   }
   return nullptr;
+}
+
+int64_t NowMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
 json OneRow(const json& table, const json& row) { return {{"c", table.at("c")}, {"r", json::array({row})}}; }

@@ -26,6 +26,8 @@ const nlohmann::ordered_json& Checked(const nlohmann::ordered_json& table, const
 // null when none.
 nlohmann::ordered_json* FindRow(nlohmann::ordered_json& table,
                                 std::initializer_list<std::pair<const char*, int64_t>> match);
+// The time now as Unix milliseconds, the clock of the stored due times.
+int64_t NowMs();
 // A table of `table`'s columns holding `row` alone (a reply's sync of one row).
 nlohmann::ordered_json OneRow(const nlohmann::ordered_json& table, const nlohmann::ordered_json& row);
 

@@ -47,7 +47,7 @@ json Reseeded(json state, int64_t user_id, const std::string& name) {
 
 }  // namespace
 
-const char* const SamplePlayer::kParts[] = {"cards", "mail", "quests", "settings", "wardrobe", "skills", nullptr};
+const char* const SamplePlayer::kParts[] = {"cards", "mail", "quests", "settings", "wardrobe", "skills", "shop", nullptr};
 
 SamplePlayer::SamplePlayer(const std::filesystem::path& data_folder, int64_t user_id, const std::string& name)
     : data_(data_folder), user_id_(user_id) {
@@ -61,7 +61,7 @@ SamplePlayer::SamplePlayer(const std::filesystem::path& data_folder, int64_t use
     quests->Restore(owned);
   }
   account = std::make_unique<SampleAccount>(cards->game_table());
-  shop = std::make_unique<SampleShop>(data_, cards->game_table());
+  shop = std::make_unique<SampleShop>(data_, *cards);
   roulette = std::make_unique<SampleRoulette>(data_, cards->game_table());
   trophies = std::make_unique<SampleTrophies>(data_);
   settings = std::make_unique<SampleSettings>(*mail, cards->game_table());
@@ -101,6 +101,7 @@ json SamplePlayer::Part(const std::string& part) const {
   if (part == "settings") return settings->State();
   if (part == "wardrobe") return wardrobe->State();
   if (part == "skills") return skills->State();
+  if (part == "shop") return shop->State();
   throw std::runtime_error("sample server: a player has no part " + part);
 }
 
@@ -117,6 +118,8 @@ void SamplePlayer::RestorePart(const std::string& part, const json& state) {
     wardrobe->Restore(state);
   } else if (part == "skills") {
     skills->Restore(state);
+  } else if (part == "shop") {
+    shop->Restore(state);
   } else {
     throw std::runtime_error("sample server: a player has no part " + part);
   }

@@ -58,7 +58,7 @@ class SamplePlayer {
   int32_t castle_level() const;
 
   // The player's kept parts ("cards", "mail", "quests", "settings",
-  // "wardrobe", "skills"), and back; a
+  // "wardrobe", "skills", "shop"), and back; a
   // malformed part throws and changes nothing.
   nlohmann::ordered_json Part(const std::string& part) const;
   void RestorePart(const std::string& part, const nlohmann::ordered_json& state);

@@ -1,7 +1,6 @@
 // The quest slots: starting, progress reports, renewals, and the daily
 // battle quests the client judges.
 #include <algorithm>
-#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -20,6 +19,7 @@ using json = nlohmann::ordered_json;
 using SampleTables::Col;
 using SampleTables::FindRow;
 using SampleTables::OneRow;
+using SampleTables::NowMs;
 using SampleTables::Whole;
 using Error = NetConst::ErrorCode;
 
@@ -53,11 +53,6 @@ json QuestSync(const json& table, const json& rows) {
 }
 
 }  // namespace
-
-int64_t SampleQuests::NowMs() {
-  using namespace std::chrono;
-  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
 
 json SampleQuests::RenewTable(int64_t now_ms) const {
   json table = state_.at("/quest").at("/renew").at("");

@@ -63,7 +63,7 @@ void SampleQuests::AddToLogin(json& user) const {
   for (const auto& [path, node] : state_.items()) {
     if (path.starts_with('/')) user[path] = node;
   }
-  user["/quest"]["/renew"][""] = RenewTable(NowMs());
+  user["/quest"]["/renew"][""] = RenewTable(SampleTables::NowMs());
 }
 
 std::shared_ptr<MsgPackMessage> SampleQuests::Answer(int32_t message_id, const MsgPackMessage& request) {

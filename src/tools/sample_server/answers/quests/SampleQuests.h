@@ -66,7 +66,6 @@ class SampleQuests {
   void PutQuest(nlohmann::ordered_json& row, int64_t ref_id, int64_t seq);
   // The free-renewal row as of now: a spent renewal is back once due.
   nlohmann::ordered_json RenewTable(int64_t now_ms) const;
-  static int64_t NowMs();
   // The state's key of when a spent free renewal is back (Unix ms).
   static constexpr const char* kRenewDue = "free_renew_due_ms";
 

@@ -6,6 +6,7 @@
 
 #include "net/http/MessageID.h"
 #include "net/http/MsgPackMessage.h"
+#include "tools/sample_server/answers/player/SampleCards.h"
 #include "tools/sample_server/net/ReplyJson.h"
 #include "tools/sample_server/store/SampleTables.h"
 #include "foundation/msgpack/MsgPackValue.h"
@@ -54,7 +55,8 @@ const json& LevelRow(const json& levels, int32_t level) {
 
 }  // namespace
 
-SampleShop::SampleShop(const std::filesystem::path& data_folder, json& game_table) : game_(game_table) {
+SampleShop::SampleShop(const std::filesystem::path& data_folder, SampleCards& cards)
+    : cards_(cards), game_(cards.game_table()) {
   // A game table without a wallet of rubies starts with an empty one.
   for (const char* column : {"cash_system", "cash_bought"}) {
     bool present = false;
@@ -83,11 +85,54 @@ SampleShop::SampleShop(const std::filesystem::path& data_folder, json& game_tabl
   const size_t s_amount = Col(shop, "amount");
   const size_t s_price = Col(shop, "price");
   const size_t s_param1 = Col(shop, "param1");
+  const size_t s_price_type = Col(shop, "price_type");
   for (const json& row : shop.at("r")) {
     shop_[row[s_id].get<int32_t>()] = ShopRow{row[s_type].get<int32_t>(), Whole(row[s_amount]),
-                                              row[s_price].get<double>(),
+                                              row[s_price].get<double>(), static_cast<int32_t>(Whole(row[s_price_type])),
                                               static_cast<int32_t>(row[s_param1].get<double>()) + 1};
   }
+  ReadCardPrices(data_folder);
+  daily_ = Read(data_folder / "sample_server" / "login.json").at("sync_data").at("/user").at("/shop").at("/dailycard");
+  const json leagues = Read(data_folder / "refdata" / "RefLeaguePackage.json");
+  for (const json& row : leagues.at("r")) {
+    constexpr int64_t kMinuteMs = 60'000;
+    league_rules_[static_cast<int32_t>(Whole(row.at(Col(leagues, "league_ref_id"))))] =
+        LeaguePackage{Whole(row.at(Col(leagues, "period_min"))) * kMinuteMs,
+                      static_cast<int32_t>(Whole(row.at(Col(leagues, "purchase_limit")))),
+                      Whole(row.at(Col(leagues, "cooltime_min"))) * kMinuteMs};
+  }
+  league_packages_ = {{"c", {"league_ref_id", "purchase_count", "first_begin_ms", "begin_ms", "end_ms", "cool_ms"}},
+                      {"r", json::array()}};
+}
+
+json SampleShop::State() const {
+  return {{"ledger", ledger_},         {"bonus_used", bonus_used_}, {"level", level_},
+          {"exp", exp_},               {"crown_step", crown_step_}, {"daily_cards", daily_},
+          {"league_packages", league_packages_}};
+}
+
+void SampleShop::Restore(const json& state) {
+  const auto ledger = state.at("ledger").get<std::set<std::string>>();
+  const auto bonus_used = state.at("bonus_used").get<std::set<int32_t>>();
+  const auto level = state.at("level").get<int32_t>();
+  const auto exp = state.at("exp").get<int32_t>();
+  const auto crown_step = state.at("crown_step").get<int32_t>();
+  const json& daily = state.at("daily_cards");
+  SampleTables::Checked(daily.at(""), "daily card renewal");
+  const json& slots = SampleTables::Checked(daily.at("/slot").at(""), "daily card slots");
+  for (const char* column : {"slot_id", "rarity", "card_ref_id", "amount", "sold_out"}) Col(slots, column);
+  const json& packages = SampleTables::Checked(state.at("league_packages"), "league packages");
+  for (const char* column : {"league_ref_id", "purchase_count", "first_begin_ms", "begin_ms", "end_ms", "cool_ms"}) {
+    Col(packages, column);
+  }
+  if (level < 1 || exp < 0) throw std::runtime_error("sample server: the shop's level or experience is below its least");
+  ledger_ = ledger;
+  bonus_used_ = bonus_used;
+  level_ = level;
+  exp_ = exp;
+  crown_step_ = crown_step;
+  daily_ = daily;
+  league_packages_ = packages;
 }
 
 std::shared_ptr<MsgPackMessage> SampleShop::Answer(int32_t message_id, const MsgPackMessage& request) {
@@ -96,6 +141,11 @@ std::shared_ptr<MsgPackMessage> SampleShop::Answer(int32_t message_id, const Msg
     case MessageID::Shop_Purchase: return Purchase(request);
     case MessageID::Shop_Buy: return BuyGold(request);
     case MessageID::CrownPackageFree: return ClaimFreeCrown(request);
+    case MessageID::Shop_Buy_Count: return BuyMissingGold(request);
+    case MessageID::Shop_DailyCard_BuyNormal: return BuyCardPacks(request);
+    case MessageID::Shop_DailyCard_BuySpecial: return BuySpecialSlot(request);
+    case MessageID::LeaguePackage_Activate: return OfferLeaguePackageAgain(request);
+    case MessageID::SeasonPackageFree: return ClaimFreeSeasonPackage(request);
     default: return nullptr;
   }
 }
@@ -111,7 +161,12 @@ std::shared_ptr<MsgPackMessage> SampleShop::GameSync() const {
   return ReplyJson::Pack(reply);
 }
 
-void SampleShop::AddToLogin(json& login) const { login["sync_data"]["/user"]["/shop"][""] = ShopTable(); }
+void SampleShop::AddToLogin(json& login) const {
+  json& user = login["sync_data"]["/user"];
+  user["/shop"][""] = ShopTable();
+  user["/shop"]["/dailycard"] = daily_;
+  if (!league_packages_.at("r").empty()) user["/league"]["/package"][""] = LeaguePackageTable(SampleTables::NowMs());
+}
 
 json SampleShop::ShopTable() const {
   const json& levels = shop_level_.at("levels");

@@ -12,6 +12,16 @@
 // discounts the level and the new-card offers give, comes with the login and
 // with every grant. A free crown step (a shop row of type 4) is claimed
 // once, on the step the crown stands on; the crown then moves to the next.
+//
+// The daily card shop (SampleShopCards.cpp): a card's packs bought at its
+// rarity's price, and the day's special slots bought once each, both at
+// the discounts the shop record shows, paid in gold or rubies and granted
+// as copies; missing gold bought for rubies at the gold rows' rate.
+// League packages (SampleShopPackages.cpp) are offered again once their
+// sale window and cool-down are over, up to their purchase limit; the
+// sample's shop sells no season package, so a free one is refused as a
+// product of no free season package. What the shop keeps (the ledger, its level, the crown step, the
+// day's slots, the league packages) is one stored part.
 
 #include <cstdint>
 #include <filesystem>
@@ -23,21 +33,28 @@
 #include <nlohmann/json.hpp>
 
 class MsgPackMessage;
+class SampleCards;
 
 class SampleShop {
  public:
   static constexpr int32_t kRefused = 3;
 
-  // `game_table`: the login's game table, shared with the card calls.
-  SampleShop(const std::filesystem::path& data_folder, nlohmann::ordered_json& game_table);
+  // `cards`: the player's cards and game row (the wallet), shared with the
+  // card calls.
+  SampleShop(const std::filesystem::path& data_folder, SampleCards& cards);
   // The reply to a shop call; none for any other message id.
   std::shared_ptr<MsgPackMessage> Answer(int32_t message_id, const MsgPackMessage& request);
 
   // Transactions granted so far.
   size_t granted() const { return ledger_.size(); }
-  // Puts the shop record into a login reply.
+  // Puts the shop record, the daily cards and the league packages into a
+  // login reply.
   void AddToLogin(nlohmann::ordered_json& login) const;
   int32_t shop_level() const { return level_; }
+  // What the shop keeps, and back; a malformed state throws and changes
+  // nothing.
+  nlohmann::ordered_json State() const;
+  void Restore(const nlohmann::ordered_json& state);
 
  private:
   struct Product {
@@ -48,18 +65,50 @@ class SampleShop {
     int32_t type = 0;
     int64_t amount = 0;
     double price = 0;
+    int32_t price_type = 0;
     int32_t bonus_factor = 1;  // the first purchase's multiplier
+  };
+  // A rarity's daily card prices: a pack of `pack_size` copies at `amount`
+  // each, and a special slot's copies at `special_amount` each.
+  struct CardPrice {
+    int32_t type = 0;
+    int64_t amount = 0;
+    int64_t pack_size = 0;
+    int32_t special_type = 0;
+    int64_t special_amount = 0;
+  };
+  struct LeaguePackage {
+    int64_t period_ms = 0;
+    int32_t purchase_limit = 0;
+    int64_t cool_ms = 0;
   };
   std::shared_ptr<MsgPackMessage> PreCheck(const MsgPackMessage& request) const;
   std::shared_ptr<MsgPackMessage> Purchase(const MsgPackMessage& request);
   std::shared_ptr<MsgPackMessage> BuyGold(const MsgPackMessage& request);
   std::shared_ptr<MsgPackMessage> ClaimFreeCrown(const MsgPackMessage& request);
+  std::shared_ptr<MsgPackMessage> BuyMissingGold(const MsgPackMessage& request);
+  std::shared_ptr<MsgPackMessage> BuyCardPacks(const MsgPackMessage& request);
+  std::shared_ptr<MsgPackMessage> BuySpecialSlot(const MsgPackMessage& request);
+  std::shared_ptr<MsgPackMessage> OfferLeaguePackageAgain(const MsgPackMessage& request);
+  std::shared_ptr<MsgPackMessage> ClaimFreeSeasonPackage(const MsgPackMessage& request);
   std::shared_ptr<MsgPackMessage> GameSync() const;
   void AddCash(int64_t rubies);
+  // Takes `price` of payment `type` (gold 10, rubies 30: free ones first)
+  // from the wallet; the refusal when it falls short or the type is none of
+  // them.
+  std::shared_ptr<MsgPackMessage> Spend(int32_t type, int64_t price);
+  // The factor a discount of the shop record leaves of a price (1 less its
+  // rate for the payment type); 1 without the discount.
+  float DiscountFactor(int32_t discount_id, int32_t payment_type, int32_t target = 0) const;
   // The shop record's table; experience earned by a grant, which may raise the level.
   nlohmann::ordered_json ShopTable() const;
   void EarnShopExp();
+  void ReadCardPrices(const std::filesystem::path& data_folder);
+  // The league packages' table as the client reads it: the windows' times
+  // as what remains of them at `now_ms`.
+  nlohmann::ordered_json LeaguePackageTable(int64_t now_ms) const;
 
+  SampleCards& cards_;
   nlohmann::ordered_json& game_;
   std::map<std::string, Product> products_;  // google store products by key
   std::map<int32_t, ShopRow> shop_;
@@ -69,4 +118,11 @@ class SampleShop {
   int32_t level_ = 1;
   int32_t exp_ = 0;
   int32_t crown_step_ = 1;  // the crown step on sale
+  std::map<int32_t, int32_t> rarity_of_;         // card -> rarity
+  std::map<int32_t, CardPrice> card_prices_;     // rarity -> prices
+  nlohmann::ordered_json daily_;                 // the day's card shop: its renewal row and slots
+  std::map<int32_t, LeaguePackage> league_rules_;  // league -> window, limit, cool-down
+  // The player's league packages: league, purchases, and the first and
+  // current window's times as Unix milliseconds.
+  nlohmann::ordered_json league_packages_;
 };
