@@ -1,6 +1,7 @@
 // The sample server's quest slots: a quest runs from the progress the
 // client reports to its claim, and a new one starts in the idle slot; a
-// renewal replaces a quest for a free renewal or a video; the daily battle
+// renewal replaces a quest for a free renewal or a video, within the
+// videos' interval and daily limit; the daily battle
 // quests the client judged done are accomplished and then pay once. Every
 // refusal carries the code a game server gives, and a refused report keeps
 // nothing.
@@ -95,7 +96,7 @@ TEST_F(SampleQuestSlotsTest, StartsAndReportsTheSlotsCannotTakeAreRefusedAndKeep
   EXPECT_TRUE(empty->succeeded()) << "an empty report is a report of nothing";
 }
 
-TEST_F(SampleQuestSlotsTest, ARenewalSpendsTheFreeOneThenWaitsADayWhileAVideoPaysForTheNext) {
+TEST_F(SampleQuestSlotsTest, ARenewalSpendsTheFreeOneThenWaitsADayWhileVideosPayWithinTheirIntervalAndDailyLimit) {
   auto free = Call(answers, MessageID::Quest_RenewNow, "slot_id", 1, "ref_id", 102, "seq", 12, "pay_type", 0);
   ASSERT_TRUE(free->succeeded()) << free->error_message().value_or("");
   EXPECT_EQ(Cell(Table(*free, "/user/quest"), "ref_id"), 102);
@@ -111,6 +112,20 @@ TEST_F(SampleQuestSlotsTest, ARenewalSpendsTheFreeOneThenWaitsADayWhileAVideoPay
   EXPECT_EQ(Slot(1).at(kRefId), 102) << "the refused renewal kept the quest";
   auto video = Call(answers, MessageID::Quest_RenewNow, "slot_id", 1, "ref_id", 103, "seq", 12, "pay_type", 1);
   ASSERT_TRUE(video->succeeded());
+  EXPECT_EQ(Slot(1).at(kRefId), 103);
+  // The video record of quest renewals (kind 4): an hour to the next, one
+  // of the day's three watched.
+  const auto ad = Table(*video, "/user/ad");
+  EXPECT_EQ(Cell(ad, "ad_reward_type"), 4);
+  EXPECT_GT(Cell(ad, "ad_reward_type_tick").get<int64_t>(), 59 * 60'000);
+  EXPECT_EQ(Cell(ad, "param1"), 1);
+  EXPECT_EQ(Call(answers, MessageID::Quest_RenewNow, "slot_id", 1, "ref_id", 102, "seq", 12, "pay_type", 1)->error_code(),
+            Error::NOT_YET);
+  nlohmann::ordered_json quests = nlohmann::ordered_json::parse(answers.Snapshot().at("quests"));
+  quests["renew_video"] = {{"next_ms", 0}, {"day", quests["renew_video"]["day"]}, {"views", 3}};
+  answers.Restore({{"quests", quests.dump()}});
+  EXPECT_EQ(Call(answers, MessageID::Quest_RenewNow, "slot_id", 1, "ref_id", 102, "seq", 12, "pay_type", 1)->error_code(),
+            Error::REACH_TO_LIMIT);
   EXPECT_EQ(Slot(1).at(kRefId), 103);
   EXPECT_EQ(Call(answers, MessageID::Quest_RenewNow, "slot_id", 1, "ref_id", 102, "seq", 12, "pay_type", 7)->error_code(),
             Error::INVALID_PARAM);

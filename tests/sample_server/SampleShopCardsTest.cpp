@@ -2,7 +2,8 @@
 // card's packs and the day's special slots are paid at the price the shop
 // record's discounts leave and granted as copies, a slot once; missing gold
 // costs the rubies of the gold rows' rate; a league package is offered again
-// once its window and cool-down are over. A refusal changes nothing.
+// once its window and cool-down are over; a purchase mailbox slot is taken
+// for a product, numbered and received once. A refusal changes nothing.
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,30 @@ TEST_F(SampleShopCardsTest, ALeaguePackageIsOfferedAgainOnceItsWindowAndCoolDown
   EXPECT_EQ(Call(answers, MessageID::LeaguePackage_Activate, "ref_id", 4)->error_code(), Error::INVALID_CONDITION)
       << "a package never offered";
   EXPECT_EQ(Table(*Call(answers, MessageID::Login), "/user/league/package").at("r").size(), 1u);
+}
+
+TEST_F(SampleShopCardsTest, APurchaseSlotIsTakenForAProductNumberedAndReceivedOnce) {
+  const std::string key = "sample.ruby.small";
+  auto taken = Call(answers, MessageID::Shop_Purchase_Recv_AcquireSlot, "data", key);
+  ASSERT_TRUE(taken->succeeded()) << taken->error_message().value_or("");
+  auto slot = Table(*taken, "/user/purchase/recv");
+  EXPECT_EQ(Cell(slot, "slot_id"), 1);
+  EXPECT_EQ(Cell(slot, "purchase_key"), key);
+  EXPECT_EQ(Cell(slot, "recv"), false);
+  slot = Table(*Call(answers, MessageID::Shop_Purchase_Recv_SetSeq, "slot_id", 1, "seq", 7), "/user/purchase/recv");
+  EXPECT_EQ(Cell(slot, "client_seq"), 7);
+  slot = Table(*Call(answers, MessageID::Shop_Purchase_Recv, "slot_id", 1), "/user/purchase/recv");
+  EXPECT_EQ(Cell(slot, "recv"), true);
+  EXPECT_EQ(Cell(slot, "callback"), true);
+  EXPECT_EQ(Cell(Table(*Call(answers, MessageID::Login), "/user/purchase/recv"), "recv"), true) << "the login reports it";
+
+  EXPECT_EQ(Call(answers, MessageID::Shop_Purchase_Recv, "slot_id", 1)->error_code(), Error::ALREADY_COMPLETED);
+  EXPECT_EQ(Call(answers, MessageID::Shop_Purchase_Recv_SetSeq, "slot_id", 1, "seq", 8)->error_code(), Error::ALREADY_COMPLETED);
+  EXPECT_EQ(Call(answers, MessageID::Shop_Purchase_Recv, "slot_id", 9)->error_code(), Error::INVALID_PARAM);
+  EXPECT_EQ(Call(answers, MessageID::Shop_Purchase_Recv_AcquireSlot, "data", std::string("no.such.product"))->error_code(), 3);
+  // Twenty slots may wait; the next is refused until one is received.
+  for (int i = 0; i < 20; ++i) ASSERT_TRUE(Call(answers, MessageID::Shop_Purchase_Recv_AcquireSlot, "data", key)->succeeded()) << i;
+  EXPECT_EQ(Call(answers, MessageID::Shop_Purchase_Recv_AcquireSlot, "data", key)->error_code(), Error::REACH_TO_LIMIT);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "refdata/RefDataBundle.h"
 #include "refdata/RefDataPacker.h"
 #include "tools/sample_server/net/ReplyJson.h"
+#include "tools/sample_server/answers/SampleNotOffered.h"
 #include "tools/sample_server/answers/player/SampleAccount.h"
 #include "tools/sample_server/answers/player/SamplePlayer.h"
 #include "tools/sample_server/answers/player/SampleRewards.h"
@@ -518,6 +519,7 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& reque
   if (std::shared_ptr<MsgPackMessage> log = Matches(id, request, player)) return log;
   if (std::shared_ptr<MsgPackMessage> replays = replays_->Answer(id, request)) return replays;
   if (std::shared_ptr<MsgPackMessage> trophies = player.trophies->Answer(id, request)) return trophies;
+  if (std::shared_ptr<MsgPackMessage> refused = SampleNotOffered::Answer(id, request)) return refused;
   switch (request.getLong(NetConst::Message_ID)) {
     case MessageID::CheckLicense:
       return FromFile("consent_" + consent_ + ".json");

@@ -33,7 +33,10 @@ constexpr int64_t kBattleReady = 20;
 constexpr int64_t kPayFree = 0;
 constexpr int64_t kPayVideo = 1;
 // A spent free renewal comes back a day later.
-constexpr int64_t kFreeRenewRefillMs = 24LL * 3600 * 1000;
+constexpr int64_t kDayMs = 24LL * 3600 * 1000;
+constexpr int64_t kFreeRenewRefillMs = kDayMs;
+// The video record's kind of quest renewals.
+constexpr int32_t kVideoQuestRenew = 4;
 
 const MsgPackArray* List(const MsgPackMessage& request, const char* key) {
   const MsgPackValue* value = request.get(key);
@@ -63,6 +66,13 @@ json SampleQuests::RenewTable(int64_t now_ms) const {
   if (Whole(row.at(count)) == 0 && due > 0 && due <= now_ms) row.at(count) = 1;
   row.at(tick) = Whole(row.at(count)) == 0 ? std::max<int64_t>(due - now_ms, 0) : 0;
   return table;
+}
+
+json SampleQuests::VideoTable(int64_t now_ms) const {
+  const json& video = state_.at(kRenewVideo);
+  const int64_t views = video.at("day").get<int64_t>() == now_ms / kDayMs ? video.at("views").get<int64_t>() : 0;
+  return {{"c", {"ad_reward_type", "ad_reward_type_tick", "param1"}},
+          {"r", {{kVideoQuestRenew, std::max<int64_t>(video.at("next_ms").get<int64_t>() - now_ms, 0), views}}}};
 }
 
 json* SampleQuests::SlotFor(int64_t slot_id, int64_t ref_id, std::shared_ptr<MsgPackMessage>& refusal) {
@@ -160,6 +170,17 @@ std::shared_ptr<MsgPackMessage> SampleQuests::RenewQuest(const MsgPackMessage& r
   const int64_t now = NowMs();
   json renew = RenewTable(now);
   const size_t count = Col(renew, "free_count");
+  if (pay == kPayVideo) {
+    json video = state_.contains(kRenewVideo) ? state_.at(kRenewVideo) : json{{"next_ms", 0}, {"day", 0}, {"views", 0}};
+    if (video.at("day").get<int64_t>() != now / kDayMs) video = {{"next_ms", video.at("next_ms")}, {"day", now / kDayMs}, {"views", 0}};
+    if (video.at("views").get<int64_t>() >= video_daily_limit_) return ReplyJson::Refusal(Error::REACH_TO_LIMIT, "no renewal video left today");
+    if (video.at("next_ms").get<int64_t>() > now) return ReplyJson::Refusal(Error::NOT_YET, "the next renewal video is not due");
+    video["views"] = video.at("views").get<int64_t>() + 1;
+    video["next_ms"] = now + video_interval_ms_;
+    state_[kRenewVideo] = video;
+    // A key added to the state moved its rows.
+    row = FindRow(state_.at("/quest").at(""), {{"slot_id", request.getLong("slot_id")}});
+  }
   if (pay == kPayFree) {
     json& free = renew.at("r").at(0).at(count);
     if (Whole(free) == 0) return ReplyJson::Refusal(Error::NOT_YET, "no free renewal left");
@@ -174,6 +195,7 @@ std::shared_ptr<MsgPackMessage> SampleQuests::RenewQuest(const MsgPackMessage& r
   PutQuest(*row, request.getLong("ref_id"), request.getLong("seq"));
   json reply = QuestSync(state_.at("/quest").at(""), json::array({*row}));
   reply["sync_data"]["/user"]["/quest"]["/renew"][""] = renew;
+  if (pay == kPayVideo) reply["sync_data"]["/user"]["/ad"][""] = VideoTable(now);
   return ReplyJson::Pack(reply);
 }
 

@@ -37,6 +37,13 @@ SampleQuests::SampleQuests(const std::filesystem::path& data_folder, json& game_
   for (const json& row : quests.at("r")) {
     goals_[Whole(row[id])] = Goal{Whole(row[goal]), static_cast<int32_t>(Whole(row[type])), Whole(row[value])};
   }
+  const json config = SampleTables::Read(data_folder / "refdata" / "RefCommonConfig.json");
+  for (const json& row : config.at("r")) {
+    const json& name = row.at(Col(config, "name"));
+    const auto value = static_cast<int64_t>(row.at(Col(config, "value")).get<double>());
+    if (name == "ad_quest_renew_view_interval_min") video_interval_ms_ = value * 60'000;
+    if (name == "ad_quest_renew_view_count_daily_limit") video_daily_limit_ = value;
+  }
 }
 
 void SampleQuests::Restore(const json& state) {
@@ -55,6 +62,14 @@ void SampleQuests::Restore(const json& state) {
   if (read.contains(kRenewDue) && !read.at(kRenewDue).is_number_integer()) {
     throw std::runtime_error("sample server: the free renewal's due time is not a number");
   }
+  if (read.contains(kRenewVideo)) {
+    const json& video = read.at(kRenewVideo);
+    for (const char* key : {"next_ms", "day", "views"}) {
+      if (!video.is_object() || !video.contains(key) || !video.at(key).is_number_integer()) {
+        throw std::runtime_error("sample server: the renewal videos' record lacks its " + std::string(key));
+      }
+    }
+  }
   state_ = std::move(read);
 }
 
@@ -64,6 +79,7 @@ void SampleQuests::AddToLogin(json& user) const {
     if (path.starts_with('/')) user[path] = node;
   }
   user["/quest"]["/renew"][""] = RenewTable(SampleTables::NowMs());
+  if (state_.contains(kRenewVideo)) user["/ad"][""] = VideoTable(SampleTables::NowMs());
 }
 
 std::shared_ptr<MsgPackMessage> SampleQuests::Answer(int32_t message_id, const MsgPackMessage& request) {

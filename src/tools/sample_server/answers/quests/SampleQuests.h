@@ -13,8 +13,10 @@
 // idle slot runs from no progress; the progress the client reports (one
 // slot, or many at once) is kept, so a claim pays once the reported
 // progress reached the goal; a quest replaced for a free renewal spends
-// one (refilled a day later; none left is refused NOT_YET) or, after a
-// video, nothing; the daily battle quests the client judged done are
+// one (refilled a day later; none left is refused NOT_YET) or a video,
+// which waits out the videos' interval (NOT_YET before it) and counts
+// against their daily limit (REACH_TO_LIMIT past it), as the video record
+// the reply syncs tells the client; the daily battle quests the client judged done are
 // accomplished. Each answer syncs the rows it changed. The next login
 // reports the rows as the calls left them. With the quest samples off the
 // player holds no quests: a start or a report succeeds and keeps nothing.
@@ -68,10 +70,17 @@ class SampleQuests {
   nlohmann::ordered_json RenewTable(int64_t now_ms) const;
   // The state's key of when a spent free renewal is back (Unix ms).
   static constexpr const char* kRenewDue = "free_renew_due_ms";
+  // The state's key of the renewal videos: when the next may be watched
+  // (Unix ms), and how many were watched on which day.
+  static constexpr const char* kRenewVideo = "renew_video";
+  // The video record of quest renewals ("/user/ad") as of `now_ms`.
+  nlohmann::ordered_json VideoTable(int64_t now_ms) const;
 
   nlohmann::ordered_json& game_;
   nlohmann::ordered_json state_;  // quests.json as the claims left it
   std::map<int64_t, Goal> goals_;  // RefQuest id -> goal and reward
   nlohmann::ordered_json seed_;    // quests.json, for a stored state older than a table
+  int64_t video_interval_ms_ = 0;  // between two renewal videos
+  int64_t video_daily_limit_ = 0;
   bool on_ = false;
 };

@@ -103,12 +103,13 @@ SampleShop::SampleShop(const std::filesystem::path& data_folder, SampleCards& ca
   }
   league_packages_ = {{"c", {"league_ref_id", "purchase_count", "first_begin_ms", "begin_ms", "end_ms", "cool_ms"}},
                       {"r", json::array()}};
+  purchase_slots_ = {{"c", {"slot_id", "purchase_key", "client_seq", "callback", "recv"}}, {"r", json::array()}};
 }
 
 json SampleShop::State() const {
   return {{"ledger", ledger_},         {"bonus_used", bonus_used_}, {"level", level_},
           {"exp", exp_},               {"crown_step", crown_step_}, {"daily_cards", daily_},
-          {"league_packages", league_packages_}};
+          {"league_packages", league_packages_}, {"purchase_slots", purchase_slots_}};
 }
 
 void SampleShop::Restore(const json& state) {
@@ -125,6 +126,8 @@ void SampleShop::Restore(const json& state) {
   for (const char* column : {"league_ref_id", "purchase_count", "first_begin_ms", "begin_ms", "end_ms", "cool_ms"}) {
     Col(packages, column);
   }
+  const json& purchase_slots = SampleTables::Checked(state.at("purchase_slots"), "purchase slots");
+  for (const char* column : {"slot_id", "purchase_key", "client_seq", "callback", "recv"}) Col(purchase_slots, column);
   if (level < 1 || exp < 0) throw std::runtime_error("sample server: the shop's level or experience is below its least");
   ledger_ = ledger;
   bonus_used_ = bonus_used;
@@ -133,6 +136,7 @@ void SampleShop::Restore(const json& state) {
   crown_step_ = crown_step;
   daily_ = daily;
   league_packages_ = packages;
+  purchase_slots_ = purchase_slots;
 }
 
 std::shared_ptr<MsgPackMessage> SampleShop::Answer(int32_t message_id, const MsgPackMessage& request) {
@@ -146,6 +150,9 @@ std::shared_ptr<MsgPackMessage> SampleShop::Answer(int32_t message_id, const Msg
     case MessageID::Shop_DailyCard_BuySpecial: return BuySpecialSlot(request);
     case MessageID::LeaguePackage_Activate: return OfferLeaguePackageAgain(request);
     case MessageID::SeasonPackageFree: return ClaimFreeSeasonPackage(request);
+    case MessageID::Shop_Purchase_Recv_AcquireSlot: return TakePurchaseSlot(request);
+    case MessageID::Shop_Purchase_Recv_SetSeq: return MarkPurchaseSlot(request, false);
+    case MessageID::Shop_Purchase_Recv: return MarkPurchaseSlot(request, true);
     default: return nullptr;
   }
 }
@@ -166,6 +173,7 @@ void SampleShop::AddToLogin(json& login) const {
   user["/shop"][""] = ShopTable();
   user["/shop"]["/dailycard"] = daily_;
   if (!league_packages_.at("r").empty()) user["/league"]["/package"][""] = LeaguePackageTable(SampleTables::NowMs());
+  if (!purchase_slots_.at("r").empty()) user["/purchase"]["/recv"][""] = purchase_slots_;
 }
 
 json SampleShop::ShopTable() const {

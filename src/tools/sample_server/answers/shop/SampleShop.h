@@ -20,8 +20,11 @@
 // League packages (SampleShopPackages.cpp) are offered again once their
 // sale window and cool-down are over, up to their purchase limit; the
 // sample's shop sells no season package, so a free one is refused as a
-// product of no free season package. What the shop keeps (the ledger, its level, the crown step, the
-// day's slots, the league packages) is one stored part.
+// product of no free season package. A store purchase may take a slot of
+// the purchase mailbox first (SamplePurchaseSlots.cpp), which the client
+// numbers and then marks received. What the shop keeps (the ledger, its level, the crown step, the
+// day's slots, the league packages, the purchase mailbox) is one stored
+// part.
 
 #include <cstdint>
 #include <filesystem>
@@ -91,6 +94,9 @@ class SampleShop {
   std::shared_ptr<MsgPackMessage> BuySpecialSlot(const MsgPackMessage& request);
   std::shared_ptr<MsgPackMessage> OfferLeaguePackageAgain(const MsgPackMessage& request);
   std::shared_ptr<MsgPackMessage> ClaimFreeSeasonPackage(const MsgPackMessage& request);
+  std::shared_ptr<MsgPackMessage> TakePurchaseSlot(const MsgPackMessage& request);
+  // A purchase slot numbered by the client (`receive` false) or received.
+  std::shared_ptr<MsgPackMessage> MarkPurchaseSlot(const MsgPackMessage& request, bool receive);
   std::shared_ptr<MsgPackMessage> GameSync() const;
   void AddCash(int64_t rubies);
   // Takes `price` of payment `type` (gold 10, rubies 30: free ones first)
@@ -125,4 +131,5 @@ class SampleShop {
   // The player's league packages: league, purchases, and the first and
   // current window's times as Unix milliseconds.
   nlohmann::ordered_json league_packages_;
+  nlohmann::ordered_json purchase_slots_;  // the purchase mailbox's rows
 };
