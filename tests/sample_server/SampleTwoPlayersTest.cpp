@@ -373,6 +373,26 @@ TEST_F(SampleTwoPlayersTest, InvitationsSentAgainAndAgainLeaveOneInTheMailbox) {
   EXPECT_EQ(invitations().size(), seeded + 1);
 }
 
+// A player in a guild founds no other and joins none: founding again and
+// again would add guilds without end, and a joining player would be listed
+// in two guilds, or twice in one.
+TEST_F(SampleTwoPlayersTest, APlayerInAGuildFoundsAndJoinsNoOther) {
+  auto guilds = [this] { return nlohmann::json::parse(answers.Snapshot().at("guilds")).at("guilds").dump(); };
+  ASSERT_TRUE(Call(bo, MessageID::Guild_Join_Req, {{"guild_id", MsgPackValue(int32_t{301})}})->succeeded());
+  const std::string joined = guilds();
+  for (int i = 0; i < 20; ++i) {
+    ASSERT_TRUE(Call(bo, MessageID::Guild_Create_CheckName, {{"name", MsgPackValue("Bo's " + std::to_string(i))}})
+                    ->succeeded());
+    EXPECT_EQ(Call(bo, MessageID::Guild_Create_Establish, {{"icon", MsgPackValue(int32_t{1})}})->error_code(), 18);
+    EXPECT_EQ(Call(bo, MessageID::Guild_Join_Req, {{"guild_id", MsgPackValue(int32_t{301})}})->error_code(), 18);
+  }
+  EXPECT_EQ(guilds(), joined);
+  // Out of it, Bo founds one.
+  ASSERT_TRUE(Call(bo, MessageID::Guild_Leave_Quit)->succeeded());
+  ASSERT_TRUE(Call(bo, MessageID::Guild_Create_CheckName, {{"name", MsgPackValue(std::string("Bo's own"))}})->succeeded());
+  EXPECT_TRUE(Call(bo, MessageID::Guild_Create_Establish, {{"icon", MsgPackValue(int32_t{1})}})->succeeded());
+}
+
 // The copies of card `ref_id` the player holds, by the login.
 int64_t Copies(const MsgPackMessage& login, int32_t ref_id) {
   const auto cards = Table(login, "/user/card");

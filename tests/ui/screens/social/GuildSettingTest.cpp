@@ -225,6 +225,8 @@ TEST_F(GuildSettingTest, LeastPointsStepWithinZeroAndTheCeiling) {
   EXPECT_EQ(Form().league_point(), 1500);
   EXPECT_TRUE(GuildScreenKit::IsGrey(Form().icon_btn_arrow[1]));
   EXPECT_EQ(Form().txt_condition_point->text(), "1500");
+  // Out of the first guild on the server too: a member founds no other.
+  GuildScreenKit::Client()->Guild_Leave_Quit([](auto r) { GuildScreenKit::ApplySync(r); });
   GuildDataManager_Client::instance().Quit_Guild();
   GuildScreenKit::MyStore()->LeaveGuild();
   answers->ClearOverrides();

@@ -266,6 +266,8 @@ json SampleGuilds::Search(const MsgPackMessage& request) const {
 }
 
 std::shared_ptr<MsgPackMessage> SampleGuilds::Join(const MsgPackMessage& request) {
+  // A player is a member of one guild at most, listed once.
+  if (GuildOfPlayer()) return ReplyJson::Refusal(kGuildClosed, "already in a guild");
   json* guild = FindMutable(request.getLong("guild_id"));
   if (guild == nullptr) return ReplyJson::Refusal(kGuildClosed, "no such guild");
   const int64_t type = Cell(guild->at("/setting").at(""), "recruitment_type").get<int64_t>();
@@ -308,6 +310,9 @@ std::shared_ptr<MsgPackMessage> SampleGuilds::CheckName(const MsgPackMessage& re
 }
 
 std::shared_ptr<MsgPackMessage> SampleGuilds::Establish(const MsgPackMessage& request) {
+  // A founder leaves no guild behind it: founding again and again would
+  // add guilds without end, each listing the founder.
+  if (GuildOfPlayer()) return ReplyJson::Refusal(kGuildClosed, "already in a guild");
   const int64_t id = next_id_++;
   json guild;
   guild[""] = {{"c", {"guild_id", "level", "name", "point", "icon", "background", "member_cur_count", "member_max_count"}},
