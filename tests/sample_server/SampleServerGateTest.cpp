@@ -1,7 +1,8 @@
 // The sample server under a client that opens connections and leaves them:
 // idle ones (plain or past the TLS handshake) never keep another request
 // waiting, and the gate's limits close what is silent too long, what drips a
-// request, and what comes beyond its connection cap.
+// request, what comes beyond its connection cap, a request that never ends
+// and a client that never reads its answer.
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -23,6 +24,8 @@
 #include <thread>
 #include <vector>
 
+#include "net/constants/NetConst.h"
+#include "net/http/MsgPackMessage.h"
 #include "tools/sample_server/net/SampleGameServer.h"
 
 namespace {
@@ -68,6 +71,27 @@ class RawConnection {
   // connection is closed.
   bool SendTls(const std::string& bytes) {
     return SSL_write(ssl_, bytes.data(), static_cast<int>(bytes.size())) == static_cast<int>(bytes.size());
+  }
+  // What the server sends over the TLS session until it closes it, or
+  // `limit` passes; `closed` tells which.
+  std::string ReadTls(std::chrono::milliseconds limit, bool& closed) {
+    const auto until = Clock::now() + limit;
+    std::string got;
+    char buffer[4096];
+    closed = false;
+    while (Clock::now() < until) {
+      if (SSL_pending(ssl_) == 0) {
+        pollfd p{fd_, POLLIN, 0};
+        if (::poll(&p, 1, 20) <= 0) continue;
+      }
+      const int n = SSL_read(ssl_, buffer, sizeof buffer);
+      if (n <= 0) {
+        closed = true;
+        break;
+      }
+      got.append(buffer, static_cast<size_t>(n));
+    }
+    return got;
   }
   // Whether the server closed the connection within `limit`, reading and
   // dropping what it sent before.
@@ -233,6 +257,93 @@ TEST_F(SampleServerGateTest, HeadersWithoutEndAreCutAtTheBoundOfARequest) {
 #endif
   EXPECT_EQ(Fetch(), 200);
   ::sigaction(SIGPIPE, &before_signal, nullptr);
+}
+
+// Clients that ask for the reference data and never read the answer: the
+// gate buffers a slice of it and closes each once it has stalled past the
+// idle limit; meanwhile another client is answered at once.
+TEST_F(SampleServerGateTest, ClientsThatNeverReadTheirAnswerAreClosedAndKeepNoOneWaiting) {
+  ConnectionGate::Limits limits;
+  limits.idle = 300ms;
+  Start(limits);
+  std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), &SSL_CTX_free);
+  std::vector<std::unique_ptr<RawConnection>> stalled;
+  for (int i = 0; i < 8; ++i) {
+    stalled.push_back(std::make_unique<RawConnection>(server->port()));
+    ASSERT_TRUE(stalled.back()->Handshake(context.get()));
+    ASSERT_TRUE(stalled.back()->SendTls("GET /refdata?name=all_in_one HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+  }
+  EXPECT_EQ(Fetch(), 200);
+  const auto until = Clock::now() + 20s;
+  while (server->gate()->closed_by_limits() < 8 && Clock::now() < until) std::this_thread::sleep_for(20ms);
+  EXPECT_GE(server->gate()->closed_by_limits(), 8);
+  EXPECT_EQ(Fetch(), 200);
+}
+
+// Requests no client sends: bytes that are no TLS, a TLS session carrying
+// no HTTP, a request line or a header line past the server's bound, a body
+// that is no call or nests without end. Each is refused (a status of 400 and
+// more, a refusal naming it, or the connection closed) within the limits,
+// and the server answers the next request.
+TEST_F(SampleServerGateTest, MalformedRequestsAreRefusedAndTheServerAnswersOn) {
+  ConnectionGate::Limits limits;
+  limits.idle = 1s;
+  limits.request = 2s;
+  Start(limits);
+  std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), &SSL_CTX_free);
+  const struct {
+    const char* name;
+    bool tls;
+    std::string bytes;
+  } raw[] = {
+      {"plain HTTP on the TLS port", false, "GET /cdn/config/android_1.0.0.json HTTP/1.1\r\nHost: x\r\n\r\n"},
+      {"no TLS greeting", false, std::string("\x16\x03\x01\x00\x05hello\x00\xff\xfe", 13)},
+      {"no HTTP in the session", true, std::string("\x00\x01\x02garbage\r\n\r\n", 14)},
+      {"a request line past the bound", true, "GET /" + std::string(64 * 1024, 'a') + " HTTP/1.1\r\nHost: x\r\n\r\n"},
+      {"a header line past the bound", true, "GET / HTTP/1.1\r\nX-Long: " + std::string(64 * 1024, 'a') + "\r\n\r\n"},
+      {"a length that is no number", true, "POST /game HTTP/1.1\r\nHost: x\r\nContent-Length: -12abc\r\n\r\nxx"},
+  };
+  for (const auto& c : raw) {
+    SCOPED_TRACE(c.name);
+    RawConnection connection(server->port());
+    ASSERT_TRUE(connection.connected());
+    if (!c.tls) {
+      ASSERT_TRUE(connection.Send(c.bytes));
+      EXPECT_TRUE(connection.ClosedWithin(5s));
+    } else {
+      ASSERT_TRUE(connection.Handshake(context.get()));
+      connection.SendTls(c.bytes);
+      bool closed = false;
+      const std::string answer = connection.ReadTls(5s, closed);
+      EXPECT_TRUE(closed);
+      if (!answer.empty()) {
+        ASSERT_GE(answer.size(), 12u) << answer;
+        EXPECT_EQ(answer.substr(0, 9), "HTTP/1.1 ") << answer;
+        EXPECT_GE(std::stoi(answer.substr(9, 3)), 400) << answer;
+      }
+    }
+    EXPECT_EQ(Fetch(), 200);
+  }
+  const struct {
+    const char* name;
+    std::string body;
+  } bodies[] = {
+      {"no call", "not a call at all"},
+      {"nested without end", std::string(100000, '\x91') + "\xc0"},
+      {"a map cut short", std::string("\x8f\xa2id", 4)},
+  };
+  for (const auto& c : bodies) {
+    SCOPED_TRACE(c.name);
+    httplib::SSLClient client("127.0.0.1", server->port());
+    client.enable_server_certificate_verification(false);
+    httplib::Result result = client.Post("/game", c.body, "application/octet-stream");
+    ASSERT_TRUE(result);
+    ASSERT_EQ(result->status, 200);
+    const auto reply = MsgPackMessage::Read({reinterpret_cast<const uint8_t*>(result->body.data()), result->body.size()});
+    EXPECT_EQ(reply->error_code(), NetConst::ErrorCode::INVALID_PARAM);
+    EXPECT_EQ(reply->error_message().value_or(""), "unreadable request");
+    EXPECT_EQ(Fetch(), 200);
+  }
 }
 
 }  // namespace
