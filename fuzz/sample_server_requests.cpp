@@ -9,7 +9,8 @@
 // with every sample on); then
 //   form 0: the request's wire bytes;
 //   form 1: one byte for the operation, then fields: a name byte, a kind
-//           byte (int, long, text, flag, unsigned) and the value;
+//           byte (int, long, text, flag, unsigned, ints, texts, bytes of
+//           a length in 2 bytes) and the value;
 //   form 2: "path?name=value&..." as text.
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +27,7 @@
 #include "net/http/MessageID.h"
 #include "net/http/MsgPackMessage.h"
 #include "tools/sample_server/SampleAnswers.h"
+#include "userdata/sync/BinaryData.h"
 
 namespace {
 
@@ -74,6 +76,28 @@ constexpr int32_t kOperations[] = {
     MessageID::LinkDevice_Link,
     MessageID::RegistEmail,
     MessageID::UseCoupon,
+    // Then every other call the client sends, whether the server answers
+    // it yet or not: an answer added later is fuzzed from its first day.
+    MessageID::AdGachaConsume, MessageID::BindAccount, MessageID::ChangeAgreement, MessageID::CheckSession,
+    MessageID::Client_Log, MessageID::Client_Log_Statistics, MessageID::CountryCodeChange,
+    MessageID::CountryCodeChangeCheck, MessageID::Emoticon_Equip, MessageID::Firebase_RegisterToken,
+    MessageID::Firebase_Send, MessageID::Friend_CancelFriendshipMatch, MessageID::Friend_DenyFriendshipMatch,
+    MessageID::Friend_InviteFriendshipMatch, MessageID::Friend_QueryFriendshipMatch,
+    MessageID::Guild_Guildship_CancelRoom, MessageID::Guild_Guildship_CreateRoom,
+    MessageID::Guild_Guildship_JoinRoom, MessageID::Guild_Info_Base, MessageID::Guild_Replay_Share,
+    MessageID::Honor_Icon_MissionUpdate, MessageID::LCID_Changed, MessageID::LeaguePackage_Activate,
+    MessageID::MatchLog_QueryDebug, MessageID::Match_Ping, MessageID::Match_WaitingRoomCreateByGuild,
+    MessageID::NaverPLUG_Register, MessageID::PrivateMatch_CancelRoom, MessageID::Profile_inner_PrevSeasonRecord,
+    MessageID::QueryExcludedCardList, MessageID::QuestDailyBattle_Accomplish, MessageID::QuestDailyBattle_Reward,
+    MessageID::Quest_RenewNow, MessageID::Quest_Start, MessageID::Quest_Update, MessageID::Quest_UpdateMulti,
+    MessageID::RecyclePack_ChangeAll, MessageID::RecyclePack_Complete, MessageID::Reset_Skill,
+    MessageID::SeasonPackageFree, MessageID::Shop_Buy_Count, MessageID::Shop_DailyCard_BuyNormal,
+    MessageID::Shop_DailyCard_BuySpecial, MessageID::Shop_Purchase_Recv, MessageID::Shop_Purchase_Recv_AcquireSlot,
+    MessageID::Shop_Purchase_Recv_SetSeq, MessageID::Skin_Equip, MessageID::USerLastLoginTimeByUserID,
+    MessageID::Upgrade_Cancel, MessageID::Upgrade_Complete, MessageID::Upgrade_FinishNow,
+    MessageID::Upgrade_OpenSlot, MessageID::Upgrade_Skill, MessageID::Upgrade_Start,
+    MessageID::UserLastLoginTimeByPID, MessageID::Withdraw,
+    MessageID::MatchLog_Write,
 };
 
 constexpr std::string_view kFields[] = {
@@ -85,6 +109,15 @@ constexpr std::string_view kFields[] = {
     "slot_id", "start", "stop", "target_user_id", "trophy_type", "type", "user_id", "value", "client_id",
     "session_id", "accept", "attendance_id", "attendance_step", "chat", "friends", "region", "req_time",
     "shard_id", "message", "email_type", "email_address", "link_code", "uuid", "fb_id",
+    // The fields of the other calls.
+    "ad_bonus", "banner_time", "begin_time", "card_pack_ref_id", "category", "chat_time", "client_code_version",
+    "client_name", "col", "content_type", "dynm_params", "event_type", "firebase_token", "hero", "hero_id", "id",
+    "key", "lcid", "limit", "long_param1", "long_param2", "map_id", "match_code", "match_type", "max_member_count",
+    "min_member_count", "numeric_param1", "numeric_param2", "numeric_param3", "numeric_param4", "param1", "param2",
+    "param3", "param_type", "pay_type", "pid", "pid_type", "product_count", "progress", "progress_list", "ref_type",
+    "request_method", "reward_selection", "roulette_id", "row", "server_id", "skin_id", "slot_list", "sound",
+    "str_param", "string_param1", "target_actor", "target_id", "time_filter", "title", "to",
+    "match_log", "win", "opponent_id", "elapsed_time",
 };
 
 SampleAnswers& Answers(bool samples) {
@@ -132,8 +165,31 @@ class Bytes {
   size_t at_ = 0;
 };
 
+MsgPackValue List(Bytes& in, bool texts) {
+  auto list = std::make_shared<MsgPackArray>();
+  list->kind = texts ? MsgPackValue(std::string()).storage().index() : MsgPackValue(int32_t{}).storage().index();
+  for (size_t count = in.Byte() % 8; count > 0 && !in.empty(); --count) {
+    if (texts) {
+      list->items.emplace_back(in.Text());
+    } else {
+      list->items.emplace_back(static_cast<int32_t>(in.Number(4)));
+    }
+  }
+  return MsgPackValue(std::move(list));
+}
+
 MsgPackValue ValueOf(uint8_t kind, Bytes& in) {
-  switch (kind % 5) {
+  switch (kind % 8) {
+    case 7: {
+      // A byte payload, as the match log's report carries its log.
+      auto bytes = std::make_shared<BinaryData>();
+      for (size_t length = in.Number(2); bytes->data.size() < length && !in.empty();) bytes->data.push_back(in.Byte());
+      return MsgPackValue::Record(std::move(bytes));
+    }
+    case 5:
+      return List(in, false);
+    case 6:
+      return List(in, true);
     case 0:
       return MsgPackValue(static_cast<int32_t>(in.Number(4)));
     case 1:
