@@ -197,9 +197,10 @@ TEST_F(SampleTwoPlayersTest, OnePlayersCallsNeverReadOrChangeAnothersState) {
 // guild, a match, an event, a product, a code, or a player: Ann's, where
 // it names one), made by Bo, who is in the sample guild: Ann's parts stay
 // as they were, but for the one part a call is meant to reach (an
-// invitation into her mailbox); Bo's answer carries none of Ann's secrets
-// (her device, her e-mail address, her link code), and a game row it syncs
-// is Bo's. Each call starts from the same state.
+// invitation into her mailbox), and so do her account's device and
+// session; Bo's answer carries none of Ann's secrets (her device, her
+// e-mail address, her link code), and a game row it syncs is Bo's. Each
+// call starts from the same state.
 TEST_F(SampleTwoPlayersTest, EveryCallNamingAnIdKeepsToItsCallersState) {
   ASSERT_TRUE(Call(bo, MessageID::Guild_Join_Req, {{"guild_id", MsgPackValue(int32_t{301})}})->succeeded());
   const std::string email = "ann.private@example.com";
@@ -233,6 +234,10 @@ TEST_F(SampleTwoPlayersTest, EveryCallNamingAnIdKeepsToItsCallersState) {
       {"link code found", M::LinkDevice_FindCode, {{"link_code", text("NOPE1234")}}},
       {"link code linked", M::LinkDevice_Link, {{"link_code", text("NOPE1234")}}},
       {"last login of a player", M::USerLastLoginTimeByUserID, {{"user_id", annId}}},
+      {"last login by platform id", M::UserLastLoginTimeByPID, {{"pid_type", i32(1)}, {"pid", text("social-ann")}}},
+      {"account bound", M::BindAccount,
+       {{"pid_type", i32(1)}, {"pid", text("social-bo")}, {"uuid", MsgPackValue(bo.uuid)},
+        {"force_selected_user_id", annId}, {"bind_type", i32(1)}}},
       {"match reward", M::Match_Reward_Get, {{"slot_id", i32(1)}}},
       {"private room", M::PrivateMatch_CreateRoom, {{"match_type", i32(1)}, {"map_id", i32(1)}}},
       {"private room joined", M::PrivateMatch_JoinRoom, {{"match_code", text("ROOM1")}}},
@@ -319,13 +324,24 @@ TEST_F(SampleTwoPlayersTest, EveryCallNamingAnIdKeepsToItsCallersState) {
   };
   const std::map<std::string, std::string> start = answers.Snapshot();
   const auto ann_start = PartsOf(start, ann.user_id);
+  // Ann's row of the account list: her device and her session.
+  auto account_of_ann = [this](const std::map<std::string, std::string>& snapshot) {
+    const nlohmann::json list = nlohmann::json::parse(snapshot.at("accounts"));
+    for (const auto& account : list.at("accounts")) {
+      if (account.at("user_id") == ann.user_id) return account.dump();
+    }
+    return std::string("none");
+  };
+  const std::string ann_account = account_of_ann(start);
   int answered = 0;
   for (const Operation& op : operations) {
     SCOPED_TRACE(op.name);
     answers.Restore(start);
     const auto reply = Call(bo, op.id, op.fields);
     answered += reply->succeeded() ? 1 : 0;
-    auto ann_after = PartsOf(answers.Snapshot(), ann.user_id);
+    const auto after = answers.Snapshot();
+    EXPECT_EQ(account_of_ann(after), ann_account) << "changed Ann's account";
+    auto ann_after = PartsOf(after, ann.user_id);
     auto ann_expected = ann_start;
     if (op.reaches != nullptr) {
       const std::string part = op.reaches;
