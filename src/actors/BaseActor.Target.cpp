@@ -211,22 +211,40 @@ int RankOf(int ai, const BaseActor& x) {
 // The choice past an unchoosable nearest pick without a minimum range: the
 // last choosable entry of the whole pick sorted by the chooser's order
 // (SortAttackableActors, a total order by category, distance and pick
-// order for every chooser that comes here), found from plain entries. The
-// test only reads, so it is skipped for the nearest, already refused.
+// order for every chooser that comes here), found from plain entries, read
+// from the team grid's buckets that can hold a point of the circle where the
+// grid serves it. The test only reads, so it is skipped for the nearest,
+// already refused, and the entries are taken from the last in that order on,
+// off a heap: most searches stop at one of the first few, and none needs
+// the rest in order.
 BaseActor* BaseActor::LastChoosableOfPick(Field& field, IntFloat range, BaseActor* refused) {
+  static std::vector<TargetPick::Placed> placed;
   static std::vector<TargetPick::Plain> picks;
   static std::vector<RankedActor> ranked;
-  picks.clear();
+  placed.clear();
   ranked.clear();
-  picks.reserve(256);
-  TargetPick::PickEnemyDistances(field, Position(), range, _team_type, _can_attack_air_unit, _can_attack_ground_unit,
-                                 picks);
-  ranked.reserve(std::max<size_t>(picks.size(), 256));
+  placed.reserve(256);
+  ranked.reserve(256);
   const int ai = AiType(*this);
-  for (size_t i = 0; i < picks.size(); ++i) ranked.push_back({RankOf(ai, *picks[i].actor), picks[i].distance.value, i, picks[i].actor});
-  std::sort(ranked.begin(), ranked.end());
-  for (auto it = ranked.rbegin(); it != ranked.rend(); ++it) {
-    if (it->item != refused && canChooseAttackableActor(it->item)) return it->item;
+  if (TargetPick::PickEnemyDistancesByBucket(field, Position(), range, _team_type, _can_attack_air_unit,
+                                             _can_attack_ground_unit, placed)) {
+    for (const TargetPick::Placed& p : placed) {
+      ranked.push_back({RankOf(ai, *p.actor), p.distance.value, static_cast<size_t>(p.order), p.actor});
+    }
+  } else {
+    picks.clear();
+    picks.reserve(256);
+    TargetPick::PickEnemyDistances(field, Position(), range, _team_type, _can_attack_air_unit,
+                                   _can_attack_ground_unit, picks);
+    for (size_t i = 0; i < picks.size(); ++i) {
+      ranked.push_back({RankOf(ai, *picks[i].actor), picks[i].distance.value, i, picks[i].actor});
+    }
+  }
+  std::make_heap(ranked.begin(), ranked.end());
+  for (auto end = ranked.end(); end != ranked.begin(); --end) {
+    std::pop_heap(ranked.begin(), end);
+    BaseActor* candidate = (end - 1)->item;
+    if (candidate != refused && canChooseAttackableActor(candidate)) return candidate;
   }
   return nullptr;
 }

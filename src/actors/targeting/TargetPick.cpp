@@ -250,6 +250,60 @@ bool NearestFrom(const Field& field, int team_index, int list, const Search& s, 
   }
 }
 
+// One team list's part of PickEnemyDistancesByBucket: every bucket of the
+// box whose least square (as NearestFrom bounds it) is inside the circle,
+// each of its entries measured by its summed square, and the far entries.
+bool PlacedFrom(const Field& field, int team_index, uint64_t list, const Search& s,
+                std::vector<TargetPick::Placed>& picks) {
+  const Field::ActorList& actors = field.GetActorList(team_index);
+  if (actors.empty()) return true;
+  const TeamGrid::Area a = field.TeamArea(team_index, s.center, s.radius);
+  const int64_t aspect = Pathfind::NavMesh2D_Agent::_axis_aspect.value;
+  if (!a.usable || a.c1 - a.c0 >= kMostBucketsAcross || a.r1 - a.r0 >= kMostBucketsAcross || aspect <= 0) {
+    return false;
+  }
+  const size_t before = picks.size();
+  const auto place = [&](size_t i, int64_t square) {
+    BaseActor* actor = actors[i];
+    if (!PassesFilter(*actor, s.include_air_unit, s.include_ground_unit)) return;
+    picks.push_back({actor, TargetPick::DistanceOfSquare(square), list << 32 | static_cast<uint64_t>(i)});
+  };
+  for (size_t f = 0; f < a.far_count; ++f) {
+    const auto i = static_cast<size_t>(a.far[f]);
+    int64_t square = 0;
+    if (!SummedSquare(a.positions[i] - s.center, square)) {
+      picks.resize(before);
+      return false;
+    }
+    if (square <= s.inside_square) place(i, square);
+  }
+  if (a.count == 0) return true;
+  const double inv_aspect = 1.0 / static_cast<double>(aspect);
+  const int64_t x = s.center.x.value, y = s.center.y.value;
+  std::array<int64_t, kMostBucketsAcross> x_parts;
+  for (int64_t c = a.c0; c <= a.c1; ++c) {
+    x_parts[static_cast<size_t>(c - a.c0)] = XPart(Gap(x, a.origin_x + c * a.bucket_w, a.bucket_w), aspect, inv_aspect);
+  }
+  for (int64_t row = a.r0; row <= a.r1; ++row) {
+    const int64_t y_least = YPart(Gap(y, a.origin_y + row * a.bucket_h, a.bucket_h));
+    if (y_least > s.inside_square) continue;
+    for (int64_t column = a.c0; column <= a.c1; ++column) {
+      if (x_parts[static_cast<size_t>(column - a.c0)] + y_least > s.inside_square) continue;
+      const auto b = static_cast<size_t>(row * a.columns + column);
+      for (int32_t e = a.starts[b]; e < a.starts[b + 1]; ++e) {
+        const auto i = static_cast<size_t>(a.entries[static_cast<size_t>(e)]);
+        const RVO::Vector2 p = a.positions[i];
+        const int64_t y_square = YPart(p.y.value - y);
+        if (y_square > s.inside_square) continue;
+        const int64_t dx = p.x.value - x;
+        const int64_t square = XPart(dx < 0 ? -dx : dx, aspect, inv_aspect) + y_square;
+        if (square <= s.inside_square) place(i, square);
+      }
+    }
+  }
+  return true;
+}
+
 // The largest square inside a radius, worked out once per radius and cell
 // height and kept per thread (searches of one kind of unit share a radius).
 struct InsideSquareEntry {
@@ -379,6 +433,19 @@ void TargetPick::PickEnemyDistances(const Field& field, RVO::Vector2 center, Int
   PlainSink sink{picks};
   PickFrom(field, Field::getOpponentTeamType(team_type), s, sink);
   PickFrom(field, 2, s, sink);
+}
+
+bool TargetPick::PickEnemyDistancesByBucket(const Field& field, RVO::Vector2 center, IntFloat radius, int team_type,
+                                            bool include_air_unit, bool include_ground_unit,
+                                            std::vector<Placed>& picks) {
+  const Search s = MakeSearch(center, radius, include_air_unit, include_ground_unit);
+  if (!s.by_square) return false;
+  const size_t before = picks.size();
+  if (PlacedFrom(field, Field::getOpponentTeamType(team_type), 0, s, picks) && PlacedFrom(field, 2, 1, s, picks)) {
+    return true;
+  }
+  picks.resize(before);
+  return false;
 }
 
 TargetPick::Nearest TargetPick::NearestEnemy(const Field& field, RVO::Vector2 center, IntFloat radius,

@@ -57,6 +57,19 @@ class TargetPick {
   static void PickEnemyDistances(const Field& field, RVO::Vector2 center, IntFloat radius, int team_type,
                                  bool include_air_unit, bool include_ground_unit, std::vector<Plain>& picks);
 
+  // The same picks, each with its place in the pick order (`order` ranks
+  // them as the list of PickEnemyDistances does), appended in no set order:
+  // read from the grid's buckets that can hold a point of the circle, not
+  // from every candidate of its box. False where this way cannot be taken
+  // (`picks` is then left as it was: PickEnemyDistances decides).
+  struct Placed {
+    BaseActor* actor = nullptr;
+    IntFloat distance;
+    uint64_t order = 0;
+  };
+  static bool PickEnemyDistancesByBucket(const Field& field, RVO::Vector2 center, IntFloat radius, int team_type,
+                                         bool include_air_unit, bool include_ground_unit, std::vector<Placed>& picks);
+
   // The actor that PickEnemyActors with the same arguments keeps as its
   // nearest (min_actor: the first of the least distance in pick order),
   // found without listing the others: the grid's buckets are visited in

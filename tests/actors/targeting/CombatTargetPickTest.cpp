@@ -306,6 +306,70 @@ TEST_F(TargetPickTest, NearestAloneIsTheWholePicksNearestAmongTies) {
   }
 }
 
+TEST_F(TargetPickTest, BucketPicksAreTheListsPicksWithTheirPlacesInItsOrder) {
+  // Enemies and neutrals in clumps (many in one bucket, some on a bucket's
+  // edge), air and dead ones, one beyond the bucketed area: the bucket way
+  // must find the same actors with the same distances, and their places
+  // must sort them into the list's order.
+  SetGrid({14.496, 12.4666});
+  uint64_t seed = 23;
+  int id = 500;
+  for (int i = 0; i < 160; ++i) {
+    const double cx = (i % 4) * 60.0 - 90.0, cy = (i % 3) * 70.0 - 70.0;
+    const Vector2 p = P(cx + static_cast<double>(Next(seed) % 600) / 10.0 - 30.0,
+                        cy + static_cast<double>(Next(seed) % 600) / 10.0 - 30.0);
+    Unit* u = i % 6 == 0 ? SpawnNeutral(UnitRow(941), p, id) : SpawnUnit(UnitRow(941), p, i % 5 == 0 ? 0 : 1, id);
+    ++id;
+    u->SetSimPosition(p);
+    if (i % 7 == 2) u->SetAir(true);
+    if (i % 13 == 5) u->SetHp(IntFloat::zero);
+  }
+  Unit* far = SpawnUnit(UnitRow(941), P(1100, 0), 1, id++);
+  far->SetSimPosition(P(1100, 0));
+  // Enemies a raw unit or two either side of the circle's edge, straight
+  // along each axis from a centre: the last square inside must be taken.
+  const Vector2 edge_center = P(30, 0);
+  for (double radius : {5.0, 7.5}) {
+    int64_t square = -1;
+    ASSERT_TRUE(TargetPick::InsideSquare(IntFloat(radius), square));
+    const auto along_y = static_cast<int64_t>(std::sqrt(static_cast<double>(square) * 1e4));
+    const auto along_x = static_cast<int64_t>(static_cast<double>(along_y) * 14.496 / 12.4666);
+    for (int64_t k = -2; k <= 3; ++k) {
+      for (const Vector2& d : {Vector2(IntFloat::zero, IntFloat::makeNew(along_y + k)),
+                               Vector2(IntFloat::makeNew(-(along_x + k)), IntFloat::zero)}) {
+        Unit* u = SpawnUnit(UnitRow(941), edge_center + d, 1, id++);
+        u->SetSimPosition(edge_center + d);
+      }
+    }
+  }
+  std::vector<TargetPick::Plain> expected;
+  std::vector<TargetPick::Placed> got;
+  int answered = 0;
+  for (const Vector2& c : {P(0, 0), P(-90, -70), edge_center, P(88.5, 71), P(-150, 140), P(990, 3), P(0, -400)}) {
+    for (double radius : {0.0, 1.0, 5.0, 7.5, 20.0}) {
+      for (const auto& [air, ground] : {std::pair{true, true}, std::pair{false, true}, std::pair{true, false}}) {
+        expected.clear();
+        got.clear();
+        TargetPick::PickEnemyDistances(*field, c, IntFloat(radius), 0, air, ground, expected);
+        if (!TargetPick::PickEnemyDistancesByBucket(*field, c, IntFloat(radius), 0, air, ground, got)) {
+          EXPECT_TRUE(got.empty());
+          continue;
+        }
+        ++answered;
+        std::sort(got.begin(), got.end(), [](const auto& a, const auto& b) { return a.order < b.order; });
+        ASSERT_EQ(got.size(), expected.size()) << "radius " << radius << " centre " << c.x.value << "," << c.y.value;
+        for (size_t i = 0; i < got.size(); ++i) {
+          EXPECT_EQ(got[i].actor, expected[i].actor) << i;
+          EXPECT_EQ(got[i].distance, expected[i].distance) << i;
+          if (i > 0) EXPECT_NE(got[i].order, got[i - 1].order);
+        }
+      }
+    }
+  }
+  // The way is taken wherever the grid serves the circle.
+  EXPECT_GT(answered, 60);
+}
+
 TEST_F(TargetPickTest, EqualDistancesFromUnequalSquaresKeepTheFirstEntry) {
   // Offsets a few raw units apart share a distance (a ten-thousandth of a
   // cell) but not a summed square: whichever comes first in the list stays
