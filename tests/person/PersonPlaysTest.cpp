@@ -391,10 +391,27 @@ class PersonPlaysTest : public ::testing::Test {
     EXPECT_TRUE(Gone(kMenuClose)) << "the menu closes";
     // The wheel pinches about the pointer, in and out. The view eases back
     // to its rest zoom within a fifth of a second of each notch, as after
-    // fingers, too soon for a picture from outside: the battle's zoom tests
-    // check the pinch itself.
+    // fingers lift (only a game master's recording holds it), too soon for
+    // a picture from outside: the battle controls' test pictures the pinch.
     Wheel(own, 2);
     Wheel(own, -2);
+  }
+
+  // The deck's building unlocked from an empty slot and dragged onto the
+  // player's side once it has unlocked.
+  void PlaceABuilding(size_t from) {
+    Click(kEmptySlot);
+    Click(Wait(kBuildingUnlock));
+    Click(kUnlockConfirm);
+    Click(kBoardClose);
+    EXPECT_TRUE(Gone(kBoardClose)) << "the unlock board closes";
+    const Point slot = Wait(kBuildingSlot, 90);
+    WaitMana(30, from);
+    const std::string before = Shot("before the building");
+    const Point cell = Wait("^field\\.own2$");
+    Drag(slot, cell);
+    Sleep(1.0);
+    ExpectChanged(before, Shot("building"), 0.05, "the building stands where it was dropped", cell, 30);
   }
 
   // The result's Stats in front of it and its Replay played in the window
@@ -423,7 +440,7 @@ class PersonPlaysTest : public ::testing::Test {
 
   // One battle from the lobby, surrendered from the menu (unless the hall
   // fell first), then the result, back to the lobby.
-  void PlayABattle(bool everything) {
+  void PlayABattle(bool everything, bool building = false) {
     const size_t from = Out().size();
     const std::string lobby = LobbyShown();
     // The battle's start, pressed again while it has not taken (the lobby
@@ -439,6 +456,7 @@ class PersonPlaysTest : public ::testing::Test {
     const std::string start = Shot("battle start");
     ExpectChanged(lobby, start, 0.3, "the battle shows");
     if (everything) PlayEverything(from, start);
+    if (building) PlaceABuilding(from);
     if (!BattleEnded(from)) {
       Click(kMenuButton);
       Click(kSurrender);
@@ -447,6 +465,9 @@ class PersonPlaysTest : public ::testing::Test {
     const std::string line = EndLine(from);
     std::cout << line << "\n";
     ASSERT_FALSE(line.empty()) << Out() << Err();
+    if (building) {
+      EXPECT_GE(PlaysOf(line, "building"), 1) << line;
+    }
     if (everything) {
       EXPECT_GE(PlaysOf(line, "unlock"), 1) << line;
       EXPECT_GE(PlaysOf(line, "unit"), 2) << line;
@@ -482,6 +503,9 @@ class PersonPlaysTest : public ::testing::Test {
   static constexpr const char* kMenuClose = "BattleGameMenu/BtnClose$";
   static constexpr const char* kSurrender = "BattleGameMenu/BtnSurrender$";
   static constexpr const char* kSurrenderConfirm = "^popup\\.0 ";
+  static constexpr const char* kBuildingUnlock = "^unlock\\.[0-9]+\\.building$";
+  static constexpr const char* kBuildingSlot = "^hand\\.[0-9]+\\.building$";
+  static constexpr const char* kBoardClose = "UnlockBoard/BtnClose$";
   static constexpr const char* kResultOk = "Buttons/OK$";
   static constexpr const char* kResultStats = "Buttons/BattleInfo$";
   static constexpr const char* kStatsClose = "UIBattleStatistics.*/Close$";
@@ -594,8 +618,11 @@ TEST_F(PersonTutorialTest, ANewPlayerPlaysTheTutorialsBattleToItsEndByMouse) {
       continue;
     }
     if (const std::optional<TutorialStep> step = Step()) {
-      if (Follow(*step)) quiet = Clock::now();
-      else Sleep(0.5);
+      if (Follow(*step)) {
+        quiet = Clock::now();
+      } else {
+        Sleep(0.5);
+      }
       continue;
     }
     // A new card shown on its own, taken back by its OK.
@@ -628,11 +655,15 @@ TEST_F(PersonTutorialTest, ANewPlayerPlaysTheTutorialsBattleToItsEndByMouse) {
   ASSERT_NE(Out().find("battle: tutorial battle "), std::string::npos) << Out();
   EXPECT_NE(Out().find("battle: led by the tutorial director"), std::string::npos) << Out();
   EXPECT_EQ(line.rfind("battle: end: Victory", 0), 0u) << line << "\n" << Out() << Err();
+  // The steps' unlock and deploy, then the free play's, are the person's.
+  EXPECT_GE(PlaysOf(line, "unlock"), 1) << line;
+  EXPECT_GE(PlaysOf(line, "unit"), 2) << line;
   for (const std::string& shot : shots_) std::cout << "picture " << shot << "\n";
 }
 
 // Three battles: the first played by mouse in every way the battle takes,
-// its result's Stats and Replay; the second and third surrendered at once.
+// its result's Stats and Replay; a building placed in the second; the third
+// surrendered at once.
 TEST_F(PersonPlaysTest, APersonPlaysThreeBattlesByMouseAndQuitsWithQ) {
   StartServer();
   StartClient();
@@ -640,7 +671,8 @@ TEST_F(PersonPlaysTest, APersonPlaysThreeBattlesByMouseAndQuitsWithQ) {
   Wait(kBattleButton, 120);
   PlayABattle(true);
   if (HasFatalFailure()) return;
-  for (int i = 0; i < 2 && !HasFatalFailure(); ++i) PlayABattle(false);
+  PlayABattle(false, true);
+  if (!HasFatalFailure()) PlayABattle(false);
   if (HasFatalFailure()) return;
   Key("q");
   EXPECT_TRUE(Until([&] { return Poll(client_); }, 60)) << "Q ends the client";
