@@ -361,7 +361,9 @@ TEST_F(TargetPickTest, BucketPicksAreTheListsPicksWithTheirPlacesInItsOrder) {
         for (size_t i = 0; i < got.size(); ++i) {
           EXPECT_EQ(got[i].actor, expected[i].actor) << i;
           EXPECT_EQ(got[i].distance, expected[i].distance) << i;
-          if (i > 0) EXPECT_NE(got[i].order, got[i - 1].order);
+          if (i > 0) {
+            EXPECT_NE(got[i].order, got[i - 1].order);
+          }
         }
       }
     }
