@@ -77,8 +77,16 @@ TEST_F(LobbyClientTest, TheCastlesHeroesWalkInAndADragSendsOneToTheMarker) {
   FramesUntil([&] { return Distance(castle.BadgePosition(first.id), slot) < stride; }, 600);
   EXPECT_LT(Distance(castle.BadgePosition(first.id), slot), stride);
   // Everyone the player's data puts there, each at its slot.
-  FramesUntil([&] { return castle.crowd().members().size() == 3; }, 1500);
-  ASSERT_EQ(castle.crowd().members().size(), 3u) << "three heroes walk in";
+  // Three heroes, and the castle's two residents (the goblin market and the
+  // training soldier).
+  const auto heroes = [&] {
+    size_t n = 0;
+    for (const CastleMember& m : castle.crowd().members()) n += m.ref_actor->type == CastleRoster::kTypeHero;
+    return n;
+  };
+  FramesUntil([&] { return heroes() == 3 && castle.crowd().members().size() == 5; }, 1500);
+  ASSERT_EQ(heroes(), 3u) << "three heroes walk in";
+  ASSERT_EQ(castle.crowd().members().size(), 5u);
   const auto all_in_slots = [&] {
     for (const CastleMember& m : castle.crowd().members()) {
       const Vector2f at{static_cast<float>(m.slot_position.x), static_cast<float>(m.slot_position.y)};
@@ -142,8 +150,8 @@ TEST_F(LobbyClientTest, TheCastlesHeroesWalkInAndADragSendsOneToTheMarker) {
   quest["sync_data"]["/user"]["/quest"][""] = {{"c", {"slot_id", "ref_id", "state", "renew_seq"}},
                                                {"r", {{2, 301, 1, 1}}}};
   LobbyReply::ApplySyncData(*ReplyJson::Pack(quest), "test quest");
-  FramesUntil([&] { return castle.crowd().members().size() == 4; }, 600);
-  ASSERT_EQ(castle.crowd().members().size(), 4u) << "the quest's unit enters";
+  FramesUntil([&] { return castle.crowd().members().size() == 6; }, 600);
+  ASSERT_EQ(castle.crowd().members().size(), 6u) << "the quest's unit enters";
   const CastleMember unit = castle.crowd().members().back();
   EXPECT_EQ(unit.ref_actor->id, 301);
   Frames(15);

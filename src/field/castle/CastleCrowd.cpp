@@ -89,9 +89,12 @@ void CastleCrowd::ProcessEnterActors() {
 bool CastleCrowd::EnterUnit(const RefActor* row, int slot_index) {
   if (row == nullptr) return false;
   const int level = _hooks.card_level ? _hooks.card_level(row->id) : 0;
-  if (level <= 0 && !(_hooks.quest_names && _hooks.quest_names(row->id))) return false;
+  // The residents come without a card or a quest.
+  const bool resident = row->id == Const::ActorID_GoblinMarket || row->id == Const::ActorID_Soldier;
+  if (level <= 0 && !resident && !(_hooks.quest_names && _hooks.quest_names(row->id))) return false;
   if (row->type != CastleRoster::kTypeUnit && row->type != CastleRoster::kTypeHero) return false;
   const auto& slots = row->type == CastleRoster::kTypeHero ? _hero_positions : _unit_positions;
+  if (slot_index < 0) slot_index += static_cast<int>(slots.size());
   if (slot_index < 0 || slot_index >= static_cast<int>(slots.size())) {
     engine::LogWarning("castle: no slot marker {0} for actor {1}", slot_index, row->id);
     return false;

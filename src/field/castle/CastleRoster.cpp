@@ -41,6 +41,15 @@ void FindVisibleActors(const CastleRosterSource& source, const RefActor* (*find)
     out[i].slot_index = slot;
   }
   std::reverse(out.begin(), out.end());
+  // The castle's two residents, where the data has their rows, walk in
+  // last, to the last unit slots (counted from the end), which the quests'
+  // units reach last: the goblin market and the training soldier, whose
+  // bubbles invite the player.
+  int from_end = kLastSlot;
+  for (int32_t id : {Const::ActorID_GoblinMarket, Const::ActorID_Soldier}) {
+    const RefActor* row = find != nullptr ? find(id) : nullptr;
+    if (row != nullptr && row->type == kTypeUnit && !Listed(out, id)) out.push_back({row, from_end--});
+  }
 }
 
 }  // namespace CastleRoster

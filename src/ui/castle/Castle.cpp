@@ -20,6 +20,7 @@
 #include "field/castle/CastlePick.h"
 #include "refdata/actors/RefActor.h"
 #include "refdata/constants/ConstCodes.h"
+#include "ui/battle/overlays/UIActorBubble.h"
 #include "ui/framework/anim/UIBlurredBackground.h"
 #include "ui/framework/widgets/input/FieldInputModule.h"
 #include "ui/framework/widgets/WidgetSamples.h"
@@ -266,7 +267,17 @@ bool Castle::Spawn(CastleMember& member) {
   // Quest bubbles ride on the badge: it is drawn where the actor stands,
   // placed from the actor's own position every step.
   if (hooks().callback_add_actor) hooks().callback_add_actor(member.ref_actor->id, badge->gameObject());
+  AddResidentBubble(*member.ref_actor, actor);
   return true;
+}
+
+// The goblin market's and the training soldier's bubbles, while they stand
+// in the castle.
+void Castle::AddResidentBubble(const RefActor& row, Character* actor) {
+  UIActorBubbleRoot* bubbles = UIActorBubbleRoot::instance();
+  if (bubbles == nullptr) return;
+  if (row.id == Const::ActorID_Soldier) bubbles->AddActorBubble(actor, UIActorBubbleRoot::BubbleType::TraningSoldier);
+  if (row.id == Const::ActorID_GoblinMarket) bubbles->AddActorBubble(actor, UIActorBubbleRoot::BubbleType::GoblinShop);
 }
 
 // Out of the castle's world and back to its pool, through the actor's own
@@ -275,6 +286,7 @@ void Castle::Release(CastleMember& member) {
   auto it = std::find_if(_badges.begin(), _badges.end(), [&](const Badge& b) { return b.member_id == member.id; });
   if (it == _badges.end()) return;
   if (hooks().callback_remove_actor) hooks().callback_remove_actor(it->object);
+  if (UIActorBubbleRoot* bubbles = UIActorBubbleRoot::instance()) bubbles->RemoveActorBubble(it->actor);
   {
     CastleActors::Scope scope(_cast, _crowd->ticks());
     _cast.RemoveNow(it->actor);

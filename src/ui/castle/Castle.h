@@ -3,7 +3,8 @@
 // from the gate to their slot markers and leave when the player data no
 // longer lists them (CastleCrowd holds who is in it); a press selects one,
 // a drag sends it walking with a marker flashing at the spot, a tap makes a
-// hero show its attack and opens the bot training from the soldier. While a
+// hero show its attack and opens the bot training from the soldier; the
+// soldier and the goblin market wear their invitation bubbles. While a
 // lobby screen covers it, a blurred snapshot of it (the castle taken in,
 // though it stands on the interface) stands behind the screen and the
 // castle itself stops; the first snapshot for a new player starts the
@@ -147,6 +148,7 @@ class Castle : public engine::Component,
   void PublishInput();
   void ReleaseInput();
   bool Spawn(CastleMember& member);
+  static void AddResidentBubble(const RefActor& row, Character* actor);
   void Release(CastleMember& member);
   void StepActors();
   void StepNavigation();

@@ -143,7 +143,7 @@ TEST_F(CastleCrowdTest, TheLifeCheckWaitsAndRunsOnlyWhenARevisionMoves) {
   EXPECT_EQ(castle->members().size(), 2u);
 }
 
-TEST_F(CastleCrowdTest, AQuestUnitLeavesTheTickAfterItsQuestEndsWhileMarketAndSoldierStay) {
+TEST_F(CastleCrowdTest, TheResidentsComeLastAndStayWhileAQuestUnitLeavesTheTickAfterItsQuestEnds) {
   Hero(1000);
   Row(2005, kUnit);
   Row(Const::ActorID_Soldier, kUnit);
@@ -151,14 +151,16 @@ TEST_F(CastleCrowdTest, AQuestUnitLeavesTheTickAfterItsQuestEndsWhileMarketAndSo
   source.quests = {{3, true, 2005}, {4, true, Const::ActorID_Soldier}, {1, true, 1003}};
   Row(1003, kHero);
   Prepare();
-  RunTo(8.0f);
-  ASSERT_EQ(castle->members().size(), 2u) << "the soldier's and slot 1's quests add nobody";
-  EXPECT_EQ(spawned[0].ref_actor->id, 2005) << "units enter first";
-  // The market and the soldier, placed by other code, are never sent away.
-  levels[Const::ActorID_Soldier] = 1;
-  levels[Const::ActorID_GoblinMarket] = 1;
-  ASSERT_TRUE(castle->EnterUnit(FindRow(Const::ActorID_Soldier), 1));
-  ASSERT_TRUE(castle->EnterUnit(FindRow(Const::ActorID_GoblinMarket), 2));
+  RunTo(12.0f);
+  // The soldier's and slot 1's quests add nobody; the residents walk in
+  // last, without a card, to the last two of the six unit slots.
+  ASSERT_EQ(castle->members().size(), 4u);
+  std::vector<std::pair<int32_t, int>> order;
+  for (const CastleMember& m : spawned) order.push_back({m.ref_actor->id, m.slot_index});
+  const std::vector<std::pair<int32_t, int>> want = {
+      {2005, 0}, {1000, 0}, {Const::ActorID_GoblinMarket, 5}, {Const::ActorID_Soldier, 4}};
+  EXPECT_EQ(order, want);
+  // They are never sent away.
   source.quests[0].active = false;
   ++quest_revision;
   const int ticks = castle->ticks();

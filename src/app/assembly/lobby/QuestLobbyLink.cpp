@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "match/services/UserMatchProgression.h"
 #include "net/client/HttpClient.h"
+#include "ui/battle/overlays/UIActorBubble.h"
 #include "ui/battle/overlays/UIActorQuest.h"
 #include "ui/castle/Castle.h"
 #include "engine/ui/RectTransform.h"
@@ -150,10 +151,11 @@ void InstallBubbles() {
   Castle::hooks().callback_remove_actor = [](engine::GameObject* actor) {
     if (UIActorQuestRoot* root = UIActorQuestRoot::instance()) root->Remove(actor);
   };
-  // The whole layer goes while a fade covers the lobby; no start pass runs
-  // meanwhile either.
+  // Both layers of bubbles go while a fade covers the lobby; no start pass
+  // runs meanwhile either.
   UIScreenFade::hooks().show_bubbles = [](bool shown) {
     if (UIActorQuestRoot* root = UIActorQuestRoot::instance()) root->gameObject()->SetActive(shown);
+    if (UIActorBubbleRoot* root = UIActorBubbleRoot::instance()) root->gameObject()->SetActive(shown);
   };
 }
 

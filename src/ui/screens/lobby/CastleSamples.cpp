@@ -10,6 +10,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "field/CastleData.h"
+#include "ui/battle/overlays/UIActorBubble.h"
 #include "ui/castle/Castle.h"
 #include "ui/framework/anim/UIBlurredBackground.h"
 #include "ui/framework/widgets/WidgetSamples.h"
@@ -65,6 +66,8 @@ Castle* BuildCastle(engine::GameObject& main) {
     WidgetSamples::Panel("Wall", o, {(a.x + b.x) / 2, (a.y + b.y) / 2}, {b.x - a.x, b.y - a.y}, kWallColor);
   }
   castle->actor_root = WidgetSamples::Rect("Actors", o, {0, 0}, {kSide, kSide});
+  // The residents' bubbles, over the actors.
+  UIActorBubbleRoot::Build(*o);
   castle->target_pos_effect = WidgetSamples::Panel("Target", o, {0, 0}, {40, 40}, {1.0f, 0.4f, 0.3f, 0.8f})->gameObject();
   castle->target_pos_effect->SetActive(false);
   // The blurred stand-in: full screen, just above the castle.
