@@ -8,9 +8,11 @@
 #include "app/scripted/MatchScript.h"
 #include "app/scripted/TutorialDirectorScript.h"
 #include "app/scripted/TutorialStart.h"
+#include "engine/Engine.h"
 #include "engine/input/EventSystem.h"
 #include "engine/scene/GameObjectCache.h"
 #include "engine/scene/MainControl.h"
+#include "engine/time/Time.h"
 #include "field/Field.h"
 #include "match/log/MatchLogRecorder.h"
 #include "match/server/LocalMatchServer.h"
@@ -26,6 +28,7 @@
 #include "ui/battle/views/BattleView.h"
 #include "ui/framework/notice/UIInform.h"
 #include "ui/framework/popup/UIPopupRoot.h"
+#include "ui/battle/UIZoom.h"
 #include "ui/screens/match/result/UIMatchOver.h"
 #include "net/http/MsgPackMessage.h"
 
@@ -151,6 +154,18 @@ void ClientMatch::Restore() {
   // The battle's event system went with its engine: the client's takes the
   // taps again.
   if (client_events_ != nullptr && engine::EventSystem::current() == nullptr) client_events_->Awake();
+}
+
+bool ClientMatch::StartHallCrash() {
+  const HeadlessMatchResult result = ResultOf(*match_);
+  const auto& zoom = UIMatchOver::hooks().zoom_to_town_hall;
+  if (!screen_built_ || screen_.zoom == nullptr || !result.ended || result.winner_team < 0 || !zoom) return false;
+  zoom(1 - result.winner_team);
+  return true;
+}
+
+bool ClientMatch::HallCrashPlaying() const {
+  return screen_.zoom != nullptr && (screen_.zoom->IsZoomIng() || match_->engine().time().timeScale() < 1.0f);
 }
 
 std::string ClientMatch::ResultText() const {

@@ -86,6 +86,14 @@ class ClientMatch {
   // The one line a match end prints: the result, the frames and the
   // player's plays by kind (tools/client/ClientPlays.h).
   std::string EndLine() const;
+  // A won or lost battle's end as the result's first phase begins it, on
+  // the battle screen: the camera zooms onto the fallen main hall and its
+  // crash plays with the drawing slowed (the result's own zoom, through its
+  // hook). False, and nothing happens, for a draw, a match not ended or no
+  // battle screen. Steps of the battle engine then play it (HallCrashPlaying).
+  bool StartHallCrash();
+  // The crash's zoom or its slow motion still runs.
+  bool HallCrashPlaying() const;
   // The finished match's record with its replay, as a stored one reads;
   // null before the end.
   std::shared_ptr<UserMatchLog4> Record() const;

@@ -137,6 +137,7 @@ class Run {
   void EndRound();
   void ResetRound();
   void BackToLobby();
+  void PlayHallCrash(ClientMatch& match, double& last);
   void ShowResult(const std::optional<TcpMapPacket>& first, const std::optional<TcpMapPacket>& second,
                   int32_t client_id);
   ClientMatch::Request BattleRequest() const;
@@ -480,6 +481,7 @@ void Run::PlayMatch(engine::Engine& client) {
         Pace(last, HeadlessMatch::kStepSeconds);
       }
     }
+    if (!quit_ && monkey_ == nullptr) PlayHallCrash(match, last);
     if (monkey_ != nullptr) monkey_->Release(m.engine());
     fmt::print("{}\n", match.EndLine());
     const KeptMatch kept = match.Kept();
@@ -580,6 +582,24 @@ void Run::WatchReplay() {
   }
   replay_of_result_ = false;
   replay_done_at_ = session_->frame() + kDeveloperShowDelay;
+}
+
+// The fallen hall's slowed crash on the battle screen, before the result
+// takes over; bounded, as a hall that never leaves would hold the run.
+void Run::PlayHallCrash(ClientMatch& match, double& last) {
+  constexpr int kMostSteps = 100;
+  constexpr int kPictureStep = 4;
+  if (!match.StartHallCrash()) return;
+  HeadlessMatch& m = match.match();
+  for (int i = 0; i < kMostSteps && match.HallCrashPlaying() && !quit_; ++i) {
+    if (window_ != nullptr && window_->Pump(m.engine()).quit) quit_ = true;
+    m.Step();
+    if (i == kPictureStep && !o_.screens_folder.empty()) SaveShot(m.engine(), o_.screens_folder / "battle_hall_crash.png");
+    if (window_ != nullptr) {
+      window_->Show(m.engine());
+      Pace(last, HeadlessMatch::kStepSeconds);
+    }
+  }
 }
 
 // The match's end answers on the result screen, as the match server's
