@@ -109,6 +109,19 @@ std::string TextField(const MsgPackMessage& request, std::string_view key) {
   return text != nullptr ? *text : std::string();
 }
 
+// The match configuration's deck count set to `count`: the hands' deck
+// slots, the default spell (or tower) slot following them.
+void SetDeckCount(std::vector<RefDataTableText>& tables, int32_t count) {
+  for (RefDataTableText& table : tables) {
+    if (table.first != "RefMatchConfig") continue;
+    nlohmann::ordered_json json = nlohmann::ordered_json::parse(table.second);
+    for (auto& row : json["r"]) {
+      if (row[0] == "match.deck.count") row[2] = static_cast<double>(count);
+    }
+    table.second = json.dump();
+  }
+}
+
 int64_t NowMs() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
       .count();
@@ -179,7 +192,14 @@ void SampleAnswers::PackRefData() {
   std::vector<RefDataTableText> tables = ReadRefDataFolder(data_ / "refdata");
   AddRows(tables, nlohmann::ordered_json::parse(Text(sample_ / "refdata_rows.json")));
   if (story_on_) SampleStory().PatchTables(tables);
+  if (hand_deck_slots_ > 0) SetDeckCount(tables, hand_deck_slots_);
   refdata_bundle_ = PackRefDataBundle(tables);
+}
+
+void SampleAnswers::SetHandDeckSlots(int32_t slots) {
+  std::lock_guard<std::mutex> hold(mutex_);
+  hand_deck_slots_ = slots;
+  PackRefData();
 }
 
 std::shared_ptr<MsgPackMessage> SampleAnswers::FromFile(const std::string& name) const {

@@ -92,6 +92,10 @@ class SampleAnswers {
   // The 3v3 schedule the login reports: closed (status 0, the default), or
   // open (1) for a run with a match server to play team matches on.
   void SetTeamMatchOpen(bool open);
+  // The match configuration's deck slots of a hand (0, the default: the
+  // data's, all eight). Fewer leave the slot after them to the default
+  // spell, or, where the deck has none there, to the tower board's building.
+  void SetHandDeckSlots(int32_t slots);
   // The login names the player a game master (grade 100): the recording
   // options and the battle menu's record switch open to them.
   void SetGameMaster(bool on);
@@ -202,6 +206,7 @@ class SampleAnswers {
   bool new_player_ = false;
   bool team_match_open_ = false;
   bool game_master_ = false;
+  int32_t hand_deck_slots_ = 0;
   bool season_end_ = false;
   // The modes every player has (SamplePlayer::Modes).
   bool quests_on_ = false;

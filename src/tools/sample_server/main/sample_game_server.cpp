@@ -5,7 +5,7 @@
 //   sample_game_server --data DIR [--port N] [--ca-out FILE] [--consent gdpr|korean|none]
 //                      [--db FILE] [--reset] [--chatter SECONDS] [--quiet]
 //                      [--notices] [--rookie] [--season-end] [--new-player]
-//                      [--challenge] [--practice] [--story] [--team-open] [--gm]
+//                      [--challenge] [--practice] [--story] [--team-open] [--gm] [--tower-slot]
 //
 // --db: the SQLite file that keeps the player's state (gold, cards, mails,
 // guilds, quests) across runs; by default sample_server.sqlite in the run
@@ -30,6 +30,9 @@
 // closed (status 0), for a run whose team matches have a match server.
 // --gm: the player is a game master (account grade 100): the battle menu's
 // record switch and the recording options are theirs.
+// --tower-slot: the hands have six deck slots (the data's match
+// configuration has eight), so the slot after them, empty in a deck without
+// the seer, is the tower slot that opens the tower board.
 // It prints "listening on https://127.0.0.1:PORT" once it answers; --ca-out
 // writes the authority the client must trust (the client's --ca).
 #include <fmt/format.h>
@@ -50,6 +53,9 @@
 
 namespace {
 
+// The hand's deck slots of --tower-slot.
+constexpr int32_t kTowerSlotHandSlots = 6;
+
 std::atomic<bool> g_stop{false};
 
 void OnSignal(int) { g_stop = true; }
@@ -64,6 +70,7 @@ struct Options {
   bool notices = false;
   bool team_open = false;
   bool gm = false;
+  bool tower_slot = false;
   bool rookie = false;
   bool season_end = false;
   // The sample player has quests, castle quests and a login-reward chain.
@@ -140,6 +147,8 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
       o.team_open = true;
     } else if (a == "--gm") {
       o.gm = true;
+    } else if (a == "--tower-slot") {
+      o.tower_slot = true;
     } else {
       error = "unknown option " + a;
       return false;
@@ -170,6 +179,7 @@ int main(int argc, char** argv) {
     server.answers().SetStorySamples(options.story);
     server.answers().SetTeamMatchOpen(options.team_open);
     server.answers().SetGameMaster(options.gm);
+    if (options.tower_slot) server.answers().SetHandDeckSlots(kTowerSlotHandSlots);
     server.answers().SetChatter(int64_t{options.chatter_seconds} * 1000);
     if (options.notices) {
       // A returning player, who gets the day's login notices.
