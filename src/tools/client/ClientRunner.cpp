@@ -481,9 +481,9 @@ void Run::PlayMatch(engine::Engine& client) {
         Pace(last, HeadlessMatch::kStepSeconds);
       }
     }
-    if (!quit_ && monkey_ == nullptr) PlayHallCrash(match, last);
     if (monkey_ != nullptr) monkey_->Release(m.engine());
     fmt::print("{}\n", match.EndLine());
+    if (!quit_ && monkey_ == nullptr) PlayHallCrash(match, last);
     const KeptMatch kept = match.Kept();
     last_record_ = kept.entry;
     last_comparison_ = kept.comparison;
@@ -597,6 +597,7 @@ void Run::PlayHallCrash(ClientMatch& match, double& last) {
     if (i == kPictureStep && !o_.screens_folder.empty()) SaveShot(m.engine(), o_.screens_folder / "battle_hall_crash.png");
     if (window_ != nullptr) {
       window_->Show(m.engine());
+      DumpLayout(m.engine());
       Pace(last, HeadlessMatch::kStepSeconds);
     }
   }
