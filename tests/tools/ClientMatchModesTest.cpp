@@ -46,8 +46,6 @@
 #include "userdata/cards/CardItem.h"
 #include "userdata/modes/SingleModeData.h"
 #include "userdata/match/MatchStartMember.h"
-#include "refdata/league/RefLeague.h"
-#include "refdata/league/RefLeagueMap.h"
 #include "ui/screens/practice/training/TrainingRules.h"
 
 namespace clienttest {
@@ -60,7 +58,7 @@ std::vector<int32_t> Ids(const std::vector<BattleCardItem>& deck) {
 }
 
 // A 1v1 map of the shipped tables besides map 1.
-constexpr int32_t kSecondMap = 101;
+constexpr int32_t kSecondMap = 3;
 
 bool Has(const std::vector<int32_t>& ids, int32_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
@@ -202,11 +200,8 @@ TEST_F(ClientMatchModesTest, ABotTrainingStartPlaysTheChosenMapHeroBotAndDifficu
     chosen = Chosen{map, hero, bot, difficulty};
     send(map, hero, bot, difficulty);
   };
-  // The shipped leagues list only map 1, which the training screen keeps
-  // for its random entry: the player's league gets a second 1v1 map.
-  RefLeagueMap second;
-  second.map_id = kSecondMap;
-  const_cast<RefLeague*>(TrainingRules::PlayerLeague())->addLeagueMap(&second);
+  // The shipped leagues list map 1, which the training screen keeps for its
+  // random entry, and a second 1v1 map.
   LobbyHooks::Show("UIBotTrainingMatch");
   UIBotTrainingMatch* screen = UIBotTrainingMatch::instance();
   FramesUntil([&] { return screen->gameObject()->activeInHierarchy(); }, 200);

@@ -85,7 +85,7 @@ class PrivateRoomsTest : public LobbyClientTest {
   UIPrivateMatch_Waiting* waiting = nullptr;
 };
 
-TEST_F(PrivateRoomsTest, TheChoiceListsTheHeroCardsThenRandomAndTheLeaguesOneMapWithoutArrows) {
+TEST_F(PrivateRoomsTest, TheChoiceListsTheHeroCardsThenRandomAndTheLeaguesTwoMapsWithAnyMapLast) {
   Open();
   const int selected = UserDataManager::instance().game_data()->hero;
   const auto& list = choice->hero._hero_list;
@@ -93,9 +93,12 @@ TEST_F(PrivateRoomsTest, TheChoiceListsTheHeroCardsThenRandomAndTheLeaguesOneMap
   EXPECT_EQ(list.back()->ref_id, 0) << "the random hero last";
   EXPECT_EQ(choice->hero.Current()->ref_id, selected);
   for (size_t i = 0; i + 1 < list.size(); ++i) EXPECT_TRUE(list[i]->is_hero()) << list[i]->ref_id;
-  ASSERT_EQ(choice->map._ref_match_map->size(), 1u) << "one playable map, no map 1 after it";
-  EXPECT_FALSE(choice->map.btn_select_map[0]->activeSelf());
-  EXPECT_FALSE(choice->map.btn_select_map[1]->activeSelf());
+  // The league's maps, 1 and 3, then map 1 again as any map.
+  std::vector<int32_t> maps;
+  for (const RefMatchMap* map : *choice->map._ref_match_map) maps.push_back(map->id);
+  EXPECT_EQ(maps, (std::vector<int32_t>{1, 3, 1}));
+  EXPECT_TRUE(choice->map.btn_select_map[0]->activeSelf());
+  EXPECT_TRUE(choice->map.btn_select_map[1]->activeSelf());
   EXPECT_FALSE(choice->map.btn_map_info->activeSelf()) << "map 1 has no info";
   bool tooltip = false;
   RoomHooks::Get().map_info_shown = [&tooltip] { return tooltip; };
@@ -317,28 +320,29 @@ TEST_F(PrivateRoomsTest, ARoomJoinedByCodeIsEnteredOnTheMatchServerAndHandsOverT
 // With two maps the arrows show; a map other than map 1 has its info
 // button, which opens the map tooltip over itself and closes it on the
 // second press.
+// By taps on the league's second map: its button opens the tooltip with its
+// minimap over itself, and a second tap closes it.
 TEST_F(PrivateRoomsTest, TheMapButtonOpensTheTooltipOverItselfAndASecondPressClosesIt) {
-  EnterLobby(10);
-  RoomMapChoice::MapList& maps = RoomMapChoice::SelectMapList();
-  maps.clear();
-  for (int32_t id : {3, 1}) maps.push_back(const_cast<RefMatchMap*>(RefDataManager::GetRefData<RefMatchMap>(id)));
-  ASSERT_NE(maps.front(), nullptr);
-  choice = UIPrivateMatch::instance();
-  SocialHooks::Get().open_private_match();
-  ASSERT_TRUE(Shown(choice));
-  EXPECT_TRUE(choice->map.btn_select_map[0]->activeSelf());
-  EXPECT_TRUE(choice->map.btn_select_map[1]->activeSelf());
+  Open();
+  EXPECT_FALSE(choice->map.btn_map_info->activeSelf()) << "map 1 has no info";
+  Driver().Tap(*choice->map.btn_select_map[1]);
+  Frames(2);
+  ASSERT_EQ(choice->map.Current()->id, 3);
+  EXPECT_EQ(choice->map.txt_map_name->text(), "Challenge Meadow");
   ASSERT_TRUE(choice->map.btn_map_info->activeSelf());
   UIMatchMapInfo* info = UIMatchMapInfo::instance();
-  choice->OnBtnPointerDown();
+  Driver().Tap(*choice->map.btn_map_info);
+  Frames(2);
   ASSERT_TRUE(info->gameObject()->activeSelf());
   EXPECT_EQ(info->tr_base->transform().position(), choice->map.btn_map_info->transform().position());
-  Frames(2);
+  EXPECT_EQ(info->icon_mini_map->sprite(), "minimap_meadow");
   Driver().Screenshot("private_match_map_tooltip");
-  choice->OnBtnPointerDown();
+  Driver().Tap(*choice->map.btn_map_info);
+  Frames(2);
   EXPECT_FALSE(info->gameObject()->activeSelf()) << "a second press closes it";
-  choice->map.Right();
-  EXPECT_FALSE(choice->map.btn_map_info->activeSelf()) << "map 1 has no info";
+  Driver().Tap(*choice->map.btn_select_map[1]);
+  Frames(2);
+  EXPECT_FALSE(choice->map.btn_map_info->activeSelf()) << "any map has no info";
 }
 
 TEST_F(PrivateRoomsTest, EachScreenOrdersItsHeroesByItsOwnTiers) {
