@@ -48,6 +48,8 @@ constexpr float kSlotWidth = 78.0f;
 constexpr float kSlotHeight = 110.0f;
 constexpr float kSlotGap = 4.0f;
 constexpr float kHandY = -895.0f;
+// A team hand's row ends with the map focus at x 0; the mana base follows it.
+constexpr float kManaBaseX = 123.0f;
 
 engine::RectTransform* Rect(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size,
                             const std::string& sprite = {}) {
@@ -280,6 +282,10 @@ void MakeBackBoards(UICardDeck& deck, engine::GameObject* root) {
   deck.rt_effect_outline->gameObject()->AddComponent<engine::Image>()->set_color({0.45f, 0.75f, 1.0f, 0.12f});
   deck.rt_hero_board_base = Rect("HeroBoardBase", root, {0, kHandY}, {2 * (kSlotWidth + kSlotGap) + 8, kSlotHeight + 10});
   deck.rt_hero_board_base->gameObject()->AddComponent<engine::Image>()->set_color({0.15f, 0.12f, 0.25f, 0.85f});
+  // A team hand's mana base, on the row's right where the mine and camp stand elsewhere.
+  deck.rt_mana_base_3v3 = Rect("ManaBase3v3", root, {kManaBaseX, kHandY}, {2 * kSlotWidth + kSlotGap, kSlotHeight});
+  deck.rt_mana_base_3v3->gameObject()->AddComponent<engine::Image>()->set_color({0.2f, 0.35f, 0.75f, 0.6f});
+  deck.rt_mana_base_3v3->gameObject()->SetActive(false);
 }
 
 // The population box under the player's panel: the background's left edge

@@ -71,6 +71,7 @@ UICardDeck::Boards UICardDeck::BoardsFor(int32_t match_type, bool map_3v3) {
               match_type != hand_match::kTeam;
   if (match_type == hand_match::kTeam) b.outline_width = 1516.0f;
   b.labels = map_3v3;
+  b.mana_base_3v3 = match_type == hand_match::kTeam;
   return b;
 }
 
@@ -99,6 +100,7 @@ void UICardDeck::ApplyBoards(const Boards& boards) {
   if (rt_pop_root != nullptr) rt_pop_root->gameObject()->SetActive(boards.pop_box);
   SetWidth(rt_effect_outline, boards.outline_width);
   for (engine::GameObject* label : array_tr_text) label->SetActive(boards.labels);
+  if (rt_mana_base_3v3 != nullptr) rt_mana_base_3v3->gameObject()->SetActive(boards.mana_base_3v3);
 }
 
 void UICardDeck::ApplyLayout() {

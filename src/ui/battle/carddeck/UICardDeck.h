@@ -146,6 +146,9 @@ class UICardDeck : public UISingleton<UICardDeck>, public BattleHand {
   engine::RectTransform* rt_effect_outline = nullptr;
   // The background of the hero's board (behind the hero and its skill).
   engine::RectTransform* rt_hero_board_base = nullptr;
+  // The mana's base of a team match's hand, where the mine and camp stand
+  // in other matches.
+  engine::RectTransform* rt_mana_base_3v3 = nullptr;
   // The population box: its root, its background and the place of its
   // count (the battle screen lends it the player's panel's population).
   engine::RectTransform* rt_pop_root = nullptr;
@@ -162,6 +165,7 @@ class UICardDeck : public UISingleton<UICardDeck>, public BattleHand {
     bool pop_box = true;  // shown where the player's panel counts population
     float outline_width = 1796.0f;
     bool labels = false;
+    bool mana_base_3v3 = false;
   };
   static Boards BoardsFor(int32_t match_type, bool map_3v3);
 

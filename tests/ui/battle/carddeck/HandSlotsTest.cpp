@@ -204,11 +204,17 @@ TEST_F(HandSlotsTest, EachKindOfMatchShowsItsPartsOfTheHand) {
   EXPECT_FALSE(Item(8).gameObject()->activeSelf());
   EXPECT_TRUE(Item(12).gameObject()->activeSelf());
   EXPECT_FALSE(Hand().upgrade->gameObject()->activeSelf());
+  EXPECT_TRUE(Hand().rt_mana_base_3v3->gameObject()->activeSelf()) << "the team hand's mana base";
+  ui->Step(2);
+  ui->Screenshot("battle_hand_team_kind");
   Restart(4);
   EXPECT_TRUE(Item(4).gameObject()->activeSelf());
   EXPECT_TRUE(Item(8).gameObject()->activeSelf());
   EXPECT_FALSE(Item(12).gameObject()->activeSelf());
   EXPECT_TRUE(Hand().upgrade->gameObject()->activeSelf());
+  EXPECT_FALSE(Hand().rt_mana_base_3v3->gameObject()->activeSelf());
+  ui->Step(2);
+  ui->Screenshot("battle_hand_1v1_kind");
 }
 
 // The sample's deck holds cards in slots 0, 1 and 6: slots up to 3 are within reach.
