@@ -29,7 +29,7 @@ void UIActorStatusRoot::InitSingleton() {
   UISingleton<UIActorStatusRoot>::InitSingleton();
   for (engine::Component* c : std::initializer_list<engine::Component*>{
            item_source, item_source_width_shield, item_source_townhall, item_source_hero, item_source_time_gauge,
-           gauge_grid_source}) {
+           item_source_mouse_balloon, gauge_grid_source}) {
     if (c != nullptr) c->gameObject()->SetActive(false);
   }
   InstallCallbacks(true);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -73,6 +74,14 @@ TEST_F(ActorStatusTest, EveryPickableActorHasOneBarAndARemovedOneLosesIt) {
     EXPECT_NE(Bar(a), nullptr) << a->gameObject()->name();
   }
   EXPECT_EQ(root->item_dic_status().size(), pickable);
+  // Every bar drawn is an actor's: the bars they are copied from stay
+  // hidden (one drawn at the field's middle stood over every battle).
+  for (const UIActorStatus* drawn : root->gameObject()->GetComponentsInChildren<UIActorStatus>()) {
+    if (!drawn->gameObject()->activeInHierarchy()) continue;
+    const bool owned = std::any_of(root->item_dic_status().begin(), root->item_dic_status().end(),
+                                   [&](const auto& entry) { return entry.second == drawn; });
+    EXPECT_TRUE(owned) << drawn->gameObject()->name() << " is drawn with no actor";
+  }
   // A second registration changes nothing.
   BaseActor* hall = player().town_hall_actor();
   UIActorStatus* bar = Bar(hall);
