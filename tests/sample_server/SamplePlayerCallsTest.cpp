@@ -173,6 +173,29 @@ TEST_F(SamplePlayerCallsTest, APlayersPreviousSeasonHasItsGamesWinsAndCards) {
   EXPECT_EQ(Call(MessageID::Profile_inner_PrevSeasonRecord, {{"user_id", MsgPackValue(int32_t{5555})}})->error_code(), 5);
 }
 
+TEST_F(SamplePlayerCallsTest, AnotherAccountsProfileIsItsOwnWithNoEarlierSeason) {
+  ASSERT_TRUE(Call(MessageID::Login, {{"uuid", MsgPackValue(std::string("device-a"))}})->succeeded());
+  auto login = Call(MessageID::Login, {{"uuid", MsgPackValue(std::string("device-b"))}});
+  const auto user = static_cast<int32_t>(login->getLong("client_id"));
+  const auto ask = [&](int32_t id) {
+    MsgPackMessage request;
+    request.put(NetConst::Message_ID, MsgPackValue(id));
+    request.put(NetConst::Message_ClientID, MsgPackValue(user));
+    request.put(NetConst::Message_SessionID, MsgPackValue(static_cast<int32_t>(login->getLong(NetConst::Message_SessionID))));
+    request.put("user_id", MsgPackValue(user));
+    return answers.Call(request);
+  };
+  auto reply = ask(MessageID::Profile_View);
+  ASSERT_TRUE(reply->succeeded()) << reply->error_message().value_or("");
+  const json profile = json::parse(*reply->get("profile")->Get<std::string>());
+  const json& game = profile["r"][0][2];
+  EXPECT_EQ(Cell(game, "user_id"), user);
+  EXPECT_EQ(Cell(game, "name"), "Player " + std::to_string(user));
+  auto season = ask(MessageID::Profile_inner_PrevSeasonRecord);
+  ASSERT_TRUE(season->succeeded());
+  EXPECT_TRUE(season->get("profile_prevSeason")->AsRecord<Profile_PrevSeason>()->list_user_season_record_game.empty());
+}
+
 TEST_F(SamplePlayerCallsTest, AnAccountsLastLoginIsFoundByUserIdAndByPlatformAccount) {
   auto login = Call(MessageID::Login, {{"uuid", MsgPackValue(std::string("device-a"))},
                                        {"pid_type", MsgPackValue(int32_t{3})},

@@ -533,7 +533,13 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& reque
     if (std::shared_ptr<MsgPackMessage> heroes = player.trophies->Answer(id, request)) return heroes;
   }
   if (std::shared_ptr<MsgPackMessage> ranks = SampleRankings().Answer(id, request)) return ranks;
-  if (std::shared_ptr<MsgPackMessage> profile = profiles_->Answer(id, request)) return profile;
+  std::optional<SampleProfiles::Live> live;
+  if (SamplePlayer* other = FindPlayer(request.getLong("user_id"))) {
+    const int64_t asked = request.getLong("user_id");
+    live = SampleProfiles::Live{&other->cards->game_table(), &other->cards->card_table(),
+                                guilds_->GuildOf(asked).value_or(0), asked == SamplePlayer::kSeedUserId};
+  }
+  if (std::shared_ptr<MsgPackMessage> profile = profiles_->Answer(id, request, live)) return profile;
   if (std::shared_ptr<MsgPackMessage> shop = player.shop->Answer(id, request)) return shop;
   if (std::shared_ptr<MsgPackMessage> spin = player.roulette->Answer(id, request)) return spin;
   if (std::shared_ptr<MsgPackMessage> log = Matches(id, request, player)) return log;

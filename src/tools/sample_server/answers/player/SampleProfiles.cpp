@@ -7,6 +7,7 @@
 #include "net/http/MessageID.h"
 #include "net/http/MsgPackMessage.h"
 #include "social/profiles/Profile.h"
+#include "tools/sample_server/answers/player/SamplePlayer.h"
 #include "tools/sample_server/net/ReplyJson.h"
 
 namespace {
@@ -42,7 +43,23 @@ SampleProfiles::SampleProfiles(const std::filesystem::path& file) {
   Profile::RegisterTypes();
 }
 
-std::shared_ptr<MsgPackMessage> SampleProfiles::Answer(int32_t message_id, const MsgPackMessage& request) const {
+std::shared_ptr<MsgPackMessage> SampleProfiles::Answer(int32_t message_id, const MsgPackMessage& request,
+                                                       const std::optional<Live>& live) const {
+  // Another account of this server: its own profile, no earlier season, no
+  // challenge run. The seed's are the sample's.
+  if (live && !live->seed) {
+    if (message_id == MessageID::Profile_View) return LiveView(*live);
+    if (message_id == MessageID::Profile_inner_PrevSeasonRecord) {
+      std::shared_ptr<MsgPackMessage> reply = ReplyJson::Pack(json{{"sync_data", json::object()}});
+      reply->put("profile_prevSeason", MsgPackValue::Record(std::make_shared<Profile_PrevSeason>()));
+      return reply;
+    }
+    if (message_id == MessageID::Profile_inner_ChallengeModeRecord) {
+      std::shared_ptr<MsgPackMessage> reply = ReplyJson::Pack(json{{"sync_data", json::object()}});
+      reply->put("profile_challengeMode", MsgPackValue::Record(std::make_shared<Profile_ChallengeMode>()));
+      return reply;
+    }
+  }
   switch (message_id) {
     case MessageID::Profile_View:
       return View(static_cast<int32_t>(request.getLong("user_id")));
@@ -62,6 +79,39 @@ std::shared_ptr<MsgPackMessage> SampleProfiles::View(int32_t user_id) const {
   if (it == rows.end()) return ReplyJson::Refusal(kUnknownPlayer, "no such player");
   json table = {{"c", data_.at("columns")}, {"r", json::array({*it})}};
   return ReplyJson::Pack(json{{"profile", std::move(table)}});
+}
+
+// The seed's profile row with the account's own game row, guild and cards.
+std::shared_ptr<MsgPackMessage> SampleProfiles::LiveView(const Live& live) const {
+  const json& columns = data_.at("columns");
+  json row = data_.at("profiles").at(std::to_string(SamplePlayer::kSeedUserId));
+  auto at = [&](const char* name) -> json& {
+    for (size_t i = 0; i < columns.size(); ++i) {
+      if (columns[i] == name) return row.at(i);
+    }
+    throw std::runtime_error(std::string("sample profiles: no column ") + name);
+  };
+  at("user_guild")["r"] = json::array({json::array({live.guild_id})});
+  json& game = at("user_game_data");
+  const json& own = *live.game;
+  for (size_t i = 0; i < game["c"].size(); ++i) {
+    const std::string name = game["c"][i].get<std::string>();
+    for (size_t j = 0; j < own.at("c").size(); ++j) {
+      if (own["c"][j] == name) game["r"][0][i] = own["r"][0][j];
+    }
+  }
+  json cards = json::array();
+  const json& table = *live.cards;
+  size_t ref = 0;
+  size_t level = 0;
+  for (size_t j = 0; j < table.at("c").size(); ++j) {
+    if (table["c"][j] == "ref_id") ref = j;
+    if (table["c"][j] == "level") level = j;
+  }
+  for (const json& card : table.at("r")) cards.push_back({card.at(ref), card.at(level)});
+  at("list_card_item")["r"] = std::move(cards);
+  json profile = {{"c", columns}, {"r", json::array({std::move(row)})}};
+  return ReplyJson::Pack(json{{"profile", std::move(profile)}});
 }
 
 std::shared_ptr<MsgPackMessage> SampleProfiles::Challenge(int32_t user_id) const {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -16,11 +17,24 @@ class SampleProfiles {
   static constexpr int32_t kUnknownPlayer = 5;
 
   explicit SampleProfiles(const std::filesystem::path& file);
-  // The reply to a profile call; none for any other message id.
-  std::shared_ptr<MsgPackMessage> Answer(int32_t message_id, const MsgPackMessage& request) const;
+  // What an account of this server is now: its game row and cards (the
+  // player's tables) and its guild (0: none).
+  struct Live {
+    const nlohmann::ordered_json* game = nullptr;
+    const nlohmann::ordered_json* cards = nullptr;
+    int64_t guild_id = 0;
+    bool seed = false;
+  };
+  // The reply to a profile call; none for any other message id. `live`:
+  // the account the call asks about, when it is one of this server's
+  // besides the seed's: its profile is its state over the seed's records,
+  // with no earlier season and no challenge run.
+  std::shared_ptr<MsgPackMessage> Answer(int32_t message_id, const MsgPackMessage& request,
+                                         const std::optional<Live>& live = std::nullopt) const;
 
  private:
   std::shared_ptr<MsgPackMessage> View(int32_t user_id) const;
+  std::shared_ptr<MsgPackMessage> LiveView(const Live& live) const;
   std::shared_ptr<MsgPackMessage> Challenge(int32_t user_id) const;
   std::shared_ptr<MsgPackMessage> PrevSeason(int32_t user_id) const;
 
