@@ -12,7 +12,8 @@ TEST(ClientOptionsTest, ScreenshotsNameAScreenAndTheBattleAFrame) {
   std::string error;
   ASSERT_TRUE(ClientOptions::Parse({"--server", "https://127.0.0.1:9", "--screenshot", "lobby:out/l.png", "--screenshot",
                                     "battle:250:b.png", "--play", "--replay", "saved/m.log", "--monkey", "4294967295",
-                                    "--log-file", "run/client.log", "--verbose"},
+                                    "--log-file", "run/client.log", "--verbose", "--social", "owl", "--social-friend",
+                                    "lark", "--social-friend", "wren"},
                                    o, error))
       << error;
   ASSERT_EQ(o.screenshots.size(), 2u);
@@ -25,6 +26,8 @@ TEST(ClientOptionsTest, ScreenshotsNameAScreenAndTheBattleAFrame) {
   EXPECT_EQ(o.monkey_seed, 4294967295LL);
   EXPECT_EQ(o.log_file, "run/client.log");
   EXPECT_TRUE(o.verbose);
+  EXPECT_EQ(o.social_id, "owl");
+  EXPECT_EQ(o.social_friends, (std::vector<std::string>{"lark", "wren"}));
 }
 
 TEST(ClientOptionsTest, WhatItCannotTakeIsOneLine) {
@@ -37,6 +40,7 @@ TEST(ClientOptionsTest, WhatItCannotTakeIsOneLine) {
       {{"--server", "https://a", "--max-frames", "0"}, "--max-frames needs a number of 1 or more"},
       {{"--server"}, "--server needs a value"},
       {{"--server", "https://a", "--log-file"}, "--log-file needs a value"},
+      {{"--server", "https://a", "--social"}, "--social needs a value"},
       {{"--server", "https://a", "--fast"}, "unknown option --fast"},
       {{"--server", "https://a", "--monkey", "-1"}, "--monkey needs a seed from 0 to 4294967295"},
       {{"--server", "https://a", "--monkey", "4294967296"}, "--monkey needs a seed from 0 to 4294967295"},

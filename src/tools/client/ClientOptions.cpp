@@ -55,6 +55,8 @@ std::string ClientOptions::Usage() {
          "                        battle:FRAME:FILE at a match frame\n"
          "  --screens DIR         every named screen reached, as DIR/NAME.png\n"
          "  --profile DIR         keep the device's preferences there (default: a fresh folder)\n"
+         "  --social ID           sign in to the stand-in social network as ID (the friend list's\n"
+         "                        network); --social-friend ID, again for each, names a friend there\n"
          "  --language en|ko      the interface language (default en)\n"
          "  --max-frames N        stop after N frames (default 40000 headless, none in a window)\n"
          "  --log-file FILE       write every line of the client's log (info, warnings, errors) to FILE\n"
@@ -101,7 +103,8 @@ bool ClientOptions::Parse(const std::vector<std::string>& args, ClientOptions& o
     }
     static const std::vector<std::string> kValued = {"--server", "--ca", "--data", "--profile", "--screens",
                                                      "--language", "--max-frames", "--screenshot", "--show",
-                                                     "--replay", "--monkey", "--log-file", "--layout"};
+                                                     "--replay", "--monkey", "--log-file", "--layout",
+                                                     "--social", "--social-friend"};
     if (std::find(kValued.begin(), kValued.end(), a) == kValued.end()) {
       error = "unknown option " + a;
       return false;
@@ -150,6 +153,10 @@ bool ClientOptions::Parse(const std::vector<std::string>& args, ClientOptions& o
         error = "--monkey needs a seed from 0 to 4294967295";
         return false;
       }
+    } else if (a == "--social") {
+      o.social_id = value;
+    } else if (a == "--social-friend") {
+      o.social_friends.push_back(value);
     } else if (a == "--log-file") {
       o.log_file = value;
     } else if (a == "--layout") {

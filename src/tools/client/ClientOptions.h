@@ -42,6 +42,11 @@ struct ClientOptions {
   // For tests: random presses, taps, drags, scrolls, typing and backs from
   // this seed for --max-frames frames (tools/client/ClientMonkey.h); -1: none.
   int64_t monkey_seed = -1;
+  // The stand-in social network signs the device in as this id, with these
+  // friends (players of the same server find each other by them); empty:
+  // not signed in.
+  std::string social_id;
+  std::vector<std::string> social_friends;
   // Every line of the client's log (info, warnings, errors) is written
   // there; standard error shows its errors, or every line with --verbose.
   std::filesystem::path log_file;

@@ -40,6 +40,7 @@
 #include "userdata/battlelog/UserMatchLog4.h"
 #include "tools/client/ClientPlayer.h"
 #include "tools/client/ClientScreens.h"
+#include "tools/client/ClientSocial.h"
 #include "tools/client/LayoutDump.h"
 #include "tools/client/ClientSession.h"
 #include "tools/client/OfflineStart.h"
@@ -697,6 +698,7 @@ int Run::Go() {
   std::filesystem::path device = o_.profile;
   const bool fresh = device.empty();
   if (fresh) device = std::filesystem::temp_directory_path() / fmt::format("game_client-{}", ::getpid());
+  ClientSocial::SignIn(o_.social_id, o_.social_friends);
   {
     ClientSession::Setup setup;
     setup.data_folder = o_.data_folder;

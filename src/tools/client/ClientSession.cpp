@@ -25,6 +25,7 @@
 #include "ui/screens/lobby/UIMenu.h"
 #include "ui/battle/views/BattleViews.h"
 #include "ui/screens/startup/UIStartup.h"
+#include "social/signin/SocialControl.h"
 
 namespace {
 
@@ -56,6 +57,21 @@ void InstallLobby() {
   };
   hooks.hide_account_bar = [] { LobbyHooks::Close("UIAccount"); };
   hooks.ui_brenlow = [] { return UIMain::ui_brenlow; };
+  // The social network's sign-in as the platform holds it (game_client's
+  // stand-in, ClientSocial.h): a session already open is refreshed with its
+  // friends before the login, which names its id.
+  hooks.facebook_logged_in = [] { return SocialControl::is_facebook_logged_in(); };
+  hooks.login_facebook = [](std::function<void()> done) {
+    if (SocialControl* social = SocialControl::instance()) {
+      social->LoginFacebook(std::move(done));
+    } else if (done) {
+      done();
+    }
+  };
+  hooks.facebook_user_id = [] {
+    const SocialControl* social = SocialControl::instance();
+    return social != nullptr ? social->facebook_user_id().value_or("") : std::string();
+  };
 }
 
 // The developer's ceiling test, opened from the top bar's gold icon.
