@@ -56,6 +56,10 @@ void RunDelayedSpawnAtMuzzle(const engine::MainControl::Action& a) {
   if (a.i != 0) reinterpret_cast<Effect_Single::SpawnCallback>(a.i)(effect, reinterpret_cast<void*>(a.j));
 }
 
+// A delayed spawn dropped at a tear-down gives its param back to the pool,
+// which would else lose one a match.
+void DropParam(const engine::MainControl::Action& a) { Effect_Param::Push(static_cast<Effect_Param*>(a.data2)); }
+
 void RunTimedReturn(const engine::MainControl::Action& a) {
   auto* effect = dynamic_cast<Effect_Single*>(a.object.get());
   if (effect == nullptr || effect->spawn_serial() != static_cast<uint64_t>(a.i)) return;
@@ -102,6 +106,7 @@ void Effect_Single::SpawnDelayed(ActorData* tmpl, Vector2f position, float secon
                                  SpawnCallback callback, void* context) {
   engine::MainControl::Action a;
   a.run = &RunDelayedSpawn;
+  a.drop = &DropParam;
   a.data = tmpl;
   a.data2 = param;
   if (param != nullptr) {
@@ -121,6 +126,7 @@ void Effect_Single::SpawnDelayed(ActorData* tmpl, BaseActor* attacker, float sec
                                  SpawnCallback callback, void* context) {
   engine::MainControl::Action a;
   a.run = &RunDelayedSpawnAtMuzzle;
+  a.drop = &DropParam;
   a.object = attacker;
   a.data = tmpl;
   a.data2 = param;

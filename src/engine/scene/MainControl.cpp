@@ -21,6 +21,13 @@ void MainControl::Awake() {
 
 void MainControl::OnDestroy() {
   if (_instance == this) _instance = nullptr;
+  Clear();
+}
+
+void MainControl::Clear() {
+  for (const Action& a : pending_) {
+    if (a.drop != nullptr) a.drop(a);
+  }
   pending_.clear();
 }
 

@@ -24,6 +24,9 @@ class MainControl : public Component {
   // life of, two floats and two integers.
   struct Action {
     void (*run)(const Action&) = nullptr;
+    // Runs instead of `run` when the action is dropped before it is due (a
+    // tear-down): gives back what `data2` holds to wherever it came from.
+    void (*drop)(const Action&) = nullptr;
     Ref<Component> object;
     Ref<Component> object2;
     const void* data = nullptr;
@@ -49,8 +52,9 @@ class MainControl : public Component {
   // in the engine's update; actions due in the same update run in the order
   // they were scheduled. A delay of 0 runs in the next update.
   void After(float seconds, bool realtime, const Action& action);
-  // Drops every pending action (a match tear-down or a test).
-  void Clear() { pending_.clear(); }
+  // Drops every pending action (a match tear-down or a test), each through
+  // its `drop`.
+  void Clear();
   size_t pending_count() const { return pending_.size(); }
 
   ~MainControl() override {

@@ -157,6 +157,21 @@ TEST_F(EffectTest, ADelayedEffectWhoseCauseIsDestroyedMeanwhileShowsAsUncaused) 
   EXPECT_FALSE(delayed_spawn->fogged()) << "a destroyed cause is no enemy's";
 }
 
+// A match torn down while effects wait out their delay drops them; their
+// params go back to the pool (each such match took some from it for good,
+// and a later match's frames allocated new ones).
+TEST_F(EffectTest, DelayedEffectsDroppedAtATearDownGiveTheirParamsBack) {
+  Unit* own = SpawnUnit(UnitRow(1206), P(0, 50), 0, 1);
+  Effect_Param* at_point = Effect_Param::Pop(own, nullptr);
+  Effect_Param* at_muzzle = Effect_Param::Pop(own, nullptr);
+  const size_t free_before = Effect_Param::free_count();
+  Effect_Single::SpawnDelayed(Template("Effect/spark"), Vector2f{}, 1.0f, at_point);
+  Effect_Single::SpawnDelayed(Template("Effect/spark"), own, 1.0f, at_muzzle);
+  engine::MainControl::instance().Clear();
+  EXPECT_EQ(Effect_Param::free_count(), free_before + 2);
+  EXPECT_EQ(engine::MainControl::instance().pending_count(), 0u);
+}
+
 // An attack effect appears after its delay facing the target: turned by the
 // snapped direction's angle + 90 degrees, or unturned and mirrored by the
 // direction's signs (the decoy flips both axes when it strikes upward; the
