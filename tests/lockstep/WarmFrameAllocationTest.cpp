@@ -121,7 +121,7 @@ TEST(WarmFrameAllocationTest, TheLongMatchWithTheSinksAllocatesNothingAfterWarmU
 // The team match's six members (five of them computers) on the wider team
 // map: its own halls, camps and subs' decks, and the team grid over three
 // lists of twice the actors. Counted after the engine played both seeds,
-// each after the other's match.
+// each after the other's match; both run past 2,000 frames.
 TEST(WarmFrameAllocationTest, TheTeamMatchAllocatesNothingAfterMinuteOne) {
   Quiet quiet;
   const MatchScript script = LoadMatchScript(PROJECT_DATA_DIR "/scripts/team.txt");
@@ -132,9 +132,9 @@ TEST(WarmFrameAllocationTest, TheTeamMatchAllocatesNothingAfterMinuteOne) {
     o.max_frames = 2400;
     return o;
   };
-  Play(kept, options(1), script, INT32_MAX);
   Play(kept, options(2), script, INT32_MAX);
-  const Counted c = Play(kept, options(1), script, HeadlessMatch::kFramesPerMinute);
+  Play(kept, options(9), script, INT32_MAX);
+  const Counted c = Play(kept, options(2), script, HeadlessMatch::kFramesPerMinute);
   EXPECT_GT(c.warm_frames, 1500);
   EXPECT_EQ(c.warm_allocations, 0);
 }

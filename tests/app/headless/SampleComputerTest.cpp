@@ -24,6 +24,13 @@ MatchFieldRecord ComputerRecord(uint32_t seed, bool graphs, int32_t frames) {
   return m.computer().field_record();
 }
 
+// The cards of the member's deck, its hero's among them, it played.
+size_t DeckCardsPlayed(const MatchBrain& brain) {
+  size_t n = 0;
+  for (const BattleCardItem& item : brain.deck_list()) n += brain.field_record().Played(item.ref_id) ? 1 : 0;
+  return n;
+}
+
 // The build-order computer scouts with its scan spell while cards of the
 // player's stay unseen, and the scan's cool time leaves it mana to fight.
 TEST(SampleComputerTest, TheBuildOrderComputerScoutsWithItsScanSpell) {
@@ -82,8 +89,7 @@ TEST(SampleComputerTest, TeamGraphComputersPlaySeveralCardsOfTheirDecks) {
     m.Run([](const HeadlessMatch&) {});
     for (const MatchBrain* brain : m.match().brains()) {
       if (brain == nullptr || !brain->is_ai()) continue;
-      size_t played = 0;
-      for (const BattleCardItem& item : brain->deck_list()) played += brain->field_record().Played(item.ref_id) ? 1 : 0;
+      const size_t played = DeckCardsPlayed(*brain);
       EXPECT_GE(played, 2u) << "seed " << seed << " member " << brain->member_id();
       three_or_more += played >= 3 ? 1 : 0;
       ++members;
@@ -91,6 +97,38 @@ TEST(SampleComputerTest, TeamGraphComputersPlaySeveralCardsOfTheirDecks) {
   }
   EXPECT_EQ(members, 15);
   EXPECT_GE(three_or_more, 10);
+}
+
+// Each computer member of a team match plays at least three cards of its
+// deck (its hero among them), with either computer. Equal cards of a tier
+// went to the lowest slot while it stayed affordable, so a unit unlocked
+// behind one as dear was never fielded: the build order's members played
+// their hero and one unit, and in these seeds a graphs member two cards.
+TEST(SampleComputerTest, EveryTeamComputerPlaysThreeCardsOfItsDeck) {
+  struct Case {
+    bool graphs;
+    uint32_t seed;
+  };
+  for (Case c : {Case{false, 1}, Case{false, 4}, Case{false, 7}, Case{false, 21}, Case{true, 1}, Case{true, 4},
+                 Case{true, 7}, Case{true, 21}}) {
+    HeadlessMatchOptions o;
+    o.data_folder = PROJECT_DATA_DIR;
+    o.seed = c.seed;
+    o.map_id = 300;
+    o.ai_graphs = c.graphs;
+    engine::LogCapture quiet;
+    HeadlessMatch m(o, LoadMatchScript(PROJECT_DATA_DIR "/scripts/team.txt"));
+    m.Run([](const HeadlessMatch&) {});
+    int members = 0;
+    for (const MatchBrain* brain : m.match().brains()) {
+      if (brain == nullptr || !brain->is_ai()) continue;
+      const size_t played = DeckCardsPlayed(*brain);
+      EXPECT_GE(played, 3u) << (c.graphs ? "graphs" : "build order") << " seed " << c.seed << " member "
+                            << brain->member_id();
+      ++members;
+    }
+    EXPECT_EQ(members, 5);
+  }
 }
 
 // A team member's main and sub halls, which stand from the start, are no

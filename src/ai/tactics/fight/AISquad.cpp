@@ -20,6 +20,23 @@ bool IsSpell(const MatchCard& card) {
   return row != nullptr && row->type == ActorType::Spell;
 }
 
+namespace {
+
+// A unit of the owner's from the card, not dying, stands on the field.
+bool Fielded(const MatchCard& card) {
+  const Field* field = Field::instance();
+  const MatchBrain* owner = card.owner() != nullptr ? card.owner()->owner() : nullptr;
+  if (field == nullptr || owner == nullptr) return false;
+  for (const BaseActor* actor : field->GetActorList(owner->team_type())) {
+    if (actor->ref_id() == card.ref_id() && actor->owner_brain() == owner && !actor->is_dead()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool TakesTie(const MatchCard& card, const MatchCard& best) { return !Fielded(card) && Fielded(best); }
+
 bool IsAffordable(const MatchCard* card, int32_t tier, int32_t mana_max) {
   if (card == nullptr || card->ref_card() == nullptr) return false;
   if (card->unlock_remain_frame() >= 1) return false;

@@ -29,8 +29,15 @@ using ParamList = std::vector<AICommand_Param*>;
 bool IsAffordable(const MatchCard* card, int32_t tier, int32_t mana_max);
 bool IsSpell(const MatchCard& card);
 
+// Of two cards of equal rank for a squad, whether `card` goes ahead of
+// `best`, which comes from a lower slot: when none of its units stands on
+// the field and one of best's does. Else the lower slot stays, so a card
+// unlocked behind an equal one, and not cheaper, joins the squads too (it
+// was never fielded while the first stayed affordable).
+bool TakesTie(const MatchCard& card, const MatchCard& best);
+
 // Of the deck's affordable cards that `accept` takes, the highest tier; at
-// equal tier the lowest slot.
+// equal tier the tie rule above, then the lowest slot.
 template <class Accept>
 MatchCard* PickHighestTier(const MatchCardDeck* deck, int32_t tier, int32_t mana_max, Accept accept) {
   if (deck == nullptr) return nullptr;
@@ -38,13 +45,17 @@ MatchCard* PickHighestTier(const MatchCardDeck* deck, int32_t tier, int32_t mana
   for (const auto& slot : deck->cards()) {
     MatchCard* card = slot.get();
     if (!IsAffordable(card, tier, mana_max) || !accept(*card)) continue;
-    if (best == nullptr || card->ref_card()->tier > best->ref_card()->tier) best = card;
+    const int32_t card_tier = card->ref_card()->tier;
+    if (best == nullptr || card_tier > best->ref_card()->tier ||
+        (card_tier == best->ref_card()->tier && TakesTie(*card, *best))) {
+      best = card;
+    }
   }
   return best;
 }
 
 // Of the deck's affordable cards that `accept` takes, the cheapest unit; at
-// equal cost the lowest slot.
+// equal cost the tie rule above, then the lowest slot.
 template <class Accept>
 MatchCard* PickCheapest(const MatchCardDeck* deck, int32_t tier, int32_t mana_max, Accept accept) {
   if (deck == nullptr) return nullptr;
@@ -52,7 +63,9 @@ MatchCard* PickCheapest(const MatchCardDeck* deck, int32_t tier, int32_t mana_ma
   for (const auto& slot : deck->cards()) {
     MatchCard* card = slot.get();
     if (!IsAffordable(card, tier, mana_max) || !accept(*card)) continue;
-    if (best == nullptr || card->ref_card()->single_training_cost() < best->ref_card()->single_training_cost()) {
+    const int32_t cost = card->ref_card()->single_training_cost();
+    const int32_t best_cost = best != nullptr ? best->ref_card()->single_training_cost() : 0;
+    if (best == nullptr || cost < best_cost || (cost == best_cost && TakesTie(*card, *best))) {
       best = card;
     }
   }

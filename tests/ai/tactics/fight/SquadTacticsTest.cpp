@@ -173,6 +173,39 @@ TEST_F(SquadTacticsTest, EqualTiersGoToTheLowerSlotUntilTheBudgetRunsShort) {
   EXPECT_EQ(Slots(), (std::vector<int32_t>{0, 0, 1}));
 }
 
+// At equal tier a card none of whose units stand goes ahead of one already
+// on the field: the goblin behind the viking was never fielded while a
+// viking stayed affordable. With both on the field the lower slot stays,
+// and the human's vikings count for nothing.
+TEST_F(SquadTacticsTest, AnEqualCardNotOnTheFieldGoesAheadOfOneThatIs) {
+  Difficulty(1);
+  MatchCard* viking = AICard(0, 101);
+  MatchCard* goblin = AICard(1, 100);
+  MatchCard* human_viking = PlayerCard(0, 101);
+  const RefActor* viking_row = RefDataManager::GetRefData<RefActor>(101);
+  const RefActor* goblin_row = RefDataManager::GetRefData<RefActor>(100);
+  Defense defense;
+  defense.Init(ai_);
+  defense.Aim(status_->GetCell(1, 2), IntVector2(0, 100));
+  struct Case {
+    const char* standing;
+    MatchCard* added;
+    int32_t used;
+    std::vector<int32_t> slots;
+  };
+  // Each case adds to the field: the human's viking, then the computer's
+  // viking, then its goblin. Goblins go 6 a pick (the per-card limit).
+  for (const Case& c : {Case{"the human's viking", human_viking, 23, {0, 0, 1}},
+                        Case{"a viking", viking, 24, {1, 1, 1, 1, 1, 1, 1, 1}},
+                        Case{"a viking and a goblin", goblin, 23, {0, 0, 1}}}) {
+    TestUnit* unit = Put(c.added == goblin ? goblin_row : viking_row, Centre(1, 3), c.added);
+    ASSERT_FALSE(unit->is_dead()) << c.standing;
+    Clear();
+    EXPECT_EQ(defense.Pick_n_BuildSpawn(*list_, 1, 25, &Defense::PickRangeDealer), c.used) << c.standing;
+    EXPECT_EQ(Slots(), c.slots) << c.standing;
+  }
+}
+
 TEST_F(SquadTacticsTest, APickThatAddsNothingEndsThePickLoop) {
   Difficulty(1);
   RowEdit goblin(100);
