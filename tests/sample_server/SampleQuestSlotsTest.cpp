@@ -92,6 +92,12 @@ TEST_F(SampleQuestSlotsTest, StartsAndReportsTheSlotsCannotTakeAreRefusedAndKeep
     EXPECT_EQ(refused.reply->error_code(), refused.code) << refused.what;
   }
   EXPECT_EQ(Slot(1), before) << "no refused call changed slot 1";
+  // A batch naming the idle slot keeps the running one's report.
+  auto batch = Call(answers, MessageID::Quest_UpdateMulti, "slot_list", Ints({2, 1}), "progress_list", Ints({1, 2}));
+  ASSERT_TRUE(batch->succeeded());
+  EXPECT_EQ(Table(*batch, "/user/quest").at("r").size(), 1u);
+  EXPECT_EQ(Slot(1).at(kProgress), 2);
+  EXPECT_EQ(Slot(2).at(kState), 0);
   auto empty = Call(answers, MessageID::Quest_UpdateMulti, "slot_list", Ints({}), "progress_list", Ints({}));
   EXPECT_TRUE(empty->succeeded()) << "an empty report is a report of nothing";
 }

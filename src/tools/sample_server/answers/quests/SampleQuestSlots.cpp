@@ -140,21 +140,24 @@ std::shared_ptr<MsgPackMessage> SampleQuests::ReportProgress(const MsgPackMessag
     reports.emplace_back(request.getLong("slot_id"), request.getLong("progress"));
   }
   json& table = state_.at("/quest").at("");
-  // Every report is checked before any is kept.
-  std::vector<json*> rows;
+  // Every report is checked before any is kept. A batch's report of a slot
+  // gone idle (claimed meanwhile) is passed over: refusing the batch would
+  // have the client send it again every second.
+  std::vector<std::pair<json*, int64_t>> rows;
   for (const auto& [slot, value] : reports) {
     json* row = FindRow(table, {{"slot_id", slot}});
     if (row == nullptr) return ReplyJson::Refusal(Error::INVALID_PARAM, fmt::format("no quest slot {}", slot));
     if (value < 0) return ReplyJson::Refusal(Error::INVALID_PARAM, "progress below 0");
     if (Whole(row->at(Col(table, "state"))) == 0) {
+      if (many) continue;
       return ReplyJson::Refusal(Error::INVALID_CONDITION, fmt::format("no quest runs in slot {}", slot));
     }
-    rows.push_back(row);
+    rows.emplace_back(row, value);
   }
   json changed = json::array();
-  for (size_t i = 0; i < rows.size(); ++i) {
-    rows[i]->at(Col(table, "progress")) = reports[i].second;
-    changed.push_back(*rows[i]);
+  for (const auto& [row, value] : rows) {
+    row->at(Col(table, "progress")) = value;
+    changed.push_back(*row);
   }
   if (changed.empty()) return ReplyJson::Pack(json{{"sync_data", json::object()}});
   return ReplyJson::Pack(QuestSync(table, changed));

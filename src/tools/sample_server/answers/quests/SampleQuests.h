@@ -11,8 +11,8 @@
 //
 // The quest slots themselves (SampleQuestSlots.cpp): a quest started in an
 // idle slot runs from no progress; the progress the client reports (one
-// slot, or many at once) is kept, so a claim pays once the reported
-// progress reached the goal; a quest replaced for a free renewal spends
+// slot, or many at once, where a slot gone idle is passed over) is kept,
+// so a claim pays once the reported progress reached the goal; a quest replaced for a free renewal spends
 // one (refilled a day later; none left is refused NOT_YET) or a video,
 // which waits out the videos' interval (NOT_YET before it) and counts
 // against their daily limit (REACH_TO_LIMIT past it), as the video record

@@ -1,0 +1,79 @@
+// A quest replaced in the assembled client on the sample server with its
+// quest samples: the quest detail's change button opens the replace popup,
+// whose free button renews the slot with the next quest from no progress;
+// the server keeps it, and the popup then counts down to the next free
+// renewal.
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/ui/text/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "tools/LobbyFixture.h"
+#include "ui/framework/popup/UIPopupReplaceQuest.h"
+#include "ui/framework/popup/UIPopupRoot.h"
+#include "ui/screens/quests/detail/UIQuestInfoDetail_2.h"
+#include "userdata/UserDataManager.h"
+#include "userdata/quests/UserQuest.h"
+
+namespace clienttest {
+namespace {
+
+class QuestRenewalClientTest : public LobbyClientTest {
+ protected:
+  static std::shared_ptr<UserQuest> Quest(int32_t slot) {
+    for (const auto& q : UserDataManager::instance().quest_list()) {
+      if (q->slot_id == slot) return q;
+    }
+    return nullptr;
+  }
+  static UIPopupReplaceQuest& Popup() { return *UIPopupRoot::instance()->popup_replace_quest; }
+  static bool PopupShown() { return Popup().gameObject()->activeInHierarchy(); }
+  // Slot `slot`'s quest as the server keeps it.
+  int64_t ServerRefId(int slot) {
+    const nlohmann::json quests = nlohmann::json::parse(server->answers().Snapshot().at("quests"));
+    for (const auto& row : quests["/quest"][""]["r"]) {
+      if (row[1] == slot) return row[2].get<int64_t>();
+    }
+    return 0;
+  }
+};
+
+TEST_F(QuestRenewalClientTest, TheReplacePopupRenewsAQuestForFreeOnceAndThenCountsDownToTheNext) {
+  server->answers().SetQuestSamples(true);
+  EnterLobby(30);
+  player.reset();  // the test taps
+  const std::shared_ptr<UserQuest> quest = Quest(1);
+  ASSERT_NE(quest, nullptr);
+  const int32_t before = quest->ref_id;
+  UIQuestInfoDetail_2::instance()->Show(quest);
+  Frames(20);
+  UIQuestInfoDetail_2::instance()->OnBtnChange();
+  FramesUntil(PopupShown, 60);
+  ASSERT_TRUE(Popup().btn_replace_free->interactable());
+  Driver().Tap(Driver().Centre(*Popup().btn_replace_free->gameObject()));
+  FramesUntil([] { return !PopupShown(); }, 300);
+
+  const std::shared_ptr<UserQuest> renewed = Quest(1);
+  ASSERT_NE(renewed, nullptr);
+  EXPECT_NE(renewed->ref_id, before);
+  EXPECT_NE(renewed->state, 0);
+  EXPECT_EQ(renewed->progress, 0);
+  EXPECT_EQ(ServerRefId(1), renewed->ref_id) << "the server keeps the renewed quest";
+  ASSERT_NE(UserDataManager::instance().quest_renew(), nullptr);
+  EXPECT_EQ(UserDataManager::instance().quest_renew()->free_count, 0);
+
+  // The free renewal is spent: the button waits, counting down.
+  UIPopupRoot::instance()->ShowReplaceQuestPopup(renewed);
+  FramesUntil(PopupShown, 60);
+  Frames(70);
+  EXPECT_FALSE(Popup().btn_replace_free->interactable());
+  const std::string countdown = Popup().text_btn_free->text();
+  EXPECT_TRUE(countdown.starts_with("23h")) << "a day less the test's seconds: " << countdown;
+  Driver().Screenshot("client_quest_replace_waits");
+}
+
+}  // namespace
+}  // namespace clienttest
