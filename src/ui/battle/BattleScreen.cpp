@@ -23,6 +23,7 @@
 #include "ui/battle/status/UIMineEffect.h"
 #include "ui/battle/status/UIMineEffectRoot.h"
 #include "ui/battle/status/UIPlayerStatus.h"
+#include "ui/battle/status/UIPlayerStatus_BuildPopup.h"
 #include "ui/battle/overlays/UIActorPreview.h"
 #include "ui/battle/overlays/UIActorStatusRoot.h"
 #include "ui/battle/overlays/UIBattleDebug.h"
@@ -185,6 +186,7 @@ BattleScreen BattleScreen::Build(engine::Engine& engine, Field& field) {
   screen.unlock_board = UIUnlockBoard::Build(*canvas_rect->gameObject(), screen.hand);
   screen.tower_board = UIUnlockBoardTower::Build(*canvas_rect->gameObject(), screen.hand, screen.unlock_board);
   screen.mine_effects = MakeMineEffects(field_object);
+  screen.build_status = UIPlayerStatus_BuildPopup::Build(*screen.unlock_board->gameObject());
   UIPlayerStatus* status = UIPlayerStatus::Build(*canvas_rect->gameObject());
   status->play_increase_pop = [hand = screen.hand] { hand->PlayIncreasePop(); };
   // The hand's population box holds the panel's count, which moves with it.
@@ -197,6 +199,7 @@ BattleScreen BattleScreen::Build(engine::Engine& engine, Field& field) {
                              static_cast<UISingletonBase*>(screen.unlock_board),
                              static_cast<UISingletonBase*>(screen.tower_board),
                              static_cast<UISingletonBase*>(screen.mine_effects),
+                             static_cast<UISingletonBase*>(screen.build_status),
                              static_cast<UISingletonBase*>(status)}) {
     s->InitSingleton();
     s->PrepareBattle();

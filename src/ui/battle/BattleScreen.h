@@ -18,6 +18,7 @@ class UIZoom;
 class UIMatchStatus;
 class UIUnlockBoard;
 class UIUnlockBoardTower;
+class UIPlayerStatus_BuildPopup;
 class UIMineEffectRoot;
 class UIEmotionBoard;
 class UIActorStatusRoot;
@@ -42,6 +43,8 @@ struct BattleScreen {
   // The board an empty hand slot opens (hidden until then).
   UIUnlockBoard* unlock_board = nullptr;
   UIUnlockBoardTower* tower_board = nullptr;
+  // The mana and population copy on the unlock board.
+  UIPlayerStatus_BuildPopup* build_status = nullptr;
   // The mana-gain texts, over the field.
   UIMineEffectRoot* mine_effects = nullptr;
   // The hero lines and emoticons the player's emotion button opens.

@@ -27,6 +27,8 @@
 #include "ui/battle/carddeck/UICardDeck_Item_Selected.h"
 #include "ui/battle/carddeck/UICardDeck_Upgrade.h"
 #include "ui/battle/status/UIPlayerStatus.h"
+#include "ui/battle/status/UIPlayerStatus_BuildPopup.h"
+#include "match/cards/MatchCardDeck.h"
 #include "ui/framework/widgets/panels/UIArcodianEffect.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 #include "refdata/IconData.h"
@@ -581,6 +583,49 @@ TEST_F(LongUnlockListTest, AFrameThatNeverFitsEndsTheRoutineAtTheBottom) {
   ASSERT_EQ(Board().cur_selected(), &item);
   ASSERT_TRUE(ui->StepUntil([&] { return !Board().frame_scrolling(); }, 60));
   EXPECT_FLOAT_EQ(List().verticalNormalizedPosition(), 0.0f);
+}
+
+// The board lies over the player's panel: its own copy of the mana and the
+// population shows with it, catches up on what changed while it was
+// closed, and marks a population at its limit.
+TEST_F(UnlockBoardTest, TheBoardShowsTheManaAndPopulationItCovers) {
+  UIPlayerStatus_BuildPopup& copy = *screen.build_status;
+  ASSERT_FALSE(copy.gameObject()->activeInHierarchy());
+  match->engine().time().setTimeScale(0.0f);  // no refill meanwhile
+  player().AddMana(IntFloat(4), 0);
+  ui->Tap(*Slot(3).gameObject());
+  ASSERT_TRUE(Board().shown());
+  ui->Step();
+  ASSERT_TRUE(copy.gameObject()->activeInHierarchy());
+  MatchCardDeck& deck = *player().card_deck();
+  const auto population = [&deck](IntFloat count) {
+    return "<color=#D8DC5FFF><size=20>" + NumberFormat::Format(static_cast<float>(count), "0.#") + "</size></color>/" +
+           NumberFormat::Format(static_cast<float>(deck.population_max()), "0.#");
+  };
+  EXPECT_EQ(copy.txt_mana->text(), std::to_string(static_cast<int32_t>(player().mana())));
+  EXPECT_EQ(copy.txt_population->text(), population(deck.population()));
+  EXPECT_FALSE(copy.txt_population_max->activeSelf());
+  ui->Screenshot("unlock_board_build_status");
+  // At the limit the marker shows; a spend redraws the mana while open.
+  deck.set_population(deck.population_max());
+  player().ConsumeMana(0, 2);
+  ui->Step();
+  EXPECT_EQ(copy.txt_population->text(), population(deck.population_max()));
+  EXPECT_TRUE(copy.txt_population_max->activeSelf());
+  EXPECT_EQ(copy.txt_mana->text(), std::to_string(static_cast<int32_t>(player().mana())));
+  // Closed, it draws nothing; opened again, it shows what changed meanwhile.
+  Board().Hide();
+  ui->Step();
+  EXPECT_FALSE(copy.gameObject()->activeInHierarchy());
+  deck.set_population(IntFloat::zero);
+  player().AddMana(IntFloat(3), 0);
+  ui->Step();
+  ui->Tap(*Slot(3).gameObject());
+  ui->Step();
+  EXPECT_EQ(copy.txt_population->text(), population(IntFloat::zero));
+  EXPECT_FALSE(copy.txt_population_max->activeSelf());
+  EXPECT_EQ(copy.txt_mana->text(), std::to_string(static_cast<int32_t>(player().mana())));
+  match->engine().time().setTimeScale(1.0f);
 }
 
 }  // namespace
