@@ -13,6 +13,8 @@
 #include "tools/LobbyFixture.h"
 #include "ui/battle/overlays/UIActorBubble.h"
 #include "ui/castle/Castle.h"
+#include "userdata/LocalPref.h"
+#include "refdata/constants/ConstKeys.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/lobby/UIMenuPage.h"
@@ -66,6 +68,26 @@ TEST_F(LobbyClientTest, TheSoldiersBigBubbleOpensBotTrainingAndTurnsSmallOnceItS
   EXPECT_FALSE(soldier->big()) << "the first training start leaves the small bubble";
   EXPECT_TRUE(market->big());
   EXPECT_TRUE(soldier->root_small->activeSelf());
+}
+
+// A device that has started a bot training before: the soldier walks in
+// with the small bubble, which opens bot training all the same.
+TEST_F(LobbyClientTest, ASoldierOfADeviceThatTrainedBeforeWearsTheSmallBubble) {
+  EnterLobby(10);
+  player.reset();
+  LocalPref::setIntPrivate(Const::PrefID_Castle_Inform_Soldier, 1);
+  Castle& castle = *Castle::instance();
+  UIMenu::instance()->OnBtnMenu(UIMenuPage::kCastle);
+  FramesUntil([&] { return MemberOf(castle, Const::ActorID_Soldier) != 0; }, 900);
+  UIActorBubble* soldier = UIActorBubbleRoot::instance()->Find(castle.ActorOf(MemberOf(castle, Const::ActorID_Soldier)));
+  ASSERT_NE(soldier, nullptr);
+  EXPECT_FALSE(soldier->big());
+  EXPECT_TRUE(soldier->root_small->activeSelf());
+  Frames(200);
+  Driver().Screenshot("castle_soldier_small_bubble");
+  Driver().Tap(*soldier->gameObject());
+  FramesUntil([] { return LobbyHooks::Shown("UIBotTrainingMatch"); }, 120);
+  EXPECT_TRUE(LobbyHooks::Shown("UIBotTrainingMatch")) << "the small bubble opens bot training too";
 }
 
 }  // namespace
