@@ -17,6 +17,7 @@
 #include "net/http/MsgPackMessage.h"
 #include "sample_server/SampleReplyTables.h"
 #include "social/friends/FriendRecords.h"
+#include "support/SampleWallet.h"
 #include "tools/sample_server/answers/player/SampleSettings.h"
 #include "tools/sample_server/answers/social/SampleMail.h"
 #include "userdata/account/UserGameData.h"
@@ -403,10 +404,31 @@ TEST_F(SampleTwoPlayersTest, APlayerInAGuildFoundsAndJoinsNoOther) {
     EXPECT_EQ(Call(bo, MessageID::Guild_Join_Req, {{"guild_id", MsgPackValue(int32_t{301})}})->error_code(), 18);
   }
   EXPECT_EQ(guilds(), joined);
-  // Out of it, Bo founds one.
+  // Out of it, and with the founding's price, Bo founds one.
   ASSERT_TRUE(Call(bo, MessageID::Guild_Leave_Quit)->succeeded());
+  SampleWallet::SetGold(answers, bo.user_id, 5000);
   ASSERT_TRUE(Call(bo, MessageID::Guild_Create_CheckName, {{"name", MsgPackValue(std::string("Bo's own"))}})->succeeded());
   EXPECT_TRUE(Call(bo, MessageID::Guild_Create_Establish, {{"icon", MsgPackValue(int32_t{1})}})->succeeded());
+}
+
+// A founding costs the guild's price in gold: a player short of it is
+// refused NOT_ENOUGH_GOLD and nothing changes; one who holds it pays it,
+// and the reply syncs the wallet after.
+TEST_F(SampleTwoPlayersTest, AFoundingChargesItsPriceAndAPlayerShortOfItFoundsNone) {
+  ASSERT_TRUE(Call(bo, MessageID::Guild_Create_CheckName, {{"name", MsgPackValue(std::string("Bo's own"))}})->succeeded());
+  const auto before = answers.Snapshot();
+  EXPECT_EQ(Call(bo, MessageID::Guild_Create_Establish, {{"icon", MsgPackValue(int32_t{1})}})->error_code(),
+            NetConst::ErrorCode::NOT_ENOUGH_GOLD)
+      << "the seed's 2,500 gold";
+  EXPECT_EQ(answers.Snapshot(), before);
+  SampleWallet::SetGold(answers, bo.user_id, 5200);
+  const auto founded = Call(bo, MessageID::Guild_Create_Establish, {{"icon", MsgPackValue(int32_t{1})}});
+  ASSERT_TRUE(founded->succeeded());
+  EXPECT_EQ(Cell(Table(*founded, "/user/game"), "gold"), "200");
+  EXPECT_NE(Cell(Table(*founded, "/guild"), "guild_id"), 0);
+  const auto game = Table(*answers.Call(Request(MessageID::Login, nullptr, {{"uuid", MsgPackValue(bo.uuid)}})),
+                          "/user/game");
+  EXPECT_EQ(Cell(game, "gold"), "200") << "the price stays paid";
 }
 
 // The copies of card `ref_id` the player holds, by the login.
@@ -487,6 +509,7 @@ TEST_F(SampleTwoPlayersTest, ACardOneGivesReachesTheOthersRequest) {
 // taken back, or answered already, admits nobody.
 TEST_F(SampleTwoPlayersTest, AJoinRequestReachesTheGuildAndItsAnswerTheAskingPlayer) {
   answers.SetChatter(0);
+  SampleWallet::SetGold(answers, ann.user_id, 5000);
   ASSERT_TRUE(Call(ann, MessageID::Guild_Create_CheckName, {{"name", MsgPackValue(std::string("Gatekeepers"))}})->succeeded());
   const auto founded = Call(ann, MessageID::Guild_Create_Establish,
                             {{"icon", MsgPackValue(int32_t{1})}, {"recruitment_type", MsgPackValue(int32_t{2})}});
@@ -631,6 +654,7 @@ TEST(SampleTwoPlayersLoopbackTest, TwoClientsBecomeFriendsAndChatInOneGuild) {
   ASSERT_TRUE(data != nullptr && data->items.size() == 1u) << "Bo's game data";
 
   // Ann founds a guild and invites Bo.
+  SampleWallet::SetGold(server.answers(), ann.user_id, 5000);
   ASSERT_TRUE(call(ann, MessageID::Guild_Create_CheckName, {{"name", MsgPackValue(std::string("Night Pair"))}})
                   ->succeeded());
   ASSERT_TRUE(call(ann, MessageID::Guild_Create_Establish,

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "net/http/MessageID.h"
+#include "support/SampleWallet.h"
 #include "tools/sample_server/net/ReplyJson.h"
 #include "ui/framework/notice/UIInform.h"
 #include "tools/ClientFixture.h"
@@ -256,10 +257,13 @@ TEST_F(ClientTest, AGuildsFounderOpensAGuildRoomsRequestFromItsChat) {
   for (int i = 0; i < 40; ++i) Frame();
   EXPECT_EQ(Requests(MessageID::Guild_Create_Establish), 0);
 
-  gold = price;  // the gold earned since
+  // The gold earned since, on the server and in the client's wallet.
+  SampleWallet::SetGold(server->answers(), SamplePlayer::kSeedUserId, price);
+  gold = price;
   Driver().Tap(*setting->btn_confirm->gameObject());
   TapPopupButton(StringManager::FindUIString("GUILD_CREATE_BUTTON"));
   FramesUntil([&] { return GuildScreenKit::MyGuildId() != 0; }, 400, true);
+  EXPECT_EQ(UserDataManager::instance().game_data()->gold, 0) << "the founding's price, paid and synced";
   FramesUntil([&] { return Driver().IsActive("Buttons/GuildShip"); }, 400, true);
   for (int i = 0; i < 40; ++i) Frame();
   Driver().Tap("Buttons/GuildShip");

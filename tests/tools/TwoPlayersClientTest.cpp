@@ -12,6 +12,7 @@
 #include "platform/SignIn.h"
 #include "social/mail/UserMailManager.h"
 #include "social/messages/GuildMessageManager_Client.h"
+#include "support/SampleWallet.h"
 #include "tools/ClientFixture.h"
 #include "tools/client/ClientSocial.h"
 #include "ui/screens/lobby/UIMenu.h"
@@ -61,6 +62,7 @@ TEST_F(TwoPlayersClientTest, AFriendsInvitationBringsThePlayerIntoItsGuildAndEac
   ASSERT_TRUE(login->succeeded());
   other_id_ = static_cast<int32_t>(login->getLong("client_id"));
   other_session_ = static_cast<int32_t>(login->getLong(NetConst::Message_SessionID));
+  SampleWallet::SetGold(server->answers(), other_id_, 5000);
   ASSERT_TRUE(Other(MessageID::Guild_Create_CheckName, {{"name", MsgPackValue(std::string("Night Pair"))}})->succeeded());
   ASSERT_TRUE(Other(MessageID::Guild_Create_Establish, {{"icon", MsgPackValue(int32_t{1})},
                                                         {"background", MsgPackValue(int32_t{1})},

@@ -157,6 +157,13 @@ SampleAnswers::SampleAnswers(std::filesystem::path data_folder)
   friends_ = std::make_unique<SampleFriends>(sample_ / "friends.json");
   replays_ = std::make_unique<SampleReplays>(SampleReplays::ReadRevision(data_), SampleReplays::ReadStoredLog(sample_));
   guilds_->SetReplayRevision(SampleReplays::ReadRevision(data_));
+  const nlohmann::ordered_json config = SampleTables::Read(data_ / "refdata" / "RefGuildConfig.json");
+  for (const nlohmann::ordered_json& row : config.at("r")) {
+    const auto key = row.at(SampleTables::Col(config, "id")).get<int32_t>();
+    const auto value = static_cast<int64_t>(row.at(SampleTables::Col(config, "value")).get<double>());
+    if (key == Util::MakeHashCode("common_foundation_payment_type")) founding_payment_type_ = static_cast<int32_t>(value);
+    if (key == Util::MakeHashCode("common_foundation_payment_amount")) founding_payment_amount_ = value;
+  }
   battle_log_ = std::make_unique<SampleBattleLog>(SampleReplays::ReadRevision(data_),
                                                   SampleReplays::ReadRevision(data_, "match.replay_revision_varuvezi"));
   matches_ = std::make_unique<SampleMatches>();
@@ -517,6 +524,12 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& reque
     mine->uuid.clear();
     mine->session = 0;
     return ReplyJson::Pack({{"sync_data", nlohmann::ordered_json::object()}});
+  }
+  if (id == MessageID::Guild_Create_Establish) {
+    if (founding_payment_type_ != SampleRewards::kGold) {
+      return ReplyJson::Refusal(NetConst::ErrorCode::INVALID_REFERENCES, "the founding's price is of no wallet");
+    }
+    return guilds_->Found(request, founding_payment_amount_, player.cards->game_table());
   }
   if (std::shared_ptr<MsgPackMessage> guild = guilds_->Answer(id, request)) return guild;
   if (std::shared_ptr<MsgPackMessage> mail = player.mail->Answer(id, request)) return mail;

@@ -228,6 +228,9 @@ class SampleAnswers {
   int64_t next_user_id_ = 0;
   // The world's: the guild calls' answers, with what they remember.
   std::unique_ptr<SampleGuilds> guilds_;
+  // A guild's founding price (RefGuildConfig): its wallet and amount.
+  int32_t founding_payment_type_ = 0;
+  int64_t founding_payment_amount_ = 0;
   // The profiles of the sample players and their challenge records.
   std::unique_ptr<SampleProfiles> profiles_;
   // The stored replays offered for viewing.

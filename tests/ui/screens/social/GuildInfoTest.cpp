@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/widgets/LoopScrollRect.h"
+#include "support/SampleWallet.h"
 #include "tools/sample_server/net/ReplyJson.h"
 #include "ui/framework/popup/UIPopup.h"
 #include "ui/framework/popup/UIPopup_Button.h"
@@ -235,6 +236,7 @@ TEST_F(GuildInfoTest, ARefusedJoinOfANowClosedGuildDropsItFromTheSearch) {
 
 TEST_F(GuildInfoTest, AMasterAloneDissolvesAMasterWithMembersCannotLeave) {
   // Founded on the sample server: the player is its master and only member.
+  SampleWallet::SetGold(*answers, SamplePlayer::kSeedUserId, 5000);
   GuildScreenKit::Client()->Guild_Create_CheckName("Solo Guild", [](auto reply) { GuildScreenKit::ApplySync(reply); });
   GuildScreenKit::Client()->Guild_Create_Establish(1, 1, "", "", 1, 0, "KR",
                                                    [](auto reply) { GuildScreenKit::ApplySync(reply); });

@@ -10,6 +10,7 @@
 #include "engine/ui/widgets/InputField.h"
 #include "refdata/guild/RefGuildImage.h"
 #include "refdata/strings/RefCountryName.h"
+#include "support/SampleWallet.h"
 #include "tools/sample_server/net/ReplyJson.h"
 #include "ui/framework/popup/UIPopup.h"
 #include "ui/framework/popup/UIPopup_Button.h"
@@ -28,6 +29,8 @@ class GuildSettingTest : public SocialScreenTest {
  protected:
   void SetUp() override {
     SocialScreenTest::SetUp();
+    // The founding's price: the seed holds half of it.
+    SampleWallet::SetGold(*answers, SamplePlayer::kSeedUserId, 5000);
     Held() = Util::DateTimeFromUnixTimestamp(1'700'000'000'000);
     previous_clock_ = Util::SetUtcClock(&HeldNow);
   }
@@ -230,6 +233,7 @@ TEST_F(GuildSettingTest, LeastPointsStepWithinZeroAndTheCeiling) {
   GuildDataManager_Client::instance().Quit_Guild();
   GuildScreenKit::MyStore()->LeaveGuild();
   answers->ClearOverrides();
+  SampleWallet::SetGold(*answers, SamplePlayer::kSeedUserId, 5000);  // the second founding's price
   OwnGuild(50);
   EXPECT_FALSE(GuildScreenKit::IsGrey(Form().icon_btn_arrow[0]));
   Form().OnBtnPointArrow(true);

@@ -309,10 +309,15 @@ std::shared_ptr<MsgPackMessage> SampleGuilds::CheckName(const MsgPackMessage& re
   return ReplyJson::Pack(Sync(UserGuild(Me().guild)));
 }
 
-std::shared_ptr<MsgPackMessage> SampleGuilds::Establish(const MsgPackMessage& request) {
+std::shared_ptr<MsgPackMessage> SampleGuilds::Found(const MsgPackMessage& request, int64_t price, json& game_table) {
   // A founder leaves no guild behind it: founding again and again would
   // add guilds without end, each listing the founder.
   if (GuildOfPlayer()) return ReplyJson::Refusal(kGuildClosed, "already in a guild");
+  json& gold = game_table.at("r").at(0).at(SampleTables::Col(game_table, "gold"));
+  const int64_t held = SampleTables::Whole(gold);
+  if (held < price) return ReplyJson::Refusal(kNotEnoughGold, "not enough gold");
+  // The wallet keeps the gold as text, as the login gives it.
+  gold = std::to_string(held - price);
   const int64_t id = next_id_++;
   json guild;
   guild[""] = {{"c", {"guild_id", "level", "name", "point", "icon", "background", "member_cur_count", "member_max_count"}},
@@ -330,6 +335,7 @@ std::shared_ptr<MsgPackMessage> SampleGuilds::Establish(const MsgPackMessage& re
   guilds_.push_back(guild);
   Me().guild = id;
   json sync = UserGuild(id);
+  sync["/user"]["/game"][""] = game_table;
   sync["/guild"] = guild;
   return ReplyJson::Pack(Sync(std::move(sync)));
 }
@@ -469,8 +475,6 @@ std::shared_ptr<MsgPackMessage> SampleGuilds::Answer(int32_t message_id, const M
       return ReplyJson::Pack(Sync(UserGuild(0)));
     case MessageID::Guild_Create_CheckName:
       return CheckName(request);
-    case MessageID::Guild_Create_Establish:
-      return Establish(request);
     case MessageID::Guild_Set_Desc_N_Setting:
       return Save(request);
     case MessageID::Guild_Chat_Send:

@@ -32,6 +32,7 @@ class SampleGuilds {
   // Refusal codes of the calls the sample refuses.
   static constexpr int32_t kNameInUse = 18;
   static constexpr int32_t kGuildClosed = 18;
+  static constexpr int32_t kNotEnoughGold = 11;
 
   explicit SampleGuilds(const std::filesystem::path& file);
   // The player the calls after are of (the sample's own until set).
@@ -41,8 +42,15 @@ class SampleGuilds {
   std::optional<int64_t> GuildOf(int64_t user_id) const;
   // The name of the guild `user_id` is in; empty outside every guild.
   std::string GuildNameOf(int64_t user_id) const;
-  // The reply to a guild call; none for any other message id.
+  // The reply to a guild call but the founding; none for any other message id.
   std::shared_ptr<MsgPackMessage> Answer(int32_t message_id, const MsgPackMessage& request);
+  // The player founds a guild under the checked name for `price` gold out
+  // of the wallet `game_table` (its "gold" cell). A player in a guild is
+  // refused INVALID_CONDITION, one short of the price NOT_ENOUGH_GOLD, and
+  // nothing changes; the reply syncs the guild, the player's record and the
+  // wallet.
+  std::shared_ptr<MsgPackMessage> Found(const MsgPackMessage& request, int64_t price,
+                                        nlohmann::ordered_json& game_table);
   // The player enters `guild_id` by an invitation, whatever its
   // recruitment: what the reply syncs goes into `sync`. The refusal's text
   // when the player is in a guild or the guild is full or gone.
@@ -83,7 +91,6 @@ class SampleGuilds {
   nlohmann::ordered_json* FindMutable(int64_t guild_id);
   std::shared_ptr<MsgPackMessage> Join(const MsgPackMessage& request);
   std::shared_ptr<MsgPackMessage> CheckName(const MsgPackMessage& request);
-  std::shared_ptr<MsgPackMessage> Establish(const MsgPackMessage& request);
   std::shared_ptr<MsgPackMessage> Save(const MsgPackMessage& request);
   std::shared_ptr<MsgPackMessage> Chat(int32_t message_id, const MsgPackMessage& request);
   // The player's guild's chat rows past the request's "slot_id".
