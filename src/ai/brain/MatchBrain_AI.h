@@ -184,6 +184,10 @@ class MatchBrain_AI : public MatchBrain {
   // The team whose fog decides where the computer may place a card: in a
   // match against it, team 1's, whatever team the brain itself plays.
   virtual int32_t placement_team() const { return 1; }
+  // Which way along y the computer's own side lies: team 1's half is at the
+  // field's greatest y (the field analysis's last row), team 0's at the
+  // least. +1 or -1; "behind" a point is towards it, "ahead" away from it.
+  int32_t home_y_sign() const { return placement_team() == 0 ? -1 : 1; }
 
  protected:
   template <class T>

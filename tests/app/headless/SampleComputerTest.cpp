@@ -131,6 +131,34 @@ TEST(SampleComputerTest, EveryTeamComputerPlaysThreeCardsOfItsDeck) {
   }
 }
 
+// A computer on team 0 has its own side at the field's least y, where team
+// 1's is at the greatest: its squads stand behind their target towards its
+// own hall, not towards the other team's (where no cell was its to place
+// on, so it fielded nothing until enemies came deep into its half).
+TEST(SampleComputerTest, ATeamZeroComputerFieldsItsSquadsFromItsOwnSide) {
+  for (bool graphs : {false, true}) {
+    for (uint32_t seed : {1u, 2u, 3u}) {
+      HeadlessMatchOptions o;
+      o.data_folder = PROJECT_DATA_DIR;
+      o.seed = seed;
+      o.map_id = 300;
+      o.ai_graphs = graphs;
+      o.max_frames = 250;
+      engine::LogCapture quiet;
+      HeadlessMatch m(o, LoadMatchScript(PROJECT_DATA_DIR "/scripts/team.txt"));
+      m.Run([](const HeadlessMatch&) {});
+      int team_zero = 0;
+      for (const MatchBrain* brain : m.match().brains()) {
+        if (brain == nullptr || !brain->is_ai() || brain->team_type() != 0) continue;
+        EXPECT_GE(brain->field_record().first_unit_frame, 0)
+            << (graphs ? "graphs" : "build order") << " seed " << seed << " member " << brain->member_id();
+        ++team_zero;
+      }
+      EXPECT_EQ(team_zero, 2);
+    }
+  }
+}
+
 // A team member's main and sub halls, which stand from the start, are no
 // buildings it put up (they were counted as towers).
 TEST(SampleComputerTest, ATeamMembersHallsAreNotCountedAsItsBuildings) {

@@ -113,9 +113,17 @@ int32_t AddWaitingBuilding(ParamList& list, const MatchBrain_AI& owner, int32_t 
   return 0;
 }
 
-int32_t RangeOffsetY(const RefActor& row, IntFloat factor) {
+int32_t RangeOffsetY(const MatchBrain_AI& owner, const RefActor& row, IntFloat factor) {
   if (row.attack_range <= IntFloat::zero) return 0;
-  return static_cast<int>(row.attack_range * factor * BaseActor::_grid_size.y);
+  return owner.home_y_sign() * static_cast<int>(row.attack_range * factor * BaseActor::_grid_size.y);
+}
+
+int32_t RowFromFront(const MatchBrain_AI& owner, const AIFieldStatus& status, int32_t index_y) {
+  return owner.home_y_sign() > 0 ? index_y : status.cell_count_y() - 1 - index_y;
+}
+
+int32_t FrontRow(const MatchBrain_AI& owner, const AIFieldStatus& status) {
+  return owner.home_y_sign() > 0 ? 0 : status.cell_count_y() - 1;
 }
 
 IntVector2 ToFieldUnits(RVO::Vector2 pos) { return IntVector2(static_cast<int>(pos.x), static_cast<int>(pos.y)); }
@@ -133,8 +141,8 @@ SpawnRow FindSpawnRow(MatchBrain_AI& owner, AIFieldStatus& status, const AIField
   if (domination == nullptr) return SpawnRow::None;
   IntVector2 territory = domination->MakeCellPos(field_pos);
   if (owner.SnapToSafeDomination(0, false, territory, field_pos)) return SpawnRow::AtPosition;
-  int32_t last_row = status.cell_count_y() - 1;
-  for (int32_t row = cell.index_y() + 1; row <= last_row; ++row) {
+  const int32_t step = owner.home_y_sign();
+  for (int32_t row = cell.index_y() + step; row >= 0 && row < status.cell_count_y(); row += step) {
     AIFieldStatus_Cell* behind = status.GetCell(cell.index_x(), row);
     if (behind == nullptr) continue;
     field_pos.y = behind->pos().y;

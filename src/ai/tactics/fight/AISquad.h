@@ -121,8 +121,15 @@ int32_t PickLoop(const ParamList& list, int32_t mana_max, int32_t total_limit, P
 }
 
 // A ranged card stands further towards the computer's side: attack range
-// times `factor` cells of the actors' grid, in whole field units.
-int32_t RangeOffsetY(const RefActor& row, IntFloat factor);
+// times `factor` cells of the actors' grid, in whole field units, signed by
+// the way that side lies (MatchBrain_AI::home_y_sign).
+int32_t RangeOffsetY(const MatchBrain_AI& owner, const RefActor& row, IntFloat factor);
+
+// A field analysis row counted from the edge of the field opposite the
+// computer's side (0 there, the row count - 1 at its own edge), whichever
+// team it plays; and the index of that opposite edge's row.
+int32_t RowFromFront(const MatchBrain_AI& owner, const AIFieldStatus& status, int32_t index_y);
+int32_t FrontRow(const MatchBrain_AI& owner, const AIFieldStatus& status);
 
 IntVector2 ToFieldUnits(RVO::Vector2 pos);
 // The mean position of the actors, in whole field units; (0, 0) for none.

@@ -17,16 +17,20 @@
 #include "refdata/actors/RefActor.h"
 
 AIFieldStatus_Cell* AITactic_Attack::SelectTargetCell() {
+  // The row farthest from the computer's side first.
+  auto depth = [&](const AIFieldStatus_Cell& cell) {
+    return AISquad::RowFromFront(*_owner, *_ai_field_status, cell.index_y());
+  };
   AIFieldStatus_Cell* best = nullptr;
   for (AIFieldStatus_Cell& cell : _ai_field_status->cells()) {
     if (cell.enemy_buildings().empty() || cell.index_x() == 1) continue;
-    if (best == nullptr || cell.index_y() < best->index_y() ||
-        (cell.index_y() == best->index_y() && cell.enemy_buildings().size() < best->enemy_buildings().size())) {
+    if (best == nullptr || depth(cell) < depth(*best) ||
+        (depth(cell) == depth(*best) && cell.enemy_buildings().size() < best->enemy_buildings().size())) {
       best = &cell;
     }
   }
   if (best != nullptr) return best;
-  return _ai_field_status->GetCell(Util::BoolRandom(0.5f) ? 0 : 2, 0);
+  return _ai_field_status->GetCell(Util::BoolRandom(0.5f) ? 0 : 2, AISquad::FrontRow(*_owner, *_ai_field_status));
 }
 
 int32_t AITactic_Attack::Pick_n_BuildSpawn(ParamList& list, int32_t tier, int32_t mana_max,
@@ -74,7 +78,7 @@ MatchCard* AITactic_Attack::PickAny(int32_t tier, int32_t mana_max) {
 int32_t AITactic_Attack::BuildSpawn(ParamList& list, MatchCard& card, int32_t mana) {
   if (card.ref_card()->single_training_cost() == 0) return 0;
   IntVector2 pos = _target_pos;
-  pos.y += AISquad::RangeOffsetY(*card.ref_card(), IntFloat::half);
+  pos.y += AISquad::RangeOffsetY(*_owner, *card.ref_card(), IntFloat::half);
   return AISquad::AddEntries(list, card, mana, pos, attack_max_unit_count, attack_max_unit_count_total);
 }
 
@@ -89,7 +93,7 @@ void AITactic_Attack::BuildSpawnHero(ParamList& list) {
     return;
   }
   IntVector2 pos = _target_pos;
-  pos.y += AISquad::RangeOffsetY(*hero->ref_card(), IntFloat::half);
+  pos.y += AISquad::RangeOffsetY(*_owner, *hero->ref_card(), IntFloat::half);
   list.push_back(AICommand_Param::Create(hero->index(), pos.x, pos.y));
 }
 
@@ -107,8 +111,8 @@ AICommand* AITactic_Attack::MakeAttackCommand(bool side_offset, bool always_hero
   }
   IntVector2 pos = AISquad::ToFieldUnits(cell->pos());
   if (side_offset) pos.x += DrawOffsetX(*cell);
-  // Half of the attacks start further towards the human's side.
-  if (Util::BoolRandom(0.5f)) pos.y -= 120;
+  // Half of the attacks start further towards the opponent's side.
+  if (Util::BoolRandom(0.5f)) pos.y -= 120 * _owner->home_y_sign();
   if (!AISquad::FindBestSpawnPosition(*_owner, *_ai_field_status, *cell, pos)) {
     AIDebugLog::Write("find best spawn position fail");
     return nullptr;

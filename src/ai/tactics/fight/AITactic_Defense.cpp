@@ -195,7 +195,7 @@ int32_t AITactic_Defense::Pick_n_BuildSpawn(ParamList& list, int32_t tier, int32
 int32_t AITactic_Defense::BuildSpawn(ParamList& list, MatchCard& card, int32_t mana) {
   if (card.ref_card()->single_training_cost() == 0) return 0;
   IntVector2 pos = _target_pos;
-  pos.y += AISquad::RangeOffsetY(*card.ref_card(), IntFloat::one);
+  pos.y += AISquad::RangeOffsetY(*_owner, *card.ref_card(), IntFloat::one);
   return AISquad::AddEntries(list, card, mana, pos, _defense_max_unit_count, _defense_max_unit_count_total);
 }
 
@@ -205,7 +205,7 @@ void AITactic_Defense::BuildSpawnHero(ParamList& list) {
   // The entry level sends its hero along only half of the time.
   if (!_custom_mode && difficulty() == 0 && Util::BoolRandom(0.5f)) return;
   IntVector2 pos = _target_pos;
-  pos.y += AISquad::RangeOffsetY(*hero->ref_card(), IntFloat::one);
+  pos.y += AISquad::RangeOffsetY(*_owner, *hero->ref_card(), IntFloat::one);
   list.push_back(AICommand_Param::Create(hero->index(), pos.x, pos.y));
 }
 

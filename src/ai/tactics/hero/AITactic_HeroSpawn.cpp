@@ -70,10 +70,14 @@ void AITactic_HeroSpawn::BuildSpawnHero(ParamList& list) {
 }
 
 AIFieldStatus_Cell* AITactic_HeroSpawn::SelectTargetCell() {
+  // The row farthest from the computer's side first.
+  auto depth = [&](const AIFieldStatus_Cell& cell) {
+    return AISquad::RowFromFront(*_owner, *_ai_field_status, cell.index_y());
+  };
   AIFieldStatus_Cell* best = nullptr;
   for (AIFieldStatus_Cell& cell : _ai_field_status->cells()) {
-    if (best == nullptr || cell.index_y() < best->index_y() ||
-        (cell.index_y() == best->index_y() && cell.enemy_buildings().size() < best->enemy_buildings().size())) {
+    if (best == nullptr || depth(cell) < depth(*best) ||
+        (depth(cell) == depth(*best) && cell.enemy_buildings().size() < best->enemy_buildings().size())) {
       best = &cell;
     }
   }

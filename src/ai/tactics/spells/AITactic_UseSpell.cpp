@@ -71,7 +71,7 @@ AICommand* AITactic_UseSpell::MakeCommand() {
       // Somewhere on the hall's own side: up to 60 units left or right, up
       // to 39 towards the computer.
       target.x += SharedRandom::Range(-60, 61);
-      target.y += SharedRandom::Range(0, 40);
+      target.y += _owner->home_y_sign() * SharedRandom::Range(0, 40);
     } else {
       // A reservation of another spell aims at the enemies of the last
       // analysed cell, else at those of the busiest cell; with none, no cast.
