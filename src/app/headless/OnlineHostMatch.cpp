@@ -46,6 +46,7 @@
 #include "refdata/RefDataManager.h"
 #include "refdata/match/RefMatchConfig.h"
 #include "userdata/LocalPref.h"
+#include "userdata/RefreshInterval.h"
 
 namespace {
 
@@ -181,6 +182,8 @@ void OnlineHostMatch::Fail(std::string why) {
 
 void OnlineHostMatch::Login() {
   phase_ = Phase::kLogin;
+  // A real game server's login carries its refresh intervals as records.
+  RefreshInterval::RegisterTypes();
   HttpClient& http = HttpClient::instance();
   http.prepareServerUrl([this] {
     HttpClient::instance().Login([this](std::shared_ptr<MsgPackMessage> reply) {

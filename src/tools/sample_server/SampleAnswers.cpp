@@ -35,6 +35,8 @@
 #include "tools/sample_server/answers/quests/SampleTrophies.h"
 #include "tools/sample_server/answers/matches/SampleBattleLog.h"
 #include "tools/sample_server/answers/matches/SampleMatches.h"
+#include "tools/sample_server/answers/matches/SampleMatchTickets.h"
+#include "tools/sample_server/match/SampleMatchServer.h"
 #include "tools/sample_server/answers/player/SampleProfiles.h"
 #include "tools/sample_server/net/SampleRequestCheck.h"
 #include "tools/sample_server/answers/shop/SampleShop.h"
@@ -211,6 +213,27 @@ void SampleAnswers::SetHandDeckSlots(int32_t slots) {
 
 std::shared_ptr<MsgPackMessage> SampleAnswers::FromFile(const std::string& name) const {
   return ReplyJson::Pack(nlohmann::ordered_json::parse(Text(sample_ / name)));
+}
+
+void SampleAnswers::AttachMatchServer(SampleMatchServer* server) {
+  std::lock_guard hold(mutex_);
+  match_server_ = server;
+}
+
+std::shared_ptr<MsgPackMessage> SampleAnswers::MatchRequest(const MsgPackMessage& request, const SamplePlayer& player) {
+  std::shared_ptr<MsgPackMessage> reply = FromFile("match.json");
+  const auto type = static_cast<int32_t>(request.getLong("match_type"));
+  if (match_server_ == nullptr || !SampleMatchTickets::PlaysOnline(type)) return reply;
+  SampleMatchServer::Ticket ticket;
+  ticket.client_id = static_cast<int32_t>(player.user_id());
+  ticket.session_id = static_cast<int32_t>(request.getLong(NetConst::Message_SessionID));
+  ticket.match_type = type;
+  ticket.member = SampleMatchTickets::MemberOf(player);
+  match_server_->AddTicket(ticket);
+  reply->put("server_id", MsgPackValue(int32_t{1}));
+  reply->put("server_addr", MsgPackValue(match_server_->address()));
+  reply->put("server_port", MsgPackValue(int32_t{match_server_->port()}));
+  return reply;
 }
 
 void SampleAnswers::SetTutorialQuestsDone(bool done) {
@@ -566,7 +589,7 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& reque
     case MessageID::Notice_Query:
       return SampleNotices::NoneToday();
     case MessageID::Match_Request:
-      return FromFile("match.json");
+      return MatchRequest(request, player);
     // A private room on no match server: the sample has none to enter.
     case MessageID::PrivateMatch_CreateRoom:
       return FromFile("private_room.json");

@@ -44,6 +44,7 @@ class SampleBattleLog;
 class SampleMatches;
 class SampleFriends;
 class SamplePlayer;
+class SampleMatchServer;
 
 class SampleAnswers {
  public:
@@ -118,6 +119,12 @@ class SampleAnswers {
   // The store's account and part of a snapshot's key.
   static std::pair<std::string, std::string> StoreKey(const std::string& key);
 
+  // The match server that plays the ranked and casual searches: their match
+  // request leaves the player's ticket there and its reply names the
+  // server. Without one, every search is answered for the client's own
+  // play against the computer.
+  void AttachMatchServer(SampleMatchServer* server);
+
   // A game call's reply (never null); the call is recorded first.
   std::shared_ptr<MsgPackMessage> Call(const MsgPackMessage& request);
   // Records a call the server holds back before it answers it.
@@ -174,6 +181,9 @@ class SampleAnswers {
   nlohmann::ordered_json AccountsState() const;
   void RestoreAccounts(const nlohmann::ordered_json& state);
   std::shared_ptr<MsgPackMessage> FromFile(const std::string& name) const;
+  // The search's reply; for an online match type with a match server, the
+  // player's ticket left there and the server named.
+  std::shared_ptr<MsgPackMessage> MatchRequest(const MsgPackMessage& request, const SamplePlayer& player);
   std::shared_ptr<MsgPackMessage> LoginReply(const Account& account) const;
   static void AddTutorialWinnerPack(nlohmann::ordered_json& user);
   // A guild invitation accepted (the player enters its guild) or refused;
@@ -240,4 +250,5 @@ class SampleAnswers {
   std::unique_ptr<SampleMatches> matches_;
   std::unique_ptr<SampleFriends> friends_;
   SampleStore* store_ = nullptr;
+  SampleMatchServer* match_server_ = nullptr;
 };

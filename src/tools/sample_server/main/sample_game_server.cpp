@@ -6,6 +6,7 @@
 //                      [--db FILE] [--reset] [--chatter SECONDS] [--quiet]
 //                      [--notices] [--rookie] [--season-end] [--new-player]
 //                      [--challenge] [--practice] [--story] [--team-open] [--gm] [--tower-slot]
+//                      [--match-port N] [--computer-wait SECONDS]
 //
 // --db: the SQLite file that keeps the player's state (gold, cards, mails,
 // guilds, quests) across runs; by default sample_server.sqlite in the run
@@ -33,6 +34,9 @@
 // --tower-slot: the hands have six deck slots (the data's match
 // configuration has eight), so the slot after them, empty in a deck without
 // the seer, is the tower slot that opens the tower board.
+// --match-port: the match server's port (a free one by default); it runs in
+// this process, plays the ranked and casual searches, and gives a player
+// alone past --computer-wait SECONDS (10 by default) the computer.
 // It prints "listening on https://127.0.0.1:PORT" once it answers; --ca-out
 // writes the authority the client must trust (the client's --ca).
 #include <fmt/format.h>
@@ -47,6 +51,7 @@
 #include <vector>
 
 #include "net/http/MessageID.h"
+#include "tools/sample_server/match/SampleMatchServer.h"
 #include "tools/sample_server/net/SampleGameServer.h"
 #include "tools/sample_server/answers/social/SampleNotices.h"
 #include "tools/sample_server/store/SampleStore.h"
@@ -83,6 +88,8 @@ struct Options {
   std::string db = std::string(SAMPLE_RUN_CACHE_DIR) + "/sample_server.sqlite";
   bool reset = false;
   int chatter_seconds = 20;
+  int match_port = 0;
+  double computer_wait = 10.0;
 };
 
 bool Parse(int argc, char** argv, Options& o, std::string& error) {
@@ -90,7 +97,8 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     const bool has_value = i + 1 < args.size();
-    if ((a == "--data" || a == "--port" || a == "--ca-out" || a == "--consent" || a == "--db" || a == "--chatter") && !has_value) {
+    if ((a == "--data" || a == "--port" || a == "--ca-out" || a == "--consent" || a == "--db" || a == "--chatter" ||
+         a == "--match-port" || a == "--computer-wait") && !has_value) {
       error = a + " needs a value";
       return false;
     }
@@ -101,6 +109,19 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
         o.port = std::stoi(args[++i]);
       } catch (const std::exception&) {
         error = "--port needs a number";
+        return false;
+      }
+    } else if (a == "--match-port" || a == "--computer-wait") {
+      try {
+        const double v = std::stod(args[++i]);
+        if (v < 0) throw std::invalid_argument("negative");
+        if (a == "--match-port") {
+          o.match_port = static_cast<int>(v);
+        } else {
+          o.computer_wait = v;
+        }
+      } catch (const std::exception&) {
+        error = a + " needs a number of 0 or more";
         return false;
       }
     } else if (a == "--db") {
@@ -188,14 +209,23 @@ int main(int argc, char** argv) {
     }
     // After the options that shape the seed, before the first call.
     server.answers().AttachStore(&store);
+    SampleMatchServer::Options match_options;
+    match_options.port = options.match_port;
+    match_options.computer_wait_seconds = options.computer_wait;
+    SampleMatchServer match_server(match_options);
+    match_server.Start();
+    server.answers().AttachMatchServer(&match_server);
     server.Start(options.port);
     if (!options.ca_out.empty()) server.WriteAuthorityPem(options.ca_out);
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
+    fmt::print("match server on {}:{}\n", match_server.address(), match_server.port());
     fmt::print("listening on {}\n", server.BaseUrl());
     std::fflush(stdout);
     while (!g_stop) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    server.answers().AttachMatchServer(nullptr);
     server.Stop();
+    match_server.Stop();
   } catch (const std::exception& e) {
     fmt::print(stderr, "sample_game_server: {}\n", e.what());
     return 1;

@@ -1,0 +1,269 @@
+#include "tools/sample_server/match/SampleMatchRoom.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "match/server/LocalMatchServer.h"
+#include "net/constants/NetConst.h"
+#include "net/tcp/TcpMessageID.h"
+#include "tools/sample_server/match/SampleMatchServer.h"
+
+namespace mm = member_messages;
+
+namespace {
+
+// Frames a catch-up message carries at most; fewer when their events
+// would not fit one frame.
+constexpr int32_t kCatchUpFrames = 600;
+
+}  // namespace
+
+SampleMatchRoom::SampleMatchRoom(int64_t id, int32_t match_type, int32_t map_id)
+    : id_(id), match_type_(match_type), map_id_(map_id) {}
+
+void SampleMatchRoom::Seat(MatchStartMember member, int32_t session_id, LinkRef link) {
+  Place p;
+  const int32_t seat = static_cast<int32_t>(places_.size());
+  member.user_data.member_id = seat;
+  member.user_data.team_type = seat;
+  p.member = std::move(member);
+  p.session_id = session_id;
+  p.link = std::move(link);
+  places_.push_back(std::move(p));
+}
+
+void SampleMatchRoom::SeatComputer() {
+  MatchStartMember m;
+  m.client_id = 0;
+  m.user_data.name = "Computer";
+  m.array_deck.push_back(BattleCardItem{});
+  m.array_deck.back().ref_id = kComputerHero;
+  m.array_deck.back().level = 1;
+  m.bot_id = 1;
+  m.bot_difficulty = 1;
+  m.hero_edge = 1;
+  m.random_hero_edge = 1;
+  Seat(std::move(m), 0, {});
+  places_.back().entered = places_.back().ready = places_.back().ended = true;
+}
+
+SampleMatchRoom::Place* SampleMatchRoom::PlaceOf(int32_t client_id) {
+  for (Place& p : places_) {
+    if (!p.computer() && p.member.client_id == client_id) return &p;
+  }
+  return nullptr;
+}
+
+bool SampleMatchRoom::IsOnline(const Place& p) {
+  auto link = p.link.lock();
+  return link != nullptr && link->online();
+}
+
+bool SampleMatchRoom::SeatedAt(int32_t client_id, const void* link_id) const {
+  for (const Place& p : places_) {
+    if (p.computer() || p.member.client_id != client_id) continue;
+    auto link = p.link.lock();
+    return link != nullptr && link->id() == link_id;
+  }
+  return false;
+}
+
+bool SampleMatchRoom::Vouches(int32_t client_id, int32_t session_id, int32_t member_id) const {
+  return std::any_of(places_.begin(), places_.end(), [&](const Place& p) {
+    return !p.computer() && p.member.client_id == client_id && p.session_id == session_id &&
+           p.member.user_data.member_id == member_id;
+  });
+}
+
+void SampleMatchRoom::SendAll(const std::vector<uint8_t>& frame) {
+  for (Place& p : places_) {
+    if (auto link = p.link.lock(); link != nullptr && link->online()) link->Send(frame);
+  }
+}
+
+// ---- start and ready ----
+
+void SampleMatchRoom::Enter(int32_t client_id) {
+  Place* p = PlaceOf(client_id);
+  if (p == nullptr) return;
+  p->entered = true;
+  // A member who comes after the start is sent it alone.
+  if (auto link = p->link.lock(); link != nullptr && started_) link->Send(mm::FrameOf(StartRecord()));
+}
+
+TcpMapPacket SampleMatchRoom::StartRecord() const {
+  TcpMapPacket start(TcpMessageID::MatchStart);
+  start.put("result", NetConst::Result_OK);
+  start.put("map_id", map_id_);
+  start.put("array_member", members());
+  return start;
+}
+
+void SampleMatchRoom::SendStart() {
+  SendAll(mm::FrameOf(StartRecord()));
+  started_ = true;
+}
+
+TcpMapPacket SampleMatchRoom::ReadyAnswer() {
+  TcpMapPacket ack(TcpMessageID::MatchReadyAck);
+  ack.put("result", NetConst::Result_OK);
+  return ack;
+}
+
+std::string SampleMatchRoom::Ready(int32_t client_id) {
+  Place* p = PlaceOf(client_id);
+  if (p == nullptr || !started_) return "ready before the match started";
+  if (p->ready) return {};
+  p->ready = true;
+  // A member ready after the clock started is answered alone and sent the
+  // frames granted meanwhile.
+  if (auto link = p->link.lock(); link != nullptr && clock_) {
+    link->Send(mm::FrameOf(ReadyAnswer()));
+    SendCatchUp(*p, 0, false);
+  }
+  return {};
+}
+
+std::vector<MatchStartMember> SampleMatchRoom::members() const {
+  std::vector<MatchStartMember> list;
+  for (const Place& p : places_) list.push_back(p.member);
+  return list;
+}
+
+// ---- inputs and the clock ----
+
+std::string SampleMatchRoom::Input(int32_t client_id, const mm::SyncInput& input) {
+  Place* p = PlaceOf(client_id);
+  if (p == nullptr) return "input from no member";
+  if (input.member_id != p->member.user_data.member_id) {
+    return fmt::format("input under member {}'s id from member {}", input.member_id, p->member.user_data.member_id);
+  }
+  p->events_this_grant += static_cast<int>(input.events.size());
+  if (p->events_this_grant > SampleMatchServer::kMaxEventsPerGrant) return "it floods the match with inputs";
+  if (!p->ended) p->pending.insert(p->pending.end(), input.events.begin(), input.events.end());
+  return {};
+}
+
+void SampleMatchRoom::Grant() {
+  ++frame_;
+  std::vector<std::vector<PlayEvent>> granted;
+  std::vector<SyncFrameMember> members;
+  for (Place& p : places_) {
+    if (p.computer()) continue;
+    members.emplace_back(p.member.user_data.member_id, std::vector<SyncFrame>{SyncFrame{frame_, p.pending}});
+    granted.push_back(std::move(p.pending));
+    p.pending.clear();
+    p.events_this_grant = 0;
+  }
+  history_.push_back(std::move(granted));
+  SendAll(mm::SyncAckFrame(frame_, members));
+}
+
+std::vector<SyncFrameMember> SampleMatchRoom::FramesOf(int32_t first, int32_t last) const {
+  std::vector<SyncFrameMember> members;
+  size_t k = 0;
+  for (const Place& p : places_) {
+    if (p.computer()) continue;
+    SyncFrameMember m(p.member.user_data.member_id);
+    for (int32_t f = first; f <= last; ++f) m.frame_list.push_back(SyncFrame{f, history_[static_cast<size_t>(f - 1)][k]});
+    members.push_back(std::move(m));
+    ++k;
+  }
+  return members;
+}
+
+// The answer holds as many of the missed frames as fit; grants of the rest
+// follow at once, before the next frame's.
+void SampleMatchRoom::SendCatchUp(Place& place, int32_t from, bool reconnect_ack) {
+  auto link = place.link.lock();
+  if (link == nullptr) return;
+  bool answered = !reconnect_ack;
+  int32_t next = from + 1;
+  int32_t chunk = kCatchUpFrames;
+  while (!answered || next <= frame_) {
+    const int32_t last = std::min(frame_, next + chunk - 1);
+    try {
+      if (!answered) {
+        TcpMapPacket ack(TcpMessageID::ReconnectAck);
+        ack.put("result", NetConst::Result_OK);
+        ack.put("frame", std::max(last, from));
+        ack.put("member_sync_list", FramesOf(next, last));
+        link->Send(mm::FrameOf(ack));
+        answered = true;
+      } else {
+        link->Send(mm::SyncAckFrame(last, FramesOf(next, last)));
+      }
+    } catch (const MemberMessageError&) {
+      if (chunk == 1) return;  // one frame that fits no message: none can
+      chunk = std::max(1, chunk / 2);
+      continue;
+    }
+    next = last + 1;
+  }
+}
+
+void SampleMatchRoom::Rejoin(int32_t client_id, LinkRef link, int32_t from) {
+  Place* p = PlaceOf(client_id);
+  if (p == nullptr) return;
+  p->link = std::move(link);
+  p->entered = p->ready = true;
+  SendCatchUp(*p, from, true);
+}
+
+// ---- the end ----
+
+std::string SampleMatchRoom::End(int32_t client_id, const TcpMapPacket& request) {
+  Place* p = PlaceOf(client_id);
+  if (p == nullptr) return "an end request from no member";
+  TcpMapPacket first, second;
+  try {
+    first = LocalMatchServer::MakeFirstAck(request);
+    second = LocalMatchServer::MakeSecondAck(request);
+  } catch (const std::exception& e) {
+    return std::string("an end request without its results: ") + e.what();
+  }
+  if (auto link = p->link.lock()) {
+    link->Send(mm::FrameOf(first));
+    link->Send(mm::FrameOf(second));
+  }
+  if (ends_.count(client_id) == 0) ends_.emplace(client_id, request);
+  p->ended = true;
+  return {};
+}
+
+void SampleMatchRoom::CheckFinished(double seconds) {
+  bool any_online = false, all_ended = true;
+  for (const Place& p : places_) {
+    if (p.computer()) continue;
+    any_online = any_online || (IsOnline(p) && !p.ended);
+    all_ended = all_ended && p.ended;
+  }
+  if (any_online) last_online_ = seconds;
+  if (all_ended || frame_ >= SampleMatchServer::kMaxFrames || seconds - last_online_ > kAbandonSeconds) {
+    finished_ = true;
+  }
+}
+
+void SampleMatchRoom::Step(double seconds) {
+  auto waiting = [this](bool Place::*flag) {
+    return std::any_of(places_.begin(), places_.end(), [flag](const Place& p) { return IsOnline(p) && !(p.*flag); });
+  };
+  auto anyone = [this](bool Place::*flag) {
+    return std::any_of(places_.begin(), places_.end(), [flag](const Place& p) { return !p.computer() && p.*flag; });
+  };
+  if (!started_) {
+    if (anyone(&Place::entered) && (!waiting(&Place::entered) || seconds > kStartWaitSeconds)) {
+      SendStart();
+      started_at_ = seconds;
+    }
+  } else if (!clock_) {
+    if (anyone(&Place::ready) && (!waiting(&Place::ready) || seconds - started_at_ > kStartWaitSeconds)) {
+      SendAll(mm::FrameOf(ReadyAnswer()));
+      clock_ = true;
+    }
+  } else {
+    Grant();
+  }
+  CheckFinished(seconds);
+}

@@ -1,0 +1,118 @@
+#pragma once
+// One match of the sample match server: its seats (the members of the
+// start record, a computer's among them), the start, the ready, the frame
+// clock with every grant kept for reconnections, and the end requests. It
+// sends through the links its members came on and knows nothing of
+// sockets; the server's thread runs it.
+
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "net/tcp/TcpMapPacket.h"
+#include "net/wire/PlayEvent.h"
+#include "net/wire/SyncFrame.h"
+#include "tools/sample_server/match/MemberMessages.h"
+#include "userdata/match/MatchStartMember.h"
+
+class SampleMatchRoom {
+ public:
+  // A member's connection as the room sees it.
+  class Link {
+   public:
+    virtual ~Link() = default;
+    virtual void Send(const std::vector<uint8_t>& frame) = 0;
+    virtual bool online() const = 0;
+    virtual const void* id() const = 0;
+  };
+  using LinkRef = std::weak_ptr<Link>;
+
+  // Seconds a started match goes on with every member offline before it is
+  // given up, and that a start or a ready waits for a member that does not
+  // come.
+  static constexpr double kAbandonSeconds = 60.0;
+  static constexpr double kStartWaitSeconds = 20.0;
+  // The computer of a lone player: its hero, bot and level.
+  static constexpr int32_t kComputerHero = 1009;
+
+  SampleMatchRoom(int64_t id, int32_t match_type, int32_t map_id);
+
+  // A player on the next seat (member and team by seat order); the
+  // computer on the next seat.
+  void Seat(MatchStartMember member, int32_t session_id, LinkRef link);
+  void SeatComputer();
+
+  int64_t id() const { return id_; }
+  int32_t frame() const { return frame_; }
+  std::chrono::steady_clock::time_point created() const { return created_; }
+  // The member of this client sits here and came on this link.
+  bool SeatedAt(int32_t client_id, const void* link_id) const;
+  // The game server's session of this client, on the seat of this member.
+  bool Vouches(int32_t client_id, int32_t session_id, int32_t member_id) const;
+
+  // The member's messages: an error (the member is to be dropped) or empty.
+  void Enter(int32_t client_id);
+  std::string Ready(int32_t client_id);
+  std::string Input(int32_t client_id, const member_messages::SyncInput& input);
+  std::string End(int32_t client_id, const TcpMapPacket& request);
+  // The member back on a new link, sent every grant after `from`.
+  void Rejoin(int32_t client_id, LinkRef link, int32_t from);
+
+  // One grant period: the start and the ready once due, the next frame
+  // once the clock runs.
+  void Step(double seconds);
+  bool finished() const { return finished_; }
+  bool has_report() const { return !ends_.empty(); }
+
+ private:
+  struct Place {
+    MatchStartMember member;
+    int32_t session_id = 0;
+    LinkRef link;
+    bool entered = false;
+    bool ready = false;
+    bool ended = false;
+    std::vector<PlayEvent> pending;
+    int events_this_grant = 0;
+    bool computer() const { return member.client_id == 0; }
+  };
+
+  Place* PlaceOf(int32_t client_id);
+  static bool IsOnline(const Place& p);
+  void SendAll(const std::vector<uint8_t>& frame);
+  TcpMapPacket StartRecord() const;
+  static TcpMapPacket ReadyAnswer();
+  void SendStart();
+  void Grant();
+  // Every human member's frames from `first` to `last`.
+  std::vector<SyncFrameMember> FramesOf(int32_t first, int32_t last) const;
+  // Every grant after `from`, the first part in the reconnection's answer
+  // when `reconnect_ack`.
+  void SendCatchUp(Place& place, int32_t from, bool reconnect_ack);
+  void CheckFinished(double seconds);
+
+  int64_t id_;
+  int32_t match_type_;
+  int32_t map_id_;
+  std::chrono::steady_clock::time_point created_ = std::chrono::steady_clock::now();
+  std::vector<Place> places_;
+  bool started_ = false;
+  double started_at_ = 0;
+  bool clock_ = false;
+  int32_t frame_ = 0;
+  double last_online_ = 0;
+  bool finished_ = false;
+  // history_[f - 1][k]: the k-th human member's events granted in frame f.
+  std::vector<std::vector<std::vector<PlayEvent>>> history_;
+  std::map<int32_t, TcpMapPacket> ends_;
+
+ public:
+  int64_t match_id() const { return id_; }
+  int32_t match_type() const { return match_type_; }
+  int32_t map_id() const { return map_id_; }
+  std::vector<MatchStartMember> members() const;
+  const std::map<int32_t, TcpMapPacket>& end_requests() const { return ends_; }
+};

@@ -1,0 +1,428 @@
+#include "tools/sample_server/match/SampleMatchServer.h"
+
+#include <asio.hpp>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <deque>
+#include <future>
+#include <random>
+
+#include "match/server/LocalMatchServer.h"
+#include "net/constants/NetConst.h"
+#include "net/tcp/TcpMessageID.h"
+#include "tools/sample_server/match/MemberMessages.h"
+#include "tools/sample_server/match/SampleMatchRoom.h"
+#include "userdata/match/MatchRecordTypes.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Error = NetConst::ErrorCode;
+namespace mm = member_messages;
+
+double SecondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+
+TcpMapPacket Answer(int32_t id, int32_t result) {
+  TcpMapPacket p(id);
+  p.put("result", result);
+  return p;
+}
+
+}  // namespace
+
+// ---- one member's connection ----
+
+struct SampleMatchServer::Impl {
+  struct Conn : SampleMatchRoom::Link, std::enable_shared_from_this<Conn> {
+    Conn(Impl& impl_, asio::ip::tcp::socket s) : impl(impl_), socket(std::move(s)), heard(Clock::now()) {}
+    Impl& impl;
+    asio::ip::tcp::socket socket;
+    uint8_t buffer[4096];
+    std::vector<uint8_t> inbound;
+    std::deque<std::vector<uint8_t>> out;
+    size_t queued = 0;
+    bool writing = false;
+    bool closing = false;  // closes once its last answer is written
+    bool closed = false;
+    Clock::time_point heard;
+    int messages_this_grant = 0;
+    int32_t client_id = 0;
+    int32_t session_id = 0;
+
+    void Read() {
+      socket.async_read_some(asio::buffer(buffer), [self = shared_from_this()](asio::error_code e, size_t n) {
+        if (self->closed) return;
+        if (e) return self->impl.Drop(*self, "", false);
+        self->heard = Clock::now();
+        self->inbound.insert(self->inbound.end(), self->buffer, self->buffer + n);
+        self->impl.OnBytes(*self);
+        if (!self->closed) self->Read();
+      });
+    }
+    bool online() const override { return !closed; }
+    const void* id() const override { return this; }
+    void Send(const std::vector<uint8_t>& frame) override { Queue(frame); }
+    void Queue(std::vector<uint8_t> frame) {
+      if (closed || closing) return;
+      queued += frame.size();
+      out.push_back(std::move(frame));
+      if (queued > kMaxQueuedBytes) return impl.Drop(*this, "it reads nothing of what it is sent", true);
+      Write();
+    }
+    void Write() {
+      if (writing || closed) return;
+      if (out.empty()) {
+        if (closing) Close();
+        return;
+      }
+      writing = true;
+      asio::async_write(socket, asio::buffer(out.front()), [self = shared_from_this()](asio::error_code e, size_t) {
+        self->writing = false;
+        if (self->closed) return;
+        if (e) return self->impl.Drop(*self, "", false);
+        self->queued -= self->out.front().size();
+        self->out.pop_front();
+        self->Write();
+      });
+    }
+    void Close() {
+      if (closed) return;
+      closed = true;
+      asio::error_code ignored;
+      socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
+      socket.close(ignored);
+    }
+  };
+
+  struct Waiting {
+    std::weak_ptr<Conn> conn;
+    SampleMatchServer::Ticket ticket;
+    Clock::time_point since;
+  };
+  struct HeldTicket {
+    SampleMatchServer::Ticket ticket;
+    Clock::time_point since;
+  };
+
+  Impl(SampleMatchServer& owner_, const Options& o) : owner(owner_), options(o), timer(context) {
+    std::random_device seed;
+    ids.seed((uint64_t{seed()} << 32) ^ seed());
+  }
+
+  SampleMatchServer& owner;
+  Options options;
+  asio::io_context context;
+  asio::ip::tcp::acceptor acceptor{context};
+  asio::steady_timer timer;
+  std::mt19937_64 ids;
+  std::vector<std::shared_ptr<Conn>> conns;
+  std::map<int32_t, HeldTicket> tickets;
+  std::map<int32_t, std::vector<Waiting>> queues;
+  std::map<int64_t, std::unique_ptr<SampleMatchRoom>> rooms;
+  mutable std::mutex counts_mutex;
+  Counts counts;
+  int32_t newest_frame = 0;
+
+  template <class F>
+  void Count(F&& f) {
+    std::lock_guard<std::mutex> hold(counts_mutex);
+    f(counts);
+  }
+
+  // ---- accepting and ticking ----
+
+  void Accept() {
+    acceptor.async_accept([this](asio::error_code e, asio::ip::tcp::socket s) {
+      if (e) return;
+      asio::error_code ignored;
+      s.set_option(asio::ip::tcp::no_delay(true), ignored);
+      auto c = std::make_shared<Conn>(*this, std::move(s));
+      conns.push_back(c);
+      c->Read();
+      Accept();
+    });
+  }
+
+  void Tick() {
+    timer.expires_after(std::chrono::milliseconds(options.grant_ms));
+    timer.async_wait([this](asio::error_code e) {
+      if (e) return;
+      for (auto& c : conns) {
+        c->messages_this_grant = 0;
+        if (!c->closed && SecondsSince(c->heard) > options.silence_seconds) Drop(*c, "it fell silent", true);
+      }
+      std::erase_if(conns, [](const std::shared_ptr<Conn>& c) { return c->closed; });
+      std::erase_if(tickets, [this](const auto& t) { return SecondsSince(t.second.since) > options.ticket_seconds; });
+      Matchmake();
+      RunClocks();
+      Tick();
+    });
+  }
+
+  void RunClocks() {
+    for (auto it = rooms.begin(); it != rooms.end();) {
+      SampleMatchRoom& room = *it->second;
+      room.Step(SecondsSince(room.created()));
+      if (room.frame() > 0) newest_frame = room.frame();
+      if (room.finished()) {
+        Finish(room);
+        it = rooms.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+
+  void Finish(SampleMatchRoom& room) {
+    if (!room.has_report()) return;
+    Count([](Counts& c) { ++c.reports; });
+    Report report;
+    report.match_id = room.match_id();
+    report.match_type = room.match_type();
+    report.map_id = room.map_id();
+    report.frames = room.frame();
+    report.members = room.members();
+    report.end_requests = room.end_requests();
+    if (owner.sink_) owner.sink_(report);
+  }
+
+  // ---- matchmaking ----
+
+  void Matchmake() {
+    for (auto& [type, queue] : queues) {
+      std::erase_if(queue, [](const Waiting& w) {
+        auto c = w.conn.lock();
+        return c == nullptr || c->closed;
+      });
+      while (queue.size() >= 2) {
+        std::vector<Waiting> pair(queue.begin(), queue.begin() + 2);
+        queue.erase(queue.begin(), queue.begin() + 2);
+        Pair(pair, false);
+      }
+      if (queue.size() == 1 && SecondsSince(queue.front().since) >= options.computer_wait_seconds) {
+        std::vector<Waiting> alone{queue.front()};
+        queue.clear();
+        Pair(alone, true);
+      }
+    }
+  }
+
+  int64_t NewMatchId() {
+    int64_t id = 0;
+    while (id <= 0 || rooms.count(id) != 0) id = static_cast<int64_t>(ids() >> 1);
+    return id;
+  }
+
+  void Pair(const std::vector<Waiting>& players, bool with_computer) {
+    const Ticket& first = players.front().ticket;
+    auto room = std::make_unique<SampleMatchRoom>(NewMatchId(), first.match_type, first.map_id);
+    for (const Waiting& w : players) room->Seat(w.ticket.member, w.ticket.session_id, std::weak_ptr<SampleMatchRoom::Link>(w.conn));
+    if (with_computer) room->SeatComputer();
+    Count([with_computer](Counts& c) {
+      ++c.matches;
+      if (with_computer) ++c.computer_matches;
+    });
+    TcpMapPacket matched(TcpMessageID::MatchedNotify);
+    matched.put("match_id", room->id());
+    matched.put("server_addr", owner.address());
+    matched.put("port", owner.port_);
+    for (const Waiting& w : players) {
+      if (auto c = w.conn.lock()) c->Queue(mm::FrameOf(matched));
+    }
+    const int64_t id = room->id();
+    rooms[id] = std::move(room);
+  }
+
+  // ---- a member's messages ----
+
+  void OnBytes(Conn& c) {
+    std::vector<mm::Frame> frames;
+    try {
+      mm::TakeFrames(c.inbound, frames);
+      if (c.inbound.size() > 2 + mm::kMaxFrameLength) throw MemberMessageError("a frame longer than the link carries");
+      for (const mm::Frame& f : frames) {
+        if (c.closed) return;
+        if (++c.messages_this_grant > kMaxMessagesPerGrant) return Drop(c, "it floods the server with messages", true);
+        OnFrame(c, f);
+      }
+    } catch (const std::exception& e) {
+      Drop(c, e.what(), true);
+    }
+  }
+
+  void OnFrame(Conn& c, const mm::Frame& f) {
+    switch (f.id) {
+      case TcpMessageID::HeartBeatReq:
+        return c.Queue(mm::FrameOf(TcpMessageID::HeartBeatAck, {}));
+      case TcpMessageID::PingAck:
+      case TcpMessageID::SummeryData:
+      case TcpMessageID::SyncReq_SinglePlay:
+        return;  // the member's own reports: the server computes nothing from them
+      case TcpMessageID::LoginReq:
+        return OnLogin(c, mm::ReadMapPacket(f.id, f.body));
+      case TcpMessageID::EnterRoomReq:
+        return OnEnter(c, mm::ReadMapPacket(f.id, f.body));
+      case TcpMessageID::ReconnectReq:
+        return OnReconnect(c, mm::ReadMapPacket(f.id, f.body));
+      default:
+        break;
+    }
+    SampleMatchRoom* room = RoomOf(c);
+    if (room == nullptr) return Drop(c, fmt::format("message {} outside a match", f.id), true);
+    std::string why;
+    switch (f.id) {
+      case TcpMessageID::SyncReq:
+        why = room->Input(c.client_id, mm::ReadSyncReq(f.body));
+        break;
+      case TcpMessageID::MatchReadyReq:
+        why = room->Ready(c.client_id);
+        break;
+      case TcpMessageID::MatchEndReq:
+        why = room->End(c.client_id, mm::ReadMapPacket(f.id, f.body));
+        break;
+      default:
+        why = fmt::format("an unknown message id {}", f.id);
+    }
+    if (!why.empty()) Drop(c, why, true);
+  }
+
+  SampleMatchRoom* RoomOf(const Conn& c) {
+    if (c.client_id == 0) return nullptr;
+    for (auto& [id, room] : rooms) {
+      if (room->SeatedAt(c.client_id, &c)) return room.get();
+    }
+    return nullptr;
+  }
+
+  void OnLogin(Conn& c, const TcpMapPacket& login) {
+    const auto client = mm::Whole(login, "client_id");
+    const auto session = mm::Whole(login, "session_id");
+    const auto type = mm::Whole(login, "match_type");
+    auto held = client ? tickets.find(static_cast<int32_t>(*client)) : tickets.end();
+    if (c.client_id != 0 || !session || !type || held == tickets.end() || held->second.ticket.session_id != *session ||
+        held->second.ticket.match_type != *type) {
+      Count([](Counts& n) { ++n.refused_logins; });
+      c.Queue(mm::FrameOf(Answer(TcpMessageID::LoginAck, Error::CLIENT_SESSION_INVALID)));
+      c.closing = true;
+      c.Write();
+      return;
+    }
+    Count([](Counts& n) { ++n.logins; });
+    const Ticket ticket = held->second.ticket;
+    tickets.erase(held);
+    c.client_id = ticket.client_id;
+    c.session_id = ticket.session_id;
+    c.Queue(mm::FrameOf(Answer(TcpMessageID::LoginAck, NetConst::Result_OK)));
+    queues[ticket.match_type].push_back(Waiting{c.weak_from_this(), ticket, Clock::now()});
+  }
+
+  void OnEnter(Conn& c, const TcpMapPacket& enter) {
+    const auto client = mm::Whole(enter, "client_id");
+    const auto match = mm::Whole(enter, "match_id");
+    auto room = match ? rooms.find(*match) : rooms.end();
+    if (!client || *client != c.client_id || room == rooms.end() || !room->second->SeatedAt(c.client_id, &c)) {
+      return Refuse(c, TcpMessageID::EnterRoomAck, Error::NOT_ROOM_MEMBER);
+    }
+    c.Queue(mm::FrameOf(Answer(TcpMessageID::EnterRoomAck, NetConst::Result_OK)));
+    room->second->Enter(c.client_id);
+  }
+
+  void OnReconnect(Conn& c, const TcpMapPacket& req) {
+    const auto client = mm::Whole(req, "client_id");
+    const auto session = mm::Whole(req, "session_id");
+    const auto match = mm::Whole(req, "match_id");
+    const auto member = mm::Whole(req, "member_id");
+    const auto frame = mm::Whole(req, "frame");
+    auto room = match ? rooms.find(*match) : rooms.end();
+    if (!client || !session || !member || !frame || room == rooms.end() ||
+        !room->second->Vouches(static_cast<int32_t>(*client), static_cast<int32_t>(*session),
+                               static_cast<int32_t>(*member))) {
+      return Refuse(c, TcpMessageID::ReconnectAck, Error::MATCH_JOIN_FAIL);
+    }
+    if (*frame < 0 || *frame > room->second->frame()) {
+      Refuse(c, TcpMessageID::ReconnectAck, Error::MATCH_JOIN_FAIL);
+      return Drop(c, fmt::format("a reconnection from frame {}, never granted", *frame), true);
+    }
+    Count([](Counts& n) { ++n.reconnections; });
+    c.client_id = static_cast<int32_t>(*client);
+    c.session_id = static_cast<int32_t>(*session);
+    // The member's earlier link, if the server still holds it, goes.
+    for (auto& other : conns) {
+      if (other.get() != &c && other->client_id == c.client_id && !other->closed) other->Close();
+    }
+    room->second->Rejoin(c.client_id, std::weak_ptr<SampleMatchRoom::Link>(c.shared_from_this()), static_cast<int32_t>(*frame));
+  }
+
+  void Refuse(Conn& c, int32_t answer_id, int32_t code) {
+    c.Queue(mm::FrameOf(Answer(answer_id, code)));
+    c.closing = true;
+    c.Write();
+  }
+
+  // Ends a member's link; `reason` empty when the member itself closed it.
+  void Drop(Conn& c, const std::string& reason, bool by_server) {
+    if (c.closed) return;
+    if (by_server) {
+      Count([](Counts& n) { ++n.dropped_members; });
+      std::fprintf(stderr, "match server: client %d dropped: %s\n", c.client_id, reason.c_str());
+    }
+    c.Close();
+  }
+};
+
+// ---- the server ----
+
+SampleMatchServer::SampleMatchServer(Options options, ReportSink sink)
+    : options_(options), sink_(std::move(sink)), impl_(std::make_unique<Impl>(*this, options_)) {
+  // The start record's members and the reconnection's frames are records.
+  MatchRecordTypes::Register();
+}
+
+SampleMatchServer::~SampleMatchServer() { Stop(); }
+
+void SampleMatchServer::Start() {
+  asio::ip::tcp::endpoint endpoint(asio::ip::address_v4::loopback(), static_cast<unsigned short>(options_.port));
+  impl_->acceptor.open(endpoint.protocol());
+  impl_->acceptor.set_option(asio::socket_base::reuse_address(true));
+  impl_->acceptor.bind(endpoint);
+  impl_->acceptor.listen();
+  port_ = impl_->acceptor.local_endpoint().port();
+  impl_->Accept();
+  impl_->Tick();
+  thread_ = std::thread([this] { impl_->context.run(); });
+}
+
+void SampleMatchServer::Stop() {
+  if (!thread_.joinable()) return;
+  std::promise<void> done;
+  asio::post(impl_->context, [this, &done] {
+    asio::error_code ignored;
+    impl_->acceptor.close(ignored);
+    impl_->timer.cancel();
+    for (auto& c : impl_->conns) c->Close();
+    done.set_value();
+  });
+  done.get_future().wait();
+  impl_->context.stop();
+  thread_.join();
+}
+
+void SampleMatchServer::AddTicket(const Ticket& ticket) {
+  asio::post(impl_->context, [this, ticket] {
+    impl_->tickets[ticket.client_id] = Impl::HeldTicket{ticket, Clock::now()};
+  });
+}
+
+SampleMatchServer::Counts SampleMatchServer::counts() const {
+  std::lock_guard<std::mutex> hold(impl_->counts_mutex);
+  return impl_->counts;
+}
+
+int32_t SampleMatchServer::newest_match_frame() const {
+  std::promise<int32_t> frame;
+  asio::post(impl_->context, [this, &frame] { frame.set_value(impl_->newest_frame); });
+  return frame.get_future().get();
+}

@@ -1,0 +1,121 @@
+#pragma once
+// The sample game's match server: a thread of the sample server's process
+// (the game server hands it tickets in memory, so no second secret or
+// port needs to pass between two programs), listening on 127.0.0.1 with
+// the match link's framing.
+//
+// A player's match request leaves a ticket here (client id, session and
+// the member the start record names). The player logs in with that
+// session and waits in the queue of its match type; two players of one
+// type are paired, and a player alone past the wait gets the computer
+// (a member without a client, whose decisions every member's simulation
+// computes). Each member enters the match, gets the start record, says it
+// is ready, and from then on the frame clock grants one frame every
+// 100 ms to everyone: each member's inputs since the last grant, filed
+// under that frame. The server computes no game state: it relays inputs.
+//
+// A member that drops (its link lost, or dropped by the server) stays in
+// the match while the others play on; it comes back with a reconnection
+// (its session, match and member checked) and is sent every frame it
+// missed. Each member's end request is answered with the two end answers,
+// and the match's report goes to the game server once every member still
+// in it has ended.
+//
+// Bounded: a member is dropped when it sends more messages or events than
+// a client does in one grant (a flood), input under another member's id,
+// a reconnection from a frame the server never granted, bytes that do not
+// read, when it leaves more than kMaxQueuedBytes unread (a stalled socket)
+// or falls silent past the silence limit.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "net/tcp/TcpMapPacket.h"
+#include "userdata/match/MatchStartMember.h"
+
+class SampleMatchServer {
+ public:
+  struct Options {
+    int port = 0;
+    // Milliseconds between grants: one simulation frame each.
+    int grant_ms = 100;
+    // How long a lone player waits before the computer takes the seat.
+    double computer_wait_seconds = 10.0;
+    // A member silent this long is dropped.
+    double silence_seconds = 30.0;
+    // A ticket not used this long is forgotten.
+    double ticket_seconds = 120.0;
+  };
+  // What the game server vouches for: this client, with this session, may
+  // play a match of this type as this member (its deck and profile; the
+  // member and team ids are the server's to set).
+  struct Ticket {
+    int32_t client_id = 0;
+    int32_t session_id = 0;
+    int32_t match_type = 1;
+    int32_t map_id = 1;
+    MatchStartMember member;
+  };
+  // A match that ended: its start record's members, and each member's end
+  // request by client id.
+  struct Report {
+    int64_t match_id = 0;
+    int32_t match_type = 0;
+    int32_t map_id = 0;
+    int32_t frames = 0;
+    std::vector<MatchStartMember> members;
+    std::map<int32_t, TcpMapPacket> end_requests;
+  };
+  using ReportSink = std::function<void(const Report&)>;
+
+  // Messages a member may send between two grants, events it may file in
+  // one grant, and bytes the server may hold for a member that does not
+  // read them.
+  static constexpr int kMaxMessagesPerGrant = 48;
+  static constexpr int kMaxEventsPerGrant = 32;
+  static constexpr size_t kMaxQueuedBytes = 512 * 1024;
+  // The longest match the server clocks (20 minutes of frames).
+  static constexpr int32_t kMaxFrames = 12000;
+
+  explicit SampleMatchServer(Options options, ReportSink sink = {});
+  ~SampleMatchServer();
+  SampleMatchServer(const SampleMatchServer&) = delete;
+  SampleMatchServer& operator=(const SampleMatchServer&) = delete;
+
+  // Listens (throws when it cannot) and starts the thread.
+  void Start();
+  void Stop();
+  int port() const { return port_; }
+  std::string address() const { return "127.0.0.1"; }
+
+  // Any thread: the game server's word for a match request.
+  void AddTicket(const Ticket& ticket);
+
+  // ---- what happened (any thread) ----
+  struct Counts {
+    int logins = 0;
+    int refused_logins = 0;
+    int matches = 0;
+    int computer_matches = 0;
+    int dropped_members = 0;
+    int reconnections = 0;
+    int reports = 0;
+  };
+  Counts counts() const;
+  // The frame granted last in the newest match (0 before its clock starts).
+  int32_t newest_match_frame() const;
+
+ private:
+  struct Impl;
+  Options options_;
+  ReportSink sink_;
+  std::unique_ptr<Impl> impl_;
+  std::thread thread_;
+  int port_ = 0;
+};
