@@ -46,6 +46,7 @@
 #include "refdata/RefDataManager.h"
 #include "refdata/match/RefMatchConfig.h"
 #include "userdata/LocalPref.h"
+#include "userdata/match/MatchStartMember.h"
 #include "userdata/RefreshInterval.h"
 
 namespace {
@@ -239,7 +240,19 @@ void OnlineHostMatch::StartMatch() {
                                                                     : MatchManager::InitSingleton();
   match_->SetMatchType(starter_->match_type());
   const int32_t map = start_record_->contains("map_id") ? start_record_->get<int32_t>("map_id") : options_.map_id;
-  match_->SetTrainingOption(map, 0, 0, 0);
+  // The log keeps the computer's bot and level with the map: a replay
+  // rebuilds the computer from them, so they are the start record's.
+  int32_t bot_id = 0, bot_difficulty = 0;
+  try {
+    for (const MatchStartMember& m : start_record_->get<std::vector<MatchStartMember>>("array_member")) {
+      if (m.client_id != 0) continue;
+      bot_id = m.bot_id;
+      bot_difficulty = m.bot_difficulty;
+    }
+  } catch (const std::exception&) {
+    // No readable members: the start below refuses the record.
+  }
+  match_->SetTrainingOption(map, 0, bot_id, bot_difficulty);
   match_->PrepareMatch(match_id, starter_->server_id(), starter_->server_addr(), starter_->server_port());
   if (!match_->StartGame(*start_record_)) {
     const std::string& why = match_->start_refusal();

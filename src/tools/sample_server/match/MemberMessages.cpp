@@ -47,6 +47,24 @@ SyncInput ReadSyncReq(std::span<const uint8_t> body) {
   return in;
 }
 
+PlayReport ReadPlayReport(std::span<const uint8_t> body) {
+  PlayReport report;
+  try {
+    MsgPackReader r(body);
+    report.frame = wire::ReadInt(r);
+    const uint32_t n = wire::ReadArrayHeader(r);
+    if (n > kMaxReportMembers) throw MemberMessageError("a report of " + std::to_string(n) + " members");
+    report.members.resize(n);
+    for (SyncFrameMember& m : report.members) m.Unpack(r);
+    if (!r.AtEnd()) throw MemberMessageError("bytes after a report's members");
+  } catch (const MemberMessageError&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw MemberMessageError(std::string("an unreadable report: ") + e.what());
+  }
+  return report;
+}
+
 TcpMapPacket ReadMapPacket(int32_t id, std::span<const uint8_t> body) {
   TcpMapPacket p(id);
   try {

@@ -47,6 +47,16 @@ struct SyncInput {
 };
 SyncInput ReadSyncReq(std::span<const uint8_t> body);
 
+// A member's report of the frames it played (11), in a match against the
+// computer, which each member steps by itself: the frame reached and every
+// member's frames since the last report.
+inline constexpr uint32_t kMaxReportMembers = 6;
+struct PlayReport {
+  int32_t frame = 0;
+  std::vector<SyncFrameMember> members;
+};
+PlayReport ReadPlayReport(std::span<const uint8_t> body);
+
 // A key-value message (login, room entry, ready, end, reconnection).
 TcpMapPacket ReadMapPacket(int32_t id, std::span<const uint8_t> body);
 // A whole number under the key however the member's writer narrowed it;

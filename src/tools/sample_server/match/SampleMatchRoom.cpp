@@ -45,6 +45,7 @@ void SampleMatchRoom::SeatComputer() {
   m.hero_edge = 1;
   m.random_hero_edge = 1;
   Seat(std::move(m), 0, {});
+  reported_ = true;
   places_.back().entered = places_.back().ready = places_.back().ended = true;
 }
 
@@ -136,6 +137,8 @@ std::vector<MatchStartMember> SampleMatchRoom::members() const {
 std::string SampleMatchRoom::Input(int32_t client_id, const mm::SyncInput& input) {
   Place* p = PlaceOf(client_id);
   if (p == nullptr) return "input from no member";
+  // Against the computer a member's inputs go into its own reports.
+  if (reported_) return {};
   if (input.member_id != p->member.user_data.member_id) {
     return fmt::format("input under member {}'s id from member {}", input.member_id, p->member.user_data.member_id);
   }
@@ -187,6 +190,13 @@ void SampleMatchRoom::SendCatchUp(Place& place, int32_t from, bool reconnect_ack
       if (!answered) {
         TcpMapPacket ack(TcpMessageID::ReconnectAck);
         ack.put("result", NetConst::Result_OK);
+        if (reported_) {
+          // The member's own steps: the last frame it reported, from
+          // which it files the rest again.
+          ack.put("frame", frame_);
+          link->Send(mm::FrameOf(ack));
+          return;
+        }
         ack.put("frame", std::max(last, from));
         ack.put("member_sync_list", FramesOf(next, last));
         link->Send(mm::FrameOf(ack));
@@ -209,6 +219,29 @@ void SampleMatchRoom::Rejoin(int32_t client_id, LinkRef link, int32_t from) {
   p->link = std::move(link);
   p->entered = p->ready = true;
   SendCatchUp(*p, from, true);
+}
+
+// A member catching up runs at up to four times the clock.
+bool SampleMatchRoom::Reachable(int32_t frame, double seconds) const {
+  if (!reported_) return frame >= 0 && frame <= frame_;
+  constexpr double kFramesPerSecond = 10.0;
+  constexpr double kMostScale = 4.0;
+  constexpr int32_t kSlack = 50;
+  const double most = clock_ ? (seconds - clock_at_) * kFramesPerSecond * kMostScale : 0.0;
+  return frame >= 0 && frame <= SampleMatchServer::kMaxFrames && frame <= static_cast<int32_t>(most) + kSlack;
+}
+
+std::string SampleMatchRoom::Report(int32_t client_id, const mm::PlayReport& report, double seconds) {
+  Place* p = PlaceOf(client_id);
+  if (p == nullptr || !reported_) return "a report of frames in a match the clock grants";
+  if (!Reachable(report.frame, seconds)) return fmt::format("a report of frame {}, beyond the clock", report.frame);
+  for (const SyncFrameMember& m : report.members) {
+    for (const SyncFrame& f : m.frame_list) {
+      if (f.frame > report.frame) return fmt::format("a report's frame {} past its own frame {}", f.frame, report.frame);
+    }
+  }
+  frame_ = std::max(frame_, report.frame);
+  return {};
 }
 
 // ---- the end ----
@@ -261,8 +294,9 @@ void SampleMatchRoom::Step(double seconds) {
     if (anyone(&Place::ready) && (!waiting(&Place::ready) || seconds - started_at_ > kStartWaitSeconds)) {
       SendAll(mm::FrameOf(ReadyAnswer()));
       clock_ = true;
+      clock_at_ = seconds;
     }
-  } else {
+  } else if (!reported_) {
     Grant();
   }
   CheckFinished(seconds);

@@ -46,6 +46,7 @@ class SampleMatchRoom {
   void SeatComputer();
 
   int64_t id() const { return id_; }
+  // The frame granted last, or reported last against the computer.
   int32_t frame() const { return frame_; }
   std::chrono::steady_clock::time_point created() const { return created_; }
   // The member of this client sits here and came on this link.
@@ -58,6 +59,13 @@ class SampleMatchRoom {
   std::string Ready(int32_t client_id);
   std::string Input(int32_t client_id, const member_messages::SyncInput& input);
   std::string End(int32_t client_id, const TcpMapPacket& request);
+  // Against the computer each member steps the match itself and reports
+  // its frames; a report beyond what the clock allows is a lie.
+  std::string Report(int32_t client_id, const member_messages::PlayReport& report, double seconds);
+  // Whether a member may have reached `frame` by now (a reconnection's).
+  bool Reachable(int32_t frame, double seconds) const;
+  // No grants: every member plays the computer on its own steps.
+  bool reported() const { return reported_; }
   // The member back on a new link, sent every grant after `from`.
   void Rejoin(int32_t client_id, LinkRef link, int32_t from);
 
@@ -103,6 +111,8 @@ class SampleMatchRoom {
   double started_at_ = 0;
   bool clock_ = false;
   int32_t frame_ = 0;
+  bool reported_ = false;
+  double clock_at_ = 0;
   double last_online_ = 0;
   bool finished_ = false;
   // history_[f - 1][k]: the k-th human member's events granted in frame f.

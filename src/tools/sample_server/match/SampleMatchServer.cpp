@@ -259,8 +259,7 @@ struct SampleMatchServer::Impl {
         return c.Queue(mm::FrameOf(TcpMessageID::HeartBeatAck, {}));
       case TcpMessageID::PingAck:
       case TcpMessageID::SummeryData:
-      case TcpMessageID::SyncReq_SinglePlay:
-        return;  // the member's own reports: the server computes nothing from them
+        return;  // the member's own figures: the server computes nothing from them
       case TcpMessageID::LoginReq:
         return OnLogin(c, mm::ReadMapPacket(f.id, f.body));
       case TcpMessageID::EnterRoomReq:
@@ -282,6 +281,9 @@ struct SampleMatchServer::Impl {
         break;
       case TcpMessageID::MatchEndReq:
         why = room->End(c.client_id, mm::ReadMapPacket(f.id, f.body));
+        break;
+      case TcpMessageID::SyncReq_SinglePlay:
+        why = room->Report(c.client_id, mm::ReadPlayReport(f.body), SecondsSince(room->created()));
         break;
       default:
         why = fmt::format("an unknown message id {}", f.id);
@@ -342,7 +344,7 @@ struct SampleMatchServer::Impl {
                                static_cast<int32_t>(*member))) {
       return Refuse(c, TcpMessageID::ReconnectAck, Error::MATCH_JOIN_FAIL);
     }
-    if (*frame < 0 || *frame > room->second->frame()) {
+    if (!room->second->Reachable(static_cast<int32_t>(*frame), SecondsSince(room->second->created()))) {
       Refuse(c, TcpMessageID::ReconnectAck, Error::MATCH_JOIN_FAIL);
       return Drop(c, fmt::format("a reconnection from frame {}, never granted", *frame), true);
     }

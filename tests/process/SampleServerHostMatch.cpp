@@ -1,0 +1,149 @@
+// Host processes play online on the sample server, its match server in
+// its process: two hosts log in as two players, search, are paired and
+// play one match to its end (B gives up), computing the same state at
+// every frame; a host alone is given the computer after the wait and plays
+// it to the end. Each saved log replays to the states played, and the
+// match's report reaches the game server.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/headless/HeadlessReplay.h"
+#include "app/headless/ReplayStateHash.h"
+#include "engine/log/Log.h"
+#include "replay/MatchLogFile.h"
+#include "replay/MatchManager_Replay.h"
+#include "support/HostProcesses.h"
+#include "tools/sample_server/match/SampleMatchServer.h"
+#include "tools/sample_server/net/SampleGameServer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using namespace testing_support;
+
+constexpr int32_t kSurrenderFrame = 150;
+const char* kDecks =
+    "deck player   1008 100 101 102 104 2 10\n"
+    "deck computer 1009 100 101 102 104 400 401 2 10 407\n";
+const char* kPlays = "5 slot 0 100\n5 slot 1 101\n60 card 100 12 14\n100 card 101 12 15\n";
+
+std::vector<uint64_t> Hashes(const fs::path& p) {
+  std::vector<uint64_t> hashes;
+  std::ifstream in(p);
+  std::string kind, hash;
+  int32_t frame = 0;
+  while (in >> kind) {
+    if (kind != "F") {
+      std::string rest;
+      std::getline(in, rest);
+      continue;
+    }
+    in >> frame >> hash;
+    hashes.push_back(std::stoull(hash, nullptr, 16));
+  }
+  return hashes;
+}
+
+class SampleServerHostMatch : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::SetLogHandler([](engine::LogLevel, std::string_view) {});
+    dir_ = fs::temp_directory_path() / ("sample_server_host_match_" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    for (HostProcess& h : hosts_) KillHost(h);
+    if (game_) game_->Stop();
+    if (match_) match_->Stop();
+    if (!HasFailure()) fs::remove_all(dir_);
+  }
+  void StartServers(double computer_wait) {
+    SampleMatchServer::Options o;
+    o.computer_wait_seconds = computer_wait;
+    match_ = std::make_unique<SampleMatchServer>(o);
+    match_->Start();
+    game_ = std::make_unique<SampleGameServer>(PROJECT_DATA_DIR);
+    game_->answers().AttachMatchServer(match_.get());
+    game_->Start(0);
+    game_->WriteAuthorityPem((dir_ / "ca.pem").string());
+  }
+  void StartHost(const std::string& name, bool surrenders) {
+    const fs::path script = dir_ / (name + ".txt");
+    std::ofstream(script) << kDecks << kPlays << (surrenders ? std::to_string(kSurrenderFrame) + " surrender\n" : "");
+    hosts_.push_back(StartHostProcess(GAME_HOST_PATH, dir_, name,
+                                      {"--game-server", game_->BaseUrl(), "--ca-file", (dir_ / "ca.pem").string(),
+                                       "--script", script.string()}));
+  }
+  // Waits for every host; false when one outlives the time.
+  bool WaitHosts(int seconds) {
+    const auto deadline = Clock::now() + std::chrono::seconds(seconds);
+    for (HostProcess& h : hosts_) {
+      while (!PollHost(h)) {
+        if (Clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      }
+    }
+    return true;
+  }
+  // The saved log of `host` replays, as `member`, to `hashes`.
+  void ExpectReplays(const HostProcess& host, int32_t member, const std::vector<uint64_t>& hashes) {
+    SCOPED_TRACE(host.log.string() + " as member " + std::to_string(member));
+    std::string error;
+    std::shared_ptr<MatchLog> log = MatchLogFile::Load(host.log, error);
+    ASSERT_NE(log, nullptr) << error;
+    HeadlessReplayOptions options;
+    options.data_folder = PROJECT_DATA_DIR;
+    options.viewer_user_id = -1;
+    options.viewer_member = member;
+    options.views = false;
+    HeadlessReplay replay(options, log);
+    std::vector<uint64_t> replayed;
+    replay.Run([&replayed](const HeadlessReplay& r) { replayed.push_back(ReplayStateHash(r.replay())); });
+    ASSERT_EQ(replayed, hashes);
+  }
+
+  fs::path dir_;
+  std::unique_ptr<SampleMatchServer> match_;
+  std::unique_ptr<SampleGameServer> game_;
+  std::vector<HostProcess> hosts_;
+};
+
+TEST_F(SampleServerHostMatch, TwoPlayersSearchingArePairedAndPlayOneMatchToItsEnd) {
+  StartServers(120.0);
+  StartHost("a", false);
+  StartHost("b", true);
+  ASSERT_TRUE(WaitHosts(240)) << ReadAll(hosts_[0].out) << ReadAll(hosts_[1].out);
+  for (const HostProcess& h : hosts_) ASSERT_EQ(*h.status, 0) << ReadAll(h.out);
+  EXPECT_EQ(match_->counts().matches, 1);
+  EXPECT_EQ(match_->counts().computer_matches, 0);
+  const std::vector<uint64_t> a = Hashes(hosts_[0].hashes);
+  const std::vector<uint64_t> b = Hashes(hosts_[1].hashes);
+  ASSERT_GE(a.size(), static_cast<size_t>(kSurrenderFrame));
+  ASSERT_EQ(a, b);
+  for (const HostProcess& h : hosts_) {
+    for (int32_t member : {0, 1}) ExpectReplays(h, member, a);
+  }
+  for (int i = 0; i < 300 && match_->counts().reports == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(match_->counts().reports, 1);
+}
+
+TEST_F(SampleServerHostMatch, APlayerAloneIsGivenTheComputerAndPlaysItOnline) {
+  StartServers(0.5);
+  StartHost("alone", true);
+  ASSERT_TRUE(WaitHosts(240)) << ReadAll(hosts_[0].out);
+  ASSERT_EQ(*hosts_[0].status, 0) << ReadAll(hosts_[0].out);
+  EXPECT_EQ(match_->counts().computer_matches, 1);
+  const std::vector<uint64_t> hashes = Hashes(hosts_[0].hashes);
+  ASSERT_GE(hashes.size(), static_cast<size_t>(kSurrenderFrame));
+  ExpectReplays(hosts_[0], 0, hashes);
+}
+
+}  // namespace

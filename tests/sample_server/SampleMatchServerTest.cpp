@@ -1,0 +1,463 @@
+// The sample match server over its socket, with members that speak the
+// match link's messages through the project's codec: tickets, pairing and
+// the computer, the start, the clock, the end answers and the report; a
+// member's reconnection with its catch-up; a match against the computer,
+// which the member steps itself and reports; and hostile members (a flood,
+// input under another's id, a reconnection from a frame never granted, a
+// stalled socket, bytes that do not read, a bad ticket), each dropped
+// while the other member's match goes on.
+#include <gtest/gtest.h>
+
+#include <asio.hpp>
+
+#include <chrono>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "foundation/msgpack/MsgPackReader.h"
+#include "net/constants/NetConst.h"
+#include "net/tcp/TcpMessageID.h"
+#include "net/wire/LockstepMessages.h"
+#include "net/MatchResultMember.h"
+#include "tools/sample_server/match/MemberMessages.h"
+#include "tools/sample_server/match/SampleMatchServer.h"
+#include "userdata/match/MatchRecordTypes.h"
+
+namespace {
+
+namespace mm = member_messages;
+using Clock = std::chrono::steady_clock;
+constexpr double kWait = 10.0;
+
+SampleMatchServer::Ticket TicketOf(int32_t client, int32_t session) {
+  SampleMatchServer::Ticket t;
+  t.client_id = client;
+  t.session_id = session;
+  t.member.client_id = client;
+  t.member.user_data.name = "P" + std::to_string(client);
+  t.member.array_deck = {{1008, 1, 0}, {100, 1, 0}, {101, 1, 0}};
+  return t;
+}
+
+TcpMapPacket Packet(int32_t id, std::initializer_list<std::pair<const char*, int64_t>> entries) {
+  TcpMapPacket p(id);
+  for (const auto& [key, value] : entries) {
+    if (value > INT32_MAX) {
+      p.put(key, value);
+    } else {
+      p.put(key, static_cast<int32_t>(value));
+    }
+  }
+  return p;
+}
+
+// A member on a blocking socket that it polls: what it sends goes through
+// the client's codec, what it reads is kept frame by frame.
+class Member {
+ public:
+  explicit Member(int port) : socket_(io_) {
+    socket_.connect({asio::ip::address_v4::loopback(), static_cast<unsigned short>(port)});
+    socket_.non_blocking(true);
+  }
+  void Send(const TcpMessage& m) { SendRaw(mm::FrameOf(m)); }
+  void SendRaw(const std::vector<uint8_t>& bytes) {
+    asio::error_code e;
+    socket_.non_blocking(false);
+    asio::write(socket_, asio::buffer(bytes), e);
+    socket_.non_blocking(true);
+  }
+  void Input(int32_t member_id, int events = 1) {
+    SyncReq req;
+    req.member_id = member_id;
+    for (int i = 0; i < events; ++i) {
+      PlayEvent e;
+      e.type = 6;  // an emotion
+      e.data_mask = 1;
+      e.param_i = i + 1;
+      req.event_list.push_back(e);
+    }
+    Send(req);
+  }
+  // Reads what has arrived, with a heartbeat every 100 ms as a client's
+  // link keeps; false once the server closed the link.
+  bool Pump() {
+    if (heartbeats_ && Clock::now() - last_beat_ > std::chrono::milliseconds(100)) {
+      last_beat_ = Clock::now();
+      Send(HeartBeatReq());
+    }
+    uint8_t buffer[4096];
+    for (;;) {
+      asio::error_code e;
+      const size_t n = socket_.read_some(asio::buffer(buffer), e);
+      if (e == asio::error::would_block) break;
+      if (e) {
+        closed_ = true;
+        break;
+      }
+      pending_.insert(pending_.end(), buffer, buffer + n);
+    }
+    mm::TakeFrames(pending_, frames_);
+    for (const mm::Frame& f : frames_) {
+      if (f.id != TcpMessageID::SyncAck) continue;
+      MsgPackReader r(f.body);
+      SyncAck ack;
+      ack.Unpack(r);
+      grants_.push_back(ack);
+    }
+    seen_.insert(seen_.end(), frames_.begin(), frames_.end());
+    frames_.clear();
+    return !closed_;
+  }
+  // The first frame of `id` not taken yet, waiting for it.
+  std::optional<mm::Frame> Take(int32_t id, double seconds = kWait) {
+    const auto until = Clock::now() + std::chrono::duration<double>(seconds);
+    for (;;) {
+      Pump();
+      for (auto it = seen_.begin(); it != seen_.end(); ++it) {
+        if (it->id != id) continue;
+        mm::Frame f = *it;
+        seen_.erase(it);
+        return f;
+      }
+      if (closed_ || Clock::now() > until) return std::nullopt;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+  std::optional<TcpMapPacket> TakePacket(int32_t id, double seconds = kWait) {
+    auto f = Take(id, seconds);
+    if (!f) return std::nullopt;
+    return mm::ReadMapPacket(id, f->body);
+  }
+  int32_t granted() const { return grants_.empty() ? 0 : grants_.back().frame; }
+  const std::vector<SyncAck>& grants() const { return grants_; }
+  // Waits until the grants reach `frame`.
+  bool WaitGrant(int32_t frame, double seconds = kWait) {
+    const auto until = Clock::now() + std::chrono::duration<double>(seconds);
+    while (granted() < frame) {
+      if (!Pump() || Clock::now() > until) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+  }
+  // Waits until the server closes the link.
+  bool WaitClosed(double seconds = kWait) {
+    const auto until = Clock::now() + std::chrono::duration<double>(seconds);
+    while (Pump()) {
+      if (Clock::now() > until) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+  }
+  void Close() {
+    asio::error_code e;
+    socket_.close(e);
+  }
+  void StopHeartbeats() { heartbeats_ = false; }
+
+ private:
+  asio::io_context io_;
+  asio::ip::tcp::socket socket_;
+  std::vector<uint8_t> pending_;
+  std::vector<mm::Frame> frames_;
+  std::vector<mm::Frame> seen_;
+  std::vector<SyncAck> grants_;
+  bool closed_ = false;
+  bool heartbeats_ = true;
+  Clock::time_point last_beat_ = Clock::now();
+};
+
+int32_t ResultOf(const std::optional<TcpMapPacket>& p) { return p ? p->get<int32_t>("result") : -1; }
+
+class SampleMatchServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { MatchRecordTypes::Register(); }
+  void StartServer(double computer_wait = 30.0, double silence = 30.0) {
+    SampleMatchServer::Options o;
+    o.grant_ms = 20;
+    o.computer_wait_seconds = computer_wait;
+    o.silence_seconds = silence;
+    server_ = std::make_unique<SampleMatchServer>(o, [this](const SampleMatchServer::Report& r) {
+      std::lock_guard<std::mutex> hold(mutex_);
+      reports_.push_back(r);
+    });
+    server_->Start();
+  }
+  // Logs the member in on its ticket and waits for its match: the match id.
+  int64_t LogIn(Member& m, int32_t client, int32_t session) {
+    m.Send(Packet(TcpMessageID::LoginReq, {{"client_id", client}, {"session_id", session}, {"match_type", 1}}));
+    EXPECT_EQ(ResultOf(m.TakePacket(TcpMessageID::LoginAck)), NetConst::Result_OK);
+    auto matched = m.TakePacket(TcpMessageID::MatchedNotify);
+    EXPECT_TRUE(matched.has_value());
+    if (!matched) return 0;
+    EXPECT_EQ(*mm::Whole(*matched, "port"), server_->port());
+    return *mm::Whole(*matched, "match_id");
+  }
+  // Enters the match and says it is ready: the start record's members.
+  std::vector<MatchStartMember> EnterAndReady(Member& m, int32_t client, int64_t match_id, int32_t member) {
+    m.Send(Packet(TcpMessageID::EnterRoomReq, {{"client_id", client}, {"match_id", match_id}}));
+    EXPECT_EQ(ResultOf(m.TakePacket(TcpMessageID::EnterRoomAck)), NetConst::Result_OK);
+    auto start = m.TakePacket(TcpMessageID::MatchStart);
+    EXPECT_TRUE(start.has_value());
+    if (!start) return {};
+    m.Send(Packet(TcpMessageID::MatchReadyReq, {{"member_id", member}}));
+    return start->get<std::vector<MatchStartMember>>("array_member");
+  }
+  // Two members paired and past the ready: A is member 0, B member 1.
+  int64_t Pair(Member& a, Member& b) {
+    server_->AddTicket(TicketOf(1, 11));
+    server_->AddTicket(TicketOf(2, 22));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    a.Send(Packet(TcpMessageID::LoginReq, {{"client_id", 1}, {"session_id", 11}, {"match_type", 1}}));
+    b.Send(Packet(TcpMessageID::LoginReq, {{"client_id", 2}, {"session_id", 22}, {"match_type", 1}}));
+    EXPECT_EQ(ResultOf(a.TakePacket(TcpMessageID::LoginAck)), 1);
+    EXPECT_EQ(ResultOf(b.TakePacket(TcpMessageID::LoginAck)), 1);
+    auto matched = a.TakePacket(TcpMessageID::MatchedNotify);
+    EXPECT_TRUE(b.TakePacket(TcpMessageID::MatchedNotify).has_value());
+    const int64_t id = matched ? *mm::Whole(*matched, "match_id") : 0;
+    for (auto [m, client] : {std::pair{&a, 1}, std::pair{&b, 2}}) {
+      m->Send(Packet(TcpMessageID::EnterRoomReq, {{"client_id", client}, {"match_id", id}}));
+    }
+    auto start = a.TakePacket(TcpMessageID::MatchStart);
+    EXPECT_TRUE(b.TakePacket(TcpMessageID::MatchStart).has_value());
+    if (start) members_ = start->get<std::vector<MatchStartMember>>("array_member");
+    a.Send(Packet(TcpMessageID::MatchReadyReq, {{"member_id", 0}}));
+    b.Send(Packet(TcpMessageID::MatchReadyReq, {{"member_id", 1}}));
+    EXPECT_EQ(ResultOf(a.TakePacket(TcpMessageID::MatchReadyAck)), 1);
+    EXPECT_EQ(ResultOf(b.TakePacket(TcpMessageID::MatchReadyAck)), 1);
+    return id;
+  }
+  static TcpMapPacket EndRequest() {
+    TcpMapPacket end(TcpMessageID::MatchEndReq);
+    std::vector<MatchResultMember> results(2);
+    results[0].client_id = 1;
+    results[1].client_id = 2;
+    end.put("result_members", results);
+    end.put("end_reason", 1);
+    return end;
+  }
+
+  std::unique_ptr<SampleMatchServer> server_;
+  std::vector<MatchStartMember> members_;
+  std::mutex mutex_;
+  std::vector<SampleMatchServer::Report> reports_;
+};
+
+TEST_F(SampleMatchServerTest, TwoPlayersArePairedPlayOnOneClockAndTheirEndReachesTheGameServer) {
+  StartServer();
+  Member a(server_->port()), b(server_->port());
+  const int64_t id = Pair(a, b);
+  ASSERT_GT(id, 0);
+  ASSERT_EQ(members_.size(), 2u);
+  EXPECT_EQ(members_[0].client_id, 1);
+  EXPECT_EQ(members_[1].client_id, 2);
+  EXPECT_EQ(members_[1].user_data.team_type, 1);
+  ASSERT_TRUE(a.WaitGrant(3));
+  a.Input(0, 2);
+  b.Input(1, 1);
+  ASSERT_TRUE(a.WaitGrant(a.granted() + 5));
+  ASSERT_TRUE(b.WaitGrant(a.granted()));
+  // Both were sent the same grants, each frame with both members' events in
+  // member order; every event sent was granted once.
+  std::vector<int> events(2, 0);
+  for (int32_t f = 1; f <= a.granted(); ++f) {
+    const SyncAck& ga = a.grants()[static_cast<size_t>(f - 1)];
+    const SyncAck& gb = b.grants()[static_cast<size_t>(f - 1)];
+    ASSERT_EQ(ga.frame, f);
+    ASSERT_EQ(ga.members, gb.members);
+    ASSERT_EQ(ga.members.size(), 2u);
+    for (int k = 0; k < 2; ++k) {
+      EXPECT_EQ(ga.members[static_cast<size_t>(k)].member_id, k);
+      events[static_cast<size_t>(k)] += static_cast<int>(ga.members[static_cast<size_t>(k)].frame_list.at(0).event_list.size());
+    }
+  }
+  EXPECT_EQ(events, (std::vector<int>{2, 1}));
+  for (Member* m : {&a, &b}) {
+    m->Send(EndRequest());
+    EXPECT_EQ(ResultOf(m->TakePacket(TcpMessageID::MatchEndFirstAck)), 1);
+    EXPECT_EQ(ResultOf(m->TakePacket(TcpMessageID::MatchEndSecondAck)), 1);
+  }
+  for (int i = 0; i < 500 && server_->counts().reports == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  std::lock_guard<std::mutex> hold(mutex_);
+  ASSERT_EQ(reports_.size(), 1u);
+  EXPECT_EQ(reports_[0].match_id, id);
+  EXPECT_EQ(reports_[0].end_requests.size(), 2u);
+  EXPECT_EQ(reports_[0].members.size(), 2u);
+}
+
+TEST_F(SampleMatchServerTest, APlayerAlonePastTheWaitGetsTheComputerAndABadTicketIsRefused) {
+  StartServer(0.3);
+  server_->AddTicket(TicketOf(1, 11));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  // Another session, another match type, another client's ticket, no ticket.
+  struct Case {
+    int32_t client, session, type;
+  };
+  for (const Case& c : {Case{1, 12, 1}, Case{1, 11, 2}, Case{2, 11, 1}, Case{9, 99, 1}}) {
+    Member bad(server_->port());
+    bad.Send(Packet(TcpMessageID::LoginReq, {{"client_id", c.client}, {"session_id", c.session}, {"match_type", c.type}}));
+    EXPECT_EQ(ResultOf(bad.TakePacket(TcpMessageID::LoginAck)), NetConst::ErrorCode::CLIENT_SESSION_INVALID);
+    EXPECT_TRUE(bad.WaitClosed());
+  }
+  Member a(server_->port());
+  const int64_t id = LogIn(a, 1, 11);
+  const std::vector<MatchStartMember> members = EnterAndReady(a, 1, id, 0);
+  ASSERT_EQ(members.size(), 2u);
+  EXPECT_EQ(members[1].client_id, 0);
+  EXPECT_GT(members[1].bot_id, 0);
+  EXPECT_EQ(members[1].array_deck.at(0).ref_id, 1009);
+  EXPECT_EQ(ResultOf(a.TakePacket(TcpMessageID::MatchReadyAck)), 1);
+  // Against the computer the member steps the match itself: no grants,
+  // its reports taken up to what the clock allows, one far beyond dropped.
+  SyncReq_SinglePlay report;
+  report.setup(10, {SyncFrameMember(0, {SyncFrame{10, {}}})});
+  a.Send(report);
+  EXPECT_FALSE(a.Take(TcpMessageID::SyncAck, 0.3).has_value());
+  EXPECT_TRUE(a.Pump());
+  report.setup(100000, {});
+  a.Send(report);
+  EXPECT_TRUE(a.WaitClosed());
+  EXPECT_EQ(server_->counts().dropped_members, 1);
+  // A used ticket opens no second login.
+  Member again(server_->port());
+  again.Send(Packet(TcpMessageID::LoginReq, {{"client_id", 1}, {"session_id", 11}, {"match_type", 1}}));
+  EXPECT_EQ(ResultOf(again.TakePacket(TcpMessageID::LoginAck)), NetConst::ErrorCode::CLIENT_SESSION_INVALID);
+  EXPECT_EQ(server_->counts().computer_matches, 1);
+  EXPECT_EQ(server_->counts().refused_logins, 5);
+}
+
+TEST_F(SampleMatchServerTest, AMemberBackOnANewLinkIsSentEveryGrantItMissed) {
+  StartServer();
+  Member a(server_->port());
+  auto b = std::make_unique<Member>(server_->port());
+  const int64_t id = Pair(a, *b);
+  ASSERT_TRUE(b->WaitGrant(2));
+  const int32_t left_at = b->granted();
+  b->Close();
+  b.reset();
+  for (int i = 0; i < 4; ++i) {
+    a.Input(0, 1);
+    ASSERT_TRUE(a.WaitGrant(a.granted() + 3));
+  }
+  Member back(server_->port());
+  // Another session is refused; the member's own is readmitted from its
+  // frame, with every frame since in the answer and the grants after it.
+  back.Send(Packet(TcpMessageID::ReconnectReq, {{"client_id", 2}, {"session_id", 23}, {"match_id", id},
+                                                {"member_id", 1}, {"frame", left_at}}));
+  EXPECT_EQ(ResultOf(back.TakePacket(TcpMessageID::ReconnectAck)), NetConst::ErrorCode::MATCH_JOIN_FAIL);
+  Member again(server_->port());
+  again.Send(Packet(TcpMessageID::ReconnectReq, {{"client_id", 2}, {"session_id", 22}, {"match_id", id},
+                                                 {"member_id", 1}, {"frame", left_at}}));
+  auto ack = again.TakePacket(TcpMessageID::ReconnectAck);
+  ASSERT_EQ(ResultOf(ack), 1);
+  const int32_t ack_frame = ack->get<int32_t>("frame");
+  const auto list = ack->get<std::vector<SyncFrameMember>>("member_sync_list");
+  ASSERT_EQ(list.size(), 2u);
+  ASSERT_TRUE(again.WaitGrant(ack_frame + 2));
+  ASSERT_TRUE(a.WaitGrant(again.granted()));
+  // Frames left_at+1 .. now, from the answer and the grants, equal A's.
+  std::map<int32_t, std::vector<SyncFrameMember>> caught;
+  for (int32_t f = left_at + 1; f <= ack_frame; ++f) {
+    for (const SyncFrameMember& m : list) {
+      const auto& frames = m.frame_list;
+      auto it = std::find_if(frames.begin(), frames.end(), [f](const SyncFrame& s) { return s.frame == f; });
+      ASSERT_NE(it, frames.end()) << f;
+      caught[f].emplace_back(m.member_id, std::vector<SyncFrame>{*it});
+    }
+  }
+  for (const SyncAck& g : again.grants()) caught[g.frame] = g.members;
+  int events = 0;
+  for (int32_t f = left_at + 1; f <= again.granted(); ++f) {
+    ASSERT_EQ(caught[f], a.grants()[static_cast<size_t>(f - 1)].members) << f;
+    events += static_cast<int>(caught[f][0].frame_list[0].event_list.size());
+  }
+  EXPECT_EQ(events, 4);
+  EXPECT_EQ(server_->counts().reconnections, 1);
+}
+
+// What a hostile member B does once the match runs.
+enum class Hostile { kFlood, kEventFlood, kOthersId, kFarAheadReconnect, kStalled, kGarbage, kHugeCount };
+
+class HostileMemberTest : public SampleMatchServerTest, public ::testing::WithParamInterface<Hostile> {};
+
+TEST_P(HostileMemberTest, IsDroppedWhileTheOtherMembersMatchGoesOn) {
+  StartServer(30.0, 0.5);
+  Member a(server_->port());
+  Member b(server_->port());
+  const int64_t id = Pair(a, b);
+  ASSERT_TRUE(a.WaitGrant(2));
+  std::optional<Member> extra;
+  switch (GetParam()) {
+    case Hostile::kFlood:
+      for (int i = 0; i < 4 * SampleMatchServer::kMaxMessagesPerGrant; ++i) b.Input(1, 0);
+      break;
+    case Hostile::kEventFlood:
+      b.Input(1, SampleMatchServer::kMaxEventsPerGrant + 1);
+      break;
+    case Hostile::kOthersId:
+      b.Input(0, 1);
+      break;
+    case Hostile::kFarAheadReconnect:
+      extra.emplace(server_->port());
+      extra->Send(Packet(TcpMessageID::ReconnectReq, {{"client_id", 2}, {"session_id", 22}, {"match_id", id},
+                                                      {"member_id", 1}, {"frame", 100000}}));
+      EXPECT_EQ(ResultOf(extra->TakePacket(TcpMessageID::ReconnectAck)), NetConst::ErrorCode::MATCH_JOIN_FAIL);
+      break;
+    case Hostile::kStalled:
+      break;  // B neither reads nor writes from here on
+    case Hostile::kGarbage:
+      b.SendRaw({0x03, 0x7e, 0xc1, 0xc1});  // message 126: none such
+      break;
+    case Hostile::kHugeCount:
+      b.SendRaw({0x05, 0x09, 0x00, 0xdd, 0xff, 0xff});  // input of 4 billion events
+      break;
+  }
+  if (GetParam() == Hostile::kFarAheadReconnect) {
+    EXPECT_TRUE(extra->WaitClosed());
+  } else if (GetParam() != Hostile::kStalled) {
+    EXPECT_TRUE(b.WaitClosed());
+  }
+  // A plays on, its inputs granted, past the silence limit that drops the
+  // stalled member.
+  const int32_t from = a.granted();
+  a.Input(0, 1);
+  ASSERT_TRUE(a.WaitGrant(from + 60));
+  int events = 0;
+  for (const SyncAck& g : a.grants()) events += g.frame > from ? static_cast<int>(g.members[0].frame_list[0].event_list.size()) : 0;
+  EXPECT_EQ(events, 1);
+  // The false reconnection's link goes; B itself then falls silent.
+  EXPECT_EQ(server_->counts().dropped_members, GetParam() == Hostile::kFarAheadReconnect ? 2 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, HostileMemberTest,
+                         ::testing::Values(Hostile::kFlood, Hostile::kEventFlood, Hostile::kOthersId,
+                                           Hostile::kFarAheadReconnect, Hostile::kStalled, Hostile::kGarbage,
+                                           Hostile::kHugeCount));
+
+// The decoders of what members send, on malformed bodies: each refused
+// with the decoder's error, none read past its bytes.
+TEST(MemberMessagesTest, MalformedBodiesAreRefused) {
+  MatchRecordTypes::Register();
+  const std::vector<std::vector<uint8_t>> inputs = {
+      {},                        // nothing
+      {0x01},                    // a member id, no events
+      {0x01, 0x91},              // one event announced, none there
+      {0x01, 0x90, 0x00},        // bytes after the events
+      {0xa1, 0x41, 0x90},        // a text for the member id
+      {0x01, 0xdc, 0x01, 0x00},  // 256 events
+      {0x01, 0x91, 0x61},        // an event whose mask wants a value it lacks
+  };
+  for (const auto& body : inputs) EXPECT_THROW(mm::ReadSyncReq(body), MemberMessageError) << body.size();
+  const std::vector<std::vector<uint8_t>> maps = {{}, {0x80}, {0x81, 0x01}, {0x92, 0x01, 0x02}, {0x81, 0x01, 0xc4, 0x00}};
+  for (const auto& body : maps) EXPECT_THROW(mm::ReadMapPacket(1, body), MemberMessageError) << body.size();
+  // A frame without room for its id; an unfinished frame waits.
+  std::vector<uint8_t> stream = {0x00};
+  std::vector<mm::Frame> frames;
+  EXPECT_THROW(mm::TakeFrames(stream, frames), MemberMessageError);
+  stream = {0x04, 0x09, 0x01};
+  mm::TakeFrames(stream, frames);
+  EXPECT_TRUE(frames.empty());
+  EXPECT_EQ(stream.size(), 3u);
+}
+
+}  // namespace
