@@ -381,7 +381,7 @@ enum class Hostile { kFlood, kEventFlood, kOthersId, kFarAheadReconnect, kStalle
 class HostileMemberTest : public SampleMatchServerTest, public ::testing::WithParamInterface<Hostile> {};
 
 TEST_P(HostileMemberTest, IsDroppedWhileTheOtherMembersMatchGoesOn) {
-  StartServer(30.0, 0.5);
+  StartServer(30.0, 1.5);
   Member a(server_->port());
   Member b(server_->port());
   const int64_t id = Pair(a, b);
@@ -417,16 +417,21 @@ TEST_P(HostileMemberTest, IsDroppedWhileTheOtherMembersMatchGoesOn) {
   } else if (GetParam() != Hostile::kStalled) {
     EXPECT_TRUE(b.WaitClosed());
   }
-  // A plays on, its inputs granted, past the silence limit that drops the
-  // stalled member.
+  // The false reconnection's link goes; B itself then falls silent.
+  const int dropped = GetParam() == Hostile::kFarAheadReconnect ? 2 : 1;
+  const auto until = Clock::now() + std::chrono::seconds(10);
+  while (server_->counts().dropped_members < dropped && Clock::now() < until) {
+    ASSERT_TRUE(a.Pump());
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  // A plays on, its inputs granted.
   const int32_t from = a.granted();
   a.Input(0, 1);
-  ASSERT_TRUE(a.WaitGrant(from + 60));
+  ASSERT_TRUE(a.WaitGrant(from + 20));
   int events = 0;
   for (const SyncAck& g : a.grants()) events += g.frame > from ? static_cast<int>(g.members[0].frame_list[0].event_list.size()) : 0;
   EXPECT_EQ(events, 1);
-  // The false reconnection's link goes; B itself then falls silent.
-  EXPECT_EQ(server_->counts().dropped_members, GetParam() == Hostile::kFarAheadReconnect ? 2 : 1);
+  EXPECT_EQ(server_->counts().dropped_members, dropped);
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, HostileMemberTest,
