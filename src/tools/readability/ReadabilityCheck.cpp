@@ -1,0 +1,339 @@
+#include "tools/readability/ReadabilityCheck.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <string_view>
+
+#include "engine/Engine.h"
+#include "engine/rendering/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/RawImage.h"
+#include "engine/ui/text/FontFace.h"
+#include "engine/ui/text/RichTextTags.h"
+#include "engine/ui/text/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/ScrollRect.h"
+#include "ui/framework/UIBase.h"
+
+namespace readability {
+namespace {
+
+// A box on the screen, in screen units, y up.
+struct Box {
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool Empty() const { return x1 <= x0 || y1 <= y0; }
+  Box Meet(const Box& o) const { return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)}; }
+  Box Join(const Box& o) const { return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)}; }
+  // Whether this box strays past `o` by more than `slack` on any side.
+  bool Strays(const Box& o, float slack) const {
+    return x0 < o.x0 - slack || y0 < o.y0 - slack || x1 > o.x1 + slack || y1 > o.y1 + slack;
+  }
+};
+
+std::string PathOf(const engine::GameObject& o) {
+  std::string path = o.name();
+  for (const engine::GameObject* up = o.parent(); up != nullptr; up = up->parent()) path = up->name() + "/" + path;
+  return path;
+}
+
+bool Seen(const engine::GameObject& o) { return engine::CanvasGroup::EffectiveAlpha(o) > 0.01f; }
+
+// Everything the check needs of one frame.
+class Scene {
+ public:
+  Scene(const engine::Engine& engine, engine::FontFace& font, std::string_view screen, const Options& options)
+      : engine_(engine),
+        font_(font),
+        screen_(screen),
+        options_(options),
+        camera_(engine::Camera::main(engine)),
+        unit_(options.reader_width / static_cast<float>(std::max(1, engine.screen().width))),
+        slack_(options.slack / unit_),
+        whole_{0, 0, static_cast<float>(engine.screen().width), static_cast<float>(engine.screen().height)} {}
+
+  std::vector<Finding> Run();
+
+ private:
+  struct ShownText {
+    const engine::Text* text;
+    const engine::GameObject* group;  // the nearest screen above it
+    std::string plain;
+    Box ink;    // where its letters are
+    Box shown;  // the part of them drawn (inside every mask)
+  };
+
+  std::optional<Box> BoxOf(const engine::GameObject& o) const;
+  void Add(const engine::GameObject& o, const char* rule, std::string detail) {
+    findings_.push_back({std::string(screen_), PathOf(o), rule, std::move(detail)});
+  }
+  void LookAt(const engine::Text& text);
+  void CheckWords(const engine::Text& text, const std::string& plain);
+  void CheckOverlaps();
+  void CheckScreens();
+  void CheckButtons();
+  bool Labelled(const engine::GameObject& o) const;
+  static const engine::GameObject* ScreenAbove(const engine::GameObject& o);
+
+  const engine::Engine& engine_;
+  engine::FontFace& font_;
+  std::string_view screen_;
+  const Options& options_;
+  const engine::Camera* camera_;
+  float unit_;   // reader's pixels per screen unit
+  float slack_;  // in screen units
+  Box whole_;
+  std::vector<ShownText> shown_;
+  std::vector<Finding> findings_;
+  std::vector<engine::TextLine> lines_;
+  std::vector<engine::PlacedGlyph> glyphs_;
+};
+
+std::optional<Box> Scene::BoxOf(const engine::GameObject& o) const {
+  const auto* rect = o.GetComponent<engine::RectTransform>();
+  if (rect == nullptr) return std::nullopt;
+  const std::array<Vector3f, 4> c = rect->GetWorldCorners();
+  const engine::Camera* camera = engine::Canvas::CameraFor(o, camera_);
+  const auto on_screen = [camera](Vector3f w) {
+    if (camera == nullptr) return Vector2f{w.x, w.y};
+    const Vector3f s = camera->WorldToScreenPoint(w);
+    return Vector2f{s.x, s.y};
+  };
+  const Vector2f a = on_screen(c[0]), b = on_screen(c[2]);
+  return Box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+const engine::GameObject* Scene::ScreenAbove(const engine::GameObject& o) {
+  for (const engine::GameObject* up = &o; up != nullptr; up = up->parent()) {
+    if (up->GetComponent<UIBase>() != nullptr) return up;
+  }
+  return nullptr;
+}
+
+// A mask on a list's viewport cuts what is scrolled half out of it, as it
+// should; any other mask cutting letters hides them from the reader.
+bool ListViewport(const engine::GameObject& mask) {
+  if (mask.GetComponent<engine::ScrollRect>() != nullptr) return true;
+  const engine::GameObject* up = mask.parent();
+  return up != nullptr && up->GetComponent<engine::ScrollRect>() != nullptr;
+}
+
+void Scene::LookAt(const engine::Text& text) {
+  const engine::GameObject& o = *text.gameObject();
+  if (!text.enabled() || text.color().a <= 0.01f || !Seen(o)) return;
+  std::string plain;
+  engine::StripRichTextTags(text.text(), plain);
+  if (plain.find_first_not_of(" \n\t") == std::string::npos) return;
+  const std::optional<Box> own = BoxOf(o);
+  if (!own || own->Empty()) return;
+  // Where the drawing clips it: every mask above, and then the masks that
+  // are not a list's viewport (those cut letters a reader misses).
+  Box all = *own, fixed = *own;
+  for (const engine::GameObject* up = o.parent(); up != nullptr; up = up->parent()) {
+    const auto* mask = up->GetComponent<engine::RectMask2D>();
+    if (mask == nullptr || !mask->enabled()) continue;
+    const std::optional<Box> window = BoxOf(*up);
+    if (!window) continue;
+    all = all.Meet(*window);
+    if (!ListViewport(*up)) fixed = fixed.Meet(*window);
+  }
+  if (all.Meet(whole_).Empty()) return;  // scrolled away or off the screen: not shown
+  // The letters as the drawing lays them out.
+  std::optional<float> wrap;
+  if (text.horizontalOverflow() == engine::HorizontalWrapMode::Wrap) {
+    wrap = o.GetComponent<engine::RectTransform>()->rect().width;
+  }
+  engine::BreakLines(font_, plain, text.fontSize(), wrap, lines_);
+  const engine::Rect area{own->x0, own->y0, own->x1 - own->x0, own->y1 - own->y0};
+  engine::LayoutLines(font_, plain, lines_, text.fontSize(), text.alignment(), area, glyphs_);
+  std::optional<Box> ink;
+  std::string missing;
+  for (const engine::PlacedGlyph& g : glyphs_) {
+    const engine::GlyphMetrics& m = g.metrics;
+    if (!m.present && g.code > U' ') missing += fmt::format("{}U+{:04X}", missing.empty() ? "" : " ", static_cast<uint32_t>(g.code));
+    if (m.width <= 0 || m.height <= 0) continue;
+    const Box glyph{static_cast<float>(g.x + m.left), static_cast<float>(g.y + m.top - m.height),
+                    static_cast<float>(g.x + m.left + m.width), static_cast<float>(g.y + m.top)};
+    ink = ink ? ink->Join(glyph) : glyph;
+  }
+  if (!missing.empty()) Add(o, "glyph", fmt::format("\"{}\": no glyph for {}", text.text(), missing));
+  const float letter = static_cast<float>(text.fontSize()) * unit_;
+  if (letter < options_.least_letter_height) {
+    Add(o, "small", fmt::format("\"{}\": letters {:.0f} px high", plain, letter));
+  }
+  CheckWords(text, plain);
+  if (!ink) return;
+  if (ink->Strays(*own, slack_)) {
+    Add(o, "cut", fmt::format("\"{}\": past its own rectangle", plain));
+  } else if (ink->Strays(fixed, slack_)) {
+    Add(o, "cut", fmt::format("\"{}\": cut by a mask above it", plain));
+  } else if (ink->Strays(whole_, slack_)) {
+    Add(o, "cut", fmt::format("\"{}\": past the screen's edge", plain));
+  }
+  const Box drawn = ink->Meet(all).Meet(whole_);
+  if (!drawn.Empty()) shown_.push_back({&text, ScreenAbove(o), plain, *ink, drawn});
+}
+
+bool Letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool Digit(char c) { return c >= '0' && c <= '9'; }
+
+// "null" as a word of its own, in any case.
+bool HasNullWord(std::string_view s) {
+  for (size_t i = 0; i + 4 <= s.size(); ++i) {
+    std::string word(s.substr(i, 4));
+    for (char& c : word) c = static_cast<char>(c | 0x20);
+    if (word == "null" && (i == 0 || !Letter(s[i - 1])) && (i + 4 == s.size() || !Letter(s[i + 4]))) return true;
+  }
+  return false;
+}
+
+// A format's hole left unfilled: "{0}", "{12}".
+bool HasFormatHole(std::string_view s) {
+  for (size_t open = s.find('{'); open != std::string_view::npos; open = s.find('{', open + 1)) {
+    size_t i = open + 1;
+    while (i < s.size() && Digit(s[i])) ++i;
+    if (i > open + 1 && i < s.size() && s[i] == '}') return true;
+  }
+  return false;
+}
+
+// The strings table's keys: capitals and digits in words joined by '_'
+// ("ERROR_MATCH_TITLE"), the whole text.
+bool IsStringKey(std::string_view s) {
+  const size_t first = s.find_first_not_of(" \n\t");
+  const size_t last = s.find_last_not_of(" \n\t");
+  if (first == std::string_view::npos) return false;
+  s = s.substr(first, last - first + 1);
+  if (s.front() < 'A' || s.front() > 'Z' || s.back() == '_') return false;
+  bool joined = false;
+  for (size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
+    if (c == '_') {
+      if (s[i - 1] == '_') return false;
+      joined = true;
+    } else if (!((c >= 'A' && c <= 'Z') || Digit(c))) {
+      return false;
+    }
+  }
+  return joined;
+}
+
+// A tag left in as letters: "<name>", "</name>" or "<name=value>".
+std::string TagShown(std::string_view s) {
+  for (size_t open = s.find('<'); open != std::string_view::npos; open = s.find('<', open + 1)) {
+    size_t i = open + 1;
+    if (i < s.size() && s[i] == '/') ++i;
+    if (i >= s.size() || !Letter(s[i])) continue;
+    while (i < s.size() && (Letter(s[i]) || Digit(s[i]))) ++i;
+    if (i < s.size() && s[i] == '=') {
+      while (i < s.size() && s[i] != '>' && s[i] != '<') ++i;
+    }
+    if (i < s.size() && s[i] == '>') return std::string(s.substr(open, i - open + 1));
+  }
+  return {};
+}
+
+void Scene::CheckWords(const engine::Text& text, const std::string& plain) {
+  const engine::GameObject& o = *text.gameObject();
+  if (plain.find("-null-") != std::string::npos || HasNullWord(plain) || HasFormatHole(plain)) {
+    Add(o, "hole", fmt::format("\"{}\"", plain));
+  }
+  if (IsStringKey(plain)) Add(o, "raw_key", fmt::format("\"{}\"", plain));
+  if (const std::string tag = TagShown(plain); !tag.empty()) Add(o, "tag", fmt::format("\"{}\" shows {}", plain, tag));
+}
+
+// Two texts of one screen whose drawn letters meet; a text's shadow (the
+// same words a few pixels off) is one text to the reader.
+void Scene::CheckOverlaps() {
+  for (size_t i = 0; i < shown_.size(); ++i) {
+    for (size_t j = 0; j < i; ++j) {
+      const ShownText& a = shown_[i];
+      const ShownText& b = shown_[j];
+      if (a.group != b.group) continue;
+      const Box meet = a.shown.Meet(b.shown);
+      if (meet.x1 - meet.x0 <= slack_ || meet.y1 - meet.y0 <= slack_) continue;
+      const float off = std::max(std::fabs(a.ink.x0 - b.ink.x0), std::fabs(a.ink.y0 - b.ink.y0));
+      if (a.plain == b.plain && off <= 2 * slack_) continue;
+      Add(*a.text->gameObject(), "overlap",
+          fmt::format("\"{}\" over \"{}\" ({})", a.plain, b.plain, PathOf(*b.text->gameObject())));
+    }
+  }
+}
+
+// A screen's root is laid out in screen units; one drawn bigger or smaller
+// (a scale left on it) shows its letters at the wrong size.
+void Scene::CheckScreens() {
+  for (const UIBase* screen : engine_.FindComponents<UIBase>(false)) {
+    const engine::GameObject& o = *screen->gameObject();
+    if (!engine::Canvas::IsOverlay(o) || !Seen(o)) continue;
+    const auto* rect = o.GetComponent<engine::RectTransform>();
+    const std::optional<Box> box = BoxOf(o);
+    if (rect == nullptr || !box) continue;
+    const engine::Rect local = rect->rect();
+    if (local.width <= 1 || local.height <= 1) continue;
+    const float sx = (box->x1 - box->x0) / local.width;
+    const float sy = (box->y1 - box->y0) / local.height;
+    if (std::fabs(sx - 1) > 0.02f || std::fabs(sy - 1) > 0.02f) {
+      Add(o, "scale", fmt::format("drawn at {:.0f}% x {:.0f}% of its size", sx * 100, sy * 100));
+    }
+  }
+}
+
+// Something a reader can tell the button by: a word or a picture on it.
+bool Scene::Labelled(const engine::GameObject& o) const {
+  for (const engine::Text* text : o.GetComponentsInChildren<engine::Text>(false)) {
+    std::string plain;
+    engine::StripRichTextTags(text->text(), plain);
+    if (text->enabled() && text->color().a > 0.01f && plain.find_first_not_of(" \n\t") != std::string::npos) return true;
+  }
+  for (const engine::Image* image : o.GetComponentsInChildren<engine::Image>(false)) {
+    if (image->enabled() && image->color().a > 0.01f && !image->sprite().empty()) return true;
+  }
+  for (const engine::RawImage* image : o.GetComponentsInChildren<engine::RawImage>(false)) {
+    if (image->enabled() && image->color().a > 0.01f && image->texture() != nullptr) return true;
+  }
+  return false;
+}
+
+// A button drawn as a bare coloured block; one that draws nothing at all
+// (a tap anywhere to go on) is no block a reader has to tell apart.
+void Scene::CheckButtons() {
+  for (const engine::Button* button : engine_.FindComponents<engine::Button>(false)) {
+    const engine::GameObject& o = *button->gameObject();
+    if (!button->enabled() || !button->interactable() || !Seen(o)) continue;
+    const std::optional<Box> box = BoxOf(o);
+    if (!box || box->Meet(whole_).Empty()) continue;
+    bool draws = false;
+    for (const engine::Graphic* g : o.GetComponentsInChildren<engine::Graphic>(false)) {
+      if (g->enabled() && g->color().a > 0.01f) draws = true;
+    }
+    if (draws && !Labelled(o)) Add(o, "unlabelled", "a block with no word or picture");
+  }
+}
+
+std::vector<Finding> Scene::Run() {
+  for (const engine::Text* text : engine_.FindComponents<engine::Text>(false)) LookAt(*text);
+  CheckOverlaps();
+  CheckScreens();
+  CheckButtons();
+  return std::move(findings_);
+}
+
+}  // namespace
+
+std::vector<Finding> Check(const engine::Engine& engine, engine::FontFace& font, std::string_view screen,
+                           const Options& options) {
+  return Scene(engine, font, screen, options).Run();
+}
+
+std::string Line(const Finding& f) { return fmt::format("{}\t{}\t{}\t{}", f.screen, f.path, f.rule, f.detail); }
+
+}  // namespace readability
