@@ -8,6 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Layout.h"
 #include "foundation/jobs/AsyncJobManager.h"
+#include "foundation/jobs/JobOwner.h"
 #include "foundation/pools/ListCache.h"
 
 namespace engine {
@@ -55,6 +56,9 @@ Engine::Engine(EngineOptions options)
   paths_.EnsureFolders();
   if (!options.persistent_root.empty()) device_store_ = DeviceStore(StoreFile(options.persistent_root));
   current_engine = this;
+  // Worker jobs queued while this engine is current complete in its frames.
+  job_owner::Register(this);
+  job_owner::SetCurrent(this);
 }
 
 Engine::~Engine() {
@@ -62,7 +66,12 @@ Engine::~Engine() {
   routines_.Clear();
   delayed_calls_.Clear();
   roots_.clear();
-  if (current_engine == this) current_engine = previous_current_;
+  // Jobs of this engine still in flight complete in the next frame of any.
+  job_owner::Unregister(this);
+  if (current_engine == this) {
+    current_engine = previous_current_;
+    job_owner::SetCurrent(previous_current_);
+  }
 }
 
 Engine* Engine::Current() { return current_engine; }
@@ -73,6 +82,9 @@ Engine& Engine::Instance() {
 }
 
 void Engine::Tick(double real_delta) {
+  // What this frame queues is this engine's, and only its own finished jobs
+  // complete in it, whichever engine was made last.
+  const job_owner::Scope owner(this);
   clock_->OnFrame(real_delta > 0.0 ? real_delta : 0.0);
   time_.BeginFrame(real_delta);
   for (size_t i = 0; i < input_steps_.size(); ++i) {

@@ -46,8 +46,10 @@ class AsyncJobManager {
   void DoCoroutine(AsyncJob* job);
 
   // The per-frame step, main thread: completions of worker 0, then of
-  // worker 1, then the callbacks from `callOnMainThread`, in queue order,
-  // then one step of each running job routine.
+  // worker 1 (only of the jobs the current owner may complete, see
+  // foundation/jobs/JobOwner.h), then the callbacks from `callOnMainThread`,
+  // in queue order, then one step of each running job routine. Callbacks
+  // and routines belong to no owner.
   void Update();
 
   // Jobs queued or running on either worker (their completions run in the

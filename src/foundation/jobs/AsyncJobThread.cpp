@@ -36,7 +36,7 @@ AsyncJobThread::~AsyncJobThread() {
   Join();
   // The thread has ended: the lists are this thread's alone now.
   for (auto* list : {&job_list, &process_job_list, &complete_list, &process_complete_list}) {
-    for (AsyncJob* job : *list) RunLogged("OnAbandoned", [job] { job->OnAbandoned(); });
+    for (const Entry& e : *list) RunLogged("OnAbandoned", [job = e.job] { job->OnAbandoned(); });
     list->clear();
   }
 }
@@ -53,7 +53,7 @@ void AsyncJobThread::DoAsyncJob(AsyncJob* job) {
   in_flight_.fetch_add(1, std::memory_order_acq_rel);
   {
     std::lock_guard lock(job_mutex_);
-    job_list.push_back(job);
+    job_list.push_back(Entry{job, job_owner::Current()});
   }
   mre.notify_one();
 }
@@ -84,8 +84,8 @@ void AsyncJobThread::ThreadWork() {
 }
 
 void AsyncJobThread::RunBatch() {
-  for (AsyncJob* job : process_job_list) {
-    RunLogged("DoAsync", [job] { job->DoAsync(); });
+  for (const Entry& e : process_job_list) {
+    RunLogged("DoAsync", [job = e.job] { job->DoAsync(); });
   }
   std::lock_guard lock(complete_mutex_);
   complete_list.insert(complete_list.end(), process_job_list.begin(), process_job_list.end());
@@ -99,8 +99,18 @@ void AsyncJobThread::CompleteJobs() {
     if (complete_list.empty()) return;
     std::swap(complete_list, process_complete_list);
   }
-  for (AsyncJob* job : process_complete_list) {
-    RunLogged("OnComplete", [job] { job->OnComplete(); });
+  for (const Entry& e : process_complete_list) {
+    if (job_owner::Runs(e.owner)) {
+      RunLogged("OnComplete", [job = e.job] { job->OnComplete(); });
+    } else {
+      held_list_.push_back(e);
+    }
   }
   process_complete_list.clear();
+  if (held_list_.empty()) return;
+  // The held ones finished before anything the worker finished meanwhile,
+  // so they go back in front of it.
+  std::lock_guard lock(complete_mutex_);
+  complete_list.insert(complete_list.begin(), held_list_.begin(), held_list_.end());
+  held_list_.clear();
 }

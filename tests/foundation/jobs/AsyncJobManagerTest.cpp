@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "foundation/jobs/AsyncJob_Bare.h"
+#include "foundation/jobs/JobOwner.h"
 #include "foundation/LogSink.h"
 
 namespace {
@@ -243,6 +244,53 @@ TEST_F(AsyncJobManagerTest, JobQueuedFromACompletionCompletesInALaterFrame) {
     return second_done_frame >= 0;
   });
   EXPECT_GT(second_done_frame, first_done_frame);
+}
+
+// Two parts of the program each with frames of their own (a lobby and a
+// battle): a finished job completes only in a frame of the part that queued
+// it, in its order, and once that part is gone in any frame.
+TEST_F(AsyncJobManagerTest, AJobCompletesOnlyInAFrameOfTheOwnerThatQueuedIt) {
+  const int lobby = 0;
+  const int battle = 0;
+  job_owner::Register(&lobby);
+  job_owner::Register(&battle);
+  {
+    const job_owner::Scope in_lobby(&lobby);
+    service_->DoAsyncJob(Job("lobby 1"));
+    service_->DoAsyncJob(Job("lobby 2"));
+  }
+  {
+    const job_owner::Scope in_battle(&battle);
+    service_->DoAsyncJob(Job("battle"));
+  }
+  service_->DoAsyncJob(Job("nobody's"));
+  recorder_.WaitFor("nobody's async");
+  Fence(0);
+  {
+    const job_owner::Scope battle_frame(&battle);
+    service_->Update();
+  }
+  EXPECT_THAT(Completions(), ElementsAre("battle complete", "nobody's complete"));
+  recorder_.Clear();
+  {
+    const job_owner::Scope battle_frame(&battle);
+    service_->Update();
+  }
+  EXPECT_THAT(Completions(), IsEmpty()) << "the lobby's jobs wait for a lobby frame";
+  // An owner that goes leaves its jobs to the next frame of any other.
+  {
+    const job_owner::Scope in_battle(&battle);
+    service_->DoAsyncJob2(Job("orphan"));
+  }
+  recorder_.WaitFor("orphan async");
+  Fence(1);
+  job_owner::Unregister(&battle);
+  {
+    const job_owner::Scope lobby_frame(&lobby);
+    service_->Update();
+  }
+  EXPECT_THAT(Completions(), ElementsAre("lobby 1 complete", "lobby 2 complete", "orphan complete"));
+  job_owner::Unregister(&lobby);
 }
 
 TEST_F(AsyncJobManagerTest, FailuresAreLoggedAndEverythingQueuedBehindThemStillRuns) {
