@@ -21,7 +21,7 @@ namespace {
 // sides' spell cards strike; the computer's hall stands to the frame limit,
 // so the match's last frame is pinned with its hash.
 constexpr size_t kPinnedFrames = 900;
-constexpr uint64_t kPinnedFinalHash = 0x12b9f0fa07091316ull;
+constexpr uint64_t kPinnedFinalHash = 0x5d0b14ebfe35fde3ull;
 
 TEST(PinnedHashTest, AShortSeededMatchEndsOnItsPinnedHash) {
   RecordedRun run = PlayRecorded(Options(5, 900), false);

@@ -132,9 +132,9 @@ TEST(WarmFrameAllocationTest, TheTeamMatchAllocatesNothingAfterMinuteOne) {
     o.max_frames = 2400;
     return o;
   };
-  Play(kept, options(4), script, INT32_MAX);
-  Play(kept, options(1), script, INT32_MAX);
-  const Counted c = Play(kept, options(4), script, HeadlessMatch::kFramesPerMinute);
+  Play(kept, options(24), script, INT32_MAX);
+  Play(kept, options(50), script, INT32_MAX);
+  const Counted c = Play(kept, options(24), script, HeadlessMatch::kFramesPerMinute);
   EXPECT_GT(c.warm_frames, 1500);
   EXPECT_EQ(c.warm_allocations, 0);
 }

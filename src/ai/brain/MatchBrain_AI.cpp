@@ -114,6 +114,7 @@ void MatchBrain_AI::ClearMatchState() {
   _ref_bot_build_order.clear();
   _current_build_order = -1;
   _slot_build_order = -1;
+  _squads_picked.fill(0);
   _ai_difficulty = 0;
   _bot_id = 0;
   _domination = nullptr;
@@ -286,6 +287,14 @@ std::optional<MatchBrain::AIPopulationFigures> MatchBrain_AI::ai_population_figu
   f.mana_capacity_ratio = _ai_manager->config_mana_capacity_ratio();
   f.can_deploy_hero_hp_ratio = _ai_manager->config_can_deploy_hero_hp_ratio();
   return f;
+}
+
+int32_t MatchBrain_AI::squads_picked(int32_t slot) const {
+  return slot >= 0 && static_cast<size_t>(slot) < _squads_picked.size() ? _squads_picked[static_cast<size_t>(slot)] : 0;
+}
+
+void MatchBrain_AI::CountSquadPick(int32_t slot) {
+  if (slot >= 0 && static_cast<size_t>(slot) < _squads_picked.size()) ++_squads_picked[static_cast<size_t>(slot)];
 }
 
 // ---- sides ----

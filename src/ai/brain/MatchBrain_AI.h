@@ -189,6 +189,12 @@ class MatchBrain_AI : public MatchBrain {
   // least. +1 or -1; "behind" a point is towards it, "ahead" away from it.
   int32_t home_y_sign() const { return placement_team() == 0 ? -1 : 1; }
 
+  // How many squads this match has picked the card of that deck slot for
+  // (0 for a slot beyond the kept ones): of two cards of equal rank the one
+  // sent less often goes first, so the deck's cards take turns.
+  int32_t squads_picked(int32_t slot) const;
+  void CountSquadPick(int32_t slot);
+
  protected:
   template <class T>
   bool AddCommand() {
@@ -218,6 +224,7 @@ class MatchBrain_AI : public MatchBrain {
   // The build-order entry the command in slot 0 serves, -1 for none: a
   // defence that takes the slot before the command is done gives it back.
   int32_t _slot_build_order = -1;
+  std::array<int32_t, 16> _squads_picked{};
   int32_t _ai_difficulty = 0;
   std::unique_ptr<AIManager> _ai_manager;
   std::vector<AITactic*> _ai_queue;

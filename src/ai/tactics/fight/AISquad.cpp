@@ -35,7 +35,14 @@ bool Fielded(const MatchCard& card) {
 
 }  // namespace
 
-bool TakesTie(const MatchCard& card, const MatchCard& best) { return !Fielded(card) && Fielded(best); }
+bool TakesTie(const MatchBrain_AI& owner, const MatchCard& card, const MatchCard& best) {
+  const bool card_stands = Fielded(card);
+  const bool best_stands = Fielded(best);
+  if (card_stands != best_stands) return best_stands;
+  return owner.squads_picked(card.index()) < owner.squads_picked(best.index());
+}
+
+const MatchCardDeck* OwnDeck(const MatchBrain_AI& owner) { return owner.card_deck(); }
 
 bool IsAffordable(const MatchCard* card, int32_t tier, int32_t mana_max) {
   if (card == nullptr || card->ref_card() == nullptr) return false;
@@ -68,8 +75,8 @@ void MakeRoom() {
   for (ParamList* l : lists) ListCache<AICommand_Param*>::Push(l);
 }
 
-int32_t AddEntries(ParamList& list, const MatchCard& card, int32_t mana, IntVector2 pos, int32_t per_card,
-                   int32_t total) {
+int32_t AddEntries(MatchBrain_AI& owner, ParamList& list, const MatchCard& card, int32_t mana, IntVector2 pos,
+                   int32_t per_card, int32_t total) {
   int32_t cost = card.ref_card()->single_training_cost();
   if (cost == 0) return 0;
   int32_t n = std::min(per_card, mana / cost);
@@ -77,6 +84,7 @@ int32_t AddEntries(ParamList& list, const MatchCard& card, int32_t mana, IntVect
   if (count + n > total) n = static_cast<int32_t>(total - count);
   if (n <= 0) return 0;
   for (int32_t i = 0; i < n; ++i) list.push_back(AICommand_Param::Create(card.index(), pos.x, pos.y));
+  owner.CountSquadPick(card.index());
   return n * cost;
 }
 

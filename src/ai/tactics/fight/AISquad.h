@@ -28,18 +28,23 @@ using ParamList = std::vector<AICommand_Param*>;
 // tier up to `tier` and costing at most `mana_max` a unit.
 bool IsAffordable(const MatchCard* card, int32_t tier, int32_t mana_max);
 bool IsSpell(const MatchCard& card);
+const MatchCardDeck* OwnDeck(const MatchBrain_AI& owner);
 
-// Of two cards of equal rank for a squad, whether `card` goes ahead of
-// `best`, which comes from a lower slot: when none of its units stands on
-// the field and one of best's does. Else the lower slot stays, so a card
-// unlocked behind an equal one, and not cheaper, joins the squads too (it
-// was never fielded while the first stayed affordable).
-bool TakesTie(const MatchCard& card, const MatchCard& best);
+// Of two cards of equal rank for the owner's squad, whether `card` goes
+// ahead of `best`, which comes from a lower slot: when none of its units
+// stands on the field and one of best's does; when both or neither stand,
+// when the owner picked it for fewer squads. Else the lower slot stays. So
+// a card unlocked behind an equal one, and not cheaper, joins the squads
+// too: it was never fielded while the first stayed affordable, and where
+// squads fall before the next comes (neither standing) the lower slot
+// alone was sent every time.
+bool TakesTie(const MatchBrain_AI& owner, const MatchCard& card, const MatchCard& best);
 
-// Of the deck's affordable cards that `accept` takes, the highest tier; at
+// Of the owner's affordable cards that `accept` takes, the highest tier; at
 // equal tier the tie rule above, then the lowest slot.
 template <class Accept>
-MatchCard* PickHighestTier(const MatchCardDeck* deck, int32_t tier, int32_t mana_max, Accept accept) {
+MatchCard* PickHighestTier(const MatchBrain_AI& owner, int32_t tier, int32_t mana_max, Accept accept) {
+  const MatchCardDeck* deck = OwnDeck(owner);
   if (deck == nullptr) return nullptr;
   MatchCard* best = nullptr;
   for (const auto& slot : deck->cards()) {
@@ -47,17 +52,18 @@ MatchCard* PickHighestTier(const MatchCardDeck* deck, int32_t tier, int32_t mana
     if (!IsAffordable(card, tier, mana_max) || !accept(*card)) continue;
     const int32_t card_tier = card->ref_card()->tier;
     if (best == nullptr || card_tier > best->ref_card()->tier ||
-        (card_tier == best->ref_card()->tier && TakesTie(*card, *best))) {
+        (card_tier == best->ref_card()->tier && TakesTie(owner, *card, *best))) {
       best = card;
     }
   }
   return best;
 }
 
-// Of the deck's affordable cards that `accept` takes, the cheapest unit; at
+// Of the owner's affordable cards that `accept` takes, the cheapest unit; at
 // equal cost the tie rule above, then the lowest slot.
 template <class Accept>
-MatchCard* PickCheapest(const MatchCardDeck* deck, int32_t tier, int32_t mana_max, Accept accept) {
+MatchCard* PickCheapest(const MatchBrain_AI& owner, int32_t tier, int32_t mana_max, Accept accept) {
+  const MatchCardDeck* deck = OwnDeck(owner);
   if (deck == nullptr) return nullptr;
   MatchCard* best = nullptr;
   for (const auto& slot : deck->cards()) {
@@ -65,7 +71,7 @@ MatchCard* PickCheapest(const MatchCardDeck* deck, int32_t tier, int32_t mana_ma
     if (!IsAffordable(card, tier, mana_max) || !accept(*card)) continue;
     const int32_t cost = card->ref_card()->single_training_cost();
     const int32_t best_cost = best != nullptr ? best->ref_card()->single_training_cost() : 0;
-    if (best == nullptr || cost < best_cost || (cost == best_cost && TakesTie(*card, *best))) {
+    if (best == nullptr || cost < best_cost || (cost == best_cost && TakesTie(owner, *card, *best))) {
       best = card;
     }
   }
@@ -88,9 +94,10 @@ inline constexpr size_t kSquadRoom = 64;
 void MakeRoom();
 
 // Appends up to `per_card` entries of the card at `pos`, as many as `mana`
-// buys and the squad's `total` still allows; returns the mana they cost.
-int32_t AddEntries(ParamList& list, const MatchCard& card, int32_t mana, IntVector2 pos, int32_t per_card,
-                   int32_t total);
+// buys and the squad's `total` still allows, and counts the owner's pick of
+// the card when it added any; returns the mana they cost.
+int32_t AddEntries(MatchBrain_AI& owner, ParamList& list, const MatchCard& card, int32_t mana, IntVector2 pos,
+                   int32_t per_card, int32_t total);
 
 // A tower or barracks the computer unlocked (a card its data named; mines
 // and camps have their own tactics) goes up ahead of a squad's units: the

@@ -44,7 +44,7 @@ MatchCard* AITactic_Attack::PickTanker(int32_t tier, int32_t mana_max) {
   int32_t own_tier = this->tier();
   bool graph = _custom_mode;
   MatchCardDeck* human = _enemy_brain != nullptr ? _enemy_brain->card_deck() : nullptr;
-  return AISquad::PickHighestTier(_owner->card_deck(), tier, mana_max, [&](const MatchCard& c) {
+  return AISquad::PickHighestTier(*_owner, tier, mana_max, [&](const MatchCard& c) {
     if (AISquad::IsSpell(c) || c.ref_card()->attack_range > IntFloat::zero) return false;
     // A graph's attack sends tankers of its own tier only.
     if (graph && c.ref_card()->tier != own_tier) return false;
@@ -59,19 +59,19 @@ MatchCard* AITactic_Attack::PickTanker(int32_t tier, int32_t mana_max) {
 }
 
 MatchCard* AITactic_Attack::PickRangeDealer(int32_t tier, int32_t mana_max) {
-  return AISquad::PickHighestTier(_owner->card_deck(), tier, mana_max, [](const MatchCard& c) {
+  return AISquad::PickHighestTier(*_owner, tier, mana_max, [](const MatchCard& c) {
     return !AISquad::IsSpell(c) && c.ref_card()->attack_range != IntFloat::zero;
   });
 }
 
 MatchCard* AITactic_Attack::PickMultiDealer(int32_t tier, int32_t mana_max) {
-  return AISquad::PickHighestTier(_owner->card_deck(), tier, mana_max, [](const MatchCard& c) {
+  return AISquad::PickHighestTier(*_owner, tier, mana_max, [](const MatchCard& c) {
     return !AISquad::IsSpell(c) && c.ref_card()->hit_effect_range != IntFloat::zero;
   });
 }
 
 MatchCard* AITactic_Attack::PickAny(int32_t tier, int32_t mana_max) {
-  return AISquad::PickCheapest(_owner->card_deck(), tier, mana_max,
+  return AISquad::PickCheapest(*_owner, tier, mana_max,
                                [](const MatchCard& c) { return !AISquad::IsSpell(c); });
 }
 
@@ -79,7 +79,7 @@ int32_t AITactic_Attack::BuildSpawn(ParamList& list, MatchCard& card, int32_t ma
   if (card.ref_card()->single_training_cost() == 0) return 0;
   IntVector2 pos = _target_pos;
   pos.y += AISquad::RangeOffsetY(*_owner, *card.ref_card(), IntFloat::half);
-  return AISquad::AddEntries(list, card, mana, pos, attack_max_unit_count, attack_max_unit_count_total);
+  return AISquad::AddEntries(*_owner, list, card, mana, pos, attack_max_unit_count, attack_max_unit_count_total);
 }
 
 void AITactic_Attack::BuildSpawnHero(ParamList& list) {

@@ -142,15 +142,14 @@ void AITactic_Defense::AnalyzeEnemySquard() {
 }
 
 MatchCard* AITactic_Defense::PickTanker(int32_t tier, int32_t mana_max) {
-  MatchCardDeck* deck = _owner->card_deck();
   auto melee = [](const MatchCard& c) { return !AISquad::IsSpell(c) && c.ref_card()->attack_range <= IntFloat::zero; };
   if (_custom_mode) {
-    MatchCard* card = AISquad::PickHighestTier(deck, tier, mana_max, melee);
+    MatchCard* card = AISquad::PickHighestTier(*_owner, tier, mana_max, melee);
     // Past tier 1 a graph's defence sends no tier-1 tanker.
     if (card != nullptr && this->tier() > 1 && card->ref_card()->tier == 1) return nullptr;
     return card;
   }
-  return AISquad::PickHighestTier(deck, tier, mana_max, [&](const MatchCard& c) {
+  return AISquad::PickHighestTier(*_owner, tier, mana_max, [&](const MatchCard& c) {
     if (!melee(c)) return false;
     float durability = 10000.0f;
     const auto& counts = _defense_target_cell != nullptr ? _defense_target_cell->enemy_unit_types()
@@ -163,24 +162,24 @@ MatchCard* AITactic_Defense::PickTanker(int32_t tier, int32_t mana_max) {
 }
 
 MatchCard* AITactic_Defense::PickRangeDealer(int32_t tier, int32_t mana_max) {
-  return AISquad::PickHighestTier(_owner->card_deck(), tier, mana_max, [](const MatchCard& c) {
+  return AISquad::PickHighestTier(*_owner, tier, mana_max, [](const MatchCard& c) {
     return !AISquad::IsSpell(c) && c.ref_card()->attack_range != IntFloat::zero;
   });
 }
 
 MatchCard* AITactic_Defense::PickAirUnit(int32_t tier, int32_t mana_max) {
-  return AISquad::PickHighestTier(_owner->card_deck(), tier, mana_max,
+  return AISquad::PickHighestTier(*_owner, tier, mana_max,
                                   [](const MatchCard& c) { return !AISquad::IsSpell(c) && c.ref_card()->is_air_unit; });
 }
 
 MatchCard* AITactic_Defense::PickMultiDealer(int32_t tier, int32_t mana_max) {
-  return AISquad::PickHighestTier(_owner->card_deck(), tier, mana_max, [](const MatchCard& c) {
+  return AISquad::PickHighestTier(*_owner, tier, mana_max, [](const MatchCard& c) {
     return !AISquad::IsSpell(c) && c.ref_card()->hit_effect_range != IntFloat::zero;
   });
 }
 
 MatchCard* AITactic_Defense::PickAirAttacker(int32_t tier, int32_t mana_max) {
-  return AISquad::PickHighestTier(_owner->card_deck(), tier, mana_max, [](const MatchCard& c) {
+  return AISquad::PickHighestTier(*_owner, tier, mana_max, [](const MatchCard& c) {
     return !AISquad::IsSpell(c) && c.ref_card()->can_attack_air_unit;
   });
 }
@@ -196,7 +195,7 @@ int32_t AITactic_Defense::BuildSpawn(ParamList& list, MatchCard& card, int32_t m
   if (card.ref_card()->single_training_cost() == 0) return 0;
   IntVector2 pos = _target_pos;
   pos.y += AISquad::RangeOffsetY(*_owner, *card.ref_card(), IntFloat::one);
-  return AISquad::AddEntries(list, card, mana, pos, _defense_max_unit_count, _defense_max_unit_count_total);
+  return AISquad::AddEntries(*_owner, list, card, mana, pos, _defense_max_unit_count, _defense_max_unit_count_total);
 }
 
 void AITactic_Defense::BuildSpawnHero(ParamList& list) {

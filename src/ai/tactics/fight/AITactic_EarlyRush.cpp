@@ -31,7 +31,7 @@ int32_t AITactic_EarlyRush::DrawOffsetX(const AIFieldStatus_Cell& cell) {
 }
 
 MatchCard* AITactic_EarlyRush::PickAny(int32_t tier, int32_t mana_max) {
-  return AISquad::PickCheapest(_owner->card_deck(), tier, mana_max,
+  return AISquad::PickCheapest(*_owner, tier, mana_max,
                                [](const MatchCard& c) { return c.ref_id() != Const::ActorID_Spell_Seer; });
 }
 
