@@ -216,6 +216,7 @@ void Agent::Reset() {
   mass_ = 1;
   disable_agent_collision = false;
   tree_slot_ = -1;
+  neighbor_guess_ = 0;
   newVelocity_ = Vector2::zero;
   owner_ = nullptr;
 }

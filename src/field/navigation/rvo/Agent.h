@@ -51,6 +51,10 @@ class Agent final {
   // This agent's index in the owner's list at the last build of its search
   // tree, if it was there (a hint: KdTree::listIndexOf checks it).
   int tree_slot_ = -1;
+  // The range (raw, squared) its next neighbour walk tries first, from its
+  // last one; 0: none (KdTree::computeAgentNeighbors). It decides how long
+  // the walk takes, never what it finds.
+  int64_t neighbor_guess_ = 0;
   Simulator* owner_ = nullptr;
   int layer_mask = 3;
   int agent_id = 0;

@@ -324,19 +324,55 @@ void KdTree::computeAgentNeighbors(Agent* agent, IntFloat& rangeSq) const {
     // the range (the only ones offered) and arrivals below the agent count.
     q.keyed = agent->maxNeighbors_ > 0 && agent->maxNeighbors_ <= kMostKeyed && agent->agentNeighbors_.Empty() &&
               rangeSq.value > 0 && rangeSq.value < kKeyedRangeLimit && agent_count < (1 << kArrivalBits);
-    if (q.keyed) {
-      for (uint64_t& key : keys_) key = UINT64_MAX;
-      keyCount_ = 0;
-      arrivalCount_ = 0;
-    }
     // An agent of the tree, where the build saw it, lies in its own leaf's
     // box and in every box above it.
-    if (q.self >= 0 && build_[static_cast<size_t>(q.self)].position == q.position) {
-      queryAgentTreeFromLeaf(q, rangeSq);
-    } else {
-      queryAgentTree<true>(q, rangeSq, 0);
+    const bool fromLeaf = q.self >= 0 && build_[static_cast<size_t>(q.self)].position == q.position;
+    const auto walk = [&](IntFloat& range) {
+      if (q.keyed) {
+        for (uint64_t& key : keys_) key = UINT64_MAX;
+        keyCount_ = 0;
+        arrivalCount_ = 0;
+      }
+      if (fromLeaf) {
+        queryAgentTreeFromLeaf(q, range);
+      } else {
+        queryAgentTree<true>(q, range, 0);
+      }
+    };
+    if (!q.keyed) {
+      walk(rangeSq);
+      return;
     }
-    if (q.keyed) takeKeys(q);
+    // The nearest are the first maxNeighbors agents within the range in the
+    // order (distance, place in the walk), and the walk meets the agents it
+    // reaches in one order whatever its range: a walk within a smaller range
+    // that still finds maxNeighbors of them finds the same ones in the same
+    // order. So a guess is tried first: a little past the agent's own
+    // farthest kept neighbour of the last step (a crowd changes little in a
+    // step), else well past that of the agent before (the last in tree
+    // order, a neighbour mostly). Short of maxNeighbors, the walk is made
+    // again within the whole range. The guesses decide how long the walk
+    // takes, never what it finds.
+    const int wanted = agent->maxNeighbors_;
+    const auto keep = [&](IntFloat farthest) {
+      const bool full = keyCount_ == wanted;
+      guessSq_ = full ? std::min(2 * farthest.value, kKeyedRangeLimit) : 0;
+      agent->neighbor_guess_ = full ? std::min(farthest.value / 4 * 5, kKeyedRangeLimit) : 0;
+    };
+    const int64_t guessSq = agent->neighbor_guess_ > 0 ? agent->neighbor_guess_ : guessSq_;
+    if (guessSq > 0 && guessSq < rangeSq.value) {
+      IntFloat range = IntFloat::makeNew(guessSq);
+      walk(range);
+      if (keyCount_ == wanted) {
+        keep(range);
+        rangeSq = range;
+        takeKeys(q);
+        return;
+      }
+    }
+    walk(rangeSq);
+    keep(rangeSq);
+    takeKeys(q);
   } else {
     queryAgentTree<false>(q, rangeSq, 0);
   }

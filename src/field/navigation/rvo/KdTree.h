@@ -197,6 +197,10 @@ class KdTree {
   mutable int keyCount_ = 0;
   mutable int arrivalCount_ = 0;
   mutable std::vector<int> arrivals_;
+  // The range a keyed walk of an agent without a guess of its own tries
+  // first (raw; 0: none): twice the farthest kept distance of the last
+  // keyed walk that kept as many as it wanted (computeAgentNeighbors).
+  mutable int64_t guessSq_ = 0;
   template <int Width>
   void offerKeyed(const int* near, const int64_t* sums, int count, int maxNeighbors, IntFloat& range,
                   int64_t& bound) const;

@@ -195,19 +195,28 @@ TEST_P(RvoOwnLeafWalk, FindsWhatTheWalkFromTheRootFinds) {
   for (int i = 0; i < 14; ++i) crowd.push_back(Add(sim, V(c.spacing * 8, c.spacing * 6)));
   sim.kdTree_->buildAgentTree();
   const IntFloat range = RVOMath::sqr(IntFloat(15));
+  std::vector<std::vector<Agent*>> expected(crowd.size());
   for (size_t i = 0; i < crowd.size(); ++i) {
     Agent* a = crowd[i];
     Probe probe(a->position_, 100000);
-    std::vector<Agent*> expected;
     if (!a->disable_agent_collision) {
       for (Agent* n : probe.Query(*sim.kdTree_, range)) {
-        if (n != a && static_cast<int>(expected.size()) < c.maxNeighbors) expected.push_back(n);
+        if (n != a && static_cast<int>(expected[i].size()) < c.maxNeighbors) expected[i].push_back(n);
       }
     }
-    a->agentNeighbors_.Clear();
-    IntFloat rangeSq = range;
-    sim.kdTree_->computeAgentNeighbors(a, rangeSq);
-    EXPECT_EQ(rvo_test::NeighborAgents(a->agentNeighbors_), expected) << i;
+  }
+  // A walk first tries a range guessed from the agent's own last walk or
+  // from the walk before it; neither may change what it finds. The second
+  // pass meets every agent with a guess of its own and other agents before.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (size_t k = 0; k < crowd.size(); ++k) {
+      const size_t i = pass == 0 ? k : crowd.size() - 1 - k;
+      Agent* a = crowd[i];
+      a->agentNeighbors_.Clear();
+      IntFloat rangeSq = range;
+      sim.kdTree_->computeAgentNeighbors(a, rangeSq);
+      EXPECT_EQ(rvo_test::NeighborAgents(a->agentNeighbors_), expected[i]) << "pass " << pass << " agent " << i;
+    }
   }
 }
 
