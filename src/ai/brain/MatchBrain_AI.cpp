@@ -304,6 +304,13 @@ MatchBrain* MatchBrain_AI::enemy_brain() const {
   return m != nullptr ? m->player() : nullptr;
 }
 
+float MatchBrain_AI::opponent_population(bool latent) const {
+  const MatchBrain* opponent = enemy_brain();
+  const MatchCardDeck* deck = opponent != nullptr ? opponent->card_deck() : nullptr;
+  if (deck == nullptr) return 0.0f;
+  return latent ? deck->population_latent() : deck->population_add_hero();
+}
+
 bool MatchBrain_AI::IsEnemyActor(const BaseActor& actor) const { return actor.isMyTeam(); }
 
 bool MatchBrain_AI::IsAllyActor(const BaseActor& actor) const { return actor.team_type() == 1; }

@@ -177,6 +177,10 @@ class MatchBrain_AI : public MatchBrain {
   // Whose play the computer weighs and whose actors it fights: in a match
   // against the computer, the local player's (the computer is team 1).
   virtual MatchBrain* enemy_brain() const;
+  // The population the squad budgets of graph play weigh the computer's own
+  // against: the opponent's on the field with its hero in it, or (latent)
+  // with its mana counted as population too; 0 with none.
+  virtual float opponent_population(bool latent) const;
   virtual bool IsEnemyActor(const BaseActor& actor) const;
   virtual bool IsAllyActor(const BaseActor& actor) const;
   // The team whose sight the computer sees with; -1 when it has none.

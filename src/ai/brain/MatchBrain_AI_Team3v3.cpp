@@ -2,6 +2,7 @@
 
 #include "actors/BaseActor.h"
 #include "match/session/MatchManager.h"
+#include "match/cards/MatchCardDeck.h"
 #include "match/team/MatchBrain_Team3v3.h"
 #include "match/team/MatchCardDeck_Team3v3.h"
 #include "match/team/MatchManager_Team3v3.h"
@@ -47,6 +48,19 @@ BaseActor* MatchBrain_AI_Team3v3::getAttackMoveTargetTownHall() const { return R
 MatchBrain* MatchBrain_AI_Team3v3::enemy_brain() const {
   const MatchManager* m = MatchManager::instance();
   return m != nullptr ? MatchManager_Team3v3::FindOpponentMain(m->brains(), *this) : nullptr;
+}
+
+float MatchBrain_AI_Team3v3::opponent_population(bool latent) const {
+  const MatchManager* m = MatchManager::instance();
+  if (m == nullptr) return 0.0f;
+  float sum = 0.0f;
+  int32_t count = 0;
+  for (const MatchBrain* brain : m->brains()) {
+    if (brain == nullptr || brain->team_type() != opponent_team_type() || brain->card_deck() == nullptr) continue;
+    sum += latent ? brain->card_deck()->population_latent() : brain->card_deck()->population_add_hero();
+    ++count;
+  }
+  return count > 0 ? sum / static_cast<float>(count) : 0.0f;
 }
 
 bool MatchBrain_AI_Team3v3::IsEnemyActor(const BaseActor& actor) const {

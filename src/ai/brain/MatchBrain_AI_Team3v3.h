@@ -24,6 +24,10 @@ class MatchBrain_AI_Team3v3 : public MatchBrain_AI {
   BaseActor* getAttackMoveTargetTownHall() const override;
   // The other team's main member: whom the computer weighs its play against.
   MatchBrain* enemy_brain() const override;
+  // The other team's three members share the field against the computer's
+  // team: their mean, not the main's alone (a main that fields little made
+  // a member with an army spend nothing, however hard the subs pressed).
+  float opponent_population(bool latent) const override;
   // Sides by the member's own team, whichever team that is: the other
   // team's actors are the enemy (the neutral ones neither), its own team's
   // the allies, and it sees with its own team's sight.

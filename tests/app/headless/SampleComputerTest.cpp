@@ -112,10 +112,12 @@ TEST(SampleComputerTest, EveryTeamComputerPlaysThreeCardsOfItsDeck) {
   // Seeds 10, 19 and 22 of the build order and 5 and 11 of the graphs are
   // short matches whose members lose each squad before the next: the lowest
   // slot of equal cards alone was sent then, and a card unlocked behind it
-  // never went out.
+  // never went out. In graphs seeds 14 and 30 a member with an army spent
+  // nothing more: its budgets weighed it against the other team's main
+  // alone, which fielded little.
   for (Case c : {Case{false, 1}, Case{false, 4}, Case{false, 7}, Case{false, 21}, Case{false, 10}, Case{false, 19},
                  Case{false, 22}, Case{true, 1}, Case{true, 4}, Case{true, 7}, Case{true, 21}, Case{true, 5},
-                 Case{true, 11}}) {
+                 Case{true, 11}, Case{true, 14}, Case{true, 30}}) {
     HeadlessMatchOptions o;
     o.data_folder = PROJECT_DATA_DIR;
     o.seed = c.seed;

@@ -228,8 +228,7 @@ int32_t AITactic_Defense::SquadBudget() const {
   if (hero_on_deck_alive() && owner_hero()->ref_card() != nullptr) b -= owner_hero()->ref_card()->single_training_cost();
   if (!graph_configured()) return b * _defense_mana_ratio / 100;
   AIManager& config = _owner->ai_manager();
-  MatchBrain* human = _owner->enemy_brain();
-  float human_population = human != nullptr && human->card_deck() != nullptr ? human->card_deck()->population_add_hero() : 0.0f;
+  float human_population = _owner->opponent_population(false);
   float own_population = _owner->card_deck() != nullptr ? _owner->card_deck()->population_add_hero() : 0.0f;
   // Without a capacity ratio (a configuration that lacks it) the population
   // gap counts for nothing: the configured base alone.

@@ -110,8 +110,7 @@ int32_t AITactic_Offense::SquadBudget() const {
     base = config.mana_spend_for_attack_tier[static_cast<size_t>(t - 1)];
     mult = config.mana_spend_for_attack_multiplier_tier[static_cast<size_t>(t - 1)];
   }
-  MatchBrain* human = _owner->enemy_brain();
-  float human_latent = human != nullptr && human->card_deck() != nullptr ? human->card_deck()->population_latent() : 0.0f;
+  float human_latent = _owner->opponent_population(true);
   float own_population = _owner->card_deck() != nullptr ? _owner->card_deck()->population_add_hero() : 0.0f;
   // Without a capacity ratio the population gap counts for nothing.
   float ratio = config.ai_mana_capacity_ratio;
