@@ -25,6 +25,10 @@ void AITactic::Init(MatchBrain_AI* owner) {
   _enemy_brain = owner != nullptr ? owner->enemy_brain() : m != nullptr ? m->player() : nullptr;
   _logic_owner = nullptr;
   _custom_mode = false;
+  // The last match's step belonged to its table, which the brain has let
+  // go: a pooled tactic must neither point at it nor take it as due.
+  _current_build_order = nullptr;
+  _check_build_order_result = CheckBuildOrderResult::No_Order;
 }
 
 void AITactic::Reset() { _desirity = AIConst::Desirity_None; }

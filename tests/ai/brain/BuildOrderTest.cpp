@@ -171,6 +171,11 @@ TEST_F(BuildOrderTest, APooledBrainStartsItsNextMatchClean) {
   ai.ai_reserve_tactics().push_back({5, t, nullptr});
   ai.set_ai_state(AIConst::AIState::Offense);
   ai.set_process_ai(false);
+  // A tactic holding the match's first step, due now.
+  AITactic* building = ai.tactic(MatchBrain_AI::AITacticBuildMine);
+  FrameTime::frame = ai.current_build_order()->frame_time;
+  building->CheckBotBuildOrder(ai.current_build_order()->command);
+  ASSERT_NE(building->current_build_order(), nullptr);
   // The match gives its brains back to the pool; the next one takes the
   // same object.
   m().DestroySingleton();
@@ -183,6 +188,14 @@ TEST_F(BuildOrderTest, APooledBrainStartsItsNextMatchClean) {
   EXPECT_EQ(again.apply_mask(), 0u);
   EXPECT_EQ(again.cur_arr_ai_command()[0], nullptr);
   EXPECT_TRUE(again.process_ai());
+  // The last match's step is gone with its table: no tactic still points at
+  // it or takes it as due.
+  for (int type = 0; type < MatchBrain_AI::Count; ++type) {
+    const AITactic* tactic = again.tactic(static_cast<MatchBrain_AI::AITacticType>(type));
+    if (tactic == nullptr) continue;
+    EXPECT_EQ(tactic->current_build_order(), nullptr) << type;
+    EXPECT_EQ(tactic->check_build_order_result(), AITactic::CheckBuildOrderResult::No_Order) << type;
+  }
 }
 
 TEST_F(BuildOrderTest, NoLocalPlayerMeansNoDecisions) {
