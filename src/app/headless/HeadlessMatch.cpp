@@ -9,6 +9,7 @@
 #include "app/headless/GameData.h"
 #include "app/headless/HeadlessViews.h"
 #include "app/headless/KeptEngine.h"
+#include "app/headless/RecordingMatchLink.h"
 #include "app/headless/TeamMembers.h"
 #include "app/scripted/ScriptedPlayer.h"
 #include "engine/time/Clock.h"
@@ -182,7 +183,9 @@ void HeadlessMatch::Start(const MatchScript& script) {
   // than the one asked for, played without a word. (A mode's decks are its
   // own; their cards without a template log once when played.)
   std::vector<MatchStartMember> members;
-  if (team_) {
+  if (options.online) {
+    StartOnline(members);
+  } else if (team_) {
     members = TeamStartMembers(script, kPlayerClientId, options.bot_id, options.bot_difficulty);
   } else {
     members = {Member(0, kPlayerClientId, 0, script.player, options), Member(1, 0, 1, script.computer, options)};
@@ -200,10 +203,37 @@ void HeadlessMatch::Start(const MatchScript& script) {
   field_->Setup(field_data);
   if (options.views) views_ = HeadlessViews::Make(*engine_, *field_);
   server_ = engine_->CreateGameObject("MatchServer")->AddComponent<LocalMatchServer>(kPlayerClientId);
-  MatchServerLink::Install(server_);
+  if (options.online) {
+    online_link_ = std::make_unique<RecordingMatchLink>(*options.online->link);
+    MatchServerLink::Install(online_link_.get());
+  } else {
+    MatchServerLink::Install(server_);
+  }
 
   if (!options.mode.empty()) {
     StartMode(std::move(members));
+    FinishStart();
+    return;
+  }
+  if (options.online) {
+    const HeadlessMatchOptions::Online& online = *options.online;
+    match_ = online.match_type == Const::MatchType_TeamMatch3v3 ? MatchManager_Team3v3::InitSingleton_Team3v3()
+                                                                : MatchManager::InitSingleton();
+    match_->SetMatchType(online.match_type);
+    // The log keeps the computer's bot and level: a replay rebuilds the
+    // computer from them.
+    int32_t bot_id = 0, bot_difficulty = 0;
+    for (const MatchStartMember& m : members) {
+      if (m.client_id != 0) continue;
+      bot_id = m.bot_id;
+      bot_difficulty = m.bot_difficulty;
+    }
+    match_->SetTrainingOption(options.map_id, 0, bot_id, bot_difficulty);
+    match_->PrepareMatch(online.match_id, online.server_id, online.server_addr, online.server_port);
+    if (!match_->StartGame(*online.start)) {
+      const std::string& why = match_->start_refusal();
+      throw HeadlessMatchError(why.empty() ? "the match refused its start record" : why);
+    }
     FinishStart();
     return;
   }
@@ -234,6 +264,18 @@ void HeadlessMatch::Start(const MatchScript& script) {
   FinishStart();
 }
 
+// The server's record as it stands: every member computes from the same.
+void HeadlessMatch::StartOnline(std::vector<MatchStartMember>& members) {
+  const HeadlessMatchOptions::Online& online = *options_.online;
+  if (online.start == nullptr || online.link == nullptr) throw HeadlessMatchError("an online match without its start");
+  try {
+    members = online.start->get<std::vector<MatchStartMember>>("array_member");
+  } catch (const std::exception& e) {
+    throw HeadlessMatchError(std::string("the start record's members do not read: ") + e.what());
+  }
+  SharedRandom::Seed(static_cast<uint32_t>(online.match_id));
+}
+
 void HeadlessMatch::FinishStart() {
   const HeadlessMatchOptions& options = options_;
   match_->setMatchReady();
@@ -249,7 +291,9 @@ void HeadlessMatch::FinishStart() {
   } else {
     frame_limit_ = match_->match_remain_frame() + match_->config_sudden_death_time() + MatchTimeRules::kEndGuardFrames;
   }
-  tick_limit_ = options.person_paced ? std::numeric_limits<int64_t>::max() : HeadlessTickLimit(frame_limit_);
+  // A person's pace, or the grants': no count of ticks ends the match.
+  const bool paced = options.person_paced || options.online.has_value();
+  tick_limit_ = paced ? std::numeric_limits<int64_t>::max() : HeadlessTickLimit(frame_limit_);
 }
 
 void HeadlessMatch::StartEngine() {
@@ -282,6 +326,7 @@ void HeadlessMatch::Teardown() {
   if (mode_screens_ != nullptr && &ModeScreens::current() == mode_screens_.get()) ModeScreens::Install(nullptr);
   mode_screens_.reset();
   MatchServerLink::Install(nullptr);
+  online_link_.reset();
   // The battlefield and the offline server go with the run's other objects.
   if (kept_ != nullptr && engine_ != nullptr) kept_->EndRun();
   server_ = nullptr;
@@ -296,6 +341,18 @@ void HeadlessMatch::Step() {
   engine_->Tick(kStepSeconds);
   ++ticks_;
   if (sudden_death_frame_ < 0 && match_->sudden_death_mode()) sudden_death_frame_ = frame();
+}
+
+void HeadlessMatch::StepFor(double real_delta) {
+  if (options_.mode_hooks.before_step) options_.mode_hooks.before_step(*this);
+  scripted_->GiveDueInputs(*match_, player());
+  engine_->Tick(real_delta);
+  ++ticks_;
+  if (sudden_death_frame_ < 0 && match_->sudden_death_mode()) sudden_death_frame_ = frame();
+}
+
+const std::vector<TcpMapPacket>& HeadlessMatch::end_requests() const {
+  return online_link_ != nullptr ? online_link_->end_reqs : server_->end_reqs;
 }
 
 bool HeadlessMatch::finished() const {

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -33,6 +34,8 @@ class KeptEngine;
 class LocalMatchServer;
 class MatchBrain;
 class MatchManager;
+class MatchServerLink;
+class RecordingMatchLink;
 struct MatchStartMember;
 class ScriptedPlayer;
 class TcpMapPacket;
@@ -120,6 +123,19 @@ struct HeadlessMatchOptions {
   // A client that downloaded its tables plays on them: reloading the data
   // folder's would free the rows its lobby screens still point at.
   bool use_loaded_tables = false;
+  // A match the match server started, played over `link` (the
+  // match-server link) at the pace of its grants: the server's start
+  // record (its members and map), the match's id (its seed) and server.
+  struct Online {
+    std::shared_ptr<TcpMapPacket> start;
+    int32_t match_type = 1;
+    int64_t match_id = 0;
+    int32_t server_id = 0;
+    std::string server_addr;
+    int32_t server_port = 0;
+    MatchServerLink* link = nullptr;
+  };
+  std::optional<Online> online;
   // A person plays at a window's pace: a pause (a tutorial step waiting
   // for the person's tap) lasts as long as the person takes, and no count
   // of engine ticks ends the match.
@@ -144,6 +160,9 @@ class HeadlessMatch {
   // One fixed step of the engine: the due scripted inputs, then the step
   // (a simulation frame once the match runs).
   void Step();
+  // Online: the due inputs, then the engine for `real_delta` seconds (its
+  // fixed steps play the frames granted, faster while it catches up).
+  void StepFor(double real_delta);
   // Over, at the frame limit, or at the tick limit.
   bool finished() const;
   // The tick limit ended the run: frames stopped advancing short of both
@@ -166,6 +185,9 @@ class HeadlessMatch {
   // The offline server inside the client: what the match sent it (the end
   // request with the results, among others).
   const LocalMatchServer& server() const { return *server_; }
+  // The end requests the match sent, to its own server or the real one.
+  const std::vector<TcpMapPacket>& end_requests() const;
+  bool online() const { return options_.online.has_value(); }
   MatchBrain& player() const;
   MatchBrain& computer() const;
   const HeadlessMatchOptions& options() const { return options_; }
@@ -198,6 +220,9 @@ class HeadlessMatch {
   std::unique_ptr<engine::Engine> own_engine_;
   engine::Engine* engine_ = nullptr;  // own_engine_, or the kept one while this match holds it
   LocalMatchServer* server_ = nullptr;
+  std::unique_ptr<RecordingMatchLink> online_link_;
+  // Online: the start record's members and map.
+  void StartOnline(std::vector<MatchStartMember>& members);
   Field* field_ = nullptr;
   std::unique_ptr<HeadlessViews> views_;
   MatchManager* match_ = nullptr;

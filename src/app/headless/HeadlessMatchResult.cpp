@@ -42,7 +42,7 @@ HeadlessMatchResult ResultOf(const HeadlessMatch& hm) {
   const MatchManager& m = hm.match();
   HeadlessMatchResult r;
   r.final_frame = m.frame();
-  const std::vector<TcpMapPacket>& ends = hm.server().end_reqs;
+  const std::vector<TcpMapPacket>& ends = hm.end_requests();
   if (!ends.empty()) {
     // The match ended by its own rules and told the server how.
     const TcpMapPacket& end = ends.front();

@@ -31,6 +31,8 @@
 #include "ui/battle/UIZoom.h"
 #include "ui/screens/match/result/UIMatchOver.h"
 #include "net/http/MsgPackMessage.h"
+#include "net/client/TcpClient.h"
+#include "net/tcp/TcpMessageID.h"
 
 namespace {
 
@@ -81,6 +83,10 @@ ClientMatch::ClientMatch(const std::filesystem::path& data_folder, const Request
   options.use_loaded_tables = true;
   options.person_paced = request.person_plays;
   std::filesystem::path script = ClientMatchModes::SetUp(data_folder, request, options);
+  if (request.online) {
+    options.online = request.online;
+    ListenForEndAnswers();
+  }
   // The client's director leads a tutorial battle when it has one to play
   // and the data holds the battle's touch deck; else the host's timed
   // director file stands in for it.
@@ -129,7 +135,19 @@ void ClientMatch::LeadTutorial() {
   if (tutorial_ != nullptr) tutorial_->Start();
 }
 
+void ClientMatch::ListenForEndAnswers() {
+  TcpClient* client = TcpClient::instance();
+  if (client == nullptr) return;
+  end_listeners_.emplace_back(TcpMessageID::MatchEndFirstAck, client->AddHandler(TcpMessageID::MatchEndFirstAck,
+      [this](const TcpMessage& m) { online_first_ = static_cast<const TcpMapPacket&>(m); }));
+  end_listeners_.emplace_back(TcpMessageID::MatchEndSecondAck, client->AddHandler(TcpMessageID::MatchEndSecondAck,
+      [this](const TcpMessage& m) { online_second_ = static_cast<const TcpMapPacket&>(m); }));
+}
+
 ClientMatch::~ClientMatch() {
+  if (TcpClient* client = TcpClient::instance()) {
+    for (const auto& [id, token] : end_listeners_) client->RemoveHandler(id, token);
+  }
   // The progress goes back to the client's director while the battle's
   // screens still stand.
   tutorial_.reset();
@@ -189,15 +207,19 @@ std::shared_ptr<UserMatchLog4> ClientMatch::Record() const {
 }
 
 std::optional<TcpMapPacket> ClientMatch::FirstEndAnswer() const {
+  if (match_->online()) return online_first_;
   const LocalMatchServer& server = match_->server();
   if (server.end_reqs.empty()) return std::nullopt;
   return LocalMatchServer::MakeFirstAck(server.end_reqs.back());
 }
 
 std::optional<TcpMapPacket> ClientMatch::SecondEndAnswer() const {
+  if (match_->online()) return online_second_;
   const LocalMatchServer& server = match_->server();
   if (server.end_reqs.empty()) return std::nullopt;
   return LocalMatchServer::MakeSecondAck(server.end_reqs.back());
 }
 
-int32_t ClientMatch::client_id() const { return match_->server().client_id(); }
+int32_t ClientMatch::client_id() const {
+  return match_->online() ? match_->options().online->link->client_id() : match_->server().client_id();
+}

@@ -13,7 +13,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "app/headless/HeadlessMatch.h"
 #include "match/modes/ModeScreens.h"
 #include "net/tcp/TcpMapPacket.h"
 #include "tools/client/ClientMatchLog.h"
@@ -52,6 +55,9 @@ class ClientMatch {
     ModeScreens::PracticeChoice stage;
     int32_t computer_hero = 0;
     bool person_plays = false;
+    // A match the match server started (its start record, id and server,
+    // over the client's match-server link); empty: the offline match.
+    std::optional<HeadlessMatchOptions::Online> online;
   };
   // The server's answer to the match request; fields it lacks (or of
   // another kind) keep their defaults.
@@ -76,6 +82,8 @@ class ClientMatch {
   // with the match. False when the field cannot show.
   bool BuildScreen();
   const BattleScreen& screen() const { return screen_; }
+  // Online: both end answers have come from the match server.
+  bool HasEndAnswers() const { return online_first_.has_value() && online_second_.has_value(); }
   // The match server's two end answers to the match's end, once it ended;
   // and the player's client id in them.
   std::optional<TcpMapPacket> FirstEndAnswer() const;
@@ -104,6 +112,7 @@ class ClientMatch {
  private:
   void Restore();
   void LeadTutorial();
+  void ListenForEndAnswers();
 
   engine::MainControl* client_root_ = nullptr;
   UIInform* client_inform_ = nullptr;
@@ -121,4 +130,9 @@ class ClientMatch {
   // The match is recorded (its plays counted, its replay watched from the
   // result) unless a recorder was installed already.
   bool own_recorder_ = false;
+  // Online: the end answers as the match server sent them, and the
+  // listeners that keep them.
+  std::optional<TcpMapPacket> online_first_;
+  std::optional<TcpMapPacket> online_second_;
+  std::vector<std::pair<int32_t, int>> end_listeners_;
 };

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <cstdio>
@@ -58,6 +59,9 @@
 #include "ui/screens/lobby/sidemenu/SideMenuLinks.h"
 #include "ui/screens/match/intro/UIMatchStart.h"
 #include "ui/screens/match/result/UIMatchOver.h"
+#include "match/online/MatchStarter.h"
+#include "match/online/TcpMatchServerLink.h"
+#include "net/client/TcpClient.h"
 #include "ui/screens/match/result/UIMatchOver_Tooltip_Item.h"
 #include "ui/screens/match/result/UIMatchOver_Replay.h"
 #include "ui/screens/match/search/SearchHooks.h"
@@ -195,6 +199,15 @@ class Run {
   void PictureAgain(engine::Engine& engine, const std::vector<std::string>& shown);
   std::set<size_t> taken_;
   std::unique_ptr<OfflineStart> start_;
+  // The lockstep's link to the match server, over the client's match-server
+  // client, made for the first online battle.
+  mutable std::unique_ptr<TcpMatchServerLink> online_link_;
+  // An online battle runs on the wall clock: the client's own engine ticks
+  // beside it (its match-server client and reconnecter), the battle's for
+  // the time that passed.
+  void StepOnline(engine::Engine& client, HeadlessMatch& m, double& last);
+  // After an online match: the match server's end answers, awaited.
+  void AwaitEndAnswers(engine::Engine& client, ClientMatch& match);
   int64_t intro_frame_ = -1;
   bool doors_cleared_ = false;
   bool match_played_ = false;
@@ -417,6 +430,26 @@ void Run::Pace(double& last, double frame_seconds) {
 ClientMatch::Request Run::BattleRequest() const {
   ClientMatch::Request request = start_->request();
   request.person_plays = ClientMatchModes::PersonPlays(o_.window, o_.play);
+  const MatchStarter* starter = MatchStarter::instance();
+  if (start_->online() && starter != nullptr && starter->match_start().has_value() && TcpClient::instance() != nullptr) {
+    if (online_link_ == nullptr) online_link_ = std::make_unique<TcpMatchServerLink>(*TcpClient::instance());
+    HeadlessMatchOptions::Online online;
+    online.start = std::make_shared<TcpMapPacket>(*starter->match_start());
+    online.match_type = starter->match_type();
+    online.match_id = starter->match_id();
+    online.server_id = starter->server_id();
+    online.server_addr = starter->server_addr();
+    online.server_port = starter->server_port();
+    online.link = online_link_.get();
+    if (online.start->contains("map_id")) {
+      try {
+        request.map_id = online.start->get<int32_t>("map_id");
+      } catch (const std::exception&) {
+        // The match refuses a record without a map it can read.
+      }
+    }
+    request.online = std::move(online);
+  }
   const UISearchOpponent* search = UISearchOpponent::instance();
   if (search != nullptr && search->match_type() == Const::MatchType_Tutorial) request.tutorial_step = search->tutorial_step();
   return request;
@@ -464,7 +497,11 @@ void Run::PlayMatch(engine::Engine& client) {
       }
       if (tapper != nullptr) tapper->StepTutorialBattle();
       if (monkey_ != nullptr && !MonkeyStep(m.engine())) break;
-      m.Step();
+      if (m.online()) {
+        StepOnline(client, m, last);
+      } else {
+        m.Step();
+      }
       if (m.frame() != frame) {
         frame = m.frame();
         if (check != nullptr) check->Frame(m.match());
@@ -479,10 +516,11 @@ void Run::PlayMatch(engine::Engine& client) {
       if (window_ != nullptr) {
         window_->Show(m.engine());
         DumpLayout(m.engine());
-        Pace(last, HeadlessMatch::kStepSeconds);
+        if (!m.online()) Pace(last, HeadlessMatch::kStepSeconds);
       }
     }
     if (monkey_ != nullptr) monkey_->Release(m.engine());
+    if (m.online()) AwaitEndAnswers(client, match);
     fmt::print("{}\n", match.EndLine());
     if (!quit_ && monkey_ == nullptr) PlayHallCrash(match, last);
     const KeptMatch kept = match.Kept();
@@ -499,6 +537,24 @@ void Run::PlayMatch(engine::Engine& client) {
   match_played_ = true;
   if (last_record_ != nullptr) KeepMatch(check.get());
   ShowResult(first, second, client_id);
+}
+
+void Run::StepOnline(engine::Engine& client, HeadlessMatch& m, double& last) {
+  constexpr double kLongestStep = 0.25;
+  std::this_thread::sleep_for(std::chrono::milliseconds(window_ != nullptr ? 5 : 10));
+  const double now = Seconds();
+  const double delta = std::clamp(now - last, 0.0, kLongestStep);
+  last = now;
+  client.Tick(delta);
+  m.StepFor(delta);
+}
+
+void Run::AwaitEndAnswers(engine::Engine& client, ClientMatch& match) {
+  constexpr double kEndAnswerSeconds = 15.0;
+  const double until = Seconds() + kEndAnswerSeconds;
+  double last = Seconds();
+  while (!match.HasEndAnswers() && Seconds() < until && !quit_) StepOnline(client, match.match(), last);
+  if (!match.HasEndAnswers()) fmt::print(stderr, "game_client: the match server sent no end answers\n");
 }
 
 void Run::KeepMatch(const ClientReplayCheck* check) {
@@ -738,6 +794,11 @@ int Run::Go() {
         if (controls.screenshot) WindowShot(engine);
         delta = std::min(0.1, std::max(ClientSession::kFrameSeconds, Seconds() - last));
       }
+      // A headless run goes as fast as the machine, but not while it talks
+      // to a match server, whose clock and limits are the wall's.
+      if (window_ == nullptr && TcpClient::instance() != nullptr && TcpClient::instance()->is_connected()) {
+        Pace(last, ClientSession::kFrameSeconds);
+      }
       session_->Frame(delta);
       if (player_ != nullptr) player_->Step();
       if (monkey_ != nullptr && !MonkeyStep(engine)) break;
@@ -790,6 +851,8 @@ int Run::Go() {
     player_.reset();
     monkey_.reset();
     start_.reset();
+    // Before the match-server client it listens on goes with the session.
+    online_link_.reset();
     SearchHooks::Get().show_intro = nullptr;
     UIMatchStart::hooks() = {};
     UIMatchOver_Replay::prepare_replay() = nullptr;

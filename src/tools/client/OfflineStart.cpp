@@ -56,6 +56,7 @@ OfflineStart::OfflineStart() {
   hooks.start_match = [this](const SearchHooks::StartRequest& request, MatchStarterListener* listener) {
     listener_ = listener;
     started_ = request;
+    online_ = false;
     start_.reset();
     estimate_ = -1;
     cancelable_ = false;
@@ -73,15 +74,21 @@ OfflineStart::OfflineStart() {
                                           OnReply(*reply);
                                         });
   };
+  // Online, the match starter's state is the search's.
   hooks.try_cancel = [this] {
+    if (online_) return MatchStarter::instance()->TryCancel();
     if (cancelable_) End(NetConst::ErrorCode::MATCH_USER_CANCEL);
   };
-  hooks.cancelable = [this] { return cancelable_; };
-  hooks.estimate_time = [this] { return estimate_; };
-  hooks.step = [this] { return step_; };
-  hooks.match_start = [this] { return start_; };
-  hooks.server = [] { return SearchHooks::Server{}; };
-  hooks.start_active = [this] { return listener_ != nullptr; };
+  hooks.cancelable = [this] { return online_ ? MatchStarter::instance()->cancelable() : cancelable_; };
+  hooks.estimate_time = [this] { return online_ ? MatchStarter::instance()->estimate_time() : estimate_; };
+  hooks.step = [this] { return online_ ? MatchStarter::instance()->step() : step_; };
+  hooks.match_start = [this] { return online_ ? MatchStarter::instance()->match_start() : start_; };
+  hooks.server = [this] {
+    if (!online_) return SearchHooks::Server{};
+    const MatchStarter& s = *MatchStarter::instance();
+    return SearchHooks::Server{s.match_id(), s.server_addr(), s.server_port()};
+  };
+  hooks.start_active = [this] { return online_ ? MatchStarter::instance()->is_active() : listener_ != nullptr; };
 }
 
 OfflineStart::~OfflineStart() {
@@ -96,9 +103,16 @@ OfflineStart::~OfflineStart() {
   hooks.start_active = nullptr;
 }
 
+bool OfflineStart::NamesMatchServer(const MsgPackMessage& reply) {
+  const MsgPackValue* addr = reply.get("server_addr");
+  const MsgPackValue* port = reply.get("server_port");
+  return addr != nullptr && addr->Get<std::string>() != nullptr && port != nullptr && port->Get<int32_t>() != nullptr;
+}
+
 void OfflineStart::OnReply(const MsgPackMessage& reply) {
   request_ = ClientMatch::FromReply(reply);
   ClientMatchModes::FromStart(started_, request_);
+  if (NamesMatchServer(reply) && MatchStarter::InitSingleton() != nullptr) return StartOnline();
   opponent_cc_ = OpponentCountry(reply);
   const MsgPackValue* estimate = reply.get("estimate_time");
   const int32_t* seconds = estimate != nullptr ? estimate->Get<int32_t>() : nullptr;
@@ -112,6 +126,16 @@ void OfflineStart::OnReply(const MsgPackMessage& reply) {
   cancelable_ = true;
   listener_->MatchCancelable(true);
   wait_ = kWaitFrames;
+}
+
+// The match starter asks again and plays the entry on the match server; it
+// reports to the search screen itself.
+void OfflineStart::StartOnline() {
+  MatchStarterListener* listener = listener_;
+  listener_ = nullptr;
+  online_ = true;
+  MatchStarter::instance()->StartMatch(started_.match_type, started_.map_id, started_.hero, started_.bot_hero,
+                                       started_.bot_id, started_.bot_difficulty, listener, started_.params);
 }
 
 void OfflineStart::Step() {

@@ -4,7 +4,9 @@
 // (map, computer, seed); a moment of waiting for an opponent follows, in
 // which the player may cancel; then the start record of the player against
 // the computer reaches the screen, step by step as the match starter
-// reports them.
+// reports them. When the game server's answer names a match server (the
+// ranked and casual searches of a server that runs one), the program's
+// match starter takes the search over and the match is played online.
 
 #include <cstdint>
 #include <optional>
@@ -31,6 +33,10 @@ class OfflineStart {
   // One frame: the wait for the opponent runs down.
   void Step();
   const ClientMatch::Request& request() const { return request_; }
+  // The search was handed to the match starter: its start is online.
+  bool online() const { return online_; }
+  // The game server's answer names a match server to play on.
+  static bool NamesMatchServer(const MsgPackMessage& reply);
 
   // A country code as a start record carries it: two capital letters, else
   // none (0). The reply's "opponent_cc" so read; absent or mistyped, none.
@@ -39,6 +45,7 @@ class OfflineStart {
 
  private:
   void OnReply(const MsgPackMessage& reply);
+  void StartOnline();
   void Found();
   void End(int32_t result);
 
@@ -54,4 +61,5 @@ class OfflineStart {
   bool cancelable_ = false;
   int wait_ = -1;
   int32_t attempt_ = 0;
+  bool online_ = false;
 };
