@@ -6,7 +6,7 @@
 //                      [--db FILE] [--reset] [--chatter SECONDS] [--quiet]
 //                      [--notices] [--rookie] [--season-end] [--new-player]
 //                      [--challenge] [--practice] [--story] [--team-open] [--gm] [--tower-slot]
-//                      [--match-port N] [--computer-wait SECONDS]
+//                      [--match-server] [--match-port N] [--computer-wait SECONDS]
 //
 // --db: the SQLite file that keeps the player's state (gold, cards, mails,
 // guilds, quests) across runs; by default sample_server.sqlite in the run
@@ -34,9 +34,10 @@
 // --tower-slot: the hands have six deck slots (the data's match
 // configuration has eight), so the slot after them, empty in a deck without
 // the seer, is the tower slot that opens the tower board.
-// --match-port: the match server's port (a free one by default); it runs in
-// this process, plays the ranked and casual searches, and gives a player
-// alone past --computer-wait SECONDS (10 by default) the computer.
+// --match-server: run the match server in this process (on --match-port, a
+// free port by default): it plays the ranked and casual searches online, and
+// gives a player alone past --computer-wait SECONDS (10 by default) the
+// computer. Without it the client plays every battle itself.
 // It prints "listening on https://127.0.0.1:PORT" once it answers; --ca-out
 // writes the authority the client must trust (the client's --ca).
 #include <fmt/format.h>
@@ -88,6 +89,7 @@ struct Options {
   std::string db = std::string(SAMPLE_RUN_CACHE_DIR) + "/sample_server.sqlite";
   bool reset = false;
   int chatter_seconds = 20;
+  bool match_server = false;
   int match_port = 0;
   double computer_wait = 10.0;
 };
@@ -136,6 +138,8 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
         error = "--chatter needs a number of seconds above 0";
         return false;
       }
+    } else if (a == "--match-server") {
+      o.match_server = true;
     } else if (a == "--quiet") {
       o.chatter_seconds = 0;
     } else if (a == "--reset") {
@@ -213,13 +217,15 @@ int main(int argc, char** argv) {
     match_options.port = options.match_port;
     match_options.computer_wait_seconds = options.computer_wait;
     SampleMatchServer match_server(match_options);
-    match_server.Start();
-    server.answers().AttachMatchServer(&match_server);
+    if (options.match_server) {
+      match_server.Start();
+      server.answers().AttachMatchServer(&match_server);
+    }
     server.Start(options.port);
     if (!options.ca_out.empty()) server.WriteAuthorityPem(options.ca_out);
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
-    fmt::print("match server on {}:{}\n", match_server.address(), match_server.port());
+    if (options.match_server) fmt::print("match server on {}:{}\n", match_server.address(), match_server.port());
     fmt::print("listening on {}\n", server.BaseUrl());
     std::fflush(stdout);
     while (!g_stop) std::this_thread::sleep_for(std::chrono::milliseconds(50));

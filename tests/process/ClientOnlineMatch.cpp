@@ -1,0 +1,89 @@
+// game_client plays its ranked searches online: against the sample server
+// and its match server, run in this test's process, a headless client taps
+// through the start-up and the lobby, searches, is given the server's
+// computer after the wait, and plays both its battles on the match server;
+// each battle's log replays to the states the client played, and its end
+// reached the game server.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/log/Log.h"
+#include "tools/sample_server/match/SampleMatchServer.h"
+#include "tools/sample_server/net/SampleGameServer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+int Count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+TEST(ClientOnlineMatch, TheRankedSearchPlaysBothBattlesOnTheMatchServer) {
+  engine::SetLogHandler([](engine::LogLevel, std::string_view) {});
+  const fs::path dir = fs::temp_directory_path() / ("client_online_match_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  SampleMatchServer::Options o;
+  o.computer_wait_seconds = 0.5;
+  SampleMatchServer match(o);
+  match.Start();
+  SampleGameServer game(PROJECT_DATA_DIR);
+  game.answers().AttachMatchServer(&match);
+  game.Start(0);
+  game.WriteAuthorityPem((dir / "ca.pem").string());
+  const std::string out = (dir / "client.out").string();
+  // Everything the child needs is made before the fork: the servers'
+  // threads may hold the allocator's lock at that moment.
+  const std::string url = game.BaseUrl(), ca = (dir / "ca.pem").string(), log_file = (dir / "client.log").string();
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::dup2(fd, 1);
+    ::dup2(fd, 2);
+    ::execl(GAME_CLIENT_PATH, GAME_CLIENT_PATH, "--server", url.c_str(), "--ca", ca.c_str(), "--data",
+            PROJECT_DATA_DIR, "--play", "--check-replay", "--log-file", log_file.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  int status = -1;
+  const auto deadline = Clock::now() + std::chrono::seconds(360);
+  while (::waitpid(pid, &status, WNOHANG) == 0) {
+    if (Clock::now() > deadline) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+      FAIL() << "the client did not finish in time";
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  std::stringstream text;
+  text << std::ifstream(out).rdbuf();
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << text.str();
+  EXPECT_EQ(Count(text.str(), "replay check: every frame's state equals the match's"), 2) << text.str();
+  std::stringstream log;
+  log << std::ifstream(dir / "client.log").rdbuf();
+  // Both battles were entered on the match server, not offline.
+  EXPECT_EQ(Count(log.str(), "match start : match_id["), 2);
+  EXPECT_EQ(match.counts().computer_matches, 2);
+  for (int i = 0; i < 300 && match.counts().reports < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(match.counts().reports, 2);
+  EXPECT_EQ(match.counts().dropped_members, 0);
+  game.Stop();
+  match.Stop();
+  if (!::testing::Test::HasFailure()) fs::remove_all(dir);
+}
+
+}  // namespace
