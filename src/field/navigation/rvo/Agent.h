@@ -52,8 +52,8 @@ class Agent final {
   // tree, if it was there (a hint: KdTree::listIndexOf checks it).
   int tree_slot_ = -1;
   // The range (raw, squared) its next neighbour walk tries first, from its
-  // last one; 0: none (KdTree::computeAgentNeighbors). It decides how long
-  // the walk takes, never what it finds.
+  // last one; 0: no walk yet, -1: none (KdTree::computeAgentNeighbors). It
+  // decides how long the walk takes, never what it finds.
   int64_t neighbor_guess_ = 0;
   Simulator* owner_ = nullptr;
   int layer_mask = 3;

@@ -349,17 +349,18 @@ void KdTree::computeAgentNeighbors(Agent* agent, IntFloat& rangeSq) const {
     // that still finds maxNeighbors of them finds the same ones in the same
     // order. So a guess is tried first: a little past the agent's own
     // farthest kept neighbour of the last step (a crowd changes little in a
-    // step), else well past that of the agent before (the last in tree
-    // order, a neighbour mostly). Short of maxNeighbors, the walk is made
-    // again within the whole range. The guesses decide how long the walk
-    // takes, never what it finds.
+    // step), else, for an agent new to the walks, well past that of the
+    // agent before (the last in tree order, a neighbour mostly). An agent
+    // whose last walk found fewer than maxNeighbors in the whole range tries
+    // none. Short of maxNeighbors, the walk is made again within the whole
+    // range. The guesses decide how long the walk takes, never what it finds.
     const int wanted = agent->maxNeighbors_;
     const auto keep = [&](IntFloat farthest) {
       const bool full = keyCount_ == wanted;
       guessSq_ = full ? std::min(2 * farthest.value, kKeyedRangeLimit) : 0;
-      agent->neighbor_guess_ = full ? std::min(farthest.value / 4 * 5, kKeyedRangeLimit) : 0;
+      agent->neighbor_guess_ = full ? std::min(farthest.value / 4 * 5, kKeyedRangeLimit) : -1;
     };
-    const int64_t guessSq = agent->neighbor_guess_ > 0 ? agent->neighbor_guess_ : guessSq_;
+    const int64_t guessSq = agent->neighbor_guess_ != 0 ? agent->neighbor_guess_ : guessSq_;
     if (guessSq > 0 && guessSq < rangeSq.value) {
       IntFloat range = IntFloat::makeNew(guessSq);
       walk(range);
