@@ -2,13 +2,17 @@
 // its process: two hosts log in as two players, search, are paired and
 // play one match to its end (B gives up), computing the same state at
 // every frame; a host alone is given the computer after the wait and plays
-// it to the end. Each saved log replays to the states played, and the
-// match's report reaches the game server.
+// it to the end. Each saved log replays to the states played, and so does
+// the replay the game server keeps in the players' battle logs from the
+// match server's report.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <mutex>
+#include <optional>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -17,6 +21,8 @@
 #include "app/headless/HeadlessReplay.h"
 #include "app/headless/ReplayStateHash.h"
 #include "engine/log/Log.h"
+#include "foundation/msgpack/MsgPackReader.h"
+#include "match/log/MatchLog.h"
 #include "replay/MatchLogFile.h"
 #include "replay/MatchManager_Replay.h"
 #include "support/HostProcesses.h"
@@ -68,7 +74,11 @@ class SampleServerHostMatch : public ::testing::Test {
   void StartServers(double computer_wait) {
     SampleMatchServer::Options o;
     o.computer_wait_seconds = computer_wait;
-    match_ = std::make_unique<SampleMatchServer>(o);
+    match_ = std::make_unique<SampleMatchServer>(o, [this](const SampleMatchServer::Report& r) {
+      if (game_ != nullptr) game_->answers().RecordOnlineMatch(r);
+      std::lock_guard<std::mutex> hold(mutex_);
+      reported_.push_back(r.match_id);
+    });
     match_->Start();
     game_ = std::make_unique<SampleGameServer>(PROJECT_DATA_DIR);
     game_->answers().AttachMatchServer(match_.get());
@@ -99,6 +109,25 @@ class SampleServerHostMatch : public ::testing::Test {
     std::string error;
     std::shared_ptr<MatchLog> log = MatchLogFile::Load(host.log, error);
     ASSERT_NE(log, nullptr) << error;
+    ExpectReplays(log, member, hashes);
+  }
+  // The replay the game server keeps of the match reported, as `member`.
+  void ExpectStoredReplay(int32_t member, const std::vector<uint64_t>& hashes) {
+    for (int i = 0; i < 500 && match_->counts().reports == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    int64_t id = 0;
+    {
+      std::lock_guard<std::mutex> hold(mutex_);
+      ASSERT_EQ(reported_.size(), 1u);
+      id = reported_[0];
+    }
+    const std::optional<std::vector<uint8_t>> bytes = game_->answers().ReplayOf(id);
+    ASSERT_TRUE(bytes.has_value());
+    MsgPackReader r(*bytes);
+    std::shared_ptr<MatchLog> log = MatchLog::Create(r);
+    SCOPED_TRACE("the game server's replay as member " + std::to_string(member));
+    ExpectReplays(log, member, hashes);
+  }
+  void ExpectReplays(const std::shared_ptr<MatchLog>& log, int32_t member, const std::vector<uint64_t>& hashes) {
     HeadlessReplayOptions options;
     options.data_folder = PROJECT_DATA_DIR;
     options.viewer_user_id = -1;
@@ -107,13 +136,18 @@ class SampleServerHostMatch : public ::testing::Test {
     HeadlessReplay replay(options, log);
     std::vector<uint64_t> replayed;
     replay.Run([&replayed](const HeadlessReplay& r) { replayed.push_back(ReplayStateHash(r.replay())); });
-    ASSERT_EQ(replayed, hashes);
+    for (size_t i = 0; i < std::min(hashes.size(), replayed.size()); ++i) {
+      ASSERT_EQ(replayed[i], hashes[i]) << "frame " << i + 1;
+    }
+    ASSERT_EQ(replayed.size(), hashes.size());
   }
 
   fs::path dir_;
   std::unique_ptr<SampleMatchServer> match_;
   std::unique_ptr<SampleGameServer> game_;
   std::vector<HostProcess> hosts_;
+  std::mutex mutex_;
+  std::vector<int64_t> reported_;
 };
 
 TEST_F(SampleServerHostMatch, TwoPlayersSearchingArePairedAndPlayOneMatchToItsEnd) {
@@ -131,8 +165,7 @@ TEST_F(SampleServerHostMatch, TwoPlayersSearchingArePairedAndPlayOneMatchToItsEn
   for (const HostProcess& h : hosts_) {
     for (int32_t member : {0, 1}) ExpectReplays(h, member, a);
   }
-  for (int i = 0; i < 300 && match_->counts().reports == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  EXPECT_EQ(match_->counts().reports, 1);
+  for (int32_t member : {0, 1}) ExpectStoredReplay(member, a);
 }
 
 TEST_F(SampleServerHostMatch, APlayerAloneIsGivenTheComputerAndPlaysItOnline) {
@@ -144,6 +177,7 @@ TEST_F(SampleServerHostMatch, APlayerAloneIsGivenTheComputerAndPlaysItOnline) {
   const std::vector<uint64_t> hashes = Hashes(hosts_[0].hashes);
   ASSERT_GE(hashes.size(), static_cast<size_t>(kSurrenderFrame));
   ExpectReplays(hosts_[0], 0, hashes);
+  ExpectStoredReplay(0, hashes);
 }
 
 }  // namespace

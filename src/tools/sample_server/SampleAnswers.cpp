@@ -36,7 +36,9 @@
 #include "tools/sample_server/answers/matches/SampleBattleLog.h"
 #include "tools/sample_server/answers/matches/SampleMatches.h"
 #include "tools/sample_server/answers/matches/SampleMatchTickets.h"
-#include "tools/sample_server/match/SampleMatchServer.h"
+#include "tools/sample_server/match/SampleMatchLog.h"
+#include "userdata/sync/BinaryData.h"
+#include "net/MatchResultMember.h"
 #include "tools/sample_server/answers/player/SampleProfiles.h"
 #include "tools/sample_server/net/SampleRequestCheck.h"
 #include "tools/sample_server/answers/shop/SampleShop.h"
@@ -234,6 +236,46 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::MatchRequest(const MsgPackMessage
   reply->put("server_addr", MsgPackValue(match_server_->address()));
   reply->put("server_port", MsgPackValue(int32_t{match_server_->port()}));
   return reply;
+}
+
+void SampleAnswers::RecordOnlineMatch(const SampleMatchServer::Report& report) {
+  std::lock_guard hold(mutex_);
+  const int32_t revision = SampleReplays::ReadRevision(data_);
+  const std::vector<uint8_t> bytes = SampleMatchLog::Pack(report, revision);
+  for (const auto& [client, end] : report.end_requests) {
+    SamplePlayer* player = FindPlayer(client);
+    if (player == nullptr) continue;
+    bool won = false;
+    try {
+      for (const MatchResultMember& r : end.get<std::vector<MatchResultMember>>("result_members")) {
+        if (r.client_id == client) won = r.result == 1;
+      }
+    } catch (const std::exception&) {
+      // An end without readable results counts as no win.
+    }
+    MsgPackMessage request;
+    request.put(NetConst::Message_ID, MsgPackValue(int32_t{MessageID::MatchLog_Write}));
+    auto log = std::make_shared<BinaryData>();
+    log->data = bytes;
+    request.put("match_log", MsgPackValue::Record(log));
+    request.put("match_id", MsgPackValue(report.match_id));
+    request.put("win", MsgPackValue(won));
+    Matches(MessageID::MatchLog_Write, request, *player);
+  }
+  const std::vector<SampleStore::Match> reported = matches_->TakePending();
+  if (store_ == nullptr) return;
+  try {
+    store_->Save({}, reported);
+  } catch (const std::exception&) {
+    matches_->Forget(reported);
+  }
+}
+
+std::optional<std::vector<uint8_t>> SampleAnswers::ReplayOf(int64_t match_id) const {
+  std::lock_guard hold(mutex_);
+  const std::vector<uint8_t>* log = matches_->Replay(match_id);
+  if (log == nullptr) return std::nullopt;
+  return *log;
 }
 
 void SampleAnswers::SetTutorialQuestsDone(bool done) {

@@ -35,6 +35,8 @@
 #include <vector>
 #include <nlohmann/json_fwd.hpp>
 
+#include "tools/sample_server/match/SampleMatchServer.h"
+
 class MsgPackMessage;
 class SampleStore;
 class SampleGuilds;
@@ -44,7 +46,6 @@ class SampleBattleLog;
 class SampleMatches;
 class SampleFriends;
 class SamplePlayer;
-class SampleMatchServer;
 
 class SampleAnswers {
  public:
@@ -124,6 +125,13 @@ class SampleAnswers {
   // server. Without one, every search is answered for the client's own
   // play against the computer.
   void AttachMatchServer(SampleMatchServer* server);
+
+  // A match the match server played and ended: kept in each of its
+  // players' battle logs with the match's log as its replay (a win for a
+  // player whose end request says so), saved as a call's changes are.
+  void RecordOnlineMatch(const SampleMatchServer::Report& report);
+  // The stored replay of a match; none when no log names it.
+  std::optional<std::vector<uint8_t>> ReplayOf(int64_t match_id) const;
 
   // A game call's reply (never null); the call is recorded first.
   std::shared_ptr<MsgPackMessage> Call(const MsgPackMessage& request);

@@ -216,7 +216,9 @@ int main(int argc, char** argv) {
     SampleMatchServer::Options match_options;
     match_options.port = options.match_port;
     match_options.computer_wait_seconds = options.computer_wait;
-    SampleMatchServer match_server(match_options);
+    // An ended match goes into its players' battle logs, with its replay.
+    SampleMatchServer match_server(match_options,
+                                   [&server](const SampleMatchServer::Report& r) { server.answers().RecordOnlineMatch(r); });
     if (options.match_server) {
       match_server.Start();
       server.answers().AttachMatchServer(&match_server);

@@ -155,6 +155,7 @@ void SampleMatchRoom::Grant() {
   for (Place& p : places_) {
     if (p.computer()) continue;
     members.emplace_back(p.member.user_data.member_id, std::vector<SyncFrame>{SyncFrame{frame_, p.pending}});
+    if (!p.pending.empty()) played_[{p.member.user_data.member_id, frame_}] = p.pending;
     granted.push_back(std::move(p.pending));
     p.pending.clear();
     p.events_this_grant = 0;
@@ -236,8 +237,25 @@ std::string SampleMatchRoom::Report(int32_t client_id, const mm::PlayReport& rep
   if (p == nullptr || !reported_) return "a report of frames in a match the clock grants";
   if (!Reachable(report.frame, seconds)) return fmt::format("a report of frame {}, beyond the clock", report.frame);
   for (const SyncFrameMember& m : report.members) {
+    if (m.member_id < 0 || m.member_id >= static_cast<int32_t>(places_.size())) {
+      return fmt::format("a report of member {}, none such", m.member_id);
+    }
     for (const SyncFrame& f : m.frame_list) {
       if (f.frame > report.frame) return fmt::format("a report's frame {} past its own frame {}", f.frame, report.frame);
+      if (f.event_list.size() > static_cast<size_t>(SampleMatchServer::kMaxEventsPerGrant)) {
+        return "it floods a frame of its report with inputs";
+      }
+    }
+  }
+  // A frame reported again (after a reconnection) replaces the first.
+  for (const SyncFrameMember& m : report.members) {
+    for (const SyncFrame& f : m.frame_list) {
+      if (f.frame < 1) continue;
+      if (f.event_list.empty()) {
+        played_.erase({m.member_id, f.frame});
+      } else {
+        played_[{m.member_id, f.frame}] = f.event_list;
+      }
     }
   }
   frame_ = std::max(frame_, report.frame);

@@ -118,6 +118,7 @@ class SampleMatchRoom {
   // history_[f - 1][k]: the k-th human member's events granted in frame f.
   std::vector<std::vector<std::vector<PlayEvent>>> history_;
   std::map<int32_t, TcpMapPacket> ends_;
+  std::map<std::pair<int32_t, int32_t>, std::vector<PlayEvent>> played_;
 
  public:
   int64_t match_id() const { return id_; }
@@ -125,4 +126,6 @@ class SampleMatchRoom {
   int32_t map_id() const { return map_id_; }
   std::vector<MatchStartMember> members() const;
   const std::map<int32_t, TcpMapPacket>& end_requests() const { return ends_; }
+  // Every member's inputs by (member, frame), each frame's in order.
+  const std::map<std::pair<int32_t, int32_t>, std::vector<PlayEvent>>& played() const { return played_; }
 };

@@ -185,6 +185,11 @@ struct SampleMatchServer::Impl {
     report.map_id = room.map_id();
     report.frames = room.frame();
     report.members = room.members();
+    for (const auto& [at, events] : room.played()) {
+      for (const PlayEvent& e : events) report.events.push_back(PlayedEvent{at.second, at.first, e});
+    }
+    std::stable_sort(report.events.begin(), report.events.end(),
+                     [](const PlayedEvent& a, const PlayedEvent& b) { return a.frame < b.frame; });
     report.end_requests = room.end_requests();
     if (owner.sink_) owner.sink_(report);
   }

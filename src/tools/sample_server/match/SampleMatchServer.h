@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "net/tcp/TcpMapPacket.h"
+#include "net/wire/PlayEvent.h"
 #include "userdata/match/MatchStartMember.h"
 
 class SampleMatchServer {
@@ -62,14 +63,22 @@ class SampleMatchServer {
     int32_t map_id = 1;
     MatchStartMember member;
   };
-  // A match that ended: its start record's members, and each member's end
-  // request by client id.
+  // One input of a member, under the frame whose step applied it.
+  struct PlayedEvent {
+    int32_t frame = 0;
+    int32_t member_id = 0;
+    PlayEvent event;
+  };
+  // A match that ended: its start record's members, every member's inputs
+  // by frame (as granted, or as the members reported them against the
+  // computer), and each member's end request by client id.
   struct Report {
     int64_t match_id = 0;
     int32_t match_type = 0;
     int32_t map_id = 0;
     int32_t frames = 0;
     std::vector<MatchStartMember> members;
+    std::vector<PlayedEvent> events;
     std::map<int32_t, TcpMapPacket> end_requests;
   };
   using ReportSink = std::function<void(const Report&)>;
