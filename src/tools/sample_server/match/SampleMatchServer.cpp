@@ -124,7 +124,6 @@ struct SampleMatchServer::Impl {
   std::map<int64_t, std::unique_ptr<SampleMatchRoom>> rooms;
   mutable std::mutex counts_mutex;
   Counts counts;
-  int32_t newest_frame = 0;
 
   template <class F>
   void Count(F&& f) {
@@ -166,7 +165,6 @@ struct SampleMatchServer::Impl {
     for (auto it = rooms.begin(); it != rooms.end();) {
       SampleMatchRoom& room = *it->second;
       room.Step(SecondsSince(room.created()));
-      if (room.frame() > 0) newest_frame = room.frame();
       if (room.finished()) {
         Finish(room);
         it = rooms.erase(it);
@@ -426,10 +424,4 @@ void SampleMatchServer::AddTicket(const Ticket& ticket) {
 SampleMatchServer::Counts SampleMatchServer::counts() const {
   std::lock_guard<std::mutex> hold(impl_->counts_mutex);
   return impl_->counts;
-}
-
-int32_t SampleMatchServer::newest_match_frame() const {
-  std::promise<int32_t> frame;
-  asio::post(impl_->context, [this, &frame] { frame.set_value(impl_->newest_frame); });
-  return frame.get_future().get();
 }

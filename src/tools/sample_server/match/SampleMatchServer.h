@@ -117,8 +117,6 @@ class SampleMatchServer {
     int reports = 0;
   };
   Counts counts() const;
-  // The frame granted last in the newest match (0 before its clock starts).
-  int32_t newest_match_frame() const;
 
  private:
   struct Impl;
