@@ -1,9 +1,10 @@
 // game_client plays its ranked searches online: against the sample server
 // and its match server, run in this test's process, a headless client taps
 // through the start-up and the lobby, searches, is given the server's
-// computer after the wait, and plays both its battles on the match server;
-// each battle's log replays to the states the client played, and its end
-// reached the game server.
+// computer after the wait, and plays both its battles on the match server,
+// the first through a cut link it reconnects over; each battle's log
+// replays to the states the client played, and its end reached the game
+// server.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -26,6 +27,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+
+// The first device's player: the sample's seeded one.
+int32_t SampleClient() { return 7001; }
 
 int Count(const std::string& text, const std::string& what) {
   int n = 0;
@@ -61,7 +65,17 @@ TEST(ClientOnlineMatch, TheRankedSearchPlaysBothBattlesOnTheMatchServer) {
   }
   int status = -1;
   const auto deadline = Clock::now() + std::chrono::seconds(360);
+  auto cut_at = Clock::time_point::max();
+  bool cut = false;
   while (::waitpid(pid, &status, WNOHANG) == 0) {
+    // Some seconds into the first battle, the link is cut.
+    if (cut_at == Clock::time_point::max() && match.counts().computer_matches >= 1) {
+      cut_at = Clock::now() + std::chrono::seconds(8);
+    }
+    if (!cut && Clock::now() >= cut_at) {
+      match.CutLink(SampleClient());
+      cut = true;
+    }
     if (Clock::now() > deadline) {
       ::kill(pid, SIGKILL);
       ::waitpid(pid, &status, 0);
@@ -81,6 +95,7 @@ TEST(ClientOnlineMatch, TheRankedSearchPlaysBothBattlesOnTheMatchServer) {
   for (int i = 0; i < 300 && match.counts().reports < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(match.counts().reports, 2);
   EXPECT_EQ(match.counts().dropped_members, 0);
+  EXPECT_EQ(match.counts().reconnections, 1);
   game.Stop();
   match.Stop();
   if (!::testing::Test::HasFailure()) fs::remove_all(dir);

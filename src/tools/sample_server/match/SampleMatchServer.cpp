@@ -421,6 +421,14 @@ void SampleMatchServer::AddTicket(const Ticket& ticket) {
   });
 }
 
+void SampleMatchServer::CutLink(int32_t client_id) {
+  asio::post(impl_->context, [this, client_id] {
+    for (auto& c : impl_->conns) {
+      if (c->client_id == client_id && !c->closed) c->Close();
+    }
+  });
+}
+
 SampleMatchServer::Counts SampleMatchServer::counts() const {
   std::lock_guard<std::mutex> hold(impl_->counts_mutex);
   return impl_->counts;

@@ -105,6 +105,9 @@ class SampleMatchServer {
 
   // Any thread: the game server's word for a match request.
   void AddTicket(const Ticket& ticket);
+  // Any thread: ends the links of this client as a network fault would; its
+  // seat stays for a reconnection.
+  void CutLink(int32_t client_id);
 
   // ---- what happened (any thread) ----
   struct Counts {
