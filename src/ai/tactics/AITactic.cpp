@@ -69,6 +69,10 @@ bool AITactic::TakeNewPictures() {
 
 float AITactic::mana() const { return _owner != nullptr ? _owner->mana() : 0.0f; }
 int32_t AITactic::int_mana() const { return AIConst::ToInt(mana()); }
+bool AITactic::mana_at_refill_cap() const {
+  // A cap of 0 is none: the refill never stops.
+  return _owner != nullptr && _owner->mana_max() > 0.0f && _owner->mana() >= _owner->mana_max();
+}
 int32_t AITactic::tier() const { return _owner != nullptr ? _owner->tier() : 1; }
 
 MatchCard_Hero* AITactic::owner_hero() const { return _owner != nullptr ? _owner->hero() : nullptr; }

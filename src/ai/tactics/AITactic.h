@@ -67,6 +67,9 @@ class AITactic {
   // The owner's mana, and that mana truncated to a whole number.
   float mana() const;
   int32_t int_mana() const;
+  // The owner's mana stands where its hall's refill stops: what it does not
+  // spend is refilled no more.
+  bool mana_at_refill_cap() const;
   int32_t tier() const;
   // The owner's hero card, or none.
   MatchCard_Hero* owner_hero() const;

@@ -114,10 +114,11 @@ TEST(SampleComputerTest, EveryTeamComputerPlaysThreeCardsOfItsDeck) {
   // slot of equal cards alone was sent then, and a card unlocked behind it
   // never went out. In graphs seeds 14 and 30 a member with an army spent
   // nothing more: its budgets weighed it against the other team's main
-  // alone, which fielded little.
+  // alone, which fielded little. In graphs seeds 3 and 69 a member ahead of
+  // the other team's population sat on its capped mana to the end.
   for (Case c : {Case{false, 1}, Case{false, 4}, Case{false, 7}, Case{false, 21}, Case{false, 10}, Case{false, 19},
                  Case{false, 22}, Case{true, 1}, Case{true, 4}, Case{true, 7}, Case{true, 21}, Case{true, 5},
-                 Case{true, 11}, Case{true, 14}, Case{true, 30}}) {
+                 Case{true, 11}, Case{true, 14}, Case{true, 30}, Case{true, 3}, Case{true, 69}}) {
     HeadlessMatchOptions o;
     o.data_folder = PROJECT_DATA_DIR;
     o.seed = c.seed;

@@ -227,6 +227,8 @@ int32_t AITactic_Defense::SquadBudget() const {
   int32_t b = int_mana();
   if (hero_on_deck_alive() && owner_hero()->ref_card() != nullptr) b -= owner_hero()->ref_card()->single_training_cost();
   if (!graph_configured()) return b * _defense_mana_ratio / 100;
+  // Capped mana is the computer's to spend whatever the population gap.
+  if (mana_at_refill_cap()) return b;
   AIManager& config = _owner->ai_manager();
   float human_population = _owner->opponent_population(false);
   float own_population = _owner->card_deck() != nullptr ? _owner->card_deck()->population_add_hero() : 0.0f;

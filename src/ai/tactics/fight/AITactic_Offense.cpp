@@ -103,6 +103,8 @@ int32_t AITactic_Offense::SquadBudget() const {
     int32_t ratio = entry != nullptr ? entry->param1 : attack_mana_ratio;
     return static_cast<int32_t>(static_cast<int64_t>(ratio) * b / 100);
   }
+  // Capped mana is the computer's to spend whatever the population gap.
+  if (mana_at_refill_cap()) return b;
   const AIManager& config = _owner->ai_manager();
   int32_t t = tier();
   float base = 0.0f, mult = 0.0f;

@@ -353,7 +353,7 @@ TEST_F(SquadTacticsTest, AGraphsAttackSendsTankersOfItsOwnTierOnly) {
   EXPECT_EQ(offense.PickTanker(2, 50)->ref_id(), 101);
 }
 
-TEST_F(SquadTacticsTest, WithoutACapacityRatioAGraphsBudgetIsTheConfiguredBase) {
+TEST_F(SquadTacticsTest, WithoutACapacityRatioAGraphsBudgetIsTheConfiguredBaseBelowTheRefillCap) {
   BattleAIConfig graph;
   graph.logic_list.resize(1);
   ai_->SetupBot(1, 1, graph);
@@ -362,15 +362,23 @@ TEST_F(SquadTacticsTest, WithoutACapacityRatioAGraphsBudgetIsTheConfiguredBase) 
   config.mana_spend_for_attack_multiplier_tier = {1.0f, 1.2f, 1.5f};
   ASSERT_EQ(config.ai_mana_capacity_ratio, 0.0f);
   AICard(0, 100);  // 3 a goblin
-  SetMana(50);
-  Offense offense;
-  offense.Init(ai_);
-  offense.Aim(IntVector2(0, 100));
-  for (uint32_t seed = 1; seed <= 8; ++seed) {
-    SharedRandom::Seed(seed);
-    Clear();
-    offense.BuildOffenseSquard(*list_);
-    EXPECT_EQ(list_->size(), 2u) << seed;  // 6 mana: two goblins, whatever the plan
+  // Below the hall's refill cap (50 here): at the cap the whole mana goes.
+  struct Case {
+    double mana;
+    size_t goblins;
+  };
+  for (Case c : {Case{40, 2}, Case{49, 2}, Case{50, 15}}) {
+    SetMana(c.mana);
+    Offense offense;
+    offense.Init(ai_);
+    offense.Aim(IntVector2(0, 100));
+    for (uint32_t seed = 1; seed <= 8; ++seed) {
+      SharedRandom::Seed(seed);
+      Clear();
+      offense.BuildOffenseSquard(*list_);
+      // 6 mana below the cap: two goblins, whatever the plan.
+      EXPECT_EQ(list_->size(), c.goblins) << c.mana << " mana, seed " << seed;
+    }
   }
 }
 
