@@ -42,6 +42,7 @@
 #include "tools/client/ClientPlayer.h"
 #include "tools/client/ClientScreens.h"
 #include "tools/client/ClientSocial.h"
+#include "tools/client/ClientTour.h"
 #include "tools/client/LayoutDump.h"
 #include "tools/client/ClientSession.h"
 #include "tools/client/OfflineStart.h"
@@ -85,6 +86,8 @@ constexpr int kFailureLimit = 3;
 constexpr int kPlayMatches = 2;
 // The longest a monkey run waits for a frame before it counts as hung.
 constexpr int kMonkeyHangSeconds = 60;
+// The most frames a tour runs (its taps are bounded too).
+constexpr int64_t kTourFrames = 200000;
 
 // Where a run that stopped early left the tutorial, if one still leads.
 std::string TutorialWhere() {
@@ -185,6 +188,13 @@ class Run {
   void WindowShot(engine::Engine& engine);
   int window_shots_ = 0;
 
+  // The tour: the start-up tapped through by the player, then the lobby's
+  // screens by the tour (phase 1), then a battle and its result (phase 2).
+  std::unique_ptr<ClientTour> tour_;
+  int tour_phase_ = 0;
+  int64_t tour_from_ = -1;
+  void TourStep(engine::Engine& engine);
+
   const ClientOptions& o_;
   engine::DrawOptions draw_;
   std::unique_ptr<ClientSession> session_;
@@ -224,7 +234,8 @@ class Run {
 bool Run::SetUpDrawing(engine::Engine& engine) {
   std::string error;
   // A monkey plays the battle and the replay on their screens, which need the drawing.
-  const bool shots = !o_.screenshots.empty() || !o_.screens_folder.empty() || o_.monkey_seed >= 0;
+  const bool shots =
+      !o_.screenshots.empty() || !o_.screens_folder.empty() || !o_.tour_folder.empty() || o_.monkey_seed >= 0;
   if (shots || o_.window) {
     shot_ = engine::Screenshot::Create(engine, draw_, error);
     if (shot_ == nullptr) {
@@ -292,6 +303,11 @@ void Run::ReportScreens(engine::Engine& engine) {
     if (!seen_.insert(name).second) continue;
     fmt::print("screen: {} (frame {})\n", name, session_->frame());
     if (name == "lobby" && match_played_) back_in_lobby_ = true;
+    if (name == "lobby" && tour_ != nullptr && tour_phase_ == 0) {
+      tour_phase_ = 1;
+      tour_from_ = session_->frame() + kDeveloperShowDelay;
+    }
+    if (name == "result" && tour_ != nullptr) tour_->Look(engine, "result", "the battle's end");
     if (name == "lobby" && !o_.show_screen.empty()) developer_show_at_ = session_->frame() + kDeveloperShowDelay;
     if (name == "lobby" && WantsCastle()) castle_page_at_ = session_->frame() + kDeveloperShowDelay;
     if (name == "lobby" && !o_.replay_file.empty() && !replay_watched_) replay_at_ = session_->frame() + kDeveloperShowDelay;
@@ -510,6 +526,7 @@ void Run::PlayMatch(engine::Engine& client) {
           if (s.screen == "battle" && s.frame == frame && taken_.insert(i).second) SaveShot(m.engine(), s.file);
         }
         if (!o_.screens_folder.empty() && frame == 300) SaveShot(m.engine(), o_.screens_folder / "battle.png");
+        if (tour_ != nullptr && frame == 300) tour_->Look(m.engine(), "battle", "the lobby's battle button");
       }
       // In the window every step is shown and paced, the paused ones too (a
       // tutorial step waits for the person's tap).
@@ -740,11 +757,22 @@ bool Run::Done() const {
   if (monkey_ != nullptr) return monkey_->frames() >= o_.max_frames;
   if (o_.window) return quit_;
   if (WantsCastle() && seen_.count("castle") == 0) return false;
+  if (tour_ != nullptr) return rounds_ >= 1;
   if (o_.play) return rounds_ >= kPlayMatches;
   // A developer screen is shown and looked at before a headless run ends.
   if (!o_.show_screen.empty()) return developer_done_at_ >= 0 && session_->frame() >= developer_done_at_;
   if (!o_.replay_file.empty()) return replay_done_at_ >= 0 && session_->frame() >= replay_done_at_;
   return seen_.count("lobby") > 0;
+}
+
+// The lobby's screens toured a second after the lobby first shows; then
+// the player presses battle, and the run ends back in the lobby.
+void Run::TourStep(engine::Engine& engine) {
+  if (tour_phase_ != 1 || session_->frame() < tour_from_) return;
+  if (tour_->Step(engine)) return;
+  tour_phase_ = 2;
+  fmt::print("tour: the lobby's screens done (frame {}); a battle next\n", session_->frame());
+  player_ = std::make_unique<ClientPlayer>(engine, true);
 }
 
 int Run::Go() {
@@ -768,6 +796,14 @@ int Run::Go() {
     session_ = std::make_unique<ClientSession>(setup);
     engine::Engine& engine = session_->engine();
     if (!SetUpDrawing(engine)) return status_;
+    if (!o_.tour_folder.empty()) {
+      tour_ = std::make_unique<ClientTour>(o_.tour_folder, o_.data_folder,
+                                           [this](engine::Engine& e, const std::filesystem::path& f) { SaveShot(e, f); });
+      if (!tour_->ready()) {
+        fmt::print(stderr, "game_client: --tour: {}\n", tour_->error());
+        return kHostExitFailure;
+      }
+    }
     if (o_.monkey_seed >= 0) {
       monkey_ = std::make_unique<ClientMonkey>(static_cast<uint32_t>(o_.monkey_seed), kMonkeyHangSeconds);
       fmt::print("monkey: seed {}, {} frames\n", o_.monkey_seed, o_.max_frames);
@@ -786,7 +822,9 @@ int Run::Go() {
       if (browsed_log_ != nullptr) replay_at_ = session_->frame() + 1;
     };
     double last = Seconds();
-    while ((session_->frame() < o_.max_frames || (o_.window && !o_.max_frames_given)) && !Done() && !quit_) {
+    // The tour taps its way through every screen: it takes longer than a run.
+    const int64_t max_frames = tour_ != nullptr && !o_.max_frames_given ? kTourFrames : o_.max_frames;
+    while ((session_->frame() < max_frames || (o_.window && !o_.max_frames_given)) && !Done() && !quit_) {
       double delta = ClientSession::kFrameSeconds;
       if (window_ != nullptr) {
         const engine::WindowControls controls = window_->Pump(engine);
@@ -800,7 +838,8 @@ int Run::Go() {
         Pace(last, ClientSession::kFrameSeconds);
       }
       session_->Frame(delta);
-      if (player_ != nullptr) player_->Step();
+      if (tour_ != nullptr) TourStep(engine);
+      if (player_ != nullptr && tour_phase_ != 1) player_->Step();
       if (monkey_ != nullptr && !MonkeyStep(engine)) break;
       ReportScreens(engine);
       if (match_played_ && back_in_lobby_ && !SearchShown()) EndRound();
@@ -835,6 +874,10 @@ int Run::Go() {
       }
     }
     if (monkey_ != nullptr) MonkeyEnd();
+    if (tour_ != nullptr) {
+      fmt::print("tour: the run ended at frame {}{}\n", session_->frame(), Done() ? "" : ", before its battle was played");
+      if (!tour_->Finish() && status_ == kHostExitOk) status_ = kHostExitFailure;
+    }
     if (status_ == kHostExitOk && !o_.window && !Done()) {
       fmt::print(stderr, "game_client: stopped after {} frames before the run's end{}\n", session_->frame(), TutorialWhere());
       status_ = kHostExitFailure;
@@ -846,6 +889,7 @@ int Run::Go() {
         status_ = kHostExitDrawing;
       }
     }
+    tour_.reset();
     window_.reset();
     shot_.reset();
     player_.reset();

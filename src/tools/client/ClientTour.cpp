@@ -1,0 +1,329 @@
+#include "tools/client/ClientTour.h"
+
+#include <cxxabi.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <typeinfo>
+
+#include "engine/Engine.h"
+#include "engine/app/Application.h"
+#include "engine/draw/DrawContext.h"
+#include "engine/input/KeyCode.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIRaycaster.h"
+#include "engine/ui/widgets/Button.h"
+#include "ui/framework/UIBase.h"
+#include "ui/screens/lobby/battle/MainBattle_BattleButton.h"
+
+namespace {
+
+constexpr int kFinger = 9;
+// Frames a screen has to open (its animation) before it is looked at.
+constexpr int kSettleFrames = 45;
+// Screens deep beyond the lobby's own the tour taps on; deeper ones are
+// pictured and left.
+constexpr size_t kDeepest = 3;
+// Taps and backs in all: bounds the tour's time.
+constexpr int kMostActions = 900;
+// Backs in a row on one set of screens before the tour gives it up.
+constexpr int kMostBacks = 3;
+
+std::string ClassName(const UIBase& screen) {
+  const char* raw = typeid(screen).name();
+  int status = 0;
+  char* plain = abi::__cxa_demangle(raw, nullptr, nullptr, &status);
+  std::string name = status == 0 && plain != nullptr ? plain : raw;
+  std::free(plain);
+  return name;
+}
+
+std::string PathOf(const engine::GameObject& o) {
+  std::string path = o.name();
+  for (const engine::GameObject* up = o.parent(); up != nullptr; up = up->parent()) path = up->name() + "/" + path;
+  return path;
+}
+
+bool ReadLines(const std::filesystem::path& file, std::vector<std::vector<std::string>>& rows, std::string& error) {
+  std::ifstream in(file);
+  if (!in) {
+    error = "cannot read " + file.string();
+    return false;
+  }
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> fields;
+    size_t from = 0;
+    for (size_t tab = line.find('\t'); tab != std::string::npos; tab = line.find('\t', from)) {
+      fields.push_back(line.substr(from, tab - from));
+      from = tab + 1;
+    }
+    fields.push_back(line.substr(from));
+    rows.push_back(std::move(fields));
+  }
+  return true;
+}
+
+bool Centre(const engine::Engine& engine, const engine::GameObject& o, Vector2f& at) {
+  const auto* rect = o.GetComponent<engine::RectTransform>();
+  if (rect == nullptr) return false;
+  const auto c = rect->GetWorldCorners();
+  at = {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+  return c[2].x - c[0].x > 1 && c[2].y - c[0].y > 1 && at.x >= 0 && at.y >= 0 &&
+         at.x < static_cast<float>(engine.screen().width) && at.y < static_cast<float>(engine.screen().height);
+}
+
+std::string StateKey(const std::vector<std::string>& screens) {
+  std::string key;
+  for (const std::string& s : screens) key += s + ",";
+  return key;
+}
+
+}  // namespace
+
+ClientTour::ClientTour(std::filesystem::path folder, const std::filesystem::path& data_folder, Picture picture)
+    : folder_(std::move(folder)), picture_(std::move(picture)) {
+  std::vector<std::vector<std::string>> rows;
+  if (!ReadLines(data_folder / "tour" / "screens.txt", rows, error_)) return;
+  for (const auto& row : rows) screens_[row[0]] = row.size() > 1 ? row[1] : std::string();
+  rows.clear();
+  if (!ReadLines(data_folder / "tour" / "known_findings.txt", rows, error_)) return;
+  for (const auto& row : rows) {
+    if (row.size() < 3) {
+      error_ = "known_findings.txt: \"" + row[0] + "\" needs PATH<TAB>RULE<TAB>why";
+      return;
+    }
+    known_[{row[0], row[1]}] = row[2];
+  }
+  const engine::DrawOptions draw;
+  font_ = engine::LoadFont(draw.font_file, error_, draw.fallback_font_files);
+  if (font_ == nullptr) return;
+  error_.clear();
+  std::error_code ec;
+  std::filesystem::create_directories(folder_, ec);
+}
+
+ClientTour::~ClientTour() = default;
+
+std::vector<std::string> ClientTour::ShownScreens(const engine::Engine& engine) {
+  std::vector<std::string> names;
+  for (const UIBase* screen : engine.FindComponents<UIBase>(false)) {
+    if (screen->enabled()) names.push_back(ClassName(*screen));
+  }
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
+}
+
+void ClientTour::Look(engine::Engine& engine, const std::string& name, const std::string& how) {
+  if (!reached_.emplace(name, how).second) return;
+  const std::string picture = name + ".png";
+  picture_(engine, folder_ / picture);
+  index_.push_back(fmt::format("{}\t{}\t{}", name, how, picture));
+  fmt::print("tour: {} ({})\n", name, how);
+  // The screen classes under a name of the run's own ("battle", "result").
+  for (const std::string& shown : ShownScreens(engine)) reached_.emplace(shown, how + ", as " + name);
+  for (readability::Finding& f : readability::Check(engine, *font_, name)) {
+    findings_.emplace(std::make_pair(f.path, f.rule), std::move(f));
+  }
+}
+
+void ClientTour::Observe(engine::Engine& engine) {
+  // The first look is the lobby's, under that name.
+  if (reached_.empty()) Look(engine, "lobby", last_action_);
+  for (const std::string& name : ShownScreens(engine)) {
+    if (reached_.count(name) == 0) Look(engine, name, last_action_);
+  }
+}
+
+// The lobby's battle starts a match (the run plays one after the tour);
+// the quit dialog's answer would end the run.
+bool ClientTour::Denied(const engine::GameObject& button) const {
+  for (const engine::GameObject* up = &button; up != nullptr; up = up->parent()) {
+    if (up->GetComponent<MainBattle_BattleButton>() != nullptr) return true;
+  }
+  return false;
+}
+
+// The first button in front not tapped yet on these screens: its centre on
+// the screen, and the front-most thing there it or inside it.
+engine::GameObject* ClientTour::NextButton(engine::Engine& engine, const std::string& state) {
+  return InFront(engine, [this, &state](const engine::GameObject& o) {
+    return !Denied(o) && tried_.count(state + "|" + PathOf(o)) == 0;
+  });
+}
+
+// A button that closes its screen, by its name.
+bool ClientTour::IsCloseButton(const engine::GameObject& o) {
+  std::string name = o.name();
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* word : {"close", "back", "exit", "cancel", "ok"}) {
+    if (name.find(word) != std::string::npos) return true;
+  }
+  return false;
+}
+
+bool ClientTour::IsBattleTab(const engine::GameObject& o) { return o.name() == "TabBattle"; }
+
+// The first pressable button that `wanted` takes whose centre is on the
+// screen with nothing in front of it there.
+engine::GameObject* ClientTour::InFront(engine::Engine& engine, const std::function<bool(const engine::GameObject&)>& wanted) {
+  std::vector<engine::RaycastResult> hits;
+  for (engine::Button* button : engine.FindComponents<engine::Button>(false)) {
+    engine::GameObject& o = *button->gameObject();
+    if (!button->enabled() || !button->interactable() || !wanted(o)) continue;
+    Vector2f at;
+    if (!Centre(engine, o, at)) continue;
+    engine::UIRaycaster::RaycastAll(engine, at, hits);
+    if (hits.empty() || hits.front().gameObject == nullptr) continue;
+    const engine::GameObject& front = *hits.front().gameObject;
+    if (&front != &o && !front.IsChildOf(o)) continue;
+    return &o;
+  }
+  return nullptr;
+}
+
+void ClientTour::TapAt(engine::Engine& engine, const engine::GameObject& button) {
+  Vector2f at;
+  Centre(engine, button, at);
+  engine.input().BeginTouch(kFinger, at);
+  touching_ = true;
+}
+
+// The lobby's own screens: those up when the tour starts, the bottom bar's
+// and side menu's buttons and the roots the lobby's layers hang from.
+bool ClientTour::PartOfLobby(const std::string& name) const {
+  if (std::find(base_.begin(), base_.end(), name) != base_.end()) return true;
+  if (name.rfind("UIMenu_Button_", 0) == 0) return true;
+  return name.size() > 4 && name.compare(name.size() - 4, 4, "Root") == 0;
+}
+
+bool ClientTour::Step(engine::Engine& engine) {
+  if (done_) return false;
+  // A button may ask the application to quit; the tour goes on.
+  engine::Application::ClearQuitRequest();
+  if (touching_) {
+    engine.input().EndTouch(kFinger);
+    touching_ = false;
+    settle_ = kSettleFrames;
+    return true;
+  }
+  if (key_down_) {
+    engine.input().ReleaseKey(engine::KeyCode::Escape);
+    key_down_ = false;
+    settle_ = kSettleFrames;
+    return true;
+  }
+  if (settle_ > 0) {
+    --settle_;
+    return true;
+  }
+  const std::vector<std::string> shown = ShownScreens(engine);
+  if (base_.empty()) base_ = shown;
+  Observe(engine);
+  // The screens over the lobby's own: the tour knows where it is by them
+  // (the lobby's tabs and their buttons come and go with the tab shown).
+  std::vector<std::string> over;
+  for (const std::string& s : shown) {
+    if (!PartOfLobby(s)) over.push_back(s);
+  }
+  const std::string state = StateKey(over);
+  const size_t extra = over.size();
+  if (++actions_ > kMostActions) {
+    fmt::print("tour: stopped after {} taps and backs, on {}\n", kMostActions, state);
+    done_ = true;
+    return false;
+  }
+  engine::GameObject* next = extra <= kDeepest ? NextButton(engine, state) : nullptr;
+  if (next != nullptr) {
+    tried_.insert(state + "|" + PathOf(*next));
+    last_action_ = (over.empty() ? std::string("lobby") : over.back()) + ": tap " + PathOf(*next);
+    backs_here_ = 0;
+    TapAt(engine, *next);
+    return true;
+  }
+  // Nothing left to tap here: back, unless this is the lobby itself.
+  if (extra == 0 || ++backs_here_ > kMostBacks) {
+    if (extra == 0) {
+      // Back on the battle tab, where the battle after the tour starts.
+      if (engine::GameObject* tab = InFront(engine, IsBattleTab); tab != nullptr && !on_battle_tab_) {
+        on_battle_tab_ = true;
+        TapAt(engine, *tab);
+        return true;
+      }
+      done_ = true;
+      return false;
+    }
+    // Neither its buttons nor the back key close it: a player would be stuck
+    // here. Said, and the screens over the lobby hidden, so the tour goes on.
+    fmt::print("tour: stuck on {}: closed by hand\n", state);
+    stuck_.push_back(state);
+    for (UIBase* screen : engine.FindComponents<UIBase>(false)) {
+      if (!PartOfLobby(ClassName(*screen))) screen->HideNLockAni();
+    }
+    backs_here_ = 0;
+    settle_ = kSettleFrames;
+    return true;
+  }
+  last_action_ = "back from " + over.back();
+  // As a player leaves: the screen's own close button first, else the back key.
+  if (backs_here_ == 1) {
+    if (engine::GameObject* close = InFront(engine, IsCloseButton)) {
+      TapAt(engine, *close);
+      return true;
+    }
+  }
+  engine.input().PressKey(engine::KeyCode::Escape);
+  key_down_ = true;
+  return true;
+}
+
+// Listed as known: by its path, or by a path ending in '*' that starts it
+// (rows of a list, people walking about, whose names count up).
+bool ClientTour::Known(const std::pair<std::string, std::string>& key) const {
+  if (known_.count(key) != 0) return true;
+  for (const auto& [known, why] : known_) {
+    const std::string& path = known.first;
+    if (known.second == key.second && !path.empty() && path.back() == '*' &&
+        key.first.compare(0, path.size() - 1, path, 0, path.size() - 1) == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool ClientTour::Finish() {
+  bool passed = true;
+  std::ofstream index(folder_ / "index.txt");
+  index << "# screen\thow it was reached\tpicture\n";
+  for (const std::string& line : index_) index << line << "\n";
+  std::ofstream all(folder_ / "findings.txt");
+  all << "# every finding of this tour, in known_findings.txt's form (PATH, RULE, why)\n";
+  for (const auto& [key, f] : findings_) {
+    all << fmt::format("{}\t{}\tnot mended yet ({}: {})\n", f.path, f.rule, f.screen, f.detail);
+    if (Known(key)) continue;
+    fmt::print(stderr, "tour: unreadable: {}\n", readability::Line(f));
+    passed = false;
+  }
+  for (const auto& [key, why] : known_) {
+    if (findings_.count(key) == 0 && key.first.back() != '*') fmt::print("tour: known finding not met this time: {} {}\n", key.first, key.second);
+  }
+  for (const auto& [name, why] : screens_) {
+    if (reached_.count(name) != 0) continue;
+    if (!why.empty()) {
+      fmt::print("tour: not reached, as listed: {} ({})\n", name, why);
+      continue;
+    }
+    fmt::print(stderr, "tour: not reached: {}\n", name);
+    passed = false;
+  }
+  for (const std::string& state : stuck_) fmt::print("tour: a player is stuck on {} (no button or back closes it)\n", state);
+  fmt::print("tour: {} screens pictured, {} findings ({} known), {}\n", reached_.size(), findings_.size(),
+             std::count_if(findings_.begin(), findings_.end(), [this](const auto& f) { return Known(f.first); }),
+             passed ? "passed" : "failed");
+  return passed;
+}

@@ -1,0 +1,97 @@
+#pragma once
+// The tour (game_client --tour DIR): from the lobby it taps, as a player
+// would, every button in front on every screen it comes to (a screen is an
+// active screen component, named by its class), a few screens deep, and
+// goes back with the back key; each screen the first time it shows is
+// pictured as DIR/NAME.png, written into DIR/index.txt ("NAME<TAB>how it was
+// reached<TAB>NAME.png") and read by the readability check. The battle, its
+// result and what the run shows besides come through `Look`.
+//
+// Two lists in the data folder's tour/ say what may be missing:
+//   screens.txt         every screen class of the interface's screens, one a
+//                       line; "NAME<TAB>why" for one the tour does not reach
+//                       (an operator's screen, one only a server option
+//                       brings). A screen neither reached nor given a reason
+//                       fails the tour.
+//   known_findings.txt  "PATH<TAB>RULE<TAB>why" for a finding not mended
+//                       yet (a PATH ending in '*' takes every path it
+//                       starts); any other finding fails the tour. The tour
+//                       writes every finding it met, in this form, into
+//                       DIR/findings.txt: copy lines from there when a
+//                       finding is known, drop a line once it is mended.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tools/readability/ReadabilityCheck.h"
+
+namespace engine {
+class Engine;
+class FontFace;
+class GameObject;
+}  // namespace engine
+
+class ClientTour {
+ public:
+  using Picture = std::function<void(engine::Engine&, const std::filesystem::path&)>;
+  // False with the reason in `error` when the lists cannot be read.
+  ClientTour(std::filesystem::path folder, const std::filesystem::path& data_folder, Picture picture);
+  ~ClientTour();
+
+  bool ready() const { return error_.empty(); }
+  const std::string& error() const { return error_; }
+
+  // A lobby frame: a tap's touch ends, a screen settles, or the next tap or
+  // back begins. False once the lobby's screens have all been tried.
+  bool Step(engine::Engine& engine);
+  // Pictures and checks what `engine` shows now as NAME (once per name),
+  // reached as `how` says.
+  void Look(engine::Engine& engine, const std::string& name, const std::string& how);
+  // The index and the findings written, the screens not reached and the
+  // findings not listed printed; true when there are none.
+  bool Finish();
+
+  // The class names of the screens active on `engine`, sorted.
+  static std::vector<std::string> ShownScreens(const engine::Engine& engine);
+
+ private:
+  void Observe(engine::Engine& engine);
+  engine::GameObject* NextButton(engine::Engine& engine, const std::string& state);
+  bool Denied(const engine::GameObject& button) const;
+  bool PartOfLobby(const std::string& name) const;
+  bool Known(const std::pair<std::string, std::string>& key) const;
+  static engine::GameObject* InFront(engine::Engine& engine, const std::function<bool(const engine::GameObject&)>& wanted);
+  static bool IsCloseButton(const engine::GameObject& o);
+  static bool IsBattleTab(const engine::GameObject& o);
+  void TapAt(engine::Engine& engine, const engine::GameObject& button);
+
+  std::filesystem::path folder_;
+  Picture picture_;
+  std::string error_;
+  std::shared_ptr<engine::FontFace> font_;
+  // The screens to reach: name -> why it may be missed (empty: it may not).
+  std::map<std::string, std::string> screens_;
+  std::map<std::pair<std::string, std::string>, std::string> known_;  // (path, rule) -> why
+  std::map<std::string, std::string> reached_;                        // name -> how
+  std::vector<std::string> index_;
+  std::map<std::pair<std::string, std::string>, readability::Finding> findings_;
+  // The buttons tapped, by the screens shown then and the button's path.
+  std::set<std::string> tried_;
+  std::vector<std::string> base_;
+  std::vector<std::string> stuck_;  // screens no tap or back closed  // the lobby's screens at the start
+  std::string last_action_ = "the lobby, after the start-up";
+  int settle_ = 0;
+  bool touching_ = false;
+  bool key_down_ = false;
+  int actions_ = 0;
+  int backs_here_ = 0;
+  bool done_ = false;
+  bool on_battle_tab_ = false;
+};
