@@ -88,6 +88,9 @@ constexpr int kPlayMatches = 2;
 constexpr int kMonkeyHangSeconds = 60;
 // The most frames a tour runs (its taps are bounded too).
 constexpr int64_t kTourFrames = 200000;
+// The taps and backs the tour spends over a battle and over its result.
+constexpr int kTourBattleActions = 80;
+constexpr int kTourResultActions = 60;
 
 // Where a run that stopped early left the tutorial, if one still leads.
 std::string TutorialWhere() {
@@ -194,6 +197,11 @@ class Run {
   int tour_phase_ = 0;
   int64_t tour_from_ = -1;
   void TourStep(engine::Engine& engine);
+  // The player taps the start-up through, then the battle button, then,
+  // after the tour of the result, its OK.
+  bool TourLetsPlayerTap() const {
+    return tour_ == nullptr || tour_phase_ == 0 || (tour_phase_ == 2 && !match_played_) || tour_phase_ == 4;
+  }
 
   const ClientOptions& o_;
   engine::DrawOptions draw_;
@@ -307,7 +315,14 @@ void Run::ReportScreens(engine::Engine& engine) {
       tour_phase_ = 1;
       tour_from_ = session_->frame() + kDeveloperShowDelay;
     }
-    if (name == "result" && tour_ != nullptr) tour_->Look(engine, "result", "the battle's end");
+    if (name == "result" && tour_ != nullptr) {
+      tour_->Look(engine, "result", "the battle's end");
+      // The result's own buttons (statistics, replay) toured before its OK.
+      const UIMatchOver* result = UIMatchOver::instance();
+      tour_->Restart("result", kTourResultActions, {result->btn_ok != nullptr ? result->btn_ok->gameObject() : nullptr,
+                                          result->btn_rematch != nullptr ? result->btn_rematch->gameObject() : nullptr});
+      tour_phase_ = 3;
+    }
     if (name == "lobby" && !o_.show_screen.empty()) developer_show_at_ = session_->frame() + kDeveloperShowDelay;
     if (name == "lobby" && WantsCastle()) castle_page_at_ = session_->frame() + kDeveloperShowDelay;
     if (name == "lobby" && !o_.replay_file.empty() && !replay_watched_) replay_at_ = session_->frame() + kDeveloperShowDelay;
@@ -505,6 +520,7 @@ void Run::PlayMatch(engine::Engine& client) {
     double last = Seconds();
     int32_t frame = m.frame();
     if (monkey_ != nullptr) monkey_->Release(client);
+    bool battle_touring = false;
     while (!m.finished() && !quit_) {
       if (window_ != nullptr) {
         const engine::WindowControls controls = window_->Pump(m.engine());
@@ -512,6 +528,8 @@ void Run::PlayMatch(engine::Engine& client) {
         if (controls.screenshot) WindowShot(m.engine());
       }
       if (tapper != nullptr) tapper->StepTutorialBattle();
+      // The battle's menu, boards and popups, each opened, pictured and closed.
+      if (battle_touring && !tour_->Step(m.engine())) battle_touring = false;
       if (monkey_ != nullptr && !MonkeyStep(m.engine())) break;
       if (m.online()) {
         StepOnline(client, m, last);
@@ -526,7 +544,15 @@ void Run::PlayMatch(engine::Engine& client) {
           if (s.screen == "battle" && s.frame == frame && taken_.insert(i).second) SaveShot(m.engine(), s.file);
         }
         if (!o_.screens_folder.empty() && frame == 300) SaveShot(m.engine(), o_.screens_folder / "battle.png");
-        if (tour_ != nullptr && frame == 300) tour_->Look(m.engine(), "battle", "the lobby's battle button");
+        if (tour_ != nullptr && frame == 300) {
+          tour_->Look(m.engine(), "battle", "the lobby's battle button");
+          tour_->Restart("battle", kTourBattleActions);
+          tour_->Script({{"", "/BtnEmotion", "battle_emotions"},
+                         {"EmotionBoard", "/BtnClose", ""},
+                         {"", "/BtnMenu", "battle_menu"},
+                         {"BattleGameMenu", "/BtnClose", ""}});
+          battle_touring = true;
+        }
       }
       // In the window every step is shown and paced, the paused ones too (a
       // tutorial step waits for the person's tap).
@@ -629,6 +655,11 @@ void Run::WatchReplay() {
       }
       if (r.frame() == frame) continue;
       frame = r.frame();
+      // The tour looks at a replay under way, then closes it.
+      if (tour_ != nullptr && frame == 300) {
+        tour_->Look(r.engine(), "replay", "the result's replay button");
+        break;
+      }
       for (size_t i = 0; i < o_.screenshots.size(); ++i) {
         const ClientScreenshot& s = o_.screenshots[i];
         if (s.screen == "battle" && s.frame == frame && taken_.insert(i).second) SaveShot(r.engine(), s.file);
@@ -768,6 +799,10 @@ bool Run::Done() const {
 // The lobby's screens toured a second after the lobby first shows; then
 // the player presses battle, and the run ends back in the lobby.
 void Run::TourStep(engine::Engine& engine) {
+  if (tour_phase_ == 3) {
+    if (!tour_->Step(engine)) tour_phase_ = 4;
+    return;
+  }
   if (tour_phase_ != 1 || session_->frame() < tour_from_) return;
   if (tour_->Step(engine)) return;
   tour_phase_ = 2;
@@ -839,7 +874,7 @@ int Run::Go() {
       }
       session_->Frame(delta);
       if (tour_ != nullptr) TourStep(engine);
-      if (player_ != nullptr && tour_phase_ != 1) player_->Step();
+      if (player_ != nullptr && TourLetsPlayerTap()) player_->Step();
       if (monkey_ != nullptr && !MonkeyStep(engine)) break;
       ReportScreens(engine);
       if (match_played_ && back_in_lobby_ && !SearchShown()) EndRound();

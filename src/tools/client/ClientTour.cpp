@@ -86,7 +86,7 @@ std::string StateKey(const std::vector<std::string>& screens) {
 }  // namespace
 
 ClientTour::ClientTour(std::filesystem::path folder, const std::filesystem::path& data_folder, Picture picture)
-    : folder_(std::move(folder)), picture_(std::move(picture)) {
+    : folder_(std::move(folder)), picture_(std::move(picture)), most_actions_(kMostActions) {
   std::vector<std::vector<std::string>> rows;
   if (!ReadLines(data_folder / "tour" / "screens.txt", rows, error_)) return;
   for (const auto& row : rows) screens_[row[0]] = row.size() > 1 ? row[1] : std::string();
@@ -143,10 +143,26 @@ void ClientTour::Observe(engine::Engine& engine) {
 // The lobby's battle starts a match (the run plays one after the tour);
 // the quit dialog's answer would end the run.
 bool ClientTour::Denied(const engine::GameObject& button) const {
+  if (std::find(denied_.begin(), denied_.end(), &button) != denied_.end()) return true;
+  // Giving the battle up would end it before its result has been toured.
+  if (button.name().find("Surrender") != std::string::npos) return true;
   for (const engine::GameObject* up = &button; up != nullptr; up = up->parent()) {
     if (up->GetComponent<MainBattle_BattleButton>() != nullptr) return true;
   }
   return false;
+}
+
+void ClientTour::Restart(const std::string& where, int most_actions, std::vector<const engine::GameObject*> denied) {
+  where_ = where;
+  base_.clear();
+  tried_.clear();
+  denied_ = std::move(denied);
+  most_actions_ = most_actions;
+  actions_ = 0;
+  backs_here_ = 0;
+  settle_ = 0;
+  done_ = false;
+  on_battle_tab_ = true;
 }
 
 // The first button in front not tapped yet on these screens: its centre on
@@ -222,6 +238,7 @@ bool ClientTour::Step(engine::Engine& engine) {
     --settle_;
     return true;
   }
+  if (StepScript(engine)) return true;
   const std::vector<std::string> shown = ShownScreens(engine);
   if (base_.empty()) base_ = shown;
   Observe(engine);
@@ -233,15 +250,15 @@ bool ClientTour::Step(engine::Engine& engine) {
   }
   const std::string state = StateKey(over);
   const size_t extra = over.size();
-  if (++actions_ > kMostActions) {
-    fmt::print("tour: stopped after {} taps and backs, on {}\n", kMostActions, state);
+  if (++actions_ > most_actions_) {
+    fmt::print("tour: stopped after {} taps and backs, on {}\n", most_actions_, state);
     done_ = true;
     return false;
   }
   engine::GameObject* next = extra <= kDeepest ? NextButton(engine, state) : nullptr;
   if (next != nullptr) {
     tried_.insert(state + "|" + PathOf(*next));
-    last_action_ = (over.empty() ? std::string("lobby") : over.back()) + ": tap " + PathOf(*next);
+    last_action_ = (over.empty() ? where_ : over.back()) + ": tap " + PathOf(*next);
     backs_here_ = 0;
     TapAt(engine, *next);
     return true;
@@ -292,6 +309,33 @@ bool ClientTour::Known(const std::pair<std::string, std::string>& key) const {
         key.first.compare(0, path.size() - 1, path, 0, path.size() - 1) == 0) {
       return true;
     }
+  }
+  return false;
+}
+
+// The picture a scripted tap asked for, then the next scripted tap; true
+// while the script takes this frame.
+bool ClientTour::StepScript(engine::Engine& engine) {
+  if (!pending_picture_.empty()) {
+    Look(engine, pending_picture_, last_action_);
+    pending_picture_.clear();
+  }
+  while (!script_.empty()) {
+    const ScriptedTap tap = script_.front();
+    script_.erase(script_.begin());
+    engine::GameObject* button = InFront(engine, [&tap](const engine::GameObject& o) {
+      const std::string path = PathOf(o);
+      return path.find(tap.within) != std::string::npos && path.size() >= tap.ends.size() &&
+             path.compare(path.size() - tap.ends.size(), tap.ends.size(), tap.ends) == 0;
+    });
+    if (button == nullptr) {
+      fmt::print("tour: nothing to tap for {} ({}...{})\n", tap.picture.empty() ? "a close" : tap.picture, tap.within, tap.ends);
+      continue;
+    }
+    last_action_ = where_ + ": tap " + PathOf(*button);
+    pending_picture_ = tap.picture;
+    TapAt(engine, *button);
+    return true;
   }
   return false;
 }

@@ -51,6 +51,20 @@ class ClientTour {
   // A lobby frame: a tap's touch ends, a screen settles, or the next tap or
   // back begins. False once the lobby's screens have all been tried.
   bool Step(engine::Engine& engine);
+  // The tour again over what another engine or screen shows now (a battle,
+  // the result, named `where`): its screens are the new start, the buttons untried, at
+  // most `most_actions` taps and backs; `denied` are never tapped (the
+  // result's OK and rematch, which would leave it).
+  void Restart(const std::string& where, int most_actions, std::vector<const engine::GameObject*> denied = {});
+  // Named states tapped to before the exploring: the button whose path
+  // holds `within` and ends in `ends`, and the picture's name for what it
+  // opens (none: only tapped, a close).
+  struct ScriptedTap {
+    std::string within;
+    std::string ends;
+    std::string picture;
+  };
+  void Script(std::vector<ScriptedTap> taps) { script_ = std::move(taps); }
   // Pictures and checks what `engine` shows now as NAME (once per name),
   // reached as `how` says.
   void Look(engine::Engine& engine, const std::string& name, const std::string& how);
@@ -94,4 +108,10 @@ class ClientTour {
   int backs_here_ = 0;
   bool done_ = false;
   bool on_battle_tab_ = false;
+  int most_actions_;
+  std::vector<const engine::GameObject*> denied_;
+  std::vector<ScriptedTap> script_;
+  std::string where_ = "lobby";  // what the tour started from, for the index
+  std::string pending_picture_;
+  bool StepScript(engine::Engine& engine);
 };

@@ -65,7 +65,7 @@ class Scene {
  private:
   struct ShownText {
     const engine::Text* text;
-    const engine::GameObject* group;  // the nearest screen above it
+    size_t order;  // in drawing order among the graphics
     std::string plain;
     Box ink;    // where its letters are
     Box shown;  // the part of them drawn (inside every mask)
@@ -75,13 +75,14 @@ class Scene {
   void Add(const engine::GameObject& o, const char* rule, std::string detail) {
     findings_.push_back({std::string(screen_), PathOf(o), rule, std::move(detail)});
   }
-  void LookAt(const engine::Text& text);
+  void LookAt(const engine::Text& text, size_t order);
+  void LookAtCover(const engine::Graphic& graphic, size_t order);
+  bool Covered(const ShownText& behind, const ShownText& front, const Box& meet) const;
   void CheckWords(const engine::Text& text, const std::string& plain);
   void CheckOverlaps();
   void CheckScreens();
   void CheckButtons();
   bool Labelled(const engine::GameObject& o) const;
-  static const engine::GameObject* ScreenAbove(const engine::GameObject& o);
 
   const engine::Engine& engine_;
   engine::FontFace& font_;
@@ -92,6 +93,12 @@ class Scene {
   float slack_;  // in screen units
   Box whole_;
   std::vector<ShownText> shown_;
+  // What may hide a text drawn before it: pictures and panels mostly opaque.
+  struct Cover {
+    size_t order;
+    Box box;
+  };
+  std::vector<Cover> covers_;
   std::vector<Finding> findings_;
   std::vector<engine::TextLine> lines_;
   std::vector<engine::PlacedGlyph> glyphs_;
@@ -111,13 +118,6 @@ std::optional<Box> Scene::BoxOf(const engine::GameObject& o) const {
   return Box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
-const engine::GameObject* Scene::ScreenAbove(const engine::GameObject& o) {
-  for (const engine::GameObject* up = &o; up != nullptr; up = up->parent()) {
-    if (up->GetComponent<UIBase>() != nullptr) return up;
-  }
-  return nullptr;
-}
-
 // A mask on a list's viewport cuts what is scrolled half out of it, as it
 // should; any other mask cutting letters hides them from the reader.
 bool ListViewport(const engine::GameObject& mask) {
@@ -126,7 +126,22 @@ bool ListViewport(const engine::GameObject& mask) {
   return up != nullptr && up->GetComponent<engine::ScrollRect>() != nullptr;
 }
 
-void Scene::LookAt(const engine::Text& text) {
+// A graphic mostly opaque, kept with the part of it drawn inside the masks
+// above it: it hides what was drawn before it there.
+void Scene::LookAtCover(const engine::Graphic& graphic, size_t order) {
+  const engine::GameObject& o = *graphic.gameObject();
+  if (!graphic.enabled() || graphic.color().a * engine::CanvasGroup::EffectiveAlpha(o) < 0.5f) return;
+  std::optional<Box> box = BoxOf(o);
+  if (!box || box->Empty()) return;
+  for (const engine::GameObject* up = o.parent(); up != nullptr; up = up->parent()) {
+    const auto* mask = up->GetComponent<engine::RectMask2D>();
+    if (mask == nullptr || !mask->enabled()) continue;
+    if (const std::optional<Box> window = BoxOf(*up)) box = box->Meet(*window);
+  }
+  if (!box->Empty()) covers_.push_back({order, *box});
+}
+
+void Scene::LookAt(const engine::Text& text, size_t order) {
   const engine::GameObject& o = *text.gameObject();
   if (!text.enabled() || text.color().a <= 0.01f || !Seen(o)) return;
   std::string plain;
@@ -179,7 +194,7 @@ void Scene::LookAt(const engine::Text& text) {
     Add(o, "cut", fmt::format("\"{}\": past the screen's edge", plain));
   }
   const Box drawn = ink->Meet(all).Meet(whole_);
-  if (!drawn.Empty()) shown_.push_back({&text, ScreenAbove(o), plain, *ink, drawn});
+  if (!drawn.Empty()) shown_.push_back({&text, order, plain, *ink, drawn});
 }
 
 bool Letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -250,16 +265,26 @@ void Scene::CheckWords(const engine::Text& text, const std::string& plain) {
   if (const std::string tag = TagShown(plain); !tag.empty()) Add(o, "tag", fmt::format("\"{}\" shows {}", plain, tag));
 }
 
-// Two texts of one screen whose drawn letters meet; a text's shadow (the
-// same words a few pixels off) is one text to the reader.
+// A panel drawn between the two over the whole place they meet hides the
+// one behind (a popup's box over the lobby's texts).
+bool Scene::Covered(const ShownText& behind, const ShownText& front, const Box& meet) const {
+  for (const Cover& c : covers_) {
+    if (c.order > behind.order && c.order < front.order && !meet.Strays(c.box, 0)) return true;
+  }
+  return false;
+}
+
+// Two texts whose drawn letters meet where nothing drawn between them hides
+// the one behind; a text's shadow (the same words a few pixels off) is one
+// text to the reader.
 void Scene::CheckOverlaps() {
   for (size_t i = 0; i < shown_.size(); ++i) {
     for (size_t j = 0; j < i; ++j) {
       const ShownText& a = shown_[i];
       const ShownText& b = shown_[j];
-      if (a.group != b.group) continue;
       const Box meet = a.shown.Meet(b.shown);
       if (meet.x1 - meet.x0 <= slack_ || meet.y1 - meet.y0 <= slack_) continue;
+      if (Covered(b, a, meet)) continue;
       const float off = std::max(std::fabs(a.ink.x0 - b.ink.x0), std::fabs(a.ink.y0 - b.ink.y0));
       if (a.plain == b.plain && off <= 2 * slack_) continue;
       Add(*a.text->gameObject(), "overlap",
@@ -320,7 +345,15 @@ void Scene::CheckButtons() {
 }
 
 std::vector<Finding> Scene::Run() {
-  for (const engine::Text* text : engine_.FindComponents<engine::Text>(false)) LookAt(*text);
+  // Graphics in the order they are drawn, each over the ones before.
+  const std::vector<engine::Graphic*> graphics = engine_.FindComponents<engine::Graphic>(false);
+  for (size_t i = 0; i < graphics.size(); ++i) {
+    if (const auto* text = dynamic_cast<const engine::Text*>(graphics[i])) {
+      LookAt(*text, i);
+    } else {
+      LookAtCover(*graphics[i], i);
+    }
+  }
   CheckOverlaps();
   CheckScreens();
   CheckButtons();

@@ -4,8 +4,8 @@
 // rule names one way a screen fails a reader:
 //
 //   overlap     a visible text's letters run into another visible text's
-//               (texts of one screen: a popup's texts over the lobby's are
-//               the popup's backdrop's business)
+//               where nothing mostly opaque drawn between the two hides the
+//               one behind (a popup's panel over the lobby's texts)
 //   cut         a text's letters run past its own rectangle, a mask above
 //               it (not a list's viewport, which scrolls) or the screen
 //   small       letters under 12 pixels high on the 540x960 picture

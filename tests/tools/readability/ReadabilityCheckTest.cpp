@@ -1,6 +1,6 @@
 // The readability check over a screen built here: a clean screen (a title,
-// its shadow, a list whose rows scroll half out of their viewport, a tap
-// anywhere to go on) has no finding, and each fault planted in it is found
+// its shadow, a list whose rows scroll half out of their viewport, a popup's
+// panel over a text, a tap anywhere to go on) has no finding, and each fault planted in it is found
 // by its rule, on the object planted, and by that rule alone.
 // (An overlap is found once for each text the planted one runs into.)
 
@@ -53,6 +53,11 @@ struct PlantedScreen {
     engine::GameObject* viewport = Place(engine.CreateGameObject("Viewport", list), 0, 0, 880, 400);
     viewport->AddComponent<engine::RectMask2D>();
     AddText("Row", viewport, "Half scrolled out", 36, 20, 370, 860, 430);
+    // A popup's panel over a text of the screen, a text of its own on it.
+    AddText("Behind", screen, "Under the popup", 40, 300, 1400, 780, 1600);
+    engine::GameObject* popup = Place(engine.CreateGameObject("Popup", screen), 280, 1380, 800, 1620);
+    popup->AddComponent<engine::Image>()->set_color({0.1f, 0.1f, 0.2f, 0.9f});
+    AddText("Message", popup, "Over the lobby", 40, 20, 20, 500, 220);
     engine::GameObject* anywhere = Place(engine.CreateGameObject("TapAnywhere", screen), 0, 0, 1080, 1920);
     anywhere->AddComponent<engine::Image>()->set_color({0, 0, 0, 0});
     anywhere->AddComponent<engine::Button>();
