@@ -315,6 +315,7 @@ void Run::ReportScreens(engine::Engine& engine) {
       tour_phase_ = 1;
       tour_from_ = session_->frame() + kDeveloperShowDelay;
     }
+    if ((name == "search" || name == "intro") && tour_ != nullptr) tour_->Look(engine, name, "the lobby's battle button");
     if (name == "result" && tour_ != nullptr) {
       tour_->Look(engine, "result", "the battle's end");
       // The result's own buttons (statistics, replay) toured before its OK.
@@ -673,8 +674,9 @@ void Run::WatchReplay() {
   } catch (const HeadlessMatchError& e) {
     fmt::print(stderr, "game_client: the replay cannot be watched: {}\n", e.what());
     ClientReplay::ShowRefusal(e.what());
-    // Refusing a replay is the client answering well, not a failure of a monkey's run.
-    if (monkey_ == nullptr) status_ = kHostExitBadLog;
+    // Refusing a replay is the client answering well, not a failure of a
+    // monkey's run; the tour pictures the refusal and goes on.
+    if (monkey_ == nullptr && tour_ == nullptr) status_ = kHostExitBadLog;
   }
   // The result's replay goes back to the result, shown as a replay's; any
   // other to the lobby.
@@ -911,6 +913,8 @@ int Run::Go() {
     if (monkey_ != nullptr) MonkeyEnd();
     if (tour_ != nullptr) {
       fmt::print("tour: the run ended at frame {}{}\n", session_->frame(), Done() ? "" : ", before its battle was played");
+      // Where it stood instead, for whoever looks into why.
+      if (!Done()) SaveShot(engine, o_.tour_folder / "not_played.png");
       if (!tour_->Finish() && status_ == kHostExitOk) status_ = kHostExitFailure;
     }
     if (status_ == kHostExitOk && !o_.window && !Done()) {

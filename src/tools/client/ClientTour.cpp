@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 #include <cstdlib>
 #include <fstream>
 #include <typeinfo>
@@ -19,6 +20,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "ui/framework/UIBase.h"
 #include "ui/screens/lobby/battle/MainBattle_BattleButton.h"
+#include "ui/screens/match/search/UISearchOpponent.h"
 
 namespace {
 
@@ -30,6 +32,8 @@ constexpr int kSettleFrames = 45;
 constexpr size_t kDeepest = 3;
 // Taps and backs in all: bounds the tour's time.
 constexpr int kMostActions = 900;
+// Times the tour opens a screen again to try the rest of its buttons.
+constexpr int kMostReopens = 3;
 // Backs in a row on one set of screens before the tour gives it up.
 constexpr int kMostBacks = 3;
 
@@ -126,7 +130,11 @@ void ClientTour::Look(engine::Engine& engine, const std::string& name, const std
   index_.push_back(fmt::format("{}\t{}\t{}", name, how, picture));
   fmt::print("tour: {} ({})\n", name, how);
   // The screen classes under a name of the run's own ("battle", "result").
-  for (const std::string& shown : ShownScreens(engine)) reached_.emplace(shown, how + ", as " + name);
+  for (const std::string& shown : ShownScreens(engine)) {
+    if (reached_.emplace(shown, how + ", in " + name).second) {
+      index_.push_back(fmt::format("{}\t{}, in {}\t{}", shown, how, name, picture));
+    }
+  }
   for (readability::Finding& f : readability::Check(engine, *font_, name)) {
     findings_.emplace(std::make_pair(f.path, f.rule), std::move(f));
   }
@@ -144,6 +152,7 @@ void ClientTour::Observe(engine::Engine& engine) {
 // the quit dialog's answer would end the run.
 bool ClientTour::Denied(const engine::GameObject& button) const {
   if (std::find(denied_.begin(), denied_.end(), &button) != denied_.end()) return true;
+  if (denied_paths_.count(PathOf(button)) != 0) return true;
   // Giving the battle up would end it before its result has been toured.
   if (button.name().find("Surrender") != std::string::npos) return true;
   for (const engine::GameObject* up = &button; up != nullptr; up = up->parent()) {
@@ -156,6 +165,11 @@ void ClientTour::Restart(const std::string& where, int most_actions, std::vector
   where_ = where;
   base_.clear();
   tried_.clear();
+  openers_.clear();
+  exhausted_.clear();
+  reopened_.clear();
+  tapped_from_.clear();
+  tapped_.clear();
   denied_ = std::move(denied);
   most_actions_ = most_actions;
   actions_ = 0;
@@ -167,18 +181,41 @@ void ClientTour::Restart(const std::string& where, int most_actions, std::vector
 
 // The first button in front not tapped yet on these screens: its centre on
 // the screen, and the front-most thing there it or inside it.
+// In order: a button not tapped yet here that keeps to the screen; the
+// button that opened a screen over this one whose buttons are not all
+// tried yet (a button there led elsewhere before they were), at most a few
+// times each; then the close buttons not tapped yet.
 engine::GameObject* ClientTour::NextButton(engine::Engine& engine, const std::string& state) {
-  return InFront(engine, [this, &state](const engine::GameObject& o) {
+  const auto untried = [this, &state](const engine::GameObject& o) {
     return !Denied(o) && tried_.count(state + "|" + PathOf(o)) == 0;
-  });
+  };
+  // The lobby's bottom tabs leave the page shown: its buttons go first.
+  const auto leaves = [](const engine::GameObject& o) {
+    return IsCloseButton(o) || PathOf(o).find("/BottomBar/") != std::string::npos;
+  };
+  if (engine::GameObject* b = InFront(engine, [&](const engine::GameObject& o) { return untried(o) && !leaves(o); })) {
+    return b;
+  }
+  for (const auto& [child, opener] : openers_) {
+    if (opener.first != state || exhausted_.count(child) != 0 || reopened_[child] >= kMostReopens) continue;
+    if (engine::GameObject* b = InFront(engine, [&](const engine::GameObject& o) { return PathOf(o) == opener.second; })) {
+      ++reopened_[child];
+      return b;
+    }
+  }
+  return InFront(engine, untried);
 }
 
 // A button that closes its screen, by its name.
 bool ClientTour::IsCloseButton(const engine::GameObject& o) {
   std::string name = o.name();
   for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  for (const char* word : {"close", "back", "exit", "cancel", "ok"}) {
-    if (name.find(word) != std::string::npos) return true;
+  const auto ends = [&name](std::string_view end) {
+    return name.size() >= end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
+  };
+  if (ends("close") || ends("exit") || ends("cancel")) return true;
+  for (const std::string word : {"back", "ok", "no"}) {
+    if (name == word || name == "btn" + word || name == "btn_" + word || name == word + "button") return true;
   }
   return false;
 }
@@ -214,6 +251,7 @@ void ClientTour::TapAt(engine::Engine& engine, const engine::GameObject& button)
 // and side menu's buttons and the roots the lobby's layers hang from.
 bool ClientTour::PartOfLobby(const std::string& name) const {
   if (std::find(base_.begin(), base_.end(), name) != base_.end()) return true;
+  if (lobby_pages_.count(name) != 0) return true;
   if (name.rfind("UIMenu_Button_", 0) == 0) return true;
   return name.size() > 4 && name.compare(name.size() - 4, 4, "Root") == 0;
 }
@@ -239,8 +277,13 @@ bool ClientTour::Step(engine::Engine& engine) {
     return true;
   }
   if (StepScript(engine)) return true;
+  if (LeaveSearch(engine)) return true;
   const std::vector<std::string> shown = ShownScreens(engine);
   if (base_.empty()) base_ = shown;
+  // The lobby's pages (its tabs' screens) are the lobby too.
+  for (const UIBase* screen : engine.FindComponents<UIBase>(false)) {
+    if (PathOf(*screen->gameObject()).rfind("UIRoot/UIMain/", 0) == 0) lobby_pages_.insert(ClassName(*screen));
+  }
   Observe(engine);
   // The screens over the lobby's own: the tour knows where it is by them
   // (the lobby's tabs and their buttons come and go with the tab shown).
@@ -255,9 +298,18 @@ bool ClientTour::Step(engine::Engine& engine) {
     done_ = true;
     return false;
   }
+  // What the last tap opened, and from where: the way back to it.
+  if (!tapped_from_.empty() || !tapped_.empty()) {
+    if (state != tapped_from_ && openers_.count(state) == 0) openers_[state] = {tapped_from_, tapped_};
+    tapped_from_.clear();
+    tapped_.clear();
+  }
   engine::GameObject* next = extra <= kDeepest ? NextButton(engine, state) : nullptr;
+  if (next == nullptr) exhausted_.insert(state);
   if (next != nullptr) {
     tried_.insert(state + "|" + PathOf(*next));
+    tapped_from_ = state;
+    tapped_ = PathOf(*next);
     last_action_ = (over.empty() ? where_ : over.back()) + ": tap " + PathOf(*next);
     backs_here_ = 0;
     TapAt(engine, *next);
@@ -280,7 +332,9 @@ bool ClientTour::Step(engine::Engine& engine) {
     fmt::print("tour: stuck on {}: closed by hand\n", state);
     stuck_.push_back(state);
     for (UIBase* screen : engine.FindComponents<UIBase>(false)) {
-      if (!PartOfLobby(ClassName(*screen))) screen->HideNLockAni();
+      // The search keeps its own state: hiding it would leave a search
+      // under way that nothing shows.
+      if (!PartOfLobby(ClassName(*screen)) && dynamic_cast<UISearchOpponent*>(screen) == nullptr) screen->HideNLockAni();
     }
     backs_here_ = 0;
     settle_ = kSettleFrames;
@@ -338,6 +392,29 @@ bool ClientTour::StepScript(engine::Engine& engine) {
     return true;
   }
   return false;
+}
+
+// A search the tour's tap began (a practice stage's start) is the battle's
+// way in, which the run takes after the tour: the search is cancelled, as a
+// player would, and its button left alone from then on. True while a search
+// is up.
+bool ClientTour::LeaveSearch(engine::Engine& engine) {
+  UISearchOpponent* search = UISearchOpponent::instance();
+  if (where_ != "lobby" || search == nullptr || &search->engine() != &engine || !search->gameObject()->activeInHierarchy()) return false;
+  if (!tapped_.empty()) {
+    fmt::print("tour: {} begins a search: cancelled, and not tapped again\n", tapped_);
+    denied_paths_.insert(tapped_);
+    tapped_.clear();
+    tapped_from_.clear();
+  }
+  if (search->btn_cancel != nullptr && search->btn_cancel->interactable() &&
+      search->btn_cancel->gameObject()->activeInHierarchy()) {
+    last_action_ = "cancel the search";
+    TapAt(engine, *search->btn_cancel->gameObject());
+  } else {
+    settle_ = kSettleFrames;
+  }
+  return true;
 }
 
 bool ClientTour::Finish() {

@@ -98,8 +98,16 @@ class ClientTour {
   std::map<std::pair<std::string, std::string>, readability::Finding> findings_;
   // The buttons tapped, by the screens shown then and the button's path.
   std::set<std::string> tried_;
+  // Each set of screens by the one it was opened from and the button that
+  // opened it; those whose every button was tried; reopenings of each.
+  std::map<std::string, std::pair<std::string, std::string>> openers_;
+  std::set<std::string> exhausted_;
+  std::map<std::string, int> reopened_;
+  std::string tapped_from_;  // the last tap's screens and button
+  std::string tapped_;
   std::vector<std::string> base_;
-  std::vector<std::string> stuck_;  // screens no tap or back closed  // the lobby's screens at the start
+  std::vector<std::string> stuck_;
+  std::set<std::string> lobby_pages_;  // screens inside the lobby's root  // screens no tap or back closed  // the lobby's screens at the start
   std::string last_action_ = "the lobby, after the start-up";
   int settle_ = 0;
   bool touching_ = false;
@@ -114,4 +122,6 @@ class ClientTour {
   std::string where_ = "lobby";  // what the tour started from, for the index
   std::string pending_picture_;
   bool StepScript(engine::Engine& engine);
+  bool LeaveSearch(engine::Engine& engine);
+  std::set<std::string> denied_paths_;  // buttons that began a search
 };
