@@ -90,6 +90,7 @@ constexpr int kMonkeyHangSeconds = 60;
 constexpr int64_t kTourFrames = 200000;
 // The taps and backs the tour spends over a battle and over its result.
 constexpr int kTourBattleActions = 80;
+constexpr int kTourLobbyActions = 900;
 constexpr int kTourResultActions = 60;
 
 // Where a run that stopped early left the tutorial, if one still leads.
@@ -191,8 +192,10 @@ class Run {
   void WindowShot(engine::Engine& engine);
   int window_shots_ = 0;
 
-  // The tour: the start-up tapped through by the player, then the lobby's
-  // screens by the tour (phase 1), then a battle and its result (phase 2).
+  // The tour, in phases: the start-up tapped through by the player (0); the
+  // player's battle from the fresh lobby, toured as it plays (2); the tour
+  // of its result (3); the player's OK on it (4); back in the lobby, the
+  // tour of the lobby's screens (1); done (5).
   std::unique_ptr<ClientTour> tour_;
   int tour_phase_ = 0;
   int64_t tour_from_ = -1;
@@ -312,8 +315,9 @@ void Run::ReportScreens(engine::Engine& engine) {
     fmt::print("screen: {} (frame {})\n", name, session_->frame());
     if (name == "lobby" && match_played_) back_in_lobby_ = true;
     if (name == "lobby" && tour_ != nullptr && tour_phase_ == 0) {
-      tour_phase_ = 1;
-      tour_from_ = session_->frame() + kDeveloperShowDelay;
+      tour_->Look(engine, "lobby", "the lobby, after the start-up");
+      tour_phase_ = 2;
+      player_ = std::make_unique<ClientPlayer>(engine, true);
     }
     if ((name == "search" || name == "intro") && tour_ != nullptr) tour_->Look(engine, name, "the lobby's battle button");
     if (name == "result" && tour_ != nullptr) {
@@ -790,7 +794,7 @@ bool Run::Done() const {
   if (monkey_ != nullptr) return monkey_->frames() >= o_.max_frames;
   if (o_.window) return quit_;
   if (WantsCastle() && seen_.count("castle") == 0) return false;
-  if (tour_ != nullptr) return rounds_ >= 1;
+  if (tour_ != nullptr) return tour_phase_ == 5;
   if (o_.play) return rounds_ >= kPlayMatches;
   // A developer screen is shown and looked at before a headless run ends.
   if (!o_.show_screen.empty()) return developer_done_at_ >= 0 && session_->frame() >= developer_done_at_;
@@ -798,18 +802,23 @@ bool Run::Done() const {
   return seen_.count("lobby") > 0;
 }
 
-// The lobby's screens toured a second after the lobby first shows; then
-// the player presses battle, and the run ends back in the lobby.
+// The result's buttons toured; after the battle, the lobby's screens a
+// second after the lobby is back; then the run ends.
 void Run::TourStep(engine::Engine& engine) {
   if (tour_phase_ == 3) {
     if (!tour_->Step(engine)) tour_phase_ = 4;
     return;
   }
+  if (tour_phase_ == 4 && rounds_ >= 1) {
+    tour_phase_ = 1;
+    tour_from_ = session_->frame() + kDeveloperShowDelay;
+    tour_->Restart("lobby", kTourLobbyActions);
+    return;
+  }
   if (tour_phase_ != 1 || session_->frame() < tour_from_) return;
   if (tour_->Step(engine)) return;
-  tour_phase_ = 2;
-  fmt::print("tour: the lobby's screens done (frame {}); a battle next\n", session_->frame());
-  player_ = std::make_unique<ClientPlayer>(engine, true);
+  tour_phase_ = 5;
+  fmt::print("tour: the lobby's screens done (frame {})\n", session_->frame());
 }
 
 int Run::Go() {
@@ -912,7 +921,7 @@ int Run::Go() {
     }
     if (monkey_ != nullptr) MonkeyEnd();
     if (tour_ != nullptr) {
-      fmt::print("tour: the run ended at frame {}{}\n", session_->frame(), Done() ? "" : ", before its battle was played");
+      fmt::print("tour: the run ended at frame {}{}\n", session_->frame(), Done() ? "" : ", before the tour's end");
       // Where it stood instead, for whoever looks into why.
       if (!Done()) SaveShot(engine, o_.tour_folder / "not_played.png");
       if (!tour_->Finish() && status_ == kHostExitOk) status_ = kHostExitFailure;

@@ -141,8 +141,6 @@ void ClientTour::Look(engine::Engine& engine, const std::string& name, const std
 }
 
 void ClientTour::Observe(engine::Engine& engine) {
-  // The first look is the lobby's, under that name.
-  if (reached_.empty()) Look(engine, "lobby", last_action_);
   for (const std::string& name : ShownScreens(engine)) {
     if (reached_.count(name) == 0) Look(engine, name, last_action_);
   }
@@ -176,7 +174,7 @@ void ClientTour::Restart(const std::string& where, int most_actions, std::vector
   backs_here_ = 0;
   settle_ = 0;
   done_ = false;
-  on_battle_tab_ = true;
+  last_action_ = where + ", as its tour began";
 }
 
 // The first button in front not tapped yet on these screens: its centre on
@@ -219,8 +217,6 @@ bool ClientTour::IsCloseButton(const engine::GameObject& o) {
   }
   return false;
 }
-
-bool ClientTour::IsBattleTab(const engine::GameObject& o) { return o.name() == "TabBattle"; }
 
 // The first pressable button that `wanted` takes whose centre is on the
 // screen with nothing in front of it there.
@@ -318,12 +314,6 @@ bool ClientTour::Step(engine::Engine& engine) {
   // Nothing left to tap here: back, unless this is the lobby itself.
   if (extra == 0 || ++backs_here_ > kMostBacks) {
     if (extra == 0) {
-      // Back on the battle tab, where the battle after the tour starts.
-      if (engine::GameObject* tab = InFront(engine, IsBattleTab); tab != nullptr && !on_battle_tab_) {
-        on_battle_tab_ = true;
-        TapAt(engine, *tab);
-        return true;
-      }
       done_ = true;
       return false;
     }

@@ -1,11 +1,14 @@
 #pragma once
-// The tour (game_client --tour DIR): from the lobby it taps, as a player
-// would, every button in front on every screen it comes to (a screen is an
-// active screen component, named by its class), a few screens deep, and
-// goes back with the back key; each screen the first time it shows is
-// pictured as DIR/NAME.png, written into DIR/index.txt ("NAME<TAB>how it was
-// reached<TAB>NAME.png") and read by the readability check. The battle, its
-// result and what the run shows besides come through `Look`.
+// The tour (game_client --tour DIR): over a battle, its result and then the
+// lobby it taps, as a player would, every button in front on every screen
+// it comes to (a screen is an active screen component, named by its class),
+// a few screens deep, its own buttons before those that leave it, and goes
+// back by the screen's close button or the back key; each screen the first
+// time it shows is pictured as DIR/NAME.png, written into DIR/index.txt
+// ("NAME<TAB>how it was reached<TAB>NAME.png") and read by the readability
+// check. A screen neither its buttons nor the back key close is said and
+// hidden, so the tour goes on. What the run shows besides (the battle's
+// named states, the result, a replay) comes through `Look`.
 //
 // Two lists in the data folder's tour/ say what may be missing:
 //   screens.txt         every screen class of the interface's screens, one a
@@ -48,8 +51,9 @@ class ClientTour {
   bool ready() const { return error_.empty(); }
   const std::string& error() const { return error_; }
 
-  // A lobby frame: a tap's touch ends, a screen settles, or the next tap or
-  // back begins. False once the lobby's screens have all been tried.
+  // A frame of the engine toured since the last Restart: a tap's touch
+  // ends, a screen settles, or the next tap or back begins. False once its
+  // screens have all been tried.
   bool Step(engine::Engine& engine);
   // The tour again over what another engine or screen shows now (a battle,
   // the result, named `where`): its screens are the new start, the buttons untried, at
@@ -83,7 +87,6 @@ class ClientTour {
   bool Known(const std::pair<std::string, std::string>& key) const;
   static engine::GameObject* InFront(engine::Engine& engine, const std::function<bool(const engine::GameObject&)>& wanted);
   static bool IsCloseButton(const engine::GameObject& o);
-  static bool IsBattleTab(const engine::GameObject& o);
   void TapAt(engine::Engine& engine, const engine::GameObject& button);
 
   std::filesystem::path folder_;
@@ -115,7 +118,6 @@ class ClientTour {
   int actions_ = 0;
   int backs_here_ = 0;
   bool done_ = false;
-  bool on_battle_tab_ = false;
   int most_actions_;
   std::vector<const engine::GameObject*> denied_;
   std::vector<ScriptedTap> script_;
