@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIRaycaster.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/ScrollRect.h"
 #include "ui/framework/UIBase.h"
 #include "ui/screens/lobby/battle/MainBattle_BattleButton.h"
 #include "ui/screens/match/search/UISearchOpponent.h"
@@ -32,6 +33,9 @@ constexpr int kSettleFrames = 45;
 constexpr size_t kDeepest = 3;
 // Taps and backs in all: bounds the tour's time.
 constexpr int kMostActions = 900;
+// Drags a screen's lists get on the way to their end, and the frames of one.
+constexpr int kMostDrags = 12;
+constexpr int kDragFrames = 8;
 // Times the tour opens a screen again to try the rest of its buttons.
 constexpr int kMostReopens = 3;
 // Backs in a row on one set of screens before the tour gives it up.
@@ -142,8 +146,65 @@ void ClientTour::Look(engine::Engine& engine, const std::string& name, const std
 
 void ClientTour::Observe(engine::Engine& engine) {
   for (const std::string& name : ShownScreens(engine)) {
-    if (reached_.count(name) == 0) Look(engine, name, last_action_);
+    if (reached_.count(name) != 0) continue;
+    Look(engine, name, last_action_);
+    // Its lists, if it has any, are dragged to their end and pictured there.
+    if (scroll_name_.empty()) {
+      scroll_name_ = name;
+      scroll_how_ = last_action_;
+      drags_ = 0;
+    }
   }
+}
+
+// The first list on the screen that is not at its end yet, with nothing in
+// front of its middle; its middle and the way a finger drags it on.
+engine::ScrollRect* ClientTour::ListToDrag(engine::Engine& engine, Vector2f& from, Vector2f& to) {
+  std::vector<engine::RaycastResult> hits;
+  for (engine::ScrollRect* list : engine.FindComponents<engine::ScrollRect>(false)) {
+    if (!list->enabled() || list->content == nullptr) continue;
+    const Vector2f offset = list->scrollOffset(), most = list->maxOffset(), view = list->viewSize();
+    const bool down = list->vertical && most.y - offset.y > 1;
+    const bool across = !down && list->horizontal && most.x - offset.x > 1;
+    if (!down && !across) continue;
+    const engine::GameObject& o = *list->gameObject();
+    if (!Centre(engine, o, from)) continue;
+    engine::UIRaycaster::RaycastAll(engine, from, hits);
+    if (hits.empty() || hits.front().gameObject == nullptr) continue;
+    const engine::GameObject& front = *hits.front().gameObject;
+    if (&front != &o && !front.IsChildOf(o)) continue;
+    // Up the screen shows what lies below; to the left what lies right.
+    to = down ? Vector2f{from.x, from.y + 0.6f * view.y} : Vector2f{from.x - 0.6f * view.x, from.y};
+    return list;
+  }
+  return nullptr;
+}
+
+// A drag of a list a frame at a time; once no list has further to go, the
+// screen is pictured at its lists' end. True while it takes this frame.
+bool ClientTour::StepScroll(engine::Engine& engine) {
+  if (scroll_name_.empty()) return false;
+  if (drag_frame_ > 0) {
+    if (drag_frame_ <= kDragFrames) {
+      const float t = static_cast<float>(drag_frame_) / kDragFrames;
+      engine.input().MoveTouch(kFinger, drag_from_ + (drag_to_ - drag_from_) * t);
+      ++drag_frame_;
+    } else {
+      engine.input().EndTouch(kFinger);
+      drag_frame_ = 0;
+      settle_ = kSettleFrames;
+    }
+    return true;
+  }
+  if (drags_ < kMostDrags && ListToDrag(engine, drag_from_, drag_to_) != nullptr) {
+    ++drags_;
+    engine.input().BeginTouch(kFinger, drag_from_);
+    drag_frame_ = 1;
+    return true;
+  }
+  if (drags_ > 0) Look(engine, scroll_name_ + "-end", scroll_how_ + ", its lists dragged to their end");
+  scroll_name_.clear();
+  return false;
 }
 
 // The lobby's battle starts a match (the run plays one after the tour);
@@ -168,6 +229,8 @@ void ClientTour::Restart(const std::string& where, int most_actions, std::vector
   reopened_.clear();
   tapped_from_.clear();
   tapped_.clear();
+  scroll_name_.clear();
+  drag_frame_ = 0;
   denied_ = std::move(denied);
   most_actions_ = most_actions;
   actions_ = 0;
@@ -177,8 +240,6 @@ void ClientTour::Restart(const std::string& where, int most_actions, std::vector
   last_action_ = where + ", as its tour began";
 }
 
-// The first button in front not tapped yet on these screens: its centre on
-// the screen, and the front-most thing there it or inside it.
 // In order: a button not tapped yet here that keeps to the screen; the
 // button that opened a screen over this one whose buttons are not all
 // tried yet (a button there led elsewhere before they were), at most a few
@@ -274,6 +335,7 @@ bool ClientTour::Step(engine::Engine& engine) {
   }
   if (StepScript(engine)) return true;
   if (LeaveSearch(engine)) return true;
+  if (StepScroll(engine)) return true;
   const std::vector<std::string> shown = ShownScreens(engine);
   if (base_.empty()) base_ = shown;
   // The lobby's pages (its tabs' screens) are the lobby too.

@@ -33,12 +33,14 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/maths/FloatVector.h"
 #include "tools/readability/ReadabilityCheck.h"
 
 namespace engine {
 class Engine;
 class FontFace;
 class GameObject;
+class ScrollRect;
 }  // namespace engine
 
 class ClientTour {
@@ -125,5 +127,14 @@ class ClientTour {
   std::string pending_picture_;
   bool StepScript(engine::Engine& engine);
   bool LeaveSearch(engine::Engine& engine);
+  // A new screen's lists dragged to their end, then pictured as NAME-end.
+  bool StepScroll(engine::Engine& engine);
+  static engine::ScrollRect* ListToDrag(engine::Engine& engine, Vector2f& from, Vector2f& to);
+  std::string scroll_name_;
+  std::string scroll_how_;
+  int drags_ = 0;
+  int drag_frame_ = 0;
+  Vector2f drag_from_;
+  Vector2f drag_to_;
   std::set<std::string> denied_paths_;  // buttons that began a search
 };
