@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/log/LogLevelTag.h"
 #include "tools/client/ClientOptions.h"
 #include "tools/client/ClientRunner.h"
+#include "tools/client/TourOption.h"
 
 // SDL's X11 start leaves one allocation of libdbus behind, which is not ours
 // to free: the leak check of the sanitizer build leaves it out.
@@ -27,12 +29,14 @@ int main(int argc, char** argv) {
   ClientOptions options;
   options.data_folder = PROJECT_DATA_DIR;
   std::string error;
-  if (!ClientOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
-    fmt::print(stderr, "game_client: {}\n{}", error, ClientOptions::Usage());
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::filesystem::path tour_folder;
+  if (!TourOption::Take(args, tour_folder, error) || !ClientOptions::Parse(args, options, error)) {
+    fmt::print(stderr, "game_client: {}\n{}{}", error, ClientOptions::Usage(), TourOption::Usage());
     return 2;
   }
   if (options.help) {
-    fmt::print("{}", ClientOptions::Usage());
+    fmt::print("{}{}", ClientOptions::Usage(), TourOption::Usage());
     return 0;
   }
   // Every line goes to the log file; standard error gets the errors, or
@@ -55,7 +59,7 @@ int main(int argc, char** argv) {
   engine::RouteFoundationLog();
   int status = 1;
   try {
-    status = RunClient(options);
+    status = RunClient(options, tour_folder);
   } catch (const std::exception& e) {
     fmt::print(stderr, "game_client: {}\n", e.what());
   }

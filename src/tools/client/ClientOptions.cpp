@@ -54,9 +54,6 @@ std::string ClientOptions::Usage() {
          "                        download, lobby, intro, result, castle (someone has walked in);\n"
          "                        battle:FRAME:FILE at a match frame\n"
          "  --screens DIR         every named screen reached, as DIR/NAME.png\n"
-         "  --tour DIR            tap to every screen and popup a player reaches, picture each as\n"
-         "                        DIR/NAME.png with DIR/index.txt, check each for readability and\n"
-         "                        fail on screens not reached or findings not listed as known\n"
          "  --profile DIR         keep the device's preferences there (default: a fresh folder)\n"
          "  --social ID           sign in to the stand-in social network as ID (the friend list's\n"
          "                        network); --social-friend ID, again for each, names a friend there\n"
@@ -107,7 +104,7 @@ bool ClientOptions::Parse(const std::vector<std::string>& args, ClientOptions& o
     static const std::vector<std::string> kValued = {"--server", "--ca", "--data", "--profile", "--screens",
                                                      "--language", "--max-frames", "--screenshot", "--show",
                                                      "--replay", "--monkey", "--log-file", "--layout",
-                                                     "--social", "--social-friend", "--tour"};
+                                                     "--social", "--social-friend"};
     if (std::find(kValued.begin(), kValued.end(), a) == kValued.end()) {
       error = "unknown option " + a;
       return false;
@@ -164,8 +161,6 @@ bool ClientOptions::Parse(const std::vector<std::string>& args, ClientOptions& o
       o.log_file = value;
     } else if (a == "--layout") {
       o.layout_file = value;
-    } else if (a == "--tour") {
-      o.tour_folder = value;
     } else if (a == "--screenshot") {
       ClientScreenshot shot;
       if (!ParseScreenshot(value, shot, error)) return false;

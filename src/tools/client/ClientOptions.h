@@ -36,10 +36,6 @@ struct ClientOptions {
   // A saved match log watched from the lobby once it first shows, with the
   // replay screen over the battle; the lobby again when it ends.
   std::filesystem::path replay_file;
-  // The tour (tools/client/ClientTour.h): every screen a player reaches by
-  // taps, pictured into this folder with its index and checked for
-  // readability; the run fails on what it did not reach or could not read.
-  std::filesystem::path tour_folder;
   // Headless, each match's log is replayed after it and every frame's state
   // compared with the match's; a difference fails the run.
   bool check_replay = false;

@@ -122,7 +122,8 @@ double Seconds() {
 
 class Run {
  public:
-  explicit Run(const ClientOptions& o) : o_(o), draw_(DrawOptionsOf(o)) {}
+  Run(const ClientOptions& o, std::filesystem::path tour_folder)
+      : o_(o), tour_folder_(std::move(tour_folder)), draw_(DrawOptionsOf(o)) {}
 
   int Go();
 
@@ -207,6 +208,7 @@ class Run {
   }
 
   const ClientOptions& o_;
+  const std::filesystem::path tour_folder_;
   engine::DrawOptions draw_;
   std::unique_ptr<ClientSession> session_;
   std::unique_ptr<engine::Screenshot> shot_;
@@ -246,7 +248,7 @@ bool Run::SetUpDrawing(engine::Engine& engine) {
   std::string error;
   // A monkey plays the battle and the replay on their screens, which need the drawing.
   const bool shots =
-      !o_.screenshots.empty() || !o_.screens_folder.empty() || !o_.tour_folder.empty() || o_.monkey_seed >= 0;
+      !o_.screenshots.empty() || !o_.screens_folder.empty() || !tour_folder_.empty() || o_.monkey_seed >= 0;
   if (shots || o_.window) {
     shot_ = engine::Screenshot::Create(engine, draw_, error);
     if (shot_ == nullptr) {
@@ -842,8 +844,8 @@ int Run::Go() {
     session_ = std::make_unique<ClientSession>(setup);
     engine::Engine& engine = session_->engine();
     if (!SetUpDrawing(engine)) return status_;
-    if (!o_.tour_folder.empty()) {
-      tour_ = std::make_unique<ClientTour>(o_.tour_folder, o_.data_folder,
+    if (!tour_folder_.empty()) {
+      tour_ = std::make_unique<ClientTour>(tour_folder_, o_.data_folder,
                                            [this](engine::Engine& e, const std::filesystem::path& f) { SaveShot(e, f); });
       if (!tour_->ready()) {
         fmt::print(stderr, "game_client: --tour: {}\n", tour_->error());
@@ -923,7 +925,7 @@ int Run::Go() {
     if (tour_ != nullptr) {
       fmt::print("tour: the run ended at frame {}{}\n", session_->frame(), Done() ? "" : ", before the tour's end");
       // Where it stood instead, for whoever looks into why.
-      if (!Done()) SaveShot(engine, o_.tour_folder / "not_played.png");
+      if (!Done()) SaveShot(engine, tour_folder_ / "not_played.png");
       if (!tour_->Finish() && status_ == kHostExitOk) status_ = kHostExitFailure;
     }
     if (status_ == kHostExitOk && !o_.window && !Done()) {
@@ -959,7 +961,7 @@ int Run::Go() {
 
 }  // namespace
 
-int RunClient(const ClientOptions& options) {
-  Run run(options);
+int RunClient(const ClientOptions& options, const std::filesystem::path& tour_folder) {
+  Run run(options, tour_folder);
   return run.Go();
 }

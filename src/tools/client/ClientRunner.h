@@ -2,8 +2,11 @@
 // Runs game_client: the session headless as fast as the network answers or
 // in a window at real speed, the named screens printed (and drawn as asked)
 // as they first show, the player's taps, and the stand-in battle when the
-// lobby's battle button asks for one. Returns the exit code.
+// lobby's battle button asks for one; or the tour. Returns the exit code.
+
+#include <filesystem>
 
 #include "tools/client/ClientOptions.h"
 
-int RunClient(const ClientOptions& options);
+// With `tour_folder`, the tour (tools/client/ClientTour.h) into that folder.
+int RunClient(const ClientOptions& options, const std::filesystem::path& tour_folder = {});
