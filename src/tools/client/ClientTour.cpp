@@ -343,6 +343,8 @@ bool ClientTour::Step(engine::Engine& engine) {
     if (PathOf(*screen->gameObject()).rfind("UIRoot/UIMain/", 0) == 0) lobby_pages_.insert(ClassName(*screen));
   }
   Observe(engine);
+  // A screen just come with a list: it is dragged first, from the next frame.
+  if (!scroll_name_.empty()) return true;
   // The screens over the lobby's own: the tour knows where it is by them
   // (the lobby's tabs and their buttons come and go with the tab shown).
   std::vector<std::string> over;
