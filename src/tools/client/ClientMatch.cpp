@@ -14,6 +14,7 @@
 #include "engine/scene/MainControl.h"
 #include "engine/time/Time.h"
 #include "field/Field.h"
+#include "match/brain/MatchBrain.h"
 #include "match/log/MatchLogRecorder.h"
 #include "match/server/LocalMatchServer.h"
 #include "tools/client/ClientPlays.h"
@@ -186,16 +187,20 @@ bool ClientMatch::HallCrashPlaying() const {
   return screen_.zoom != nullptr && (screen_.zoom->IsZoomIng() || match_->engine().time().timeScale() < 1.0f);
 }
 
+// Won or lost by the player's own team: online the player may sit on team 1.
+const char* ClientMatch::Outcome(const HeadlessMatchResult& result) const {
+  if (result.winner_team < 0) return "Draw";
+  return result.winner_team == match_->player().team_type() ? "Victory" : "Defeat";
+}
+
 std::string ClientMatch::ResultText() const {
   const HeadlessMatchResult result = ResultOf(*match_);
-  const char* outcome = result.winner_team == 0 ? "Victory" : result.winner_team == 1 ? "Defeat" : "Draw";
-  return fmt::format("{}\n{}\n{} frames", outcome, result.reason, result.final_frame);
+  return fmt::format("{}\n{}\n{} frames", Outcome(result), result.reason, result.final_frame);
 }
 
 std::string ClientMatch::EndLine() const {
   const HeadlessMatchResult result = ResultOf(*match_);
-  const char* outcome = result.winner_team == 0 ? "Victory" : result.winner_team == 1 ? "Defeat" : "Draw";
-  return MatchEndLine(outcome, result.reason, result.final_frame, ClientPlays::OfRunningMatch(match_->player()));
+  return MatchEndLine(Outcome(result), result.reason, result.final_frame, ClientPlays::OfRunningMatch(match_->player()));
 }
 
 KeptMatch ClientMatch::Kept() const { return match_->finished() ? ClientMatchLog::Take(match_->match()) : KeptMatch{}; }

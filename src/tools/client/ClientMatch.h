@@ -23,6 +23,7 @@
 #include "ui/battle/BattleScreen.h"
 
 class GameObjectCache;
+struct HeadlessMatchResult;
 class UIInform;
 class UIPopupRoot;
 class HeadlessMatch;
@@ -113,6 +114,7 @@ class ClientMatch {
   void Restore();
   void LeadTutorial();
   void ListenForEndAnswers();
+  const char* Outcome(const HeadlessMatchResult& result) const;
 
   engine::MainControl* client_root_ = nullptr;
   UIInform* client_inform_ = nullptr;
