@@ -5,12 +5,14 @@
 // which the member steps itself and reports; and hostile members (a flood,
 // input under another's id, a reconnection from a frame never granted, a
 // stalled socket, bytes that do not read, a bad ticket), each dropped
-// while the other member's match goes on.
+// while the other member's match goes on; links that never log in, bounded
+// in number and in time.
 #include <gtest/gtest.h>
 
 #include <asio.hpp>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -172,11 +174,12 @@ int32_t ResultOf(const std::optional<TcpMapPacket>& p) { return p ? p->get<int32
 class SampleMatchServerTest : public ::testing::Test {
  protected:
   void SetUp() override { MatchRecordTypes::Register(); }
-  void StartServer(double computer_wait = 30.0, double silence = 30.0) {
+  void StartServer(double computer_wait = 30.0, double silence = 30.0, double login = 30.0) {
     SampleMatchServer::Options o;
     o.grant_ms = 20;
     o.computer_wait_seconds = computer_wait;
     o.silence_seconds = silence;
+    o.login_seconds = login;
     server_ = std::make_unique<SampleMatchServer>(o, [this](const SampleMatchServer::Report& r) {
       std::lock_guard<std::mutex> hold(mutex_);
       reports_.push_back(r);
@@ -373,6 +376,36 @@ TEST_F(SampleMatchServerTest, AMemberBackOnANewLinkIsSentEveryGrantItMissed) {
   }
   EXPECT_EQ(events, 4);
   EXPECT_EQ(server_->counts().reconnections, 1);
+}
+
+TEST_F(SampleMatchServerTest, LinksThatNeverLogInAreBoundedInNumberAndInTime) {
+  // Idle links past the bound: the ones open longest are closed, the rest
+  // and two players who then log in are served.
+  StartServer();
+  constexpr int kExtra = 8;
+  std::vector<std::unique_ptr<Member>> idle;
+  for (int i = 0; i < SampleMatchServer::kMaxUnnamedLinks + kExtra; ++i) {
+    idle.push_back(std::make_unique<Member>(server_->port()));
+    idle.back()->StopHeartbeats();
+  }
+  for (int i = 0; i < kExtra; ++i) EXPECT_TRUE(idle[static_cast<size_t>(i)]->WaitClosed()) << i;
+  for (size_t i = kExtra; i < idle.size(); ++i) EXPECT_TRUE(idle[i]->Pump()) << i;
+  Member a(server_->port()), b(server_->port());
+  ASSERT_GT(Pair(a, b), 0);
+  EXPECT_TRUE(a.WaitGrant(3));
+  idle.clear();
+
+  // A link that answers heartbeats but never logs in is closed past the
+  // login limit; a member that logged in and waits for its pairing is not.
+  server_.reset();
+  StartServer(30.0, 30.0, 0.3);
+  server_->AddTicket(TicketOf(1, 11));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  Member waiting(server_->port()), nameless(server_->port());
+  waiting.Send(Packet(TcpMessageID::LoginReq, {{"client_id", 1}, {"session_id", 11}, {"match_type", 1}}));
+  EXPECT_EQ(ResultOf(waiting.TakePacket(TcpMessageID::LoginAck)), NetConst::Result_OK);
+  EXPECT_TRUE(nameless.WaitClosed());
+  EXPECT_TRUE(waiting.Pump());
 }
 
 // What a hostile member B does once the match runs.

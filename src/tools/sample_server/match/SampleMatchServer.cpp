@@ -37,7 +37,8 @@ TcpMapPacket Answer(int32_t id, int32_t result) {
 
 struct SampleMatchServer::Impl {
   struct Conn : SampleMatchRoom::Link, std::enable_shared_from_this<Conn> {
-    Conn(Impl& impl_, asio::ip::tcp::socket s) : impl(impl_), socket(std::move(s)), heard(Clock::now()) {}
+    Conn(Impl& impl_, asio::ip::tcp::socket s)
+        : impl(impl_), socket(std::move(s)), opened(Clock::now()), heard(opened) {}
     Impl& impl;
     asio::ip::tcp::socket socket;
     uint8_t buffer[4096];
@@ -47,6 +48,7 @@ struct SampleMatchServer::Impl {
     bool writing = false;
     bool closing = false;  // closes once its last answer is written
     bool closed = false;
+    Clock::time_point opened;
     Clock::time_point heard;
     int messages_this_grant = 0;
     int32_t client_id = 0;
@@ -140,9 +142,23 @@ struct SampleMatchServer::Impl {
       s.set_option(asio::ip::tcp::no_delay(true), ignored);
       auto c = std::make_shared<Conn>(*this, std::move(s));
       conns.push_back(c);
+      BoundUnnamed();
       c->Read();
       Accept();
     });
+  }
+
+  // Past kMaxUnnamedLinks links without a login, the one open longest goes
+  // (conns holds them in the order they were accepted).
+  void BoundUnnamed() {
+    int unnamed = 0;
+    for (const auto& c : conns) unnamed += !c->closed && c->client_id == 0;
+    for (auto& c : conns) {
+      if (unnamed <= kMaxUnnamedLinks) return;
+      if (c->closed || c->client_id != 0) continue;
+      Drop(*c, "too many links without a login", true);
+      --unnamed;
+    }
   }
 
   void Tick() {
@@ -152,6 +168,9 @@ struct SampleMatchServer::Impl {
       for (auto& c : conns) {
         c->messages_this_grant = 0;
         if (!c->closed && SecondsSince(c->heard) > options.silence_seconds) Drop(*c, "it fell silent", true);
+        if (!c->closed && c->client_id == 0 && SecondsSince(c->opened) > options.login_seconds) {
+          Drop(*c, "it did not log in", true);
+        }
       }
       std::erase_if(conns, [](const std::shared_ptr<Conn>& c) { return c->closed; });
       std::erase_if(tickets, [this](const auto& t) { return SecondsSince(t.second.since) > options.ticket_seconds; });

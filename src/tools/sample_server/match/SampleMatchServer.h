@@ -25,7 +25,10 @@
 // a client does in one grant (a flood), input under another member's id,
 // a reconnection from a frame the server never granted, bytes that do not
 // read, when it leaves more than kMaxQueuedBytes unread (a stalled socket)
-// or falls silent past the silence limit.
+// or falls silent past the silence limit. A link that has not logged in or
+// reconnected is closed past the login limit, and at most kMaxUnnamedLinks
+// such links are open at once: a new one beyond them closes the one open
+// longest, so that idle connections cannot pile up to the process's limit.
 
 #include <cstdint>
 #include <functional>
@@ -52,6 +55,8 @@ class SampleMatchServer {
     double silence_seconds = 30.0;
     // A ticket not used this long is forgotten.
     double ticket_seconds = 120.0;
+    // A link that has neither logged in nor reconnected this long is closed.
+    double login_seconds = 10.0;
   };
   // What the game server vouches for: this client, with this session, may
   // play a match of this type as this member (its deck and profile; the
@@ -89,6 +94,8 @@ class SampleMatchServer {
   static constexpr int kMaxMessagesPerGrant = 48;
   static constexpr int kMaxEventsPerGrant = 32;
   static constexpr size_t kMaxQueuedBytes = 512 * 1024;
+  // Links open at once that have neither logged in nor reconnected.
+  static constexpr int kMaxUnnamedLinks = 32;
   // The longest match the server clocks (20 minutes of frames).
   static constexpr int32_t kMaxFrames = 12000;
 
