@@ -19,6 +19,7 @@
 #include "engine/ui/UIRaycaster.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/ScrollRect.h"
+#include "tools/client/TourLists.h"
 #include "ui/framework/UIBase.h"
 #include "ui/screens/lobby/battle/MainBattle_BattleButton.h"
 #include "ui/screens/match/search/UISearchOpponent.h"
@@ -56,26 +57,6 @@ std::string PathOf(const engine::GameObject& o) {
   return path;
 }
 
-bool ReadLines(const std::filesystem::path& file, std::vector<std::vector<std::string>>& rows, std::string& error) {
-  std::ifstream in(file);
-  if (!in) {
-    error = "cannot read " + file.string();
-    return false;
-  }
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    std::vector<std::string> fields;
-    size_t from = 0;
-    for (size_t tab = line.find('\t'); tab != std::string::npos; tab = line.find('\t', from)) {
-      fields.push_back(line.substr(from, tab - from));
-      from = tab + 1;
-    }
-    fields.push_back(line.substr(from));
-    rows.push_back(std::move(fields));
-  }
-  return true;
-}
-
 bool Centre(const engine::Engine& engine, const engine::GameObject& o, Vector2f& at) {
   const auto* rect = o.GetComponent<engine::RectTransform>();
   if (rect == nullptr) return false;
@@ -95,18 +76,7 @@ std::string StateKey(const std::vector<std::string>& screens) {
 
 ClientTour::ClientTour(std::filesystem::path folder, const std::filesystem::path& data_folder, Picture picture)
     : folder_(std::move(folder)), picture_(std::move(picture)), most_actions_(kMostActions) {
-  std::vector<std::vector<std::string>> rows;
-  if (!ReadLines(data_folder / "tour" / "screens.txt", rows, error_)) return;
-  for (const auto& row : rows) screens_[row[0]] = row.size() > 1 ? row[1] : std::string();
-  rows.clear();
-  if (!ReadLines(data_folder / "tour" / "known_findings.txt", rows, error_)) return;
-  for (const auto& row : rows) {
-    if (row.size() < 3) {
-      error_ = "known_findings.txt: \"" + row[0] + "\" needs PATH<TAB>RULE<TAB>why";
-      return;
-    }
-    known_[{row[0], row[1]}] = row[2];
-  }
+  if (!tour_lists::Read(data_folder, screens_, known_, error_)) return;
   const engine::DrawOptions draw;
   font_ = engine::LoadFont(draw.font_file, error_, draw.fallback_font_files);
   if (font_ == nullptr) return;
