@@ -339,6 +339,11 @@ void SampleAnswers::SetGameMaster(bool on) {
   game_master_ = on;
 }
 
+void SampleAnswers::SetShowcase(const SampleShowcase& showcase) {
+  std::lock_guard<std::mutex> hold(mutex_);
+  showcase_ = showcase;
+}
+
 void SampleAnswers::SetChatter(int64_t every_ms, std::function<int64_t()> clock) {
   std::lock_guard<std::mutex> hold(mutex_);
   guilds_->SetChatter(every_ms);
@@ -413,6 +418,7 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::LoginReply(const Account& account
     login["sync_data"]["/user"]["/notify"][""] = std::move(notices);
   }
   player.shop->AddToLogin(login);
+  showcase_.PatchLogin(login);
   player.roulette->AddToLogin(login);
   if (player.challenge) player.challenge->AddToLogin(login);
   if (player.practice) player.practice->AddToLogin(login);
@@ -1037,7 +1043,9 @@ std::optional<SampleAnswers::File> SampleAnswers::Get(const std::string& path,
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
   const bool binary = file.extension() == ".assetbundle";
-  return File{binary ? ReadWhole(file) : Text(file), ContentType(file)};
+  std::string body = binary ? ReadWhole(file) : Text(file);
+  if (!binary) showcase_.PatchFile(path, body);
+  return File{std::move(body), ContentType(file)};
 }
 
 void SampleAnswers::SetOverride(int32_t message_id, Reply answer) {

@@ -36,6 +36,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "tools/sample_server/match/SampleMatchServer.h"
+#include "tools/sample_server/answers/SampleShowcase.h"
 
 class MsgPackMessage;
 class SampleStore;
@@ -101,6 +102,9 @@ class SampleAnswers {
   // The login names the player a game master (grade 100): the recording
   // options and the battle menu's record switch open to them.
   void SetGameMaster(bool on);
+  // The switches that dress the sample player for screens a default run
+  // never reaches (SampleShowcase.h).
+  void SetShowcase(const SampleShowcase& showcase);
   // The sample guild's other members post an event every `every_ms` (0, the
   // default: never), by `clock` (Unix milliseconds; the system's when empty).
   void SetChatter(int64_t every_ms, std::function<int64_t()> clock = {});
@@ -224,6 +228,7 @@ class SampleAnswers {
   bool new_player_ = false;
   bool team_match_open_ = false;
   bool game_master_ = false;
+  SampleShowcase showcase_;
   int32_t hand_deck_slots_ = 0;
   bool season_end_ = false;
   // The modes every player has (SamplePlayer::Modes).

@@ -7,6 +7,7 @@
 //                      [--notices] [--rookie] [--season-end] [--new-player]
 //                      [--challenge] [--practice] [--story] [--team-open] [--gm] [--tower-slot]
 //                      [--match-server] [--match-port N] [--computer-wait SECONDS]
+//                      [--hero-edges] [--xmas] [--shop-offers]
 //
 // --db: the SQLite file that keeps the player's state (gold, cards, mails,
 // guilds, quests) across runs; by default sample_server.sqlite in the run
@@ -38,6 +39,10 @@
 // free port by default): it plays the ranked and casual searches online, and
 // gives a player alone past --computer-wait SECONDS (10 by default) the
 // computer. Without it the client plays every battle itself.
+// --hero-edges: the player's heroes carry hero edges (levels 2 to 5).
+// --xmas: the client configuration turns the Christmas event on.
+// --shop-offers: the player's best league is 7: the shop shows its skin
+// banner and its monthly VIP banner.
 // It prints "listening on https://127.0.0.1:PORT" once it answers; --ca-out
 // writes the authority the client must trust (the client's --ca).
 #include <fmt/format.h>
@@ -77,6 +82,7 @@ struct Options {
   bool team_open = false;
   bool gm = false;
   bool tower_slot = false;
+  SampleShowcase showcase;
   bool rookie = false;
   bool season_end = false;
   // The sample player has quests, castle quests and a login-reward chain.
@@ -174,6 +180,12 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
       o.gm = true;
     } else if (a == "--tower-slot") {
       o.tower_slot = true;
+    } else if (a == "--hero-edges") {
+      o.showcase.hero_edges = true;
+    } else if (a == "--xmas") {
+      o.showcase.xmas = true;
+    } else if (a == "--shop-offers") {
+      o.showcase.shop_offers = true;
     } else {
       error = "unknown option " + a;
       return false;
@@ -205,6 +217,7 @@ int main(int argc, char** argv) {
     server.answers().SetTeamMatchOpen(options.team_open);
     server.answers().SetGameMaster(options.gm);
     if (options.tower_slot) server.answers().SetHandDeckSlots(kTowerSlotHandSlots);
+    server.answers().SetShowcase(options.showcase);
     server.answers().SetChatter(int64_t{options.chatter_seconds} * 1000);
     if (options.notices) {
       // A returning player, who gets the day's login notices.

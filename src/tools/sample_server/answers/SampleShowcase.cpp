@@ -1,0 +1,61 @@
+#include "tools/sample_server/answers/SampleShowcase.h"
+
+#include <nlohmann/json.hpp>
+
+#include "tools/sample_server/store/SampleTables.h"
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+// The sample's hero cards have the ids from 1000 on (RefActor, rarity 5).
+constexpr int64_t kFirstHero = 1000;
+constexpr int64_t kHeroesEnd = 1100;
+// The first edge drawn (level 1 is none) and the highest the sample's
+// RefHonorHeroEdge holds.
+constexpr int32_t kFirstEdge = 2;
+constexpr int32_t kTopEdge = 5;
+
+// An edge for each owned hero, levels 2 to 5 in turn, each one up from the
+// level before it.
+json HeroEdges(const json& cards) {
+  json rows = json::array();
+  const size_t ref_id = SampleTables::Col(cards, "ref_id");
+  int32_t level = kFirstEdge;
+  for (const json& card : cards.at("r")) {
+    const int64_t id = SampleTables::Whole(card.at(ref_id));
+    if (id < kFirstHero || id >= kHeroesEnd) continue;
+    rows.push_back({id, level, level - 1});
+    level = level == kTopEdge ? kFirstEdge : level + 1;
+  }
+  return {{"c", {"hero_ref_id", "level", "prev_level"}}, {"r", rows}};
+}
+
+}  // namespace
+
+void SampleShowcase::PatchLogin(json& login) const {
+  json& user = login["sync_data"]["/user"];
+  if (hero_edges && user.contains("/card")) user["/honor"]["/hero"]["/edge"][""] = HeroEdges(user["/card"][""]);
+  if (shop_offers && user.contains("/league")) {
+    json& league = user["/league"][""];
+    json& columns = league["c"];
+    size_t best = columns.size();
+    for (size_t i = 0; i < columns.size(); ++i) {
+      if (columns[i] == "total_season_max_league_ref_id") best = i;
+    }
+    if (best == columns.size()) {
+      columns.push_back("total_season_max_league_ref_id");
+      for (json& row : league["r"]) row.push_back(kVeteranLeague);
+    } else {
+      for (json& row : league["r"]) row[best] = kVeteranLeague;
+    }
+  }
+}
+
+void SampleShowcase::PatchFile(const std::string& path, std::string& body) const {
+  if (!xmas || path != kConfigPath) return;
+  json config = json::parse(body);
+  config["has_custom_config"] = true;
+  config["custom_config"]["feature"]["castle_skin_event_xmas_enable"] = true;
+  body = config.dump(2);
+}

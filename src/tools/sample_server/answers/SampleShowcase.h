@@ -1,0 +1,31 @@
+#pragma once
+// Switches of the sample server that dress the sample player for screens a
+// default run never reaches: hero edges on the owned heroes, the Christmas
+// event of the remote configuration, and a veteran's best league, which
+// opens the shop's skin banner and monthly VIP banner. Each is
+// off by default; the login and the CDN files are patched as they are
+// served, so the stored state stays the sample's.
+
+#include <cstdint>
+#include <string>
+#include <nlohmann/json_fwd.hpp>
+
+struct SampleShowcase {
+  // The owned heroes carry edges of levels 2 to 5 in turn (RefHonorHeroEdge).
+  bool hero_edges = false;
+  // The client configuration turns on "castle_skin_event_xmas_enable".
+  bool xmas = false;
+  // The best league of all seasons is the VIP banner's league.
+  bool shop_offers = false;
+
+  // The best league `shop_offers` gives: "premium_pass_league_id" of the
+  // sample's shop configuration, above the skin banner's 3 and the crown's 4.
+  static constexpr int32_t kVeteranLeague = 7;
+  // The CDN's client configuration, which `xmas` patches.
+  static constexpr const char* kConfigPath = "cdn/config/android_1.0.0.json";
+
+  // The login's reply as served, its card table already the player's.
+  void PatchLogin(nlohmann::ordered_json& login) const;
+  // A CDN file's body as served.
+  void PatchFile(const std::string& path, std::string& body) const;
+};

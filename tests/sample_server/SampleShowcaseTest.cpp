@@ -1,0 +1,72 @@
+// The sample server's dressing switches: each changes only what it names,
+// and a default server serves the sample as it stands.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "net/constants/NetConst.h"
+#include "net/http/MessageID.h"
+#include "net/http/MsgPackMessage.h"
+#include "sample_server/SampleReplyTables.h"
+#include "tools/sample_server/SampleAnswers.h"
+
+namespace {
+
+using samplereply::Cell;
+using samplereply::Table;
+
+class SampleShowcaseTest : public ::testing::Test {
+ protected:
+  SampleShowcaseTest() : answers(PROJECT_DATA_DIR) { answers.SetBaseUrl("https://127.0.0.1:4443"); }
+  std::shared_ptr<MsgPackMessage> Login() {
+    MsgPackMessage request;
+    request.put(NetConst::Message_ID, MsgPackValue(MessageID::Login));
+    return answers.Call(request);
+  }
+  bool XmasOn() {
+    const nlohmann::json config = nlohmann::json::parse(answers.Get(SampleShowcase::kConfigPath, {})->body);
+    return config.value("has_custom_config", false) &&
+           config["custom_config"]["feature"].value("castle_skin_event_xmas_enable", false);
+  }
+  SampleAnswers answers;
+};
+
+TEST_F(SampleShowcaseTest, EachSwitchDressesOnlyWhatItNames) {
+  auto plain = Login();
+  EXPECT_TRUE(Table(*plain, "/user/honor/hero/edge").is_null());
+  EXPECT_EQ(Cell(Table(*plain, "/user/league"), "total_season_max_league_ref_id"), 1);
+  EXPECT_FALSE(XmasOn());
+
+  SampleShowcase showcase;
+  showcase.hero_edges = true;
+  answers.SetShowcase(showcase);
+  const nlohmann::json edges = Table(*Login(), "/user/honor/hero/edge");
+  ASSERT_FALSE(edges.is_null());
+  ASSERT_FALSE(edges["r"].empty()) << "the sample player owns a hero";
+  for (size_t i = 0; i < edges["r"].size(); ++i) {
+    const int level = Cell(edges, "level", i);
+    EXPECT_GE(Cell(edges, "hero_ref_id", i).get<int>(), 1000);
+    EXPECT_TRUE(level >= 2 && level <= 5) << level;
+    EXPECT_EQ(Cell(edges, "prev_level", i), level - 1) << "each one a step up, for the ceremony";
+  }
+  EXPECT_FALSE(XmasOn());
+
+  showcase = {};
+  showcase.shop_offers = true;
+  answers.SetShowcase(showcase);
+  auto veteran = Login();
+  EXPECT_EQ(Cell(Table(*veteran, "/user/league"), "total_season_max_league_ref_id"), SampleShowcase::kVeteranLeague);
+  EXPECT_EQ(Cell(Table(*veteran, "/user/league"), "cur_league_ref_id"), Cell(Table(*plain, "/user/league"), "cur_league_ref_id"))
+      << "only the best league moves";
+  EXPECT_TRUE(Table(*veteran, "/user/honor/hero/edge").is_null());
+
+  showcase = {};
+  showcase.xmas = true;
+  answers.SetShowcase(showcase);
+  EXPECT_TRUE(XmasOn());
+  EXPECT_NE(answers.Get(SampleShowcase::kConfigPath, {})->body.find("https://127.0.0.1:4443"), std::string::npos)
+      << "the rest of the configuration as served";
+}
+
+}  // namespace
