@@ -169,6 +169,9 @@ void LinkHooks() {
   hooks.skin_buy_complete = [](int32_t purchase_id) {
     if (UIWardrobe* wardrobe = UIWardrobe::instance()) wardrobe->SkinBuy_Complete(nullptr, purchase_id);
   };
+  hooks.wardrobe_show = [](int tab) {
+    if (UIWardrobe* wardrobe = UIWardrobe::instance()) wardrobe->Show(tab);
+  };
 }
 
 void OpenBillingHelp() {

@@ -54,6 +54,8 @@ struct ShopHooks {
   // The wardrobe's completion of a store-bought skin or emoticon, by its
   // store product's row id.
   std::function<void(int32_t purchase_id)> skin_buy_complete;
+  // The wardrobe opened on a tab (the skin banner opens the emoticons, 2).
+  std::function<void(int tab)> wardrobe_show;
   // The blurred castle behind the page.
   std::function<void(bool shown)> castle_backdrop;
   // More cards on a new-card discount: the shop tab's badge, forced on.

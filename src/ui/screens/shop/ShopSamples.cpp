@@ -89,8 +89,13 @@ engine::GameObject* Entry(const std::string& name, engine::GameObject* parent, c
 void BuildPackages(UICashShop& shop, engine::GameObject* content) {
   engine::GameObject* packages = Column("Packages", content, 6 * (kSlotHeight + 10), 10);
   shop.contents_root_package = &packages->transform();
-  shop.rt_title = &Label("PackageTitle", packages, {0, 0}, {kWidth, 60}, 36, "Packages")->transform();
-  shop.tr_skin_banner = &Entry("SkinBanner", packages, "Skins and emoticons")->transform();
+  engine::Text* title = Label("PackageTitle", packages, {0, 0}, {kWidth, 60}, 36, "Packages");
+  shop.rt_title = &title->transform();
+  // The heading's press says the packages of the page are all there is yet.
+  title->gameObject()->AddComponent<engine::RaycastTarget>();
+  title->gameObject()->AddComponent<QButton>()->AddListener([&shop] { shop.OnBtnPackage(); });
+  engine::GameObject* skins = Entry("SkinBanner", packages, "Skins and emoticons");
+  shop.tr_skin_banner = &skins->transform();
   engine::GameObject* crown = Entry("CrownRoot", packages, "Crown package");
   shop.tr_crown_root = &crown->transform();
   shop.txt_crown_package_remain_time = Label("RemainTime", crown, {280, 0}, {360, 60}, 26);
@@ -98,6 +103,9 @@ void BuildPackages(UICashShop& shop, engine::GameObject* content) {
   // Both entries open the package list on their kind.
   UICashShop* page = &shop;
   Button("Open", crown, {400, 0}, {150, 80}, kButton, [page] { page->OnBtnPackgeList(0); });
+  // The whole banner is its button: a press opens the wardrobe.
+  skins->AddComponent<engine::RaycastTarget>();
+  skins->AddComponent<QButton>()->AddListener([page] { page->OnBtnSkinBanner(); });
   Button("Open", shop.tr_season_package_root->gameObject(), {400, 0}, {150, 80}, kButton,
          [page] { page->OnBtnPackgeList(1); });
   shop.special_package_slot_source = PackageSamples::BuildSlot("PackageSlot", packages);

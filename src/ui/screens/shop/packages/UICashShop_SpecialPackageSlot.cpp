@@ -337,7 +337,9 @@ void UICashShop_SpecialPackageSlot::FillScheduledPack(const RefScheduledPackage&
   AddProducts(_list_scheculed_product.size(), _list_scheculed_product.size() <= kMaxLarge,
               [this](UICashShop_SpecialProduct& cell, size_t i) { cell.Setup(_list_scheculed_product[i], _ref_scheduled_pack.get()); });
   TitleRule("EVENT_LIMIT_TITLE", false);
-  if (txt_package_desc != nullptr) {
+  // A package without a limit (0) has no purchases-left line.
+  SetActive(txt_package_desc, pack.purchase_limit != 0);
+  if (txt_package_desc != nullptr && pack.purchase_limit != 0) {
     txt_package_desc->set_text(StringManager::Format(StringManager::FindUIString("SHOP_SPECIALMONTH_LIMIT1"),
                                                      {std::to_string(remaining)}));
   }

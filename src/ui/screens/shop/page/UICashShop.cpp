@@ -15,6 +15,7 @@
 #include "refdata/RefRows.h"
 #include "refdata/shop/RefShop.h"
 #include "refdata/strings/StringManager.h"
+#include "ui/framework/notice/UIInform.h"
 #include "ui/framework/sound/SoundControl.h"
 #include "ui/screens/shop/ShopHooks.h"
 #include "ui/screens/shop/page/UICashShop_Item.h"
@@ -33,6 +34,8 @@ namespace {
 constexpr int kRubyRow = 1;
 constexpr int kGoldRow = 2;
 constexpr int kPoolType = 1;
+// The wardrobe's emoticon tab, which the skin banner opens.
+constexpr int kWardrobeEmoticonTab = 2;
 
 int64_t Seconds(Util::Ticks ticks) { return std::chrono::duration_cast<std::chrono::seconds>(ticks).count(); }
 
@@ -99,6 +102,16 @@ void UICashShop::OnClose() {
 
 void UICashShop::OnBtnBackToCastle() {
   if (ShopHooks::Get().menu_move) ShopHooks::Get().menu_move(0);
+}
+
+void UICashShop::OnBtnSkinBanner() {
+  if (ShopHooks::Get().wardrobe_show) ShopHooks::Get().wardrobe_show(kWardrobeEmoticonTab);
+}
+
+void UICashShop::OnBtnPackage() {
+  if (UIInform* inform = UIInform::instance()) {
+    inform->Single(UIInform::Type_Warn, StringManager::FindUIString("SHOP_CASHSHOP_TO_READY"));
+  }
 }
 
 void UICashShop::Place(engine::Transform* tr, int& index) {

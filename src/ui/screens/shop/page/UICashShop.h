@@ -93,6 +93,10 @@ class UICashShop : public UISingleton<UICashShop> {
   engine::Routine _DelaySetScroll(int product_type, std::string product_id);
   int GetShop_RubyItemIndex(const UICashShop_Item* item) const;
   void OnBtnBackToCastle();
+  // The skin banner opens the wardrobe on its emoticon tab; the package
+  // button only says the packages are not ready.
+  void OnBtnSkinBanner();
+  void OnBtnPackage();
   // Opens the shop-level popup over the page (level/UICashShop.ShopLevel.cpp).
   void OnBtnShopLevel();
   void OnClose();

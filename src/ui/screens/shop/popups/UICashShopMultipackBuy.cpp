@@ -136,7 +136,8 @@ void UICashShopMultipackBuy::Setup() {
     SetBonusRate(pack.bonus_rate);
     SetupScheduledPack();
     const int bought = UserDataManager::instance().package_data_manager().GetScheduledBuyCount(pack.product_ref_id);
-    Reveal(txt_sell_info_desc, true);
+    // Without a limit (0) there is no purchases-left line, as for a season package.
+    Reveal(txt_sell_info_desc, pack.purchase_limit != 0);
     Set(txt_sell_info_desc, StringManager::Format(StringManager::FindUIString("SHOP_SPECIALMONTH_LIMIT1"),
                                                   {std::to_string(pack.purchase_limit - bought)}));
     desc_key = "EVENT_LIMIT_TITLE";

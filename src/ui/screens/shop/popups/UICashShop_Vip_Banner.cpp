@@ -19,6 +19,7 @@
 #include "refdata/shop/RefShopConfig.h"
 #include "refdata/strings/StringManager.h"
 #include "ui/framework/notice/UIInform.h"
+#include "engine/ui/widgets/Button.h"
 #include "ui/framework/popup/PartLink.h"
 #include "ui/framework/sound/SoundControl.h"
 #include "ui/framework/widgets/card/UISaleItem.h"
@@ -75,6 +76,12 @@ void UICashShop_Vip_Banner::Awake() {
   icon_daily_reward = PartLink::Own(icon_daily_reward, self);
   animator_monthly = PartLink::Own(animator_monthly, self);
   month_sale_item = PartLink::Own(month_sale_item, self);
+  // A copy of the template holds the template's listener: its press opens
+  // its own package.
+  if (auto* button = self.GetComponent<engine::Button>()) {
+    button->RemoveAllListeners();
+    button->AddListener([this] { OnBtnMonthlyAmount(); });
+  }
 }
 
 std::shared_ptr<UserAttendance> UICashShop_Vip_Banner::getMonthlyAttendance(int32_t attendance_id) {
