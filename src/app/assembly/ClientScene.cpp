@@ -54,6 +54,10 @@
 #include "ui/screens/match/rooms/RoomSamples.h"
 #include "ui/screens/lobby/badges/CastleBadges.h"
 #include "ui/screens/collection/wardrobe/WardrobeSamples.h"
+#include "ui/screens/collection/seasonal/SeasonalSamples.h"
+#include "ui/castle/Castle.h"
+#include "ui/framework/notice/UIInform.h"
+#include "engine/ui/graphics/Image.h"
 #include "ui/screens/collection/heroes/HeroSamples.h"
 #include "ui/screens/options/OptionSamples.h"
 #include "ui/screens/match/search/SearchSamples.h"
@@ -159,7 +163,7 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   PopupSamples::BuildScreenLock(*scene.ui_root);
   UIPopupRoot* popups = PopupSamples::BuildPopupRoot(*scene.ui_root);
   popups->popup_replace_quest = ReplaceQuestSamples::BuildReplaceQuestPopup(*scene.ui_root);
-  NoticeSamples::BuildNoticeLayer(*scene.ui_root);
+  UIInform* inform = NoticeSamples::BuildNoticeLayer(*scene.ui_root);
   ConsentSamples::BuildTargetAdPopup(*scene.ui_root);
   // Hidden until a screen opens it, as every popup of the scene.
   SelectPopupSamples::BuildSelectPopup(*scene.ui_root)->gameObject()->SetActive(false);
@@ -245,6 +249,14 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   // The hero story is the achievements screen's story tab, in its panel.
   if (engine::GameObject* panel = achievements->page_tab[UIAchievement::kTrophies]->parent()) StorySamples::BuildStory(*panel);
   EventSamples::Build(*scene.ui_root);
+  // The seasonal sets dress the lobby castle after each login.
+  if (scene.lobby.castle != nullptr) {
+    if (auto* castle = scene.lobby.castle->gameObject()->GetComponent<engine::Image>()) {
+      SeasonalSamples::BuildSwitch(*scene.ui_root, *castle);
+    }
+  }
+  // Toasts tell of what happens on any screen: over every popup and screen.
+  inform->transform().SetAsLastSibling();
   scene.sound_control = BuildSound(engine);
   scene.icons = BuildIcons(engine);
   return scene;

@@ -19,6 +19,7 @@
 #include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "ui/screens/match/result/UIMatchOver.h"
 #include "ui/screens/collection/seasonal/Switch_ImageData.h"
+#include "engine/rendering/SpriteRenderer.h"
 #include "ui/screens/match/result/UIMatchOver_Replay.h"
 #include "ui/screens/match/search/SearchHooks.h"
 #include "ui/screens/match/search/UISearchOpponent.h"
@@ -160,6 +161,12 @@ void Install() {
   Switch_ImageData::hooks().search_background = [](int event_id) {
     if (UISearchOpponent* s = UISearchOpponent::instance()) s->SetBackground(event_id);
   };
+  Switch_ImageData::hooks().search_backdrop_sprite = []() -> engine::SpriteRenderer* {
+    UISearchOpponent* s = UISearchOpponent::instance();
+    if (s == nullptr || s->tr_bg_obj.empty() || s->tr_bg_obj[0] == nullptr) return nullptr;
+    return s->tr_bg_obj[0]->GetComponent<engine::SpriteRenderer>();
+  };
+  Switch_ImageData::hooks().castle_flag_animation = [] { LobbyHooks::Run("Castle.SetFlagStartAnimation"); };
   hooks.camera_prepare = [] {
     if (UIZoom* zoom = UIZoom::instance()) zoom->PrepareBattle();
   };
