@@ -14,6 +14,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "ui/framework/popup/PopupSamples.h"
 #include "ui/framework/widgets/card/UICard.h"
+#include "ui/framework/widgets/card/UICardPress.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/screens/events/banner/UIEvent_Banner_Item.h"
 #include "ui/screens/events/plate/UIEventPlate.h"
@@ -72,6 +73,7 @@ UICard* WonCard(engine::GameObject* parent) {
   const Vector2f size{180, 240};
   engine::GameObject* o = Panel("RewardCard", parent, {0, 0}, size, {0.85f, 0.85f, 0.9f, 1})->gameObject();
   auto* card = o->AddComponent<UICard>();
+  UICardPress::Bind(*o);  // a press opens the card's detail
   card->icon = Panel("Icon", o, {0, 14}, {size.x - 16, size.y - 70}, {0.6f, 0.5f, 0.35f, 1});
   card->rarity_ribbon = Panel("Ribbon", o, {0, -size.y / 2 + 36}, {size.x, 12}, {0.8f, 0.7f, 0.3f, 1});
   card->txt_name = Label("Name", o, {0, -size.y / 2 + 16}, {size.x, 26}, 18, "");

@@ -16,6 +16,7 @@
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/framework/widgets/buttons/QButton.h"
 #include "ui/framework/widgets/card/UICard.h"
+#include "ui/framework/widgets/card/UICardPress.h"
 #include "ui/framework/widgets/card/UISaleItem.h"
 #include "ui/screens/shop/ShopHooks.h"
 #include "ui/screens/shop/ShopSamples.h"
@@ -124,6 +125,7 @@ void BuildNewCards(UICashShop& shop, engine::GameObject* column) {
   shop.tr_new_card_parent = &row->transform();
   engine::GameObject* face = WidgetSamples::Panel("NewCard", block, {0, 0}, {120, 160}, {0.35f, 0.35f, 0.42f, 1})->gameObject();
   auto* card = face->AddComponent<UICard>();
+  UICardPress::Bind(*face);  // a press opens the card's detail
   card->icon = WidgetSamples::Panel("Icon", face, {0, 12}, {104, 104}, {0.6f, 0.5f, 0.35f, 1});
   card->rarity_ribbon = WidgetSamples::Panel("Ribbon", face, {0, -50}, {120, 10}, {0.8f, 0.7f, 0.3f, 1});
   card->txt_name = WidgetSamples::Label("Name", face, {0, -66}, {120, 22}, 16, "");

@@ -10,6 +10,7 @@
 #include "engine/ui/text/Text.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/framework/widgets/card/UICard.h"
+#include "ui/framework/widgets/card/UICardPress.h"
 #include "ui/framework/widgets/reward/UIRewardCardScale.h"
 #include "ui/framework/widgets/reward/UIRewardRoot.h"
 
@@ -28,6 +29,7 @@ constexpr float kCardScaleSeconds = 0.6f;
 UICard* BuildRewardCard(engine::GameObject* parent, engine::Animator*& animator) {
   engine::GameObject* o = Panel("RewardCard", parent, {0, 0}, kCard, {0.35f, 0.35f, 0.42f, 1})->gameObject();
   auto* card = o->AddComponent<UICard>();
+  UICardPress::Bind(*o);  // a press opens the card's detail
   card->icon = Panel("Icon", o, {0, 14}, {kCard.x - 16, kCard.y - 60}, {0.6f, 0.5f, 0.35f, 1});
   card->rarity_ribbon = Panel("Ribbon", o, {0, -kCard.y / 2 + 30}, {kCard.x, 12}, {0.8f, 0.7f, 0.3f, 1});
   card->txt_name = Label("Name", o, {0, -kCard.y / 2 + 12}, {kCard.x, 22}, 16, "");

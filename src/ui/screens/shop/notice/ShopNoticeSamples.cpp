@@ -11,6 +11,7 @@
 #include "ui/framework/popup/PopupSamples.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/framework/widgets/card/UICard.h"
+#include "ui/framework/widgets/card/UICardPress.h"
 #include "ui/screens/shop/notice/PagedScroller.h"
 #include "ui/screens/shop/notice/UIShopNotice.h"
 #include "ui/screens/shop/packages/PackageSamples.h"
@@ -52,6 +53,7 @@ void BuildNewCardStrip(UIShopNotice& notice, engine::GameObject* panel) {
   notice.tr_vertical_source = &row->transform();
   engine::GameObject* face = WidgetSamples::Panel("Card", strip, {0, 0}, {76, 100}, {0.35f, 0.35f, 0.42f, 1})->gameObject();
   auto* card = face->AddComponent<UICard>();
+  UICardPress::Bind(*face);  // a press opens the card's detail
   card->icon = WidgetSamples::Panel("Icon", face, {0, 8}, {64, 64}, {0.6f, 0.5f, 0.35f, 1});
   card->rarity_ribbon = WidgetSamples::Panel("Ribbon", face, {0, -32}, {76, 8}, {0.8f, 0.7f, 0.3f, 1});
   card->txt_name = WidgetSamples::Label("Name", face, {0, -43}, {76, 16}, 12, "");

@@ -20,6 +20,7 @@
 #include "ui/screens/shop/packages/UICashShop_SpecialPackageSlot.h"
 #include "ui/screens/shop/packages/UICashshop_MultiPackageSlot.h"
 #include "ui/framework/widgets/card/UICard.h"
+#include "ui/framework/widgets/card/UICardPress.h"
 #include "ui/screens/shop/packages/cells/UICashShop_SpecialProduct.h"
 #include "ui/screens/shop/popups/UICashShopMultipackBuy.h"
 #include "ui/screens/shop/popups/UICashShop_Vip_Banner.h"
@@ -153,6 +154,7 @@ UICashShopMultipackBuy* BuildPackageDetail(engine::GameObject& ui_root) {
   // The face a card reward flies as, placed over its cell's card entry.
   engine::GameObject* face = Panel("RewardCard", panel, {0, 0}, {120, 160}, {0.35f, 0.35f, 0.42f, 1})->gameObject();
   popup->reward_card = face->AddComponent<UICard>();
+  UICardPress::Bind(*face);  // a press opens the card's detail
   popup->reward_card->icon = Panel("Icon", face, {0, 12}, {104, 104}, {0.6f, 0.5f, 0.35f, 1});
   popup->reward_card->rarity_ribbon = Panel("Ribbon", face, {0, -50}, {120, 10}, {0.8f, 0.7f, 0.3f, 1});
   popup->reward_card->txt_name = Label("Name", face, {0, -66}, {120, 22}, 16);

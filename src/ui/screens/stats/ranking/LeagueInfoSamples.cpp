@@ -14,6 +14,7 @@
 #include "ui/framework/popup/PopupSamples.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/framework/widgets/card/UICard.h"
+#include "ui/framework/widgets/card/UICardPress.h"
 #include "ui/framework/widgets/card/UICastleBuffInfo_Item.h"
 #include "ui/screens/stats/ranking/UIRankingPage_LeagueInfo.h"
 #include "ui/screens/stats/ranking/UIRankingPage_LeagueInfoItem2.h"
@@ -84,6 +85,7 @@ UICastleBuffInfo_Item* CardRow(engine::GameObject* parent, Vector2f at, float wi
   engine::GameObject* face = Rect("Card", o, {0, 0}, {kCard, kCard + 24});
   face->AddComponent<engine::Image>()->set_color({0.35f, 0.35f, 0.42f, 1});
   auto* card = face->AddComponent<UICard>();
+  UICardPress::Bind(*face);  // a press opens the card's detail
   card->icon = Panel("CardIcon", face, {0, 10}, {kCard - 10, kCard - 14}, {0.6f, 0.5f, 0.35f, 1});
   card->rarity_ribbon = Panel("CardRibbon", face, {0, -kCard / 2 + 8}, {kCard, 8}, {0.8f, 0.7f, 0.3f, 1});
   card->txt_name = Label("CardName", face, {0, -kCard / 2 - 4}, {kCard + 16, 18}, 13, "");
