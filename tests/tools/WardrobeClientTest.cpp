@@ -14,6 +14,13 @@
 #include "ui/screens/collection/wardrobe/UIEmotion_Select.h"
 #include "ui/screens/collection/wardrobe/UIHeroSkin_Select.h"
 #include "ui/screens/collection/wardrobe/UIWardrobe.h"
+#include "net/http/MessageID.h"
+#include "ui/battle/emotion/UIEmotion_Item.h"
+#include "ui/battle/emotion/UIEmotion_Select_Item.h"
+#include "ui/framework/popup/UIPopup.h"
+#include "engine/ui/widgets/Button.h"
+#include "userdata/managers/cosmetics/EmoticonInfo.h"
+#include "userdata/managers/cosmetics/EmoticonManager_Client.h"
 #include "ui/screens/lobby/UIMenuPage.h"
 #include "ui/screens/lobby/UIMenu_Button.h"
 
@@ -80,6 +87,57 @@ TEST_F(LobbyClientTest, TheBattlePagesHeroPortraitOpensTheHeroChangeScreen) {
   FramesUntil([&] { return !UIChangeHero::instance()->gameObject()->activeSelf(); }, 50);
   Frames(20);
   EXPECT_TRUE(Showing("lobby"));
+}
+
+}  // namespace
+}  // namespace clienttest
+
+namespace clienttest {
+namespace {
+
+// The emoticon tab lists the catalogue the server's reference data brings
+// (the scene is built before it): every row is there. The free one is
+// claimed by its button, held, placed in the first slot, and leaving the
+// tab sends the board, which the server keeps.
+TEST_F(LobbyClientTest, TheEmoticonTabListsTheCatalogueAndAFreeEmoticonIsClaimedAndEquipped) {
+  EnterLobby(20);
+  player.reset();
+  Driver().Tap(Driver().Centre(*UIMenu::instance()->btns_menu_bottom[UIMenuPage::kCastle]->gameObject()));
+  Frames(20);
+  Driver().Tap("UISideMenu/RightBar/Wardrobe/Body/Button");
+  FramesUntil([&] { return Showing("wardrobe"); }, 50);
+  Driver().Tap("Wardrobe/Panel/TabEmoticons");
+  Frames(20);
+  UIEmotion_Select& tab = *UIEmotion_Select::instance();
+  ASSERT_EQ(tab.list_emoticon_info().size(), 4u) << "the four rows of the catalogue";
+  // The free one sorts first of those not owned.
+  const EmoticonInfo* free = tab.list_emoticon_info().front();
+  ASSERT_TRUE(free->is_free());
+  UIEmotion_Select_Item* cell = nullptr;
+  for (UIEmotion_Select_Item* item : tab.gameObject()->GetComponentsInChildren<UIEmotion_Select_Item>(false)) {
+    if (item->emoticon_info() == free) cell = item;
+  }
+  ASSERT_NE(cell, nullptr);
+  Driver().Screenshot("client_emoticon_catalogue");
+  Driver().Tap(*cell->btn_use->gameObject());
+  // The claim, for nothing; the bought notice's OK applies it, then the cell
+  // plays its effect and the emoticon takes the first empty slot.
+  FramesUntil([&] { return Requests(MessageID::Shop_Buy) > 0 && TopPopup() != nullptr; }, 200);
+  EXPECT_EQ(Requests(MessageID::Shop_Buy), 1);
+  Frames(40);
+  UIPopup* bought = TopPopup();
+  ASSERT_NE(bought, nullptr) << "the bought notice";
+  ASSERT_FALSE(bought->button_list.empty());
+  Driver().Tap(Driver().Centre(*bought->button_list.front()->gameObject()));
+  Frames(120);
+  EXPECT_TRUE(EmoticonManager_Client::CheckPossession(free->emoticon_id()));
+  ASSERT_FALSE(tab.list_my_select_item().empty());
+  const UIEmotion_Item* first = tab.list_my_select_item().front();
+  EXPECT_EQ(first->emoticon_info(), free) << "placed in the first empty slot";
+  Driver().Screenshot("client_emoticon_equipped");
+  Driver().Tap("Wardrobe/Panel/Close");
+  FramesUntil([&] { return Requests(MessageID::Emoticon_Equip) > 0; }, 100);
+  EXPECT_EQ(Requests(MessageID::Emoticon_Equip), 1);
 }
 
 }  // namespace

@@ -411,6 +411,7 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::LoginReply(const Account& account
   player.quests->AddToLogin(login["sync_data"]["/user"]);
   player.settings->AddToLogin(login["sync_data"]["/user"]);
   player.wardrobe->AddToLogin(login["sync_data"]["/user"]);
+  login["client_emoticon"] = player.wardrobe->SaleWindows();
   player.skills->AddToLogin(login["sync_data"]["/user"]);
   // The guild's notices wait for the login of a player whose client polls
   // no chat (one outside every guild); taken, they are not told twice.

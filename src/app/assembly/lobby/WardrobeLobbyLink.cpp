@@ -16,6 +16,8 @@
 #include "ui/screens/collection/wardrobe/UIEmotion_Select.h"
 #include "ui/screens/collection/wardrobe/UIWardrobe.h"
 #include "ui/screens/collection/wardrobe/WardrobeHooks.h"
+#include "ui/battle/emotion/EmoticonSamples.h"
+#include "ui/battle/emotion/UIEmoticon.h"
 #include "ui/framework/preview/HeroSkinLooks.h"
 #include "ui/framework/preview/HeroSkin_Pivot.h"
 #include "ui/screens/lobby/LobbyHooks.h"
@@ -73,6 +75,15 @@ void LinkWardrobe() {
   hooks.skin_portrait_exists = [](const SkinInfo& skin) {
     engine::Engine* engine = engine::Engine::Current();
     return engine != nullptr && HeroSkin_Pivot::HasModel(*engine, skin.portrait());
+  };
+  // The emoticon bundle's templates are made for the catalogue's rows, which
+  // come with the server's reference data after the login (the scene is
+  // built before it, with none): an entry is offered when its template is there.
+  hooks.emoticon_asset_exists = [](const std::string& data_name) {
+    engine::Engine* engine = engine::Engine::Current();
+    if (engine == nullptr) return false;
+    EmoticonSamples::RegisterSampleEmoticons(*engine);
+    return FindEmoticonTemplate(data_name) != nullptr;
   };
   hooks.start_store_purchase = [](const std::string& key, const RefShop&, int32_t) -> int {
     IAP_PurchaseManager* store = IAP_PurchaseManager::instance();

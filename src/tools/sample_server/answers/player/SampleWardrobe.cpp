@@ -1,6 +1,8 @@
 #include "tools/sample_server/answers/player/SampleWardrobe.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 #include "net/constants/NetConst.h"
@@ -35,6 +37,12 @@ SampleWardrobe::SampleWardrobe(const std::filesystem::path& data_folder) {
   }
   const json emoticons = SampleTables::Read(refdata / "RefEmoticon.json");
   for (const json& row : emoticons.at("r")) emoticons_.insert(row.at(SampleTables::Col(emoticons, "emoticon_id")).get<int32_t>());
+  const json promotions = SampleTables::Read(refdata / "RefEmoticonPromotion.json");
+  for (const json& row : promotions.at("r")) {
+    if (row.at(SampleTables::Col(promotions, "ingame_payment_amount")) == 0) {
+      free_emoticons_.insert(row.at(SampleTables::Col(promotions, "emoticon_id")).get<int32_t>());
+    }
+  }
   const json actors = SampleTables::Read(refdata / "RefActor.json");
   for (const json& row : actors.at("r")) actors_.insert(row.at(SampleTables::Col(actors, "id")).get<int32_t>());
   const json config = SampleTables::Read(refdata / "RefCommonConfig.json");
@@ -47,7 +55,47 @@ SampleWardrobe::SampleWardrobe(const std::filesystem::path& data_folder) {
 std::shared_ptr<MsgPackMessage> SampleWardrobe::Answer(int32_t message_id, const MsgPackMessage& request) {
   if (message_id == MessageID::Skin_Equip) return EquipSkin(request);
   if (message_id == MessageID::Emoticon_Equip) return EquipEmoticons(request);
+  if (message_id == MessageID::Shop_Buy) return BuyFreeEmoticon(request);
   return nullptr;
+}
+
+// The emoticons' in-game products (the plain and the discounted one); any
+// other product is the shop's.
+std::shared_ptr<MsgPackMessage> SampleWardrobe::BuyFreeEmoticon(const MsgPackMessage& request) {
+  constexpr int64_t kEmoticonInGame = 14;
+  constexpr int64_t kEmoticonInGameDiscount = 15;
+  const int64_t product = request.getLong("product_type");
+  if (product != kEmoticonInGame && product != kEmoticonInGameDiscount) return nullptr;
+  const int64_t id = request.getLong("shop_item_id");
+  if (id < 0 || id > std::numeric_limits<int32_t>::max() || emoticons_.count(static_cast<int32_t>(id)) == 0) {
+    return ReplyJson::Refusal(Error::INVALID_REFERENCES, "no such emoticon");
+  }
+  if (free_emoticons_.count(static_cast<int32_t>(id)) == 0) {
+    return ReplyJson::Refusal(Error::INVALID_CONDITION, "the emoticon is not on sale for nothing");
+  }
+  if (!owned_emoticons_.insert(static_cast<int32_t>(id)).second) {
+    return ReplyJson::Refusal(Error::INVALID_CONDITION, "the emoticon is owned already");
+  }
+  json reply;
+  reply["sync_data"]["/user"]["/skin"]["/emoticon"][""] = OwnedEmoticons();
+  return ReplyJson::Pack(reply);
+}
+
+json SampleWardrobe::OwnedEmoticons() const {
+  json rows = json::array();
+  int32_t slot = 0;
+  for (int32_t id : owned_emoticons_) rows.push_back({++slot, id});
+  return {{"c", {"slot_id", "emoticon_id"}}, {"r", rows}};
+}
+
+// Open from a day ago for a year, as remaining milliseconds.
+json SampleWardrobe::SaleWindows() const {
+  constexpr int64_t kDayMs = 24LL * 3600 * 1000;
+  json rows = json::array();
+  for (int32_t id : free_emoticons_) rows.push_back({id, 0, 0, -kDayMs, 365 * kDayMs});
+  return {{"c", {"emoticon_id", "outgame_promotion_begin_tick", "outgame_promotion_end_tick",
+                 "ingame_promotion_begin_tick", "ingame_promotion_end_tick"}},
+          {"r", rows}};
 }
 
 std::shared_ptr<MsgPackMessage> SampleWardrobe::EquipSkin(const MsgPackMessage& request) {
@@ -118,12 +166,7 @@ void SampleWardrobe::AddToLogin(json& user) const {
     for (int32_t id : owned_skins_) rows.push_back({++slot, id});
     skin["/skin"][""] = {{"c", {"slot_id", "skin_id"}}, {"r", rows}};
   }
-  if (!owned_emoticons_.empty()) {
-    json rows = json::array();
-    int32_t slot = 0;
-    for (int32_t id : owned_emoticons_) rows.push_back({++slot, id});
-    skin["/emoticon"][""] = {{"c", {"slot_id", "emoticon_id"}}, {"r", rows}};
-  }
+  if (!owned_emoticons_.empty()) skin["/emoticon"][""] = OwnedEmoticons();
   if (!worn_order_.empty()) skin["/skin_slot"][""] = SkinSlots();
   if (std::any_of(board_.begin(), board_.end(), [](int32_t id) { return id != 0; })) skin["/emoticon_slot"][""] = EmoticonSlots();
   if (skin.empty()) user.erase("/skin");

@@ -7,6 +7,10 @@
 // INVALID_REFERENCES, a skin of another actor, a board longer than the
 // slots the data allows or an emoticon in two slots INVALID_PARAM, one the
 // player does not own INVALID_CONDITION; a refusal changes nothing.
+//
+// A free emoticon (an in-game promotion of amount 0, RefEmoticonPromotion)
+// is the player's for the asking: its shop buy adds it to the owned ones.
+// The login opens the free ones' in-game sale window ("client_emoticon").
 
 #include <cstdint>
 #include <filesystem>
@@ -24,10 +28,13 @@ class SampleWardrobe {
   // `data_folder`: the folder holding refdata/ (the skins, the emoticons,
   // the actors and the slot count).
   explicit SampleWardrobe(const std::filesystem::path& data_folder);
-  // The reply to an equip call; none for any other message id.
+  // The reply to an equip call or a free emoticon's buy; none for any other
+  // call (another shop buy goes on to the shop).
   std::shared_ptr<MsgPackMessage> Answer(int32_t message_id, const MsgPackMessage& request);
   // The wardrobe's tables, when it holds anything.
   void AddToLogin(nlohmann::ordered_json& user) const;
+  // The free emoticons' open sale windows, the login's "client_emoticon".
+  nlohmann::ordered_json SaleWindows() const;
   // The owned and equipped sets as a stored state, and back; a malformed
   // state throws and changes nothing.
   nlohmann::ordered_json State() const;
@@ -36,11 +43,14 @@ class SampleWardrobe {
  private:
   std::shared_ptr<MsgPackMessage> EquipSkin(const MsgPackMessage& request);
   std::shared_ptr<MsgPackMessage> EquipEmoticons(const MsgPackMessage& request);
+  std::shared_ptr<MsgPackMessage> BuyFreeEmoticon(const MsgPackMessage& request);
+  nlohmann::ordered_json OwnedEmoticons() const;
   nlohmann::ordered_json SkinSlots() const;
   nlohmann::ordered_json EmoticonSlots() const;
 
   std::map<int32_t, int32_t> skin_actor_;  // skin id -> the actor it dresses
   std::set<int32_t> emoticons_;            // the data's emoticons
+  std::set<int32_t> free_emoticons_;       // those of an in-game promotion of amount 0
   std::set<int32_t> actors_;
   size_t emoticon_slots_ = 0;
 
