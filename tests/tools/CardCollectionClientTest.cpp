@@ -11,6 +11,8 @@
 #include "ui/screens/collection/deck/UIDeck_Desc.h"
 #include "ui/screens/collection/deck/UIDeck_SlotRow_Item.h"
 #include "ui/screens/collection/detail/UICardInfo.h"
+#include "ui/screens/collection/stats/UICardStat.h"
+#include "ui/screens/collection/stats/UICardStatSlot.h"
 #include "ui/screens/collection/result/UIUpgradeComplete.h"
 #include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/lobby/UIMenuPage.h"
@@ -42,6 +44,12 @@ TEST_F(LobbyClientTest, TheCardsButtonOpensTheCollectionWhereACardLevelsUp) {
   FramesUntil([&] { return Showing("card_detail"); }, 50);
   Frames(20);
   Driver().Screenshot("client_card_detail");
+  // The level-up preview's gains keep their green colour tag for the drawer.
+  int green_gains = 0;
+  for (const UICardStatSlot* row : UICardInfo::instance()->stat_upgrade->stat_list()) {
+    if (row->stat_value->text().find("<color=#53E859FF>+") != std::string::npos) ++green_gains;
+  }
+  EXPECT_GT(green_gains, 0) << "the next level's gains in the gain colour";
   const int64_t gold = UserDataManager::instance().game_data()->gold;
   Driver().Tap(*UICardInfo::instance()->btn_upgrade->gameObject());
   FramesUntil([&] { return Showing("upgrade_result"); }, 200);
