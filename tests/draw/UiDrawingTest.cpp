@@ -11,6 +11,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <tuple>
 #include <string>
 #include <vector>
 #include <unistd.h>
@@ -22,7 +24,10 @@
 #include "engine/draw/DrawColor.h"
 #include "engine/draw/PlaceholderArt.h"
 #include "engine/draw/Screenshot.h"
+#include "engine/rendering/MaskPicture.h"
 #include "engine/rendering/MaterialPropertyBlock.h"
+#include "engine/rendering/RenderTexture.h"
+#include "engine/rendering/Texture2D.h"
 #include "engine/rendering/RenderIds.h"
 #include "engine/rendering/SkinnedMeshRenderer.h"
 #include "engine/ui/widgets/Button.h"
@@ -403,6 +408,68 @@ TEST_F(UiDrawingTest, ASkinnedModelInTheInterfaceIsCutByItsClipRectangle) {
   lit = LitBox(*shot);
   const Box cut = PixelsOf(500, 900, 700, 1100);
   EXPECT_EQ(std::tie(lit.x0, lit.y0, lit.x1, lit.y1), std::tie(cut.x0, cut.y0, cut.x1, cut.y1));
+}
+
+}  // namespace
+
+namespace {
+
+// A skinned model under an image mask (the mask texture a hero holder's
+// `img_mask` renders) is drawn only where the mask's picture is opaque: a
+// box picture cuts it to the box, a ring to the ellipse in it, a picture
+// file by its alpha; with a clip rectangle too, to what both let through;
+// the plain white texture (no mask) cuts nothing.
+TEST_F(UiDrawingTest, ASkinnedModelUnderAnImageMaskIsCutByThePicturesAlpha) {
+  engine::GameObject* holder = engine.CreateGameObject("holder", canvas);
+  auto* rect = holder->AddComponent<engine::RectTransform>();
+  rect->SetSize({400, 400});
+  rect->SetAnchoredPosition({600, 1000});
+  engine::GameObject* body = engine.CreateGameObject("body", holder);
+  body->transform().SetLocalScale({25, 25, 1});  // the 16-unit stand-in, 400 pixels
+  auto* model = body->AddComponent<engine::SkinnedMeshRenderer>();
+  model->set_mesh("hero_model");
+  // Left half opaque, right half clear.
+  SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(half, nullptr, SDL_MapRGBA(half->format, 255, 255, 255, 0));
+  const SDL_Rect left{0, 0, 4, 8};
+  SDL_FillRect(half, &left, SDL_MapRGBA(half->format, 255, 255, 255, 255));
+  ASSERT_EQ(IMG_SavePNG(half, (art / "mask_half.png").c_str()), 0) << IMG_GetError();
+  SDL_FreeSurface(half);
+
+  auto mask = engine::RenderTextures::GetTemporary(engine.screen().width, engine.screen().height, 0);
+  const auto shot_with = [&](const engine::Texture* texture, std::optional<Vector4f> clip) {
+    engine::MaterialPropertyBlock block;
+    block.SetTexture(engine::RenderIds::PropertyToID("_MaskTex"), texture);
+    if (clip) block.SetVector(engine::RenderIds::PropertyToID("_ClipRect"), *clip);
+    model->SetPropertyBlock(block);
+    auto shot = Shot();
+    shot->Capture(engine);
+    return shot;
+  };
+  const auto box_of = [](const Box& b) { return std::tie(b.x0, b.y0, b.x1, b.y1); };
+  const Box whole = PixelsOf(400, 800, 800, 1200);
+
+  EXPECT_EQ(box_of(LitBox(*shot_with(engine::Texture2D::white(), std::nullopt))), box_of(whole)) << "no mask";
+
+  engine::MaskPictures::Record(mask, {"mask_box", {500, 900}, {700, 1100}});
+  const Box inner = PixelsOf(500, 900, 700, 1100);
+  EXPECT_EQ(box_of(LitBox(*shot_with(mask.get(), std::nullopt))), box_of(inner)) << "a box";
+
+  engine::MaskPictures::Record(mask, {"mask_ring", {400, 800}, {800, 1200}});
+  auto ring = shot_with(mask.get(), std::nullopt);
+  EXPECT_EQ(box_of(LitBox(*ring)), box_of(whole)) << "the ellipse touches the box's sides";
+  EXPECT_EQ(ring->RgbAt(whole.x0 + 2, whole.y0 + 2), kGround) << "its corners are cut";
+  EXPECT_NE(ring->RgbAt((whole.x0 + whole.x1) / 2, (whole.y0 + whole.y1) / 2), kGround);
+
+  engine::MaskPictures::Record(mask, {"mask_half", {400, 800}, {800, 1200}});
+  EXPECT_EQ(box_of(LitBox(*shot_with(mask.get(), std::nullopt))), box_of(PixelsOf(400, 800, 600, 1200)))
+      << "the picture's opaque half";
+  EXPECT_EQ(box_of(LitBox(*shot_with(mask.get(), Vector4f{500, 1000, 800, 1200}))),
+            box_of(PixelsOf(500, 1000, 600, 1200)))
+      << "and the clip rectangle";
+
+  engine::RenderTextures::ReleaseTemporary(mask);
+  EXPECT_EQ(box_of(LitBox(*shot_with(mask.get(), std::nullopt))), box_of(whole)) << "a released mask cuts nothing";
 }
 
 }  // namespace

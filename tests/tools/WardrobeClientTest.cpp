@@ -15,6 +15,9 @@
 #include "ui/screens/collection/wardrobe/UIHeroSkin_Select.h"
 #include "ui/screens/collection/wardrobe/UIWardrobe.h"
 #include "net/http/MessageID.h"
+#include "engine/rendering/MaskPicture.h"
+#include "engine/rendering/RenderTexture.h"
+#include "ui/framework/preview/HeroSkin_Pivot.h"
 #include "ui/battle/emotion/UIEmotion_Item.h"
 #include "ui/battle/emotion/UIEmotion_Select_Item.h"
 #include "ui/framework/popup/UIPopup.h"
@@ -83,6 +86,19 @@ TEST_F(LobbyClientTest, TheBattlePagesHeroPortraitOpensTheHeroChangeScreen) {
   ASSERT_TRUE(UIChangeHero::instance()->gameObject()->activeSelf());
   EXPECT_EQ(UIChangeHero::instance()->list_hero_item().front()->ref_id(), UIChangeHero::kRandom);
   Driver().Screenshot("client_change_hero");
+  // An owned hero picked: its model stands in the portrait's round window,
+  // cut by the window's shape.
+  ASSERT_GT(UIChangeHero::instance()->list_hero_item().size(), 1u);
+  Driver().Tap(*UIChangeHero::instance()->list_hero_item()[1]->gameObject());
+  Frames(30);
+  const HeroSkin_Pivot* model = UIChangeHero::instance()->hero_skin;
+  ASSERT_NE(model, nullptr);
+  ASSERT_NE(model->current_skin_item(), nullptr);
+  EXPECT_EQ(model->mask_type(), HeroSkin_Pivot::MASKTYPE::Texture);
+  const engine::MaskPicture* window = engine::MaskPictures::Of(model->mask_texture().get());
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->sprite, "mask_portrait_ring");
+  Driver().Screenshot("client_change_hero_masked");
   Driver().Tap("ChangeHero/Panel/Confirm");
   FramesUntil([&] { return !UIChangeHero::instance()->gameObject()->activeSelf(); }, 50);
   Frames(20);

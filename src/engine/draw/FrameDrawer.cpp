@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -18,6 +19,7 @@
 #include "engine/rendering/MeshRenderer.h"
 #include "engine/rendering/SkinnedMeshRenderer.h"
 #include "engine/rendering/Material.h"
+#include "engine/rendering/MaskPicture.h"
 #include "engine/rendering/RenderTexture.h"
 #include "engine/rendering/Texture2D.h"
 #include "engine/rendering/ScreenEffect.h"
@@ -456,6 +458,7 @@ bool FrameDrawer::InInterface(const Renderer& renderer) {
 
 void FrameDrawer::DrawInterfaceRenderer(const Renderer& renderer) {
   static const int32_t clip_rect = RenderIds::PropertyToID("_ClipRect");
+  static const int32_t mask_tex = RenderIds::PropertyToID("_MaskTex");
   const auto& skinned = static_cast<const SkinnedMeshRenderer&>(renderer);
   const std::string_view name = skinned.mesh();
   const Color tint = skinned.color();
@@ -463,17 +466,89 @@ void FrameDrawer::DrawInterfaceRenderer(const Renderer& renderer) {
   block_.Clear();
   renderer.GetPropertyBlock(block_);
   const bool cut = block_.Has(clip_rect);
+  SDL_Rect window{};
   if (cut) {
     const Vector4f c = block_.GetVector(clip_rect);
-    const SDL_Rect window = PixelRect({c.x, c.y}, {c.z, c.w});
+    window = PixelRect({c.x, c.y}, {c.z, c.w});
     if (window.w <= 0 || window.h <= 0) return;
-    SDL_RenderSetClipRect(renderer_, &window);
   }
+  // The block is read again by the sprite's own drawing: the mask is taken first.
+  const MaskPicture* mask = MaskPictures::Of(block_.GetTexture(mask_tex));
+  const MaskPicture picture = mask != nullptr ? *mask : MaskPicture{};
   const Camera* screen_camera = camera_;
   camera_ = Canvas::CameraFor(*renderer.gameObject(), camera_);
-  DrawSprite(renderer, name, tint, false, false);
+  if (mask != nullptr) {
+    const SDL_Rect shape = PixelRect(picture.low, picture.high);
+    SDL_Rect bounds = shape;
+    if (shape.w > 0 && shape.h > 0 && (!cut || SDL_IntersectRect(&window, &shape, &bounds))) {
+      DrawCutByMask(renderer, name, tint, picture.sprite, shape, bounds);
+    }
+  } else {
+    if (cut) SDL_RenderSetClipRect(renderer_, &window);
+    DrawSprite(renderer, name, tint, false, false);
+    if (cut) SDL_RenderSetClipRect(renderer_, nullptr);
+  }
   camera_ = screen_camera;
-  if (cut) SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void FrameDrawer::DrawCutByMask(const Renderer& renderer, std::string_view name, Color tint, std::string_view sprite,
+                                const SDL_Rect& shape, const SDL_Rect& bounds) {
+  const PlaceholderArt::Alpha* alpha = art_->AlphaOf(sprite);
+  const bool ring = alpha == nullptr && PlaceholderArt::IsRing(sprite);
+  if (alpha == nullptr && !ring) {
+    // A box is opaque over its rectangle.
+    SDL_RenderSetClipRect(renderer_, &bounds);
+    DrawSprite(renderer, name, tint, false, false);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  // The open runs [x0, x1) of one screen row, within the bounds.
+  std::vector<std::pair<int, int>> runs, band_runs;
+  const auto row_runs = [&](int y) {
+    runs.clear();
+    if (ring) {
+      const double rx = shape.w * 0.5, ry = shape.h * 0.5;
+      const double dy = (y + 0.5 - (shape.y + ry)) / ry;
+      if (dy * dy >= 1.0) return;
+      const double half = rx * std::sqrt(1.0 - dy * dy);
+      const double cx = shape.x + rx;
+      const int x0 = std::max(bounds.x, static_cast<int>(std::lround(cx - half)));
+      const int x1 = std::min(bounds.x + bounds.w, static_cast<int>(std::lround(cx + half)));
+      if (x0 < x1) runs.emplace_back(x0, x1);
+      return;
+    }
+    const int sy = std::min(alpha->height - 1, (y - shape.y) * alpha->height / shape.h);
+    int open = -1;
+    for (int x = bounds.x; x <= bounds.x + bounds.w; ++x) {
+      const bool on = x < bounds.x + bounds.w &&
+                      alpha->At(std::min(alpha->width - 1, (x - shape.x) * alpha->width / shape.w), sy) >= 128;
+      if (on && open < 0) open = x;
+      if (!on && open >= 0) {
+        runs.emplace_back(open, x);
+        open = -1;
+      }
+    }
+  };
+  const auto draw_band = [&](int top, int bottom) {
+    for (const auto& [x0, x1] : band_runs) {
+      const SDL_Rect piece{x0, top, x1 - x0, bottom - top};
+      SDL_RenderSetClipRect(renderer_, &piece);
+      DrawSprite(renderer, name, tint, false, false);
+    }
+  };
+  int band_top = bounds.y;
+  for (int y = bounds.y; y < bounds.y + bounds.h; ++y) {
+    row_runs(y);
+    if (y == bounds.y) {
+      band_runs = runs;
+    } else if (runs != band_runs) {
+      draw_band(band_top, y);
+      band_top = y;
+      band_runs = runs;
+    }
+  }
+  draw_band(band_top, bounds.y + bounds.h);
+  SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void FrameDrawer::ApplyCameraEffects() {

@@ -124,8 +124,13 @@ class FrameDrawer final : public PaintTarget {
   void DrawGraphic(const Graphic& graphic);
   // A skinned model placed in the interface (a hero skin in a page):
   // drawn in the interface's order, at its canvas's place, cut by the clip
-  // rectangle its block holds.
+  // rectangle its block holds and by its mask texture's picture.
   void DrawInterfaceRenderer(const Renderer& renderer);
+  // The model drawn only where the mask picture `sprite`, standing in
+  // `shape`, is opaque (alpha at least half; a box all over, a ring inside
+  // its ellipse), within `bounds`: row runs of equal cover drawn as bands.
+  void DrawCutByMask(const Renderer& renderer, std::string_view name, Color tint, std::string_view sprite,
+                     const SDL_Rect& shape, const SDL_Rect& bounds);
   static bool InInterface(const Renderer& renderer);
   // True when the graphic is a backdrop of the screen, drawn blurred.
   bool DrawBackdrop(const Graphic& graphic, const SDL_Rect& rect, const SDL_Rect& clip, Color color);

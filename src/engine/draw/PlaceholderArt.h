@@ -10,14 +10,18 @@
 // is not a PNG picture, or claims more pixels than a sprite's picture has
 // (more than 4096 a side), gives one warning and the box from then on.
 //
+// A picture's alpha is read too, for the masks that cut by it.
+//
 // Textures belong to the SDL renderer given; main thread only.
 
 #include <SDL.h>
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Color.h"
 #include "engine/rendering/PlaceholderSizes.h"
@@ -44,13 +48,27 @@ class PlaceholderArt {
   static bool IsRing(std::string_view sprite);
   // The sprite's picture, or nullptr for a box.
   SDL_Texture* TextureOf(std::string_view sprite);
+  // The alpha of the sprite's picture, row 0 at the top; nullptr for a box
+  // (opaque all over) or a ring.
+  struct Alpha {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> values;
+    uint8_t At(int x, int y) const { return values[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)]; }
+  };
+  const Alpha* AlphaOf(std::string_view sprite);
 
  private:
+  // The picture file of a plain sprite name that the folder holds and that
+  // may be decoded; empty otherwise (a refused one is warned of once).
+  std::filesystem::path PictureFile(std::string_view sprite);
+
   SDL_Renderer* renderer_;
   std::filesystem::path art_folder_;
   PlaceholderSizes sizes_;
   // Every sprite asked for: its picture or nullptr once looked for.
   std::map<std::string, SDL_Texture*, std::less<>> textures_;
+  std::map<std::string, std::unique_ptr<Alpha>, std::less<>> alphas_;
 };
 
 }  // namespace engine

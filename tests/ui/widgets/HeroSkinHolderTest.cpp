@@ -18,6 +18,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/rendering/MaskPicture.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/RefTablesFixture.h"
 #include "refdata/constants/Const.h"
@@ -147,6 +148,17 @@ TEST_F(HeroSkinHolderTest, TheImageMaskWinsNoMaskIsTheWholeScreenAndAStillMaskRe
   EXPECT_EQ(root->img_mask->sprite(), "hero_mask");
   EXPECT_FALSE(root->root_canvas->activeSelf()) << "shown only while drawn";
   EXPECT_TRUE(EveryRendererHas(FullScreen(), holder->mask_texture().get()));
+  // What the drawer cuts the model by: the mask's picture where it stands.
+  const engine::MaskPicture* cut = engine::MaskPictures::Of(holder->mask_texture().get());
+  ASSERT_NE(cut, nullptr);
+  EXPECT_EQ(cut->sprite, "hero_mask");
+  const std::array<Vector3f, 4> corners = picture->GetComponent<engine::RectTransform>()->GetWorldCorners();
+  const Vector3f low = engine::Camera::main()->WorldToScreenPoint(corners[0]);
+  const Vector3f high = engine::Camera::main()->WorldToScreenPoint(corners[2]);
+  EXPECT_NEAR(cut->low.x, low.x, 0.5f);
+  EXPECT_NEAR(cut->low.y, low.y, 0.5f);
+  EXPECT_NEAR(cut->high.x, high.x, 0.5f);
+  EXPECT_NEAR(cut->high.y, high.y, 0.5f);
   Frames(10);
   EXPECT_EQ(engine::RenderTextures::cameraRenders(), renders + 1) << "a still mask renders nothing";
   picture->transform().SetLocalPosition({0, 40, 0});

@@ -1,9 +1,13 @@
 #include "ui/framework/preview/HeroSkin_Root.h"
 
+#include <array>
+
 #include "engine/Engine.h"
 #include "engine/rendering/Camera.h"
+#include "engine/rendering/MaskPicture.h"
 #include "engine/rendering/RenderTexture.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 
@@ -13,8 +17,9 @@ void HeroSkin_Root::InitSingleton() {
 }
 
 std::shared_ptr<engine::RenderTexture> HeroSkin_Root::MakeMaskTexture(const engine::Image& mask) {
+  // Without a main camera the screen is all interface: the render is of it.
   engine::Camera* camera = engine::Camera::main();
-  if (root_canvas == nullptr || img_mask == nullptr || camera == nullptr) return nullptr;
+  if (root_canvas == nullptr || img_mask == nullptr) return nullptr;
   auto* shape = img_mask->gameObject()->GetComponent<engine::RectTransform>();
   const auto* source = mask.gameObject()->GetComponent<engine::RectTransform>();
   if (shape == nullptr || source == nullptr) return nullptr;
@@ -27,6 +32,12 @@ std::shared_ptr<engine::RenderTexture> HeroSkin_Root::MakeMaskTexture(const engi
   const engine::Screen& screen = engine().screen();
   auto texture = engine::RenderTextures::GetTemporary(screen.width, screen.height, 0);
   engine::RenderTextures::RenderCamera(camera, texture);
+  // What the render holds: the mask's picture where it stands on the screen.
+  const std::array<Vector3f, 4> corners = shape->GetWorldCorners();
+  const engine::Camera* view = engine::Canvas::CameraFor(*img_mask->gameObject(), camera);
+  const auto shown = [view](Vector3f world) { return view != nullptr ? view->WorldToScreenPoint(world) : world; };
+  const Vector3f low = shown(corners[0]), high = shown(corners[2]);
+  engine::MaskPictures::Record(texture, {mask.sprite(), {low.x, low.y}, {high.x, high.y}});
   root_canvas->SetActive(false);
   return texture;
 }

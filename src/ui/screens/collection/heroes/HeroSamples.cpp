@@ -149,6 +149,11 @@ UIChangeHero* BuildChangeHero(engine::GameObject& ui_root) {
   screen_->tr_hero_image = Rect("HeroImage", portrait, {0, 0}, {side - 20, side - 20});
   PreviewSamples::InstallSampleSkinModels();
   screen_->hero_skin = Rect("Model", screen_->tr_hero_image, {0, 0}, {side - 20, side - 20})->AddComponent<HeroSkin_Pivot>();
+  // The portrait's round window: the model is cut by its shape (the image
+  // itself draws nothing).
+  const float round = (side - 20) * 0.62f;
+  engine::Image* window = Box("ModelWindow", screen_->tr_hero_image, {0, 0}, {round, round}, {1, 1, 1, 0}, "mask_portrait_ring");
+  screen_->hero_skin->img_mask = window;
   screen_->tr_random_image = Box("Random", portrait, {0, 0}, {side * 0.7f, side * 0.7f}, {0.5f, 0.5f, 0.6f, 1.0f}, "icon_card_hero_random")->gameObject();
   screen_->hero_item_source = ChangeHeroItem(panel);
   screen_->select_effect = Box("Selected", panel, {0, 0}, {114, 114}, {1.0f, 0.85f, 0.2f, 0.9f}, "frame_select")->gameObject();
