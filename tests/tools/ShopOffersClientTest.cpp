@@ -22,6 +22,13 @@
 #include "ui/screens/shop/popups/UICashShopMultipackBuy.h"
 #include "ui/screens/shop/popups/UICashShop_Vip_Banner.h"
 #include "ui/screens/shop/popups/UIMonthlyAmount.h"
+#include "ui/screens/shop/popups/UIPackageList.h"
+#include "ui/screens/shop/packages/UICashShop_SpecialPackageSlot.h"
+#include "ui/framework/popup/PartLink.h"
+#include "net/http/MessageID.h"
+#include "userdata/UserDataManager.h"
+#include "userdata/shop/PremiumShopData.h"
+#include <vector>
 
 namespace clienttest {
 namespace {
@@ -102,6 +109,39 @@ TEST_F(ShopOffersClientTest, TheVipBannerShowsOverThePassLeagueAndOpensItsPopup)
   ASSERT_TRUE(Shown(UIMonthlyAmount::instance()));
   Frames(20);
   Driver().Screenshot("client_shop_vip_popup");
+}
+
+// The crown entry opens the package list on the crown's steps: the first,
+// free, is claimed by its button (the server's free crown claim), and the
+// list moves on to the paid second step.
+TEST_F(ShopOffersClientTest, TheCrownEntryOpensItsStepsAndTheFreeStepIsClaimed) {
+  OpenShop(true);
+  UICashShop& shop = *UICashShop::instance();
+  ASSERT_TRUE(shop.tr_crown_root->gameObject()->activeInHierarchy()) << "from the crown's league, on sale";
+  engine::GameObject* open = PartLink::FindByName(*shop.tr_crown_root->gameObject(), "Open");
+  ASSERT_NE(open, nullptr);
+  Driver().Tap(*open);
+  FramesUntil([] { return Shown(UIPackageList::instance()); }, 100);
+  ASSERT_TRUE(Shown(UIPackageList::instance()));
+  Frames(40);
+  const auto& steps = UIPackageList::instance()->items(UIPackageList::ShowType::Crown_Package);
+  std::vector<UICashShop_SpecialPackageSlot*> shown;
+  for (UICashShop_Item* item : steps) {
+    if (auto* slot = dynamic_cast<UICashShop_SpecialPackageSlot*>(item); slot != nullptr && Shown(slot)) shown.push_back(slot);
+  }
+  ASSERT_EQ(shown.size(), 2u) << "the free step and the paid one";
+  Driver().Screenshot("client_crown_steps");
+  Driver().Tap(*shown[0]->btn_buy->gameObject());
+  FramesUntil([&] { return Requests(MessageID::CrownPackageFree) > 0 && TopPopup() != nullptr; }, 200);
+  ASSERT_EQ(Requests(MessageID::CrownPackageFree), 1);
+  EXPECT_EQ(LastRequest(MessageID::CrownPackageFree)->getLong("product_id"), SampleShowcase::kCrownSteps[0]);
+  const auto& crown = UserDataManager::instance().premium_shop_manager().CrownPackage();
+  ASSERT_NE(crown, nullptr);
+  EXPECT_EQ(crown->step_seq, 2) << "the paid step is on sale now";
+  EXPECT_GT(DrawIndex(session->engine(), *TopPopup()->gameObject()), DrawIndex(session->engine(), *UIPackageList::instance()->gameObject()))
+      << "the claim's notice is drawn over the list";
+  Frames(20);
+  Driver().Screenshot("client_crown_claimed");
 }
 
 // The store cannot start (no platform store in tests): the popup's warning

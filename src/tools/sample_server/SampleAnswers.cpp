@@ -419,7 +419,7 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::LoginReply(const Account& account
     login["sync_data"]["/user"]["/notify"][""] = std::move(notices);
   }
   player.shop->AddToLogin(login);
-  showcase_.PatchLogin(login);
+  showcase_.PatchLogin(login, player.shop->State().at("crown_step").get<int32_t>());
   player.roulette->AddToLogin(login);
   if (player.challenge) player.challenge->AddToLogin(login);
   if (player.practice) player.practice->AddToLogin(login);

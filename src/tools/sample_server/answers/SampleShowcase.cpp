@@ -33,7 +33,7 @@ json HeroEdges(const json& cards) {
 
 }  // namespace
 
-void SampleShowcase::PatchLogin(json& login) const {
+void SampleShowcase::PatchLogin(json& login, int32_t crown_step) const {
   json& user = login["sync_data"]["/user"];
   if (hero_edges && user.contains("/card")) user["/honor"]["/hero"]["/edge"][""] = HeroEdges(user["/card"][""]);
   if (shop_offers && user.contains("/league")) {
@@ -49,6 +49,10 @@ void SampleShowcase::PatchLogin(json& login) const {
     } else {
       for (json& row : league["r"]) row[best] = kVeteranLeague;
     }
+    json steps = json::array();
+    for (int32_t id : kCrownSteps) steps.push_back(id);
+    user["/shop"]["/crownpackage"][""] = {{"c", {"status", "step_seq", "package_end_remain_tick", "package_product_ref_id"}},
+                                          {"r", {{1, crown_step, kCrownSaleMs, steps}}}};
   }
 }
 

@@ -15,7 +15,8 @@ struct SampleShowcase {
   bool hero_edges = false;
   // The client configuration turns on "castle_skin_event_xmas_enable".
   bool xmas = false;
-  // The best league of all seasons is the VIP banner's league.
+  // The best league of all seasons is the VIP banner's league, and the
+  // crown package is on sale: its first step free, its second paid.
   bool shop_offers = false;
 
   // The best league `shop_offers` gives: "premium_pass_league_id" of the
@@ -24,8 +25,13 @@ struct SampleShowcase {
   // The CDN's client configuration, which `xmas` patches.
   static constexpr const char* kConfigPath = "cdn/config/android_1.0.0.json";
 
-  // The login's reply as served, its card table already the player's.
-  void PatchLogin(nlohmann::ordered_json& login) const;
+  // The crown package's steps (RefShop) and how long its sale lasts.
+  static constexpr int32_t kCrownSteps[] = {3110, 3120};
+  static constexpr int64_t kCrownSaleMs = 7LL * 24 * 3600 * 1000;
+
+  // The login's reply as served, its card table already the player's;
+  // `crown_step` is the crown step the player's shop has on sale.
+  void PatchLogin(nlohmann::ordered_json& login, int32_t crown_step) const;
   // A CDN file's body as served.
   void PatchFile(const std::string& path, std::string& body) const;
 };

@@ -105,6 +105,8 @@ UIShopNotice* BuildShopNotice(engine::GameObject& ui_root) {
   WidgetSamples::Label("Label", notice->tr_check_root, {60, 0}, {420, 60}, 28, "Not again today");
   BuildNewCardStrip(*notice, panel);
   root->SetActive(false);
+  // Under the popups, notices and locks, which it opens.
+  root->SetSiblingIndex(PopupSamples::FirstOverlayIndex(ui_root));
   return notice;
 }
 

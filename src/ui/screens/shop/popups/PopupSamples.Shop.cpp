@@ -92,6 +92,12 @@ void FitMultiSlot(UICashshop_MultiPackageSlot& slot, float height) {
   }
 }
 
+// Under the popups, notices and locks: what these popups open (a claim's
+// notice, a purchase's warning) is drawn over them.
+void BelowOverlays(engine::GameObject& ui_root, engine::GameObject& layer) {
+  layer.SetSiblingIndex(PopupSamples::FirstOverlayIndex(ui_root));
+}
+
 }  // namespace
 
 UIPackageList* BuildPackageList(engine::GameObject& ui_root) {
@@ -125,6 +131,7 @@ UIPackageList* BuildPackageList(engine::GameObject& ui_root) {
   list->multy_package_source = PackageSamples::BuildMultiSlot("MultiSlot", column);
   FitMultiSlot(*list->multy_package_source, UIPackageList::kMultiSlotHeight);
   panel->parent()->SetActive(false);
+  BelowOverlays(ui_root, *panel->parent());
   return list;
 }
 
@@ -168,6 +175,7 @@ UICashShopMultipackBuy* BuildPackageDetail(engine::GameObject& ui_root) {
   engine::GameObject* carrier = Rect("Carrier", root, {0, 0}, {1, 1});
   popup->shop_item = carrier->AddComponent<UICashShop_Item>();
   root->SetActive(false);
+  BelowOverlays(ui_root, *root);
   return popup;
 }
 
@@ -207,6 +215,7 @@ UIMonthlyAmount* BuildMonthlyAmount(engine::GameObject& ui_root) {
   engine::GameObject* carrier = Rect("Carrier", root, {0, 0}, {1, 1});
   popup->shop_item = carrier->AddComponent<UICashShop_Item>();
   root->SetActive(false);
+  BelowOverlays(ui_root, *root);
   return popup;
 }
 
