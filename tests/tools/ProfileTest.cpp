@@ -140,7 +140,7 @@ TEST_F(ProfileTest, TheAccountBarOpensTheOwnProfileWithItsHeroesAndStatistics) {
   // through, the next touch down closes it; one entry per frame above the first.
   p.OnBtnDownEdgeInfo();
   ASSERT_TRUE(Active(p.tr_edge_info_root));
-  EXPECT_EQ(p.edge_list().size(), 2u);
+  EXPECT_EQ(p.edge_list().size(), 4u);  // the sample's edges 2 to 5
   p.OnTouchEvent(UITouchManager::touch_down);
   EXPECT_TRUE(Active(p.tr_edge_info_root));
   p.OnTouchEvent(UITouchManager::touch_down);

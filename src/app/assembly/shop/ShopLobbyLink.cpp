@@ -14,6 +14,7 @@
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/screens/collection/deck/UIDeck_SlotRow_Item.h"
 #include "ui/screens/collection/wardrobe/UIWardrobe.h"
+#include "ui/screens/collection/wardrobe/WardrobeHooks.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/UIAccount.h"
 #include "ui/screens/lobby/UIMain.h"
@@ -171,6 +172,10 @@ void LinkHooks() {
   };
   hooks.wardrobe_show = [](int tab) {
     if (UIWardrobe* wardrobe = UIWardrobe::instance()) wardrobe->Show(tab);
+  };
+  // An emoticon bought (a free one claimed) may leave no free one to offer.
+  WardrobeHooks::Get().shop_skin_banner = [] {
+    if (UICashShop* shop = UICashShop::instance()) shop->SetupSkinBanner();
   };
 }
 
