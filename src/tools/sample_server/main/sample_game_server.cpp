@@ -42,7 +42,8 @@
 // --hero-edges: the player's heroes carry hero edges (levels 2 to 5).
 // --xmas: the client configuration turns the Christmas event on.
 // --shop-offers: the player's best league is 7: the shop shows its skin
-// banner and its monthly VIP banner.
+// banner and its monthly VIP banner, and the crown package is on sale, its
+// first step free.
 // It prints "listening on https://127.0.0.1:PORT" once it answers; --ca-out
 // writes the authority the client must trust (the client's --ca).
 #include <fmt/format.h>
