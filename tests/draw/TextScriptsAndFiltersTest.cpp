@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <set>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -88,6 +89,78 @@ TEST_F(TextScriptsAndFiltersTest, AKoreanLabelShowsItsLettersFromTheKoreanFaceGl
     const int row = (top + bottom) / 2;
     EXPECT_GT(Lit(*shot, x0 + 3, row - 2, x1 - 3, row + 3, board), 0) << static_cast<uint32_t>(g.code);
   }
+}
+
+// The lit pixels of a picture: how many, and the box they lie in.
+struct Ink {
+  int count = 0;
+  int left = 1 << 20, right = -1, top = 1 << 20, bottom = -1;
+};
+
+template <typename Is>
+Ink InkOf(const engine::Screenshot& shot, Is&& is) {
+  Ink ink;
+  for (int y = 0; y < shot.surface()->h; ++y) {
+    for (int x = 0; x < shot.surface()->w; ++x) {
+      if (!is(shot.RgbAt(x, y))) continue;
+      ++ink.count;
+      ink.left = std::min(ink.left, x), ink.right = std::max(ink.right, x);
+      ink.top = std::min(ink.top, y), ink.bottom = std::max(ink.bottom, y);
+    }
+  }
+  return ink;
+}
+
+bool Greenish(uint32_t p) { return ((p >> 8) & 0xFF) > 150 && (p >> 16) < 140 && (p & 0xFF) < 140; }
+bool Whitish(uint32_t p) { return (p >> 16) > 200 && ((p >> 8) & 0xFF) > 200 && (p & 0xFF) > 200; }
+
+// A card's gain in green beside its white name: the tag's colour on its
+// stretch only, the rest in the text's own.
+TEST_F(TextScriptsAndFiltersTest, AColourTagColoursItsStretchAndTheRestKeepsTheTextsColour) {
+  WidgetSamples::Panel("Board", root, {0, 0}, {680, 200}, {0.1f, 0.1f, 0.2f, 1});
+  engine::Text* label = WidgetSamples::Label("Gain", root, {0, 0}, {680, 200}, 60, "Attack 30 ");
+  label->set_text("Attack 30 <color=#53E859FF>+20</color>");
+  ui.Step();
+  auto shot = ui.Capture();
+  ui.Save(*shot, "text_rich_colour");
+  const Ink green = InkOf(*shot, Greenish);
+  const Ink white = InkOf(*shot, Whitish);
+  EXPECT_GT(green.count, 150) << "the gain is drawn green";
+  EXPECT_GT(white.count, 400) << "the name stays white";
+  EXPECT_LT(white.right, green.left) << "the green is the gain's, after the name";
+  label->set_text("Attack 30 +20");
+  ui.Step();
+  EXPECT_EQ(InkOf(*ui.Capture(), Greenish).count, 0);
+  // Faded, the tag's colour fades with the text.
+  label->set_text("<color=#53E859FF>+20</color>");
+  label->set_color({1, 1, 1, 0});
+  ui.Step();
+  EXPECT_EQ(InkOf(*ui.Capture(), Greenish).count, 0);
+}
+
+// Each case drawn alone, compared with its plain form: a size tag sizes
+// its letters, bold thickens them, italic slants them (where the font has
+// the face).
+TEST_F(TextScriptsAndFiltersTest, SizeBoldAndItalicTagsDrawTheirLettersSoAndTagsMatchInAnyCase) {
+  WidgetSamples::Panel("Board", root, {0, 0}, {680, 400}, {0.1f, 0.1f, 0.2f, 1});
+  engine::Text* label = WidgetSamples::Label("Styled", root, {0, 0}, {680, 400}, 60, "");
+  const auto ink = [&](const std::string& text, const std::string& name) {
+    label->set_text(text);
+    ui.Step();
+    auto shot = ui.Capture();
+    ui.Save(*shot, name);
+    return InkOf(*shot, Whitish);
+  };
+  const Ink plain = ink("I", "text_rich_plain");
+  ASSERT_GT(plain.count, 0);
+  const Ink big = ink("<SIZE=120>I</SIZE>", "text_rich_size");
+  EXPECT_NEAR(static_cast<double>(big.bottom - big.top) / (plain.bottom - plain.top), 2.0, 0.15);
+  const Ink bold = ink("<B>I</B>", "text_rich_bold");
+  EXPECT_GT(bold.count, plain.count * 5 / 4) << "the bold face's thicker stroke";
+  if (std::string_view(ITALIC_FONT_FILE).empty()) GTEST_SKIP() << "no italic face installed";
+  const Ink italic = ink("<I>I</I>", "text_rich_italic");
+  EXPECT_GT(italic.right - italic.left, (plain.right - plain.left) * 2) << "the oblique face's slant";
+  EXPECT_NEAR(italic.bottom - italic.top, plain.bottom - plain.top, 2);
 }
 
 TEST_F(TextScriptsAndFiltersTest, AnOutlinedTextIsDrawnOverItsOutline) {

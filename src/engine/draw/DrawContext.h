@@ -31,6 +31,11 @@ struct DrawOptions {
   // NAME.png pictures; none draws every sprite as a box.
   std::filesystem::path art_folder;
   std::filesystem::path font_file = DEFAULT_FONT_FILE;
+  // The font's bold, italic and bold italic faces; an empty path (or a
+  // file that cannot be read, logged) leaves that style to the nearest face.
+  std::filesystem::path bold_font_file = BOLD_FONT_FILE;
+  std::filesystem::path italic_font_file = ITALIC_FONT_FILE;
+  std::filesystem::path bold_italic_font_file = BOLD_ITALIC_FONT_FILE;
   // Faces asked, in order, for the glyphs the font lacks.
   std::vector<std::filesystem::path> fallback_font_files{KOREAN_FONT_FILE, CJK_FONT_FILE};
   // The block property a sprite's team colour is read from (its frame).
@@ -54,11 +59,15 @@ class DrawContext {
   PlaceholderArt& art() { return art_; }
   GlyphTextures& glyphs() { return glyphs_; }
   FontFace& font() { return *font_; }
+  const FontFaces& faces() const { return faces_; }
 
  private:
-  DrawContext(SDL_Renderer* renderer, std::shared_ptr<FontFace> font, const DrawOptions& options);
+  DrawContext(SDL_Renderer* renderer, std::vector<std::shared_ptr<FontFace>> faces, const DrawOptions& options);
 
+  // Regular, bold, italic, bold italic; all but the first may be null.
+  std::vector<std::shared_ptr<FontFace>> styled_;
   std::shared_ptr<FontFace> font_;
+  FontFaces faces_;
   PlaceholderArt art_;
   GlyphTextures glyphs_;
   FrameDrawer drawer_;

@@ -107,12 +107,13 @@ void ModulateOnce(SDL_Texture* texture, SDL_Color c) {
 
 }  // namespace
 
-FrameDrawer::FrameDrawer(SDL_Renderer* renderer, PlaceholderArt& art, GlyphTextures& glyphs, FontFace& font,
+FrameDrawer::FrameDrawer(SDL_Renderer* renderer, PlaceholderArt& art, GlyphTextures& glyphs, FontFaces faces,
                          float scale, int32_t team_color_property)
     : renderer_(renderer),
       art_(&art),
       glyphs_(&glyphs),
-      font_(&font),
+      faces_(faces),
+      font_(faces.regular),
       scale_(scale),
       team_color_property_(team_color_property),
       filters_(renderer) {}
@@ -675,34 +676,41 @@ void FrameDrawer::DrawOwnTeamColor(const Graphic& graphic, const SDL_Rect& shown
 
 
 void FrameDrawer::DrawTextIn(const Text& text, const SDL_Rect& rect, const SDL_Rect& clip, Color color) {
-  StripRichTextTags(text.text(), plain_text_);
+  ParseRichText(text.text(), static_cast<float>(text.fontSize()), plain_text_, text_spans_);
   const std::string& shown = plain_text_;
   if (shown.empty() || rect.w <= 0 || rect.h <= 0) return;
   std::optional<float> wrap_width;
   if (text.horizontalOverflow() == HorizontalWrapMode::Wrap) {
     if (const auto* own = text.GetComponent<RectTransform>()) wrap_width = own->rect().width;
   }
-  BreakLines(*font_, shown, text.fontSize(), wrap_width, text_lines_);
-  const int pixel_size = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * scale_)));
+  BreakRichLines(faces_, shown, text_spans_, wrap_width, text_lines_);
   // Laid out with y up, in output pixels.
   const Rect area{static_cast<float>(rect.x), static_cast<float>(pixel_height_ - rect.y - rect.h),
                   static_cast<float>(rect.w), static_cast<float>(rect.h)};
-  LayoutLines(*font_, shown, text_lines_, pixel_size, text.alignment(), area, glyph_layout_);
+  LayoutRichLines(faces_, shown, text_spans_, text_lines_, scale_, text.alignment(), area, glyph_layout_);
   SDL_RenderSetClipRect(renderer_, &clip);
   if (const auto* outline = text.GetComponent<Outline>(); outline != nullptr && outline->enabled()) {
     Color around = Clamped(outline->effectColor);
     around.a *= color.a;
     const int d = std::max(1, static_cast<int>(std::lround(2.0f * scale_)));
     for (const auto& [dx, dy] : {std::pair{-d, 0}, std::pair{d, 0}, std::pair{0, -d}, std::pair{0, d}}) {
-      DrawGlyphs(pixel_size, ToSdl(around), dx, dy);
+      DrawGlyphs(ToSdl(around), true, dx, dy);
     }
   }
-  DrawGlyphs(pixel_size, ToSdl(color));
+  DrawGlyphs(ToSdl(color), false);
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void FrameDrawer::DrawGlyphs(int pixel_size, SDL_Color color, int dx, int dy) {
+void FrameDrawer::DrawGlyphs(SDL_Color text_color, bool one_color, int dx, int dy) {
   for (const PlacedGlyph& g : glyph_layout_) {
+    SDL_Color color = text_color;
+    if (!one_color && g.span >= 0) {
+      if (const std::optional<Color>& tagged = text_spans_[static_cast<size_t>(g.span)].style.color) {
+        Color c = Clamped(*tagged);
+        c.a *= static_cast<float>(text_color.a) / 255.0f;
+        color = ToSdl(c);
+      }
+    }
     const GlyphMetrics& m = g.metrics;
     const SDL_Rect box{g.x + m.left + dx, pixel_height_ - (g.y + m.top) + dy, m.width, m.height};
     if (!m.present) {
@@ -710,7 +718,7 @@ void FrameDrawer::DrawGlyphs(int pixel_size, SDL_Color color, int dx, int dy) {
       SDL_RenderDrawRect(renderer_, &box);
       continue;
     }
-    if (SDL_Texture* texture = glyphs_->Get(*font_, pixel_size, color, g.code)) {
+    if (SDL_Texture* texture = glyphs_->Get(*g.face, g.pixel_size, color, g.code)) {
       SDL_RenderCopy(renderer_, texture, nullptr, &box);
     }
   }
@@ -778,7 +786,7 @@ void FrameDrawer::DrawText(PaintSpace space, Vector2f at, std::string_view text,
   const float top = std::round(static_cast<float>(pixel_height_) - p.y) + static_cast<float>(font_->Ascent(pixel_size));
   const Rect area{std::round(p.x), top - kRoom, kRoom, kRoom};
   LayoutText(*font_, text, pixel_size, TextAnchor::UpperLeft, area, glyph_layout_);
-  DrawGlyphs(pixel_size, ToSdl(color));
+  DrawGlyphs(ToSdl(color));
 }
 
 }  // namespace engine

@@ -39,6 +39,7 @@
 #include "engine/rendering/MaterialPropertyBlock.h"
 #include "engine/rendering/OverlayPainter.h"
 #include "engine/ui/text/FontFace.h"
+#include "engine/ui/text/RichTextLayout.h"
 
 namespace engine {
 
@@ -61,7 +62,8 @@ class FrameDrawer final : public PaintTarget {
   static constexpr Color kGround = Color::FromBytes(58, 92, 52);
 
   // `team_color_property`: the block property whose colour frames a sprite.
-  FrameDrawer(SDL_Renderer* renderer, PlaceholderArt& art, GlyphTextures& glyphs, FontFace& font, float scale,
+  // `faces.regular` is required; the others draw bold and italic texts.
+  FrameDrawer(SDL_Renderer* renderer, PlaceholderArt& art, GlyphTextures& glyphs, FontFaces faces, float scale,
               int32_t team_color_property);
   ~FrameDrawer() override;
   FrameDrawer(const FrameDrawer&) = delete;
@@ -143,11 +145,14 @@ class FrameDrawer final : public PaintTarget {
   // false when they hide it whole.
   bool MaskClip(const GameObject& object, SDL_Rect& clip) const;
   bool AdditiveClip(const AdditiveImage& image, SDL_Rect& clip) const;
-  // A text in its rectangle; a wrapping text breaks its lines where its
-  // layout would, at its own font size and rectangle width, whatever the
-  // output scale.
+  // A text in its rectangle, its rich-text tags drawn (sizes, colours,
+  // bold and italic); a wrapping text breaks its lines where its layout
+  // would, at its own font size and rectangle width, whatever the output
+  // scale.
   void DrawTextIn(const Text& text, const SDL_Rect& rect, const SDL_Rect& clip, Color color);
-  void DrawGlyphs(int pixel_size, SDL_Color color, int dx = 0, int dy = 0);
+  // The laid-out glyphs, each in its span's colour (a tag's over `color`,
+  // alpha multiplied), or all in `color` when `one_color`.
+  void DrawGlyphs(SDL_Color color, bool one_color = true, int dx = 0, int dy = 0);
   void Frame(const SDL_Rect& rect, Color color);
   // The outline of the ellipse in the rectangle, in the current colour.
   void Ellipse(const SDL_Rect& rect);
@@ -165,7 +170,8 @@ class FrameDrawer final : public PaintTarget {
   SDL_Renderer* renderer_;
   PlaceholderArt* art_;
   GlyphTextures* glyphs_;
-  FontFace* font_;
+  FontFaces faces_;
+  FontFace* font_;  // the regular face
   float scale_;
   int32_t team_color_property_;
   int screen_height_ = 0;
@@ -186,6 +192,7 @@ class FrameDrawer final : public PaintTarget {
   std::vector<PlacedGlyph> glyph_layout_;
   std::vector<TextLine> text_lines_;
   std::string plain_text_;  // a text without its rich-text tags
+  std::vector<RichTextSpan> text_spans_;
   std::vector<TargetPixels> targets_;
   std::vector<PicturePixels> pictures_;
   MaterialPropertyBlock block_;

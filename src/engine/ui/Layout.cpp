@@ -8,6 +8,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/text/FontFace.h"
+#include "engine/ui/text/RichTextLayout.h"
+#include "engine/ui/text/RichTextTags.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/text/TextLines.h"
@@ -60,9 +62,12 @@ namespace LayoutUtility {
 void SetMeasuringFace(std::shared_ptr<FontFace> face) { MeasuringFace() = std::move(face); }
 
 float TextPreferredSize(const Text& text, int axis) {
-  const std::string& s = text.text();
+  if (text.text().empty()) return 0.0f;
+  // Measured without its rich-text tags, each span at its own size.
+  static std::string s;
+  static std::vector<RichTextSpan> spans;
+  ParseRichText(text.text(), static_cast<float>(text.fontSize()), s, spans);
   if (s.empty()) return 0.0f;
-  const int px = text.fontSize();
   // The width is the text's on one line, whatever its wrap; the height is
   // that of its lines as they wrap at the rectangle's present width.
   std::optional<float> wrap_width;
@@ -72,25 +77,30 @@ float TextPreferredSize(const Text& text, int axis) {
   static std::vector<TextLine> lines;
   FontFace* face = MeasuringFace().get();
   if (face == nullptr) {
-    // Without a face: half the font size per code point wide, one font
-    // size per line high.
-    const float advance = static_cast<float>(px) / 2.0f;
-    BreakLines(s, wrap_width, [advance](char32_t) { return advance; }, lines);
-    if (axis == 1) return static_cast<float>(lines.size()) * static_cast<float>(px);
-    size_t widest = 0;
+    // Without a face: half its size per code point wide, its size per
+    // line high.
+    const auto advance = [&](size_t at) { return static_cast<float>(SpanPixels(SpanAt(spans, at), 1.0f)) / 2.0f; };
+    BreakLines(s, wrap_width, [&](char32_t, size_t at) { return advance(at); }, lines);
+    float height = 0.0f, widest = 0.0f;
     for (const TextLine& line : lines) {
-      size_t count = 0;
-      for (size_t i = line.begin; i < line.end; ++count) NextCodePoint(s, i);
-      widest = std::max(widest, count);
+      float width = 0.0f, tallest = 2.0f * advance(line.begin);
+      for (size_t i = line.begin; i < line.end;) {
+        width += advance(i);
+        tallest = std::max(tallest, 2.0f * advance(i));
+        NextCodePoint(s, i);
+      }
+      widest = std::max(widest, width);
+      height += tallest;
     }
-    return static_cast<float>(widest) * advance;
+    return axis == 1 ? height : widest;
   }
-  BreakLines(*face, s, px, wrap_width, lines);
-  if (axis == 1) return static_cast<float>(static_cast<int>(lines.size()) * face->LineHeight(px));
+  const FontFaces faces{face};
+  BreakRichLines(faces, s, spans, wrap_width, lines);
+  if (axis == 1) return static_cast<float>(RichBlockHeight(faces, s, spans, lines, 1.0f));
   // Laid out from the top-left of a box far larger than any text.
   static std::vector<PlacedGlyph> glyphs;
   const Rect box{0, -100000.0f, 100000.0f, 100000.0f};
-  LayoutLines(*face, s, lines, px, TextAnchor::UpperLeft, box, glyphs);
+  LayoutRichLines(faces, s, spans, lines, 1.0f, TextAnchor::UpperLeft, box, glyphs);
   int right = 0;
   for (const PlacedGlyph& g : glyphs) right = std::max(right, g.x + g.metrics.advance);
   return static_cast<float>(right);

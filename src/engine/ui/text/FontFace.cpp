@@ -1,5 +1,7 @@
 #include "engine/ui/text/FontFace.h"
 
+#include "engine/ui/text/RichTextLayout.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -182,44 +184,6 @@ char32_t NextCodePoint(std::string_view text, size_t& i) {
   return cp;
 }
 
-namespace {
-
-// The width of the bytes [begin, end).
-int LineWidth(FontFace& face, std::string_view text, const TextLine& line, int pixel_size) {
-  int width = 0;
-  for (size_t i = line.begin; i < line.end;) width += face.Metrics(pixel_size, NextCodePoint(text, i)).advance;
-  return width;
-}
-
-int LineStart(const Rect& rect, int width, TextAnchor alignment) {
-  const int left = static_cast<int>(std::floor(rect.xMin()));
-  const int room = static_cast<int>(std::floor(rect.width));
-  switch (HorizontalOf(alignment)) {
-    case 0:
-      return left;
-    case 1:
-      return left + (room - width) / 2;
-    default:
-      return left + room - width;
-  }
-}
-
-// The top of the block of lines.
-int BlockTop(const Rect& rect, int block_height, TextAnchor alignment) {
-  const int top = static_cast<int>(std::floor(rect.yMax()));
-  const int room = static_cast<int>(std::floor(rect.height));
-  switch (VerticalOf(alignment)) {
-    case 0:
-      return top;
-    case 1:
-      return top - (room - block_height) / 2;
-    default:
-      return top - room + block_height;
-  }
-}
-
-}  // namespace
-
 void BreakLines(FontFace& face, std::string_view utf8, int pixel_size, std::optional<float> wrap_width,
                 std::vector<TextLine>& out) {
   pixel_size = ClampSize(pixel_size);
@@ -236,21 +200,12 @@ void LayoutText(FontFace& face, std::string_view utf8, int pixel_size, TextAncho
 
 void LayoutLines(FontFace& face, std::string_view utf8, const std::vector<TextLine>& lines, int pixel_size,
                  TextAnchor alignment, const Rect& rect, std::vector<PlacedGlyph>& out) {
-  out.clear();
-  pixel_size = ClampSize(pixel_size);
-  const int line_height = face.LineHeight(pixel_size);
-  const int top = BlockTop(rect, line_height * static_cast<int>(lines.size()), alignment);
-  int baseline = top - face.Ascent(pixel_size);
-  for (const TextLine& line : lines) {
-    int x = LineStart(rect, LineWidth(face, utf8, line, pixel_size), alignment);
-    for (size_t i = line.begin; i < line.end;) {
-      const char32_t code = NextCodePoint(utf8, i);
-      const GlyphMetrics& m = face.Metrics(pixel_size, code);
-      out.push_back({code, x, baseline, m});
-      x += m.advance;
-    }
-    baseline -= line_height;
-  }
+  // One span over the whole text, at the pixel size given.
+  static std::vector<RichTextSpan> whole(1);
+  whole[0].begin = 0;
+  whole[0].end = utf8.size();
+  whole[0].style.size = static_cast<float>(ClampSize(pixel_size));
+  LayoutRichLines(FontFaces{&face}, utf8, whole, lines, 1.0f, alignment, rect, out);
 }
 
 }  // namespace engine

@@ -88,13 +88,16 @@ class FontFace {
 };
 
 // One glyph of a laid-out text: its code point, the pen's point on the
-// baseline (the space of the rectangle given, y up, whole units) and its
-// metrics.
+// baseline (the space of the rectangle given, y up, whole units), its
+// metrics and the face and size they are of.
 struct PlacedGlyph {
   char32_t code = 0;
   int x = 0;
   int y = 0;
   GlyphMetrics metrics;
+  FontFace* face = nullptr;  // the face it is drawn from
+  int pixel_size = 0;
+  int span = -1;  // a rich text's span it belongs to (RichTextTags.h); -1 for a plain text
 };
 
 // Lays the UTF-8 text out in `rect` at `pixel_size`, lines broken at '\n'

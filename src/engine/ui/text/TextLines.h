@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -27,7 +28,9 @@ struct TextLine {
 };
 
 // Breaks `text` into `out` (cleared first, its room kept); without
-// `wrap_width` only at '\n'. `advance_of(code)` is a code point's width.
+// `wrap_width` only at '\n'. `advance_of(code)` is a code point's width, or
+// `advance_of(code, at)` with the byte it starts at (a rich text's sizes
+// differ along it).
 template <typename AdvanceOf>
 void BreakLines(std::string_view text, std::optional<float> wrap_width, AdvanceOf&& advance_of,
                 std::vector<TextLine>& out) {
@@ -53,7 +56,12 @@ void BreakLines(std::string_view text, std::optional<float> wrap_width, AdvanceO
       has_ink = in_spaces = can_wrap = false;
       continue;
     }
-    const float advance = static_cast<float>(advance_of(code));
+    float advance = 0.0f;
+    if constexpr (std::is_invocable_v<AdvanceOf, char32_t, size_t>) {
+      advance = static_cast<float>(advance_of(code, at));
+    } else {
+      advance = static_cast<float>(advance_of(code));
+    }
     if (code == U' ') {
       // Spaces never wrap a line themselves: they may hang past its edge.
       if (has_ink && !in_spaces) {

@@ -70,4 +70,19 @@ TEST(TextWrapTest, PreferredHeightCountsTheWrappedLines) {
   EXPECT_EQ(engine::LayoutUtility::TextPreferredSize(*text, 1), 20.0f);
 }
 
+// Tags take no room, and a line is as tall as its largest size.
+TEST(TextWrapTest, ARichTextIsMeasuredWithoutItsTagsAtItsSpansSizes) {
+  engine::Engine engine;
+  engine::GameObject* o = engine.CreateGameObject("label");
+  o->AddComponent<engine::RectTransform>()->SetSize({500, 20});
+  auto* text = o->AddComponent<engine::Text>();
+  text->set_fontSize(20);
+  text->set_text("<color=#53E859FF>+20</color> <I>atk</I>");
+  EXPECT_EQ(engine::LayoutUtility::TextPreferredSize(*text, 0), 70.0f);
+  EXPECT_EQ(engine::LayoutUtility::TextPreferredSize(*text, 1), 20.0f);
+  text->set_text("ab<size=40>c</size>\nd");
+  EXPECT_EQ(engine::LayoutUtility::TextPreferredSize(*text, 0), 40.0f);
+  EXPECT_EQ(engine::LayoutUtility::TextPreferredSize(*text, 1), 60.0f);
+}
+
 }  // namespace
