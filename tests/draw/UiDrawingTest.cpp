@@ -152,6 +152,52 @@ TEST_F(UiDrawingTest, AnImageIsABoxAtItsRectangleFilledAsFarAsItsAmount) {
   EXPECT_EQ(filled.y1 - filled.y0, box.y1 - box.y0);
 }
 
+// A graph's line is a thin panel turned to its slope: drawn as itself, not
+// as the box around it.
+TEST_F(UiDrawingTest, ATurnedImageIsDrawnTurnedNotAsTheBoxAroundIt) {
+  auto* line = Widget<engine::Image>("line", 200, 590, 1000, 610);  // 800 x 20
+  line->set_color({1, 0, 0, 1});
+  line->transform().SetLocalRotationZ(45.0f);
+  auto shot = Shot();
+  shot->Capture(engine);
+  int lit = 0;
+  for (int y = 0; y < shot->surface()->h; ++y) {
+    for (int x = 0; x < shot->surface()->w; ++x) lit += shot->RgbAt(x, y) == 0xFF0000u ? 1 : 0;
+  }
+  const Box around = LitBox(*shot);
+  const int area = 800 * 20 / 16;  // in output pixels at a quarter
+  EXPECT_NEAR(lit, area, area / 5) << "the line's own area";
+  EXPECT_GT((around.x1 - around.x0) * (around.y1 - around.y0), area * 10) << "it spans a box many times its area";
+  // Half filled, half of it.
+  line->set_fillAmount(0.5f);
+  shot->Capture(engine);
+  int half = 0;
+  for (int y = 0; y < shot->surface()->h; ++y) {
+    for (int x = 0; x < shot->surface()->w; ++x) half += shot->RgbAt(x, y) == 0xFF0000u ? 1 : 0;
+  }
+  EXPECT_NEAR(half, lit / 2, lit / 10);
+}
+
+// A text's size is in its rectangle's units: a panel shown at twice its
+// size shows its label's letters twice as tall.
+TEST_F(UiDrawingTest, ATextUnderAScaledPanelGrowsWithIt) {
+  const auto letter_height = [&](float scale) {
+    auto* text = Widget<engine::Text>("label", 200, 700, 800, 900);
+    text->set_text("H");
+    text->set_fontSize(80);
+    text->set_alignment(engine::TextAnchor::MiddleCenter);
+    text->transform().SetLocalScale({scale, scale, 1});
+    auto shot = Shot();
+    shot->Capture(engine);
+    const Box lit = LitBox(*shot);
+    text->gameObject()->SetActive(false);
+    return lit.y1 - lit.y0;
+  };
+  const int upright = letter_height(1.0f);
+  ASSERT_GT(upright, 8);
+  EXPECT_NEAR(letter_height(2.0f), 2 * upright, 2);
+}
+
 TEST_F(UiDrawingTest, TextIsLitOnlyInItsRectangleWhereItsAlignmentPutsIt) {
   const Box box = PixelsOf(100, 1000, 900, 1200);
   struct Case {

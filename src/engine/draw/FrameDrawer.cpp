@@ -440,8 +440,14 @@ void FrameDrawer::DrawGraphic(const Graphic& graphic_ref) {
     SDL_Rect clip = rect;
     const auto* additive = dynamic_cast<const AdditiveImage*>(graphic);
     if (additive != nullptr ? !AdditiveClip(*additive, clip) : !MaskClip(object, clip)) return;
+    std::array<SDL_FPoint, 4> corners{};
     if (const auto* text = dynamic_cast<const Text*>(graphic)) {
       DrawTextIn(*text, rect, clip, ShownInMaterial(*text, color));
+    } else if (const auto* image = dynamic_cast<const Image*>(graphic);
+               image != nullptr && additive == nullptr && RotatedCorners(object, corners)) {
+      SDL_RenderSetClipRect(renderer_, &clip);
+      DrawTurnedImage(*image, corners, color);
+      SDL_RenderSetClipRect(renderer_, nullptr);
     } else if (!DrawBackdrop(*graphic, rect, clip, color)) {
       SDL_RenderSetClipRect(renderer_, &clip);
       DrawImage(*graphic, rect, color, additive != nullptr ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
@@ -687,12 +693,15 @@ void FrameDrawer::DrawTextIn(const Text& text, const SDL_Rect& rect, const SDL_R
   // Laid out with y up, in output pixels.
   const Rect area{static_cast<float>(rect.x), static_cast<float>(pixel_height_ - rect.y - rect.h),
                   static_cast<float>(rect.w), static_cast<float>(rect.h)};
-  LayoutRichLines(faces_, shown, text_spans_, text_lines_, scale_, text.alignment(), area, glyph_layout_);
+  // Its letters grow and shrink with its rectangle (a scaled panel, a
+  // canvas seen through the camera), as its layout in its own units says.
+  const float pixels = PixelsPerUnit(*text.gameObject());
+  LayoutRichLines(faces_, shown, text_spans_, text_lines_, pixels, text.alignment(), area, glyph_layout_);
   SDL_RenderSetClipRect(renderer_, &clip);
   if (const auto* outline = text.GetComponent<Outline>(); outline != nullptr && outline->enabled()) {
     Color around = Clamped(outline->effectColor);
     around.a *= color.a;
-    const int d = std::max(1, static_cast<int>(std::lround(2.0f * scale_)));
+    const int d = std::max(1, static_cast<int>(std::lround(2.0f * pixels)));
     for (const auto& [dx, dy] : {std::pair{-d, 0}, std::pair{d, 0}, std::pair{0, -d}, std::pair{0, d}}) {
       DrawGlyphs(ToSdl(around), true, dx, dy);
     }
@@ -741,6 +750,65 @@ SDL_Rect FrameDrawer::PixelRect(Vector2f a, Vector2f b) const {
   const int top = static_cast<int>(std::lround(std::min(p.y, q.y)));
   const int bottom = static_cast<int>(std::lround(std::max(p.y, q.y)));
   return {left, top, right - left, bottom - top};
+}
+
+bool FrameDrawer::RotatedCorners(const GameObject& object, std::array<SDL_FPoint, 4>& out) const {
+  const std::array<Vector3f, 4> corners = object.GetComponent<RectTransform>()->GetWorldCorners();
+  const Camera* camera = Canvas::CameraFor(object, camera_);
+  for (size_t i = 0; i < 4; ++i) {
+    Vector2f at{corners[i].x, corners[i].y};
+    if (camera != nullptr) {
+      const Vector3f s = camera->WorldToScreenPoint(corners[i]);
+      at = {s.x, s.y};
+    }
+    out[i] = ToPixels(at);
+  }
+  // Upright, the left edge is vertical and the bottom horizontal (mirrored
+  // or not); a turn of less than a tenth of a pixel is drawn upright.
+  constexpr float kSlack = 0.1f;
+  return std::fabs(out[0].x - out[1].x) > kSlack || std::fabs(out[0].y - out[3].y) > kSlack;
+}
+
+// A turned image (a line of a graph, a piece of a road) is the quad of its
+// corners: two triangles in its colour, or of its sprite's picture, cut at
+// its fill along its own width.
+void FrameDrawer::DrawTurnedImage(const Image& image, const std::array<SDL_FPoint, 4>& corners, Color color) {
+  const float fill = std::clamp(image.fillAmount(), 0.0f, 1.0f);
+  if (fill <= 0.0f) return;
+  const std::string_view sprite = image.sprite();
+  SDL_Texture* texture = sprite.empty() ? nullptr : art_->TextureOf(sprite);
+  const Color shown = texture != nullptr ? Clamped(color)
+                                         : ShownInMaterial(&image, sprite.empty() ? color
+                                                                                 : Times(PlaceholderArt::ColorOf(sprite), color));
+  const SDL_Color c = ToSdl(Clamped(shown));
+  const auto along = [fill](SDL_FPoint from, SDL_FPoint to) {
+    return SDL_FPoint{from.x + (to.x - from.x) * fill, from.y + (to.y - from.y) * fill};
+  };
+  // Bottom-left, top-left, top-right, bottom-right; a picture's row 0 at the top.
+  const std::array<SDL_FPoint, 4> at = {corners[0], corners[1], along(corners[1], corners[2]), along(corners[0], corners[3])};
+  const std::array<SDL_FPoint, 4> uv = {SDL_FPoint{0, 1}, SDL_FPoint{0, 0}, SDL_FPoint{fill, 0}, SDL_FPoint{fill, 1}};
+  if (texture != nullptr) ModulateOnce(texture, SDL_Color{255, 255, 255, 255});
+  std::array<SDL_Vertex, 4> vertices{};
+  for (size_t i = 0; i < 4; ++i) vertices[i] = {at[i], c, uv[i]};
+  static constexpr std::array<int, 6> kTriangles = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, texture, vertices.data(), 4, kTriangles.data(), 6);
+}
+
+float FrameDrawer::PixelsPerUnit(const GameObject& object) const {
+  const auto* own = object.GetComponent<RectTransform>();
+  const Rect local = own->rect();
+  const std::array<Vector3f, 4> corners = own->GetWorldCorners();
+  const Camera* camera = Canvas::CameraFor(object, camera_);
+  const auto shown = [camera](Vector3f world) {
+    if (camera == nullptr) return Vector2f{world.x, world.y};
+    const Vector3f s = camera->WorldToScreenPoint(world);
+    return Vector2f{s.x, s.y};
+  };
+  const SDL_FPoint p = ToPixels(shown(corners[0])), q = ToPixels(shown(corners[2]));
+  // Measured along the rectangle's longer side, where rounding weighs least.
+  if (local.height >= local.width && local.height > 0.0f) return std::fabs(q.y - p.y) / local.height;
+  if (local.width > 0.0f) return std::fabs(q.x - p.x) / local.width;
+  return scale_;
 }
 
 SDL_Rect FrameDrawer::PixelRectOf(const GameObject& object) const {

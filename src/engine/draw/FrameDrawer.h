@@ -29,6 +29,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -49,6 +50,7 @@ class DrawVeil;
 class Engine;
 class GameObject;
 class Graphic;
+class Image;
 class GlyphTextures;
 class PlaceholderArt;
 class Renderer;
@@ -163,6 +165,13 @@ class FrameDrawer final : public PaintTarget {
   // The rectangle spanned by two screen points.
   SDL_Rect PixelRect(Vector2f a, Vector2f b) const;
   SDL_Rect PixelRectOf(const GameObject& object) const;
+  // The object's rectangle's corners in output pixels (bottom-left,
+  // top-left, top-right, bottom-right); true when they are turned from
+  // upright.
+  bool RotatedCorners(const GameObject& object, std::array<SDL_FPoint, 4>& out) const;
+  void DrawTurnedImage(const Image& image, const std::array<SDL_FPoint, 4>& corners, Color color);
+  // Output pixels per unit of the object's own rectangle, as drawn.
+  float PixelsPerUnit(const GameObject& object) const;
   static int LayerIndex(int sorting_layer_id);
   bool Veiled(const Renderer& renderer) const;
   static const Camera* TargetCameraAbove(const GameObject& object);
