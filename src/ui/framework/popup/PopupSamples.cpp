@@ -36,8 +36,12 @@ engine::GameObject* Rect(const std::string& name, engine::GameObject* parent, Ve
   return o;
 }
 
-engine::Text* Label(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size) {
-  return Rect(name, parent, at, size)->AddComponent<engine::Text>();
+// A label centred in its box, at a size read on the phone's screen.
+engine::Text* Label(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size, int px) {
+  auto* text = Rect(name, parent, at, size)->AddComponent<engine::Text>();
+  text->set_fontSize(px);
+  text->set_alignment(engine::TextAnchor::MiddleCenter);
+  return text;
 }
 
 engine::Button* Tappable(engine::GameObject* o, const std::string& sprite) {
@@ -56,11 +60,11 @@ UIPopup_Button* ButtonTemplate(const std::string& name, engine::GameObject* pare
   auto* b = o->AddComponent<UIPopup_Button>();
   b->button = Tappable(o, kFaces[0]);
   b->button_image = o->GetComponent<engine::Image>();
-  b->button_text = Label("Label", o, {0, 10}, {size.x - 20, 50});
+  b->button_text = Label("Label", o, {0, extras == Extras::None ? 0.0f : 12.0f}, {size.x - 20, 50}, 36);
   if (extras == Extras::None) return b;
-  b->txt_ruby = Label("Ruby", o, {0, -25}, {size.x - 20, 30});
+  b->txt_ruby = Label("Ruby", o, {0, -25}, {size.x - 20, 30}, 26);
   if (extras == Extras::Ruby) return b;
-  b->txt_free = Label("Free", o, {0, -25}, {size.x - 20, 30});
+  b->txt_free = Label("Free", o, {0, -25}, {size.x - 20, 30}, 26);
   b->icon_payment = Rect("Icon", o, {-size.x / 2 + 30, -25}, {30, 30})->AddComponent<engine::Image>();
   return b;
 }
@@ -87,8 +91,9 @@ UIPopup* PopupTemplate(const std::string& name, engine::GameObject* root, Vector
   panel->AddComponent<engine::Image>()->set_sprite("popup_panel");
   animation->target_ui = panel;
   const float top = panel_size.y / 2;
-  popup->text_title = Label("Title", panel, {0, top - 60}, {panel_size.x - 120, 70});
-  popup->text_desc = Label("Desc", panel, {0, 40}, {panel_size.x - 80, top});
+  popup->text_title = Label("Title", panel, {0, top - 60}, {panel_size.x - 180, 70}, 44);
+  // The message fills the panel between the title and the buttons.
+  popup->text_desc = Label("Desc", panel, {0, 10}, {panel_size.x - 80, panel_size.y - 300}, 34);
   popup->btn_close = Tappable(Rect("Close", panel, {panel_size.x / 2 - 50, top - 50}, {70, 70}), "button_close");
   popup->button_root = Rect("Buttons", panel, {0, -top + 90}, {panel_size.x, 110});
   if (shared_buttons != nullptr) {
@@ -145,8 +150,8 @@ UIPopupRoot* BuildPopupRoot(engine::GameObject& ui_root) {
   auto view = [viewport](const std::string& name, const std::string& icon) {
     engine::GameObject* v = Rect(name, viewport, {0, 0}, {900, 150});
     Rect("Icon", v, {-370, 0}, {120, 120})->AddComponent<engine::Image>()->set_sprite(icon);
-    engine::Text* line = Label("Line", v, {70, 0}, {720, 120});
-    line->set_fontSize(34);
+    engine::Text* line = Label("Line", v, {70, 0}, {720, 120}, 34);
+    line->set_alignment(engine::TextAnchor::MiddleLeft);
     v->SetActive(false);
     return v;
   };

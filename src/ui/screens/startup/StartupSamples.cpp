@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RawImage.h"
+#include "engine/ui/text/Outline.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "ui/framework/anim/PopupAnimation.h"
@@ -70,7 +71,11 @@ B* Tap(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2
 engine::GameObject* CheckBox(const std::string& name, engine::GameObject* parent, Vector2f at,
                              std::function<void()> toggle) {
   engine::Button* box = Tap(name, parent, at, {70, 70}, "check_box", std::move(toggle));
-  return Picture("Mark", box->gameObject(), {0, 0}, {54, 54}, "check_mark")->gameObject();
+  engine::GameObject* mark = Picture("Mark", box->gameObject(), {0, 0}, {54, 54}, "check_mark")->gameObject();
+  // The tick itself, so a ticked box reads as ticked whatever the box's art.
+  auto* tick = Label("Tick", mark, {0, 0}, {54, 54}, 50, "\u2713");
+  tick->gameObject()->AddComponent<engine::Outline>()->effectColor = {0, 0, 0, 1};
+  return mark;
 }
 
 QBigText* BigText(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size) {
