@@ -22,6 +22,7 @@
 #include "ui/framework/popup/PartLink.h"
 #include "ui/framework/widgets/card/UISaleItem.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
+#include "ui/framework/text/StorePriceText.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/managers/cosmetics/EmoticonInfo.h"
 #include "userdata/managers/cosmetics/EmoticonManager_Client.h"
@@ -177,9 +178,9 @@ void UIEmotion_Select_Item::SetupPrice() {
     SetActive(tr_btn_root[1], true);
     const RefPurchaseInfo* product = info.ref_purchase();
     const IAP_PurchaseManager* store = IAP_PurchaseManager::instance();
-    // The store's own text while it is not ready.
-    SetText(txt_use, store != nullptr && product != nullptr ? store->GetLocalizedPriceString(product->purchase_key)
-                                                            : std::string("-null-"));
+    SetText(txt_use, StorePriceText::Shown(store != nullptr && product != nullptr
+                                               ? store->GetLocalizedPriceString(product->purchase_key)
+                                               : std::string()));
   } else if (info.is_free()) {
     if (Icons() != nullptr) SetSprite(img_btn, Icons()->GetBtnFrame(kFrameFree));
     SetActive(tr_btn_root[1], true);

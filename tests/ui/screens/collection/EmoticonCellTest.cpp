@@ -1,6 +1,6 @@
 // The emoticon cells of the wardrobe's list as the player's ownership and
 // the offers make them: equipped, owned, in-game price, free, store price
-// (the store's own "-null-" while it is not ready); a store sale that ends
+// ("Not available" while the store is not ready); a store sale that ends
 // while the list is open is redrawn within a second; a row past the list's
 // end hides, and a cell whose template is missing hides.
 
@@ -109,7 +109,7 @@ TEST_F(EmoticonCellTest, EachStateAndOfferHasItsButton) {
       {9, UIEmotion_Select_Item::kOwned, false, StringManager::GetEmoticonState(1), false, true},
       {3, UIEmotion_Select_Item::kNotOwned, true, "50", false, true},
       {11, UIEmotion_Select_Item::kNotOwned, false, StringManager::FindUIString("SKIN_FREE"), false, true},
-      {7, UIEmotion_Select_Item::kNotOwned, false, "-null-", false, true},  // the store is not ready
+      {7, UIEmotion_Select_Item::kNotOwned, false, "Not available", false, true},  // the store is not ready
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
@@ -129,7 +129,7 @@ TEST_F(EmoticonCellTest, EachStateAndOfferHasItsButton) {
 
 TEST_F(EmoticonCellTest, AStoreSaleThatEndsIsRedrawnWithinASecond) {
   Open();
-  ASSERT_EQ(Cell(7)->txt_use->text(), "-null-");
+  ASSERT_EQ(Cell(7)->txt_use->text(), "Not available");
   test_now += std::chrono::milliseconds(600);
   Frames(60);  // a little over a second
   EXPECT_TRUE(Shown(Cell(7)->tr_btn_root[0]));

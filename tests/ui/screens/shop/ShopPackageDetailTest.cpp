@@ -67,7 +67,7 @@ TEST_F(ShopPackageDetailTest, AScheduledPackageShowsItsProductsInIdOrderWithPric
   EXPECT_EQ(CellRewards(), (std::vector<int32_t>{400, 100, 1, 50}));
   EXPECT_EQ(Pluses(), 3u);
   EXPECT_EQ(detail->cell_source(), detail->product_source2);
-  EXPECT_EQ(Line("Buy/Price"), "-null-") << "no store row for it";
+  EXPECT_EQ(Line("Buy/Price"), "Not available") << "no store row for it";
 }
 
 TEST_F(ShopPackageDetailTest, ASeasonProductShowsTheLimitOfItsGroupOrItsOwn) {

@@ -36,7 +36,7 @@ TEST_F(ShopPageTest, TheRowsShowTheFirstTimeBonusAndTheStorePricesOnceTheStoreIs
   EndRun();
   platform::Store::Reset();
   OpenShop();
-  EXPECT_EQ(Text(shop->ruby_product_source->txt_price), "-null-");
+  EXPECT_EQ(Text(shop->ruby_product_source->txt_price), "Not available");
   StartStore();  // the store's initialisation asks for the rows again
   EXPECT_FALSE(shop->data_loaded());
   OpenShop();

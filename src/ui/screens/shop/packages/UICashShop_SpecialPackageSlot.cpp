@@ -29,6 +29,7 @@
 #include "ui/screens/shop/ShopHooks.h"
 #include "ui/screens/shop/packages/PackageLook.h"
 #include "ui/screens/shop/packages/cells/UICashShop_SpecialProduct.h"
+#include "ui/framework/text/StorePriceText.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/shop/PackageDataManager.h"
 #include "userdata/shop/PremiumShopData.h"
@@ -142,7 +143,7 @@ void UICashShop_SpecialPackageSlot::SetupPurchase(int check_product_type, int32_
   _ref_purchase = RefRows::Hold<RefPurchaseInfo>(RefPurchaseInfo::GetPurchaseInfo(check_product_type, check_product_ref_id, "google"));
   const ShopHooks& hooks = ShopHooks::Get();
   const std::string key = _ref_purchase != nullptr ? _ref_purchase->purchase_key : std::string();
-  SetText(txt_price, hooks.store_price ? hooks.store_price(key) : std::string("-null-"));
+  SetText(txt_price, StorePriceText::Shown(hooks.store_price ? hooks.store_price(key) : std::string()));
 }
 
 void UICashShop_SpecialPackageSlot::SetPriceFont(bool free) {

@@ -18,6 +18,7 @@
 #include "ui/framework/popup/PartLink.h"
 #include "ui/framework/widgets/buttons/QButton.h"
 #include "ui/screens/shop/ShopHooks.h"
+#include "ui/framework/text/StorePriceText.h"
 #include "userdata/UserDataManager.h"
 
 namespace {
@@ -141,6 +142,6 @@ void UICashShop_Item::SetupPrice(const RefShop& row) {
   const RefPurchaseInfo* info = StorePurchaseInfo(kNormal, row.id);
   const std::string key = info != nullptr ? info->purchase_key : std::string();
   const ShopHooks& hooks = ShopHooks::Get();
-  SetText(txt_price, hooks.store_price ? hooks.store_price(key) : std::string("-null-"));
+  SetText(txt_price, StorePriceText::Shown(hooks.store_price ? hooks.store_price(key) : std::string()));
   engine::Log("ruby product : {0}", key);
 }

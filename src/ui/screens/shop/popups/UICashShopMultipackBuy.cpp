@@ -28,6 +28,7 @@
 #include "ui/framework/widgets/card/UICard.h"
 #include "ui/screens/shop/packages/cells/UICashShop_SpecialProduct.h"
 #include "ui/screens/shop/popups/UIPackageList.h"
+#include "ui/framework/text/StorePriceText.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/UserGameData.h"
 #include "userdata/league/LeagueData.h"
@@ -53,8 +54,8 @@ std::string TimeLine(int32_t seconds) {
 }
 std::string Price(const RefPurchaseInfo* info) {
   const ShopHooks& hooks = ShopHooks::Get();
-  if (!hooks.store_price) return "-null-";
-  return hooks.store_price(info != nullptr ? info->purchase_key : std::string());
+  if (!hooks.store_price) return StorePriceText::Shown({});
+  return StorePriceText::Shown(hooks.store_price(info != nullptr ? info->purchase_key : std::string()));
 }
 
 }  // namespace

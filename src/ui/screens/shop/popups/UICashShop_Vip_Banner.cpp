@@ -27,6 +27,7 @@
 #include "ui/screens/shop/packages/PackageLook.h"
 #include "ui/screens/shop/page/UICashShop.h"
 #include "ui/screens/shop/popups/UIMonthlyAmount.h"
+#include "ui/framework/text/StorePriceText.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/BuffSkinSkillData.h"
 #include "userdata/events/RouletteAttendanceData.h"
@@ -202,7 +203,7 @@ void UICashShop_Vip_Banner::SetupInActiveState() {
   Set(txt_total_give_amount, StringManager::Format("{0} {1}", {N0(daily.total), StringManager::GetRewardString(kRuby, 0)}));
   Set(txt_add_benefit, reward_info_.max_count > 0 ? ExtraBuffLine(reward_info_.active_buff_count()) : std::string());
   const ShopHooks& hooks = ShopHooks::Get();
-  Set(txt_buy_price, hooks.store_price ? hooks.store_price(info_->purchase_key) : std::string("-null-"));
+  Set(txt_buy_price, StorePriceText::Shown(hooks.store_price ? hooks.store_price(info_->purchase_key) : std::string()));
   if (const RefShop* row = RefRows::Probe<RefShop>(info_->product_ref_id); row != nullptr && month_sale_item != nullptr) {
     month_sale_item->Setup(row->str_param2);
   }

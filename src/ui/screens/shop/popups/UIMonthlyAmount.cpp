@@ -31,6 +31,7 @@
 #include "ui/screens/shop/page/UICashShop.h"
 #include "ui/screens/shop/page/UICashShop_Item.h"
 #include "ui/screens/shop/popups/UICashShop_Vip_Banner.h"
+#include "ui/framework/text/StorePriceText.h"
 #include "userdata/LocalPref.h"
 #include "userdata/RewardRecords.h"
 #include "userdata/UserDataManager.h"
@@ -101,7 +102,7 @@ bool UIMonthlyAmount::Show(UICashShop_Vip_Banner* banner) {
   std::string bonus;
   if (banner->active_buy()) {
     const ShopHooks& hooks = ShopHooks::Get();
-    Set(txt_buy_price, hooks.store_price ? hooks.store_price(_ref_purchase_info->purchase_key) : std::string("-null-"));
+    Set(txt_buy_price, StorePriceText::Shown(hooks.store_price ? hooks.store_price(_ref_purchase_info->purchase_key) : std::string()));
     if (row != nullptr) bonus = row->str_param2;
   } else {
     Set(txt_buy_price, Ui("POPUP_COMMON_TITLE"));

@@ -91,7 +91,7 @@ TEST_F(PackageCellTest, AScheduledPackageLaysOutTwoProductsOrOneWithOverIconsInI
   UICashShop_SpecialProduct* cell = Cell(true);
   cell->Setup(Package(20));
   EXPECT_NE(cell->reward_type3_icon[1]->sprite(), "icon_cancel") << "stands for the reward's own icon";
-  EXPECT_EQ(Text(cell->txt_reward), "-null-");
+  EXPECT_EQ(Text(cell->txt_reward), "Not available");
 }
 
 // A scheduled package with limit 0 is sold out once the player holds a

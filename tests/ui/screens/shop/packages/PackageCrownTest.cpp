@@ -44,7 +44,7 @@ TEST_F(PackageCrownTest, StepsBeforeTheCurrentHideAndStepsAheadAreShieldedWithAW
   EXPECT_TRUE(Shown(ahead->img_shield));
   EXPECT_FALSE(Shown(ahead->tr_effect[0]));
   EXPECT_TRUE(ahead->btn_crown_warring->interactable());
-  EXPECT_EQ(Text(ahead->txt_price), "-null-") << "a paid step shows the store's price";
+  EXPECT_EQ(Text(ahead->txt_price), "Not available") << "a paid step shows the store's price, none while no store answers";
   ahead->OnBtnBuyPackage();
   ahead->OnBtnCrownPackageWarringMsg();
   EXPECT_NE(UIInform::instance()->Find(Ui("SHOP_COMBO_WARNING")), nullptr);

@@ -24,6 +24,7 @@
 #include "ui/screens/shop/ShopHooks.h"
 #include "ui/screens/shop/packages/PackageLook.h"
 #include "ui/screens/shop/packages/cells/UICashShop_Reward.h"
+#include "ui/framework/text/StorePriceText.h"
 #include "userdata/managers/cosmetics/SkinInfo.h"
 #include "userdata/managers/cosmetics/SkinManager_Client.h"
 #include "userdata/shop/PremiumShopData.h"
@@ -329,7 +330,7 @@ void UICashShop_SpecialProduct::SetPurchase(int product_type, int32_t product_re
 void UICashShop_SpecialProduct::ShowPrice() {
   const ShopHooks& hooks = ShopHooks::Get();
   const std::string key = _ref_purchase != nullptr ? _ref_purchase->purchase_key : std::string();
-  SetText(txt_reward, hooks.store_price ? hooks.store_price(key) : std::string("-null-"));
+  SetText(txt_reward, StorePriceText::Shown(hooks.store_price ? hooks.store_price(key) : std::string()));
 }
 
 void UICashShop_SpecialProduct::SetBonusRate(const std::string& bonusrate) {
