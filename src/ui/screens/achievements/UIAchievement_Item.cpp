@@ -200,11 +200,13 @@ void UIAchievement_Item::SetupText() {
   const auto with = [&desc](int32_t x) { return StringManager::Format(desc, {std::to_string(x)}); };
   const auto of = [](const std::string& a, const std::string& b) { return a + "/" + b; };
   const std::string r = std::to_string(req);
-  const std::string c = std::to_string(t.count);
+  // A count past the tier's requirement reads as the requirement met
+  // ("10/10", not "12/10"), as the league's does.
+  const std::string c = std::to_string(std::min(t.count, req));
   switch (t.trophy_type) {
     case kLeague:
       SetText(txt_subtitle, with(req));
-      SetText(txt_progress, of(_is_complete ? r : std::to_string(std::min(t.count, req)), r));
+      SetText(txt_progress, of(_is_complete ? r : c, r));
       break;
     case kUnpack:
       SetText(txt_subtitle, _is_complete ? desc : with(req));

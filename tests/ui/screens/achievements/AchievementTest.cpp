@@ -66,6 +66,7 @@ TEST_F(AchievementTest, RowTextsFollowTheTrophyType) {
   UIAchievement_Item* league = RowOf(2, 0);
   EXPECT_EQ(league->txt_progress->text(), "300/300") << "never more than the requirement";
   EXPECT_EQ(league->txt_level->text(), "Lv.1");
+  EXPECT_EQ(RowOf(3, 1000)->txt_progress->text(), "10/10") << "a hero line past its tier reads as met";
   UIAchievement_Item* done = RowOf(3, -1);
   EXPECT_TRUE(done->is_complete());
   EXPECT_EQ(done->txt_level->text(), "Lv.2");
