@@ -16,6 +16,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/ScrollRect.h"
 #include "ui/framework/popup/PopupSamples.h"
+#include "ui/framework/text/QText.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/framework/widgets/hero/UISelectedHeroEffect.h"
 #include "ui/framework/widgets/panels/UIArcodianEffect.h"
@@ -33,6 +34,9 @@ namespace {
 using WidgetSamples::Label;
 using WidgetSamples::Panel;
 using WidgetSamples::Rect;
+
+// The strings group of the region stories' titles.
+constexpr int32_t kRegionTitleStrings = 900;
 
 constexpr engine::Color kPage{0.14f, 0.16f, 0.22f, 1.0f};
 constexpr engine::Color kSlot{0.42f, 0.34f, 0.22f, 1.0f};
@@ -153,10 +157,17 @@ UIStory_Desc* Desc(engine::GameObject* parent) {
   return desc;
 }
 
+// A region of the world map: named by its story's title (the opening by
+// `name`), showing its hero's clear count.
 void RegionButton(UIStory* story, engine::GameObject* page, const std::string& name, int index, int32_t hero, Vector2f at) {
   engine::Button* b = PopupSamples::BuildTapButton("Region" + std::to_string(index), page, at, {380, 150},
-                                                   [story, index] { story->OnBtnMapStory(index); }, name, kSlot);
+                                                   [story, index] { story->OnBtnMapStory(index); }, hero == 0 ? name : "", kSlot);
   if (hero == 0) return;
+  auto* title = Rect("Label", b->gameObject(), {0, 20}, {370, 50})->AddComponent<QText>();
+  title->set_fontSize(28);
+  title->set_alignment(engine::TextAnchor::MiddleCenter);
+  title->str_type = kRegionTitleStrings;
+  title->str_id = index == 1005 ? 1000 : index;
   UIStory::UIMapStoryButton button;
   button.ref_id = hero;
   button.txt_clear_count = Label("ClearCount", b->gameObject(), {0, -50}, {200, 34}, 24, "");
@@ -187,9 +198,9 @@ UIStory* BuildStory(engine::GameObject& page_parent) {
   // The world-map page: region stories, the opening, the clear counts.
   engine::GameObject* map = Rect("WorldMapPage", o, {0, -110}, {size.x, size.y - 220});
   RegionButton(story, map, "The opening", 1, 0, {-200, 300});
-  RegionButton(story, map, "Region 1008", 1008, 1008, {200, 300});
-  RegionButton(story, map, "Region 1000", 1000, 1000, {-200, 120});
-  RegionButton(story, map, "Region 1002", 1002, 1002, {200, 120});
+  RegionButton(story, map, "", 1008, 1008, {200, 300});
+  RegionButton(story, map, "", 1000, 1000, {-200, 120});
+  RegionButton(story, map, "", 1002, 1002, {200, 120});
   Label("AllClearTitle", map, {-120, -120}, {300, 40}, 26, "Stories cleared");
   story->txt_all_clear_count = Label("AllClearCount", map, {100, -120}, {160, 40}, 28, "");
   PopupSamples::BuildTapButton("TrophyTip", map, {260, -120}, {70, 70}, [story] { story->OnDownTooltip(); }, "?", kButton);
