@@ -12,6 +12,7 @@
 #include "engine/ui/RaycastTarget.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Outline.h"
 #include "engine/ui/text/RichText.h"
 #include "engine/ui/text/Text.h"
 #include "ui/framework/widgets/count/NumberCount.h"
@@ -201,6 +202,8 @@ UIMenu* BuildMenu(engine::GameObject& parent, Vector2f screen) {
   static constexpr std::array<const char*, 5> kNames = {"Castle", "Shop", "Social", "Battle", "Modes"};
   static constexpr std::array<const char*, 5> kIcons = {"icon_tab_castle", "icon_tab_shop", "icon_tab_social",
                                                         "icon_tab_battle", "icon_tab_modes"};
+  // A castle, a coin, a face, crossed swords and a star.
+  static constexpr std::array<const char*, 5> kSigns = {"\u265C", "$", "\u263A", "\u2694", "\u2605"};
   engine::GameObject* o = Rect("UIMenu", &parent, {0, -screen.y / 2 + kMenuHeight / 2}, {screen.x, kMenuHeight});
   auto* menu = o->AddComponent<UIMenu>();
   menu->canvas = o->AddComponent<engine::Canvas>();
@@ -215,6 +218,9 @@ UIMenu* BuildMenu(engine::GameObject& parent, Vector2f screen) {
     auto* button = tab->AddComponent<UIMenu_Button>();
     button->frame = tab->GetComponent<engine::Image>();
     button->icon = Picture("Icon", tab, {0, 25}, {110, 110}, kIcons[static_cast<size_t>(i)]);
+    // The tab's sign in its icon: a deselected tab hides its name.
+    engine::Text* sign = Label("Sign", button->icon->gameObject(), {0, 0}, {110, 110}, 72, kSigns[static_cast<size_t>(i)]);
+    sign->gameObject()->AddComponent<engine::Outline>()->effectColor = {0, 0, 0, 1};
     button->txt_name = Label<engine::RichText>("Name", tab, {0, -65}, {width - 20, 50}, 32, kNames[static_cast<size_t>(i)]);
     menu->btns_menu_bottom[static_cast<size_t>(i)] = button;
   }

@@ -1,6 +1,7 @@
 #include "ui/screens/lobby/sidemenu/SideMenuSamples.h"
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "engine/scene/GameObject.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "ui/framework/widgets/QWebImage.h"
+#include "engine/ui/text/Outline.h"
 #include "engine/ui/text/Text.h"
 #include "ui/framework/anim/ShowAnimation.h"
 #include "ui/framework/widgets/WidgetSamples.h"
@@ -44,6 +46,20 @@ struct Slot {
   engine::GameObject* badge = nullptr;
 };
 
+// The word under a side button's icon, by the slot's name; none for a
+// button that says what it is itself.
+std::string CaptionOf(const std::string& name) {
+  static const std::map<std::string, std::string, std::less<>> kCaptions = {
+      {"Notice", "Notices"},   {"Option", "Options"},    {"Research", "Research"},  {"Cards", "Cards"},
+      {"Achievement", "Trophies"}, {"Plug", "Forum"},    {"Wardrobe", "Wardrobe"},  {"DailyQuest", "Daily"},
+      {"Attendance", "Check-in"}, {"Story", "Story"},    {"Youtube", "Videos"},     {"PlayAchievement", "Awards"},
+      {"Mail", "Mail"},        {"Ranking", "Ranking"},   {"BattleRecord", "Battles"}, {"Coupon", "Coupon"},
+      {"Discord", "Chat"},     {"Submenu", "More"},      {"PlayGoogle", "Games"},
+  };
+  const auto found = kCaptions.find(name);
+  return found != kCaptions.end() ? found->second : std::string();
+}
+
 // A slot that slides in with its bar; one of the folding sub-menu row
 // (`slides` false) shows with the row instead.
 Slot MakeSlot(const std::string& name, engine::GameObject* bar, Vector2f at, float slide_x, const std::string& sprite,
@@ -61,6 +77,10 @@ Slot MakeSlot(const std::string& name, engine::GameObject* bar, Vector2f at, flo
   s.button->AddComponent<engine::RaycastTarget>();
   s.button->AddComponent<engine::Image>()->set_sprite(sprite);
   s.button->AddComponent<QButton>()->AddListener(std::move(action));
+  if (const std::string caption = CaptionOf(name); !caption.empty()) {
+    engine::Text* label = WidgetSamples::Label("Caption", s.button, {0, -kButton / 2 + 18}, {kButton + 10, 32}, 24, caption);
+    label->gameObject()->AddComponent<engine::Outline>()->effectColor = {0, 0, 0, 1};
+  }
   s.badge = Picture("Badge", s.button, {45, 45}, {36, 36}, "badge_new");
   s.badge->SetActive(false);
   return s;
