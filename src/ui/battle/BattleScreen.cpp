@@ -130,9 +130,11 @@ UIZoom* MakeZoom(engine::GameObject& field_object, const Field& field) {
 UIMineEffectRoot* MakeMineEffects(engine::GameObject* field_object) {
   engine::RectTransform* root = Rect("MineEffectRoot", field_object, {1, 1});
   auto* effects = root->gameObject()->AddComponent<UIMineEffectRoot>();
-  engine::RectTransform* source = Rect("MineEffect", root->gameObject(), {160, 60});
+  // In field units, which the camera shows at about a pixel each: a gain
+  // reads beside the mine without covering its neighbours.
+  engine::RectTransform* source = Rect("MineEffect", root->gameObject(), {80, 30});
   effects->effect_source = source->gameObject()->AddComponent<engine::Text>();
-  effects->effect_source->set_fontSize(40);
+  effects->effect_source->set_fontSize(22);
   effects->effect_source->set_color({0.55f, 0.85f, 1.0f, 1.0f});
   // Centred on the place of the gain.
   effects->effect_source->set_alignment(engine::TextAnchor::MiddleCenter);

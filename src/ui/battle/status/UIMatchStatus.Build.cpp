@@ -114,8 +114,8 @@ UIMatchStatus* UIMatchStatus::Build(engine::GameObject& canvas) {
   engine::GameObject* antenna = Panel("OpponentAntenna", top, {440, -60}, {40, 40}, kGaugeColour[0]);
   bar->opponent_antenna = antenna->AddComponent<UINetAntenna>();
   bar->opponent_antenna->ani_antenna = antenna->AddComponent<engine::Animator>();
-  bar->txt_my_ping = Label("MyPing", top, {-170, -60}, 20, 110);
-  bar->txt_net_type = Label("NetType", top, {-170, -84}, 16, 110);
+  bar->txt_my_ping = Label("MyPing", top, {-170, -60}, 24, 110);
+  bar->txt_net_type = Label("NetType", top, {-170, -92}, 24, 110);
   bar->opponent_trophy = Label("OpponentTrophy", top, {330, -60}, 24, 160);
   bar->tr_oppoent_deck = bar->opponent_deck->gameObject();
   bar->opponent_deck_multi = UIOpponentDeckMulti::Build(*top, {200, -140});

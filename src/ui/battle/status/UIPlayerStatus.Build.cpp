@@ -20,7 +20,8 @@ UIPlayerStatus* UIPlayerStatus::Build(engine::GameObject& canvas) {
   engine::GameObject* tier = WidgetSamples::Rect("Tier", root, {-70, 30}, {90, 90});
   status->base_tier = tier->AddComponent<engine::Image>();
   status->animator_tier = tier->AddComponent<engine::Animator>();
-  status->txt_tier = WidgetSamples::Label("TierText", root, {-70, -40}, {200, 36}, 22, "");
+  // Under the frame and the population, inside the screen's left edge.
+  status->txt_tier = WidgetSamples::Label("TierText", root, {-45, -72}, {190, 34}, 24, "");
   status->normal_root = WidgetSamples::Rect("Normal", root, {0, 0}, {240, 160});
   status->txt_mana = WidgetSamples::Label("Mana", status->normal_root, {53.2f, 30}, {120, 60}, 44, "0");
   status->nc_mana = status->txt_mana->gameObject()->AddComponent<NumberCount>();
