@@ -28,7 +28,8 @@ namespace {
 
 // The screen is laid out in the units its viewport rule uses (430 wide):
 // the numbers below are written at about twice that and scaled here, the
-// fonts a little less so that they stay legible.
+// fonts a little less so that they stay legible. Its panel is shown scaled
+// back up, so the screen fills the phone's width.
 constexpr float kScale = 0.46f;
 constexpr float kFontScale = 0.62f;
 
@@ -244,6 +245,7 @@ UIBattleStatistics* BuildScreen(engine::GameObject& ui_root) {
   UIBlurredBackground* background = nullptr;
   const Vector2f size{1000, 1400};
   engine::GameObject* panel = PopupSamples::BuildBlurredLayer("UIBattleStatistics", ui_root, S(size), kPanel, &background);
+  panel->transform().SetLocalScale({1.0f / kScale, 1.0f / kScale, 1.0f});
   auto* screen = panel->parent()->AddComponent<UIBattleStatistics>();
   screen->background = background;
   const float top = size.y / 2;
@@ -314,6 +316,7 @@ UIBattleStatisticsPopup* BuildPopup(engine::GameObject& ui_root) {
   UIBlurredBackground* background = nullptr;
   const Vector2f size{980, 1000};
   engine::GameObject* panel = PopupSamples::BuildBlurredLayer("UIBattleStatisticsPopup", ui_root, S(size), kPanel, &background);
+  panel->transform().SetLocalScale({1.0f / kScale, 1.0f / kScale, 1.0f});
   auto* popup = panel->parent()->AddComponent<UIBattleStatisticsPopup>();
   popup->background = background;
   popup->txt_title = Label("Title", panel, {0, size.y / 2 - 50}, {700, 50}, 32, "");
