@@ -52,6 +52,8 @@ UIActorBubbleRoot* UIActorBubbleRoot::Build(engine::GameObject& parent) {
   bubble->txt_desc->set_color({0.1f, 0.1f, 0.15f, 1});
   bubble->root_small = WidgetSamples::Panel("Small", item, {0, 10}, {40, 40}, {1, 1, 0.95f, 0.95f})->gameObject();
   bubble->bubble_icon = bubble->root_small->GetComponent<engine::Image>();
+  // The folded bubble still says there is something to hear.
+  WidgetSamples::Label("Mark", bubble->root_small, {0, 0}, {40, 40}, 30, "!")->set_color({0.1f, 0.1f, 0.15f, 1});
   item->AddComponent<engine::RaycastTarget>();
   item->AddComponent<engine::Button>()->AddListener([bubble] { bubble->OnBtnClick(); });
   bubbles->item_source = bubble;
