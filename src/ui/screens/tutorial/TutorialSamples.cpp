@@ -29,6 +29,30 @@ constexpr engine::Color kHighlight{1.0f, 0.85f, 0.2f, 0.35f};
 constexpr engine::Color kFrame{1.0f, 0.9f, 0.2f, 1.0f};
 constexpr engine::Color kBox{0.12f, 0.14f, 0.22f, 0.95f};
 constexpr engine::Color kFocus{1.0f, 0.8f, 0.1f, 0.9f};
+
+// Four edges that follow the frame's rectangle as it is sized to its target.
+void FrameEdges(engine::GameObject* frame, engine::Color color) {
+  constexpr float kEdge = 8.0f;
+  const struct {
+    Vector2f min, max, pivot, size;
+  } edges[] = {
+      {{0, 0}, {0, 1}, {0, 0.5f}, {kEdge, 0}},
+      {{1, 0}, {1, 1}, {1, 0.5f}, {kEdge, 0}},
+      {{0, 0}, {1, 0}, {0.5f, 0}, {0, kEdge}},
+      {{0, 1}, {1, 1}, {0.5f, 1}, {0, kEdge}},
+  };
+  int n = 0;
+  for (const auto& e : edges) {
+    engine::Image* edge = Panel("Edge" + std::to_string(n++), frame, {0, 0}, {1, 1}, color);
+    edge->set_raycastTarget(false);
+    auto* rect = edge->gameObject()->GetComponent<engine::RectTransform>();
+    rect->SetAnchorMin(e.min);
+    rect->SetAnchorMax(e.max);
+    rect->SetPivot(e.pivot);
+    rect->SetSizeDelta(e.size);
+    rect->SetAnchoredPosition({0, 0});
+  }
+}
 constexpr engine::Color kButton{0.30f, 0.45f, 0.75f, 1.0f};
 
 Vector2f SizeOf(engine::GameObject& root) {
@@ -114,7 +138,11 @@ Screens Build(engine::GameObject& ui_root, const std::string& script_path) {
   const char* names[] = {"FocusNormal", "FocusArrow", "Finger", "FocusHexagon", "FocusSquare", "FoucsRectangle"};
   const Vector2f sizes[] = {{200, 200}, {60, 120}, {70, 90}, {180, 180}, {160, 160}, {260, 120}};
   for (int i = 0; i < 6; ++i) {
-    engine::Image* effect = Panel(names[i], o, {0, 0}, sizes[i], kFocus);
+    // The arrow and the pointer are marks of their own; the frames ring
+    // what they focus and leave it seen.
+    const bool mark = i == 1 || i == 2;
+    engine::Image* effect = Panel(names[i], o, {0, 0}, sizes[i], mark ? kFocus : engine::Color{0, 0, 0, 0});
+    if (!mark) FrameEdges(effect->gameObject(), kFocus);
     effect->set_raycastTarget(false);
     if (i == 2) effect->gameObject()->AddComponent<engine::Animator>();
     director->production_manager.array_tr_effect.push_back(&effect->transform());
