@@ -132,9 +132,9 @@ UIMineEffectRoot* MakeMineEffects(engine::GameObject* field_object) {
   auto* effects = root->gameObject()->AddComponent<UIMineEffectRoot>();
   // In field units, which the camera shows at about a pixel each: a gain
   // reads beside the mine without covering its neighbours.
-  engine::RectTransform* source = Rect("MineEffect", root->gameObject(), {80, 30});
+  engine::RectTransform* source = Rect("MineEffect", root->gameObject(), {90, 32});
   effects->effect_source = source->gameObject()->AddComponent<engine::Text>();
-  effects->effect_source->set_fontSize(22);
+  effects->effect_source->set_fontSize(24);
   effects->effect_source->set_color({0.55f, 0.85f, 1.0f, 1.0f});
   // Centred on the place of the gain.
   effects->effect_source->set_alignment(engine::TextAnchor::MiddleCenter);

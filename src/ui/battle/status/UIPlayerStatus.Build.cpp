@@ -20,8 +20,9 @@ UIPlayerStatus* UIPlayerStatus::Build(engine::GameObject& canvas) {
   engine::GameObject* tier = WidgetSamples::Rect("Tier", root, {-70, 30}, {90, 90});
   status->base_tier = tier->AddComponent<engine::Image>();
   status->animator_tier = tier->AddComponent<engine::Animator>();
-  // Under the frame and the population, inside the screen's left edge.
-  status->txt_tier = WidgetSamples::Label("TierText", root, {-45, -72}, {190, 34}, 24, "");
+  // Over the frame, inside the screen's left edge, clear of the hand's
+  // name plate below.
+  status->txt_tier = WidgetSamples::Label("TierText", root, {-45, 92}, {190, 34}, 24, "");
   status->normal_root = WidgetSamples::Rect("Normal", root, {0, 0}, {240, 160});
   status->txt_mana = WidgetSamples::Label("Mana", status->normal_root, {53.2f, 30}, {120, 60}, 44, "0");
   status->nc_mana = status->txt_mana->gameObject()->AddComponent<NumberCount>();
