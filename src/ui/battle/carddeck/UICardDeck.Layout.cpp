@@ -1,11 +1,13 @@
 // What the hand shows by the kind of match: a team match keeps four deck
 // slots and the allies' panels in place of the mine and camp; a challenge
 // and a single-player match have no mine or camp; the map focus belongs to
-// the live team match. The slots shown stand side by side from the left
-// edge of the row, in their order, so a hand with fewer slots closes up;
-// the return button stands above the hero wherever it lands.
+// the live team match. The deck slots, the default spell and the built-in
+// row stand side by side from the left edge of the row, in their order, so
+// a hand with fewer slots closes up; the hero's board follows them, laid
+// out by its own table (HeroPlacesFor).
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/scene/GameObject.h"
@@ -25,6 +27,16 @@ constexpr size_t kHeroSlot = UICardDeck::kHeroItem;
 // The row's pitch and first place (the built scene's, UICardDeck.Build).
 constexpr float kSlotPitch = 82.0f;
 constexpr float kFirstX = -492.0f;
+constexpr float kSlotWidth = 78.0f;
+constexpr float kSlotHeight = 110.0f;
+constexpr float kSlotGap = kSlotPitch - kSlotWidth;
+constexpr float kReturnWidth = 120.0f;
+// The upgrade button's own place (the built scene's), kept clear of a raised skill.
+constexpr float kUpgradeRestX = 470.0f;
+constexpr float kUpgradeWidth = 120.0f;
+// The built-in row's x where it shows in most matches: the row's own shift
+// is its x against this.
+constexpr float kBuiltinRowRest = -80.0f;
 
 }  // namespace
 
@@ -126,42 +138,96 @@ void UICardDeck::ApplyLayout() {
   if (btn_return != nullptr) btn_return->gameObject()->SetActive(layout_.hero);
 }
 
-// The order along the row: deck slots, the default spell, mine and camp,
-// hero, skill, focus.
+UICardDeck::HeroPlaces UICardDeck::HeroPlacesFor(int32_t match_type) {
+  HeroPlaces p;
+  if (match_type == hand_match::kTeam) {
+    p.hero = {149.195f, 0.0f};
+    p.skill = {171.095f, 52.0f};
+    p.return_x = 87.0f;
+  }
+  if (match_type == hand_match::kSingle) p.builtin_x = 31.6f;
+  return p;
+}
+
+// The row: deck slots, the default spell, the mine and camp; then the
+// hero's board; then the map focus and a team hand's mana base.
 void UICardDeck::PlaceSlots() {
-  std::vector<size_t> order;
-  order.reserve(items.size());
-  for (size_t i = 0; i < kMineSlot && i < items.size(); ++i) order.push_back(i);
-  if (items.size() > static_cast<size_t>(kDefaultSpellItem)) order.push_back(kDefaultSpellItem);
-  for (size_t i = kMineSlot; i < items.size() && i < static_cast<size_t>(kDefaultSpellItem); ++i) order.push_back(i);
-  float x = kFirstX;
-  for (size_t i : order) {
-    UICardDeck_Item& item = *items[i];
-    const bool deck_slot_shown = i < kMineSlot && static_cast<int32_t>(i) < layout_.deck_slots;
-    const bool default_slot = static_cast<int32_t>(i) == kDefaultSpellItem;
-    // A default spell slot takes a place whenever the configuration leaves one.
-    const bool takes_place = default_slot ? config_deck_count_ < kDeckSlotCount && !layout_.map_3v3
-                                          : (i < kMineSlot ? deck_slot_shown : item.gameObject()->activeSelf());
-    if (!takes_place) continue;
-    Vector3f at = item.transform().localPosition();
+  const HeroPlaces places = HeroPlacesFor(hand_match::Type());
+  const auto place_x = [this](size_t i, float x) {
+    Vector3f at = items[i]->transform().localPosition();
     at.x = x;
-    item.transform().SetLocalPosition(at);
+    items[i]->transform().SetLocalPosition(at);
+  };
+  float x = kFirstX;
+  for (size_t i = 0; i < kMineSlot && i < items.size(); ++i) {
+    if (static_cast<int32_t>(i) >= layout_.deck_slots) continue;
+    place_x(i, x);
     x += kSlotPitch;
-    if (i == kHeroSlot) FollowHero(at.x);
+  }
+  // A default spell slot takes a place whenever the configuration leaves one.
+  if (items.size() > static_cast<size_t>(kDefaultSpellItem) && config_deck_count_ < kDeckSlotCount && !layout_.map_3v3) {
+    place_x(kDefaultSpellItem, x);
+    x += kSlotPitch;
+  }
+  const float builtin_shift = (places.builtin_x - kBuiltinRowRest) * kBoardScale;
+  for (size_t i = kMineSlot; i < kMineSlot + 2 && i < items.size(); ++i) {
+    if (!items[i]->gameObject()->activeSelf()) continue;
+    place_x(i, x + builtin_shift);
+    x += kSlotPitch;
+  }
+  if (items.size() > static_cast<size_t>(kFocusItem) && layout_.hero) x = PlaceHeroBoard(places, x);
+  if (items.size() > static_cast<size_t>(kFocusItem) && items[kFocusItem]->gameObject()->activeSelf()) {
+    place_x(kFocusItem, x);
+    x += kSlotPitch;
+  }
+  // A team hand's mana base stands after the row, where the mine and camp stand elsewhere.
+  if (rt_mana_base_3v3 != nullptr) {
+    Vector3f at = rt_mana_base_3v3->transform().localPosition();
+    at.x = x - kSlotPitch + kSlotWidth * 0.5f + kSlotGap + rt_mana_base_3v3->size().x * 0.5f;
+    rt_mana_base_3v3->transform().SetLocalPosition(at);
   }
 }
 
-// The return button stands above the hero, its board behind the hero and
-// its skill, the second label over the hero.
-void UICardDeck::FollowHero(float hero_x) {
-  auto follow = [](engine::Transform& t, float x) {
-    Vector3f at = t.localPosition();
-    at.x = x;
-    t.SetLocalPosition(at);
+// The hero, its skill raised beside it and the return button, at the
+// board's places scaled into the row from the hero's. The hero takes the
+// row's next place, or, where the return button stands before it, the
+// place that leaves the button room. Returns the row's next free place.
+float UICardDeck::PlaceHeroBoard(const HeroPlaces& places, float x) {
+  UICardDeck_Item& hero = *items[kHeroItem];
+  UICardDeck_Item& skill = *items[kSkillItem];
+  const float row_y = items[0]->transform().localPosition().y;
+  float hero_x = x;
+  float return_x = hero_x + (places.return_x - places.hero.x) * kBoardScale;
+  if (places.return_x < places.hero.x) {
+    return_x = x - kSlotPitch + kSlotWidth * 0.5f + kSlotGap + kReturnWidth * 0.5f;
+    hero_x = return_x + (places.hero.x - places.return_x) * kBoardScale;
+  }
+  const Vector2f hero_at{hero_x, row_y + places.hero.y * kBoardScale};
+  const Vector2f skill_at = hero_at + (places.skill - places.hero) * kBoardScale;
+  const auto put = [](engine::Transform& t, Vector2f at) {
+    t.SetLocalPosition({at.x, at.y, t.localPosition().z});
   };
-  if (btn_return != nullptr) follow(btn_return->transform(), hero_x);
-  if (rt_hero_board_base != nullptr) follow(rt_hero_board_base->transform(), hero_x + kSlotPitch * 0.5f);
-  if (array_tr_text.size() > 1) follow(array_tr_text[1]->transform(), hero_x);
+  put(hero.transform(), hero_at);
+  put(skill.transform(), skill_at);
+  if (btn_return != nullptr) put(btn_return->transform(), {return_x, row_y});
+  if (upgrade != nullptr) {
+    const float clear_x = skill_at.x + kSlotWidth * 0.5f + kSlotGap + kUpgradeWidth * 0.5f;
+    const Vector3f at = upgrade->transform().localPosition();
+    upgrade->transform().SetLocalPosition({std::max(kUpgradeRestX, clear_x), at.y, at.z});
+  }
+  // The board's background behind the hero and its skill.
+  if (rt_hero_board_base != nullptr) {
+    put(rt_hero_board_base->transform(), (hero_at + skill_at) * 0.5f);
+    rt_hero_board_base->SetSize({kSlotWidth + std::abs(skill_at.x - hero_at.x) + 8.0f,
+                                 kSlotHeight + std::abs(skill_at.y - hero_at.y) + 10.0f});
+  }
+  // The hero's caption of a team-style map, over the raised skill.
+  if (array_tr_text.size() > 1) {
+    engine::Transform& caption = array_tr_text[1]->transform();
+    put(caption, {hero_at.x, std::max(hero_at.y, skill_at.y) + kSlotHeight * 0.5f + 14.0f});
+  }
+  const float right = std::max({hero_at.x, skill_at.x, return_x + (kReturnWidth - kSlotWidth) * 0.5f});
+  return right + kSlotPitch;
 }
 
 void UICardDeck::ShowBuiltinRow(bool shown) {

@@ -169,6 +169,22 @@ class UICardDeck : public UISingleton<UICardDeck>, public BattleHand {
   };
   static Boards BoardsFor(int32_t match_type, bool map_3v3);
 
+  // --- the hero's board by the kind of match, in the board's own units ---
+  // A team hand's hero stands on the deck board with the return button
+  // before it; elsewhere the hero board holds it, the button after it.
+  struct HeroPlaces {
+    Vector2f hero{113.5f, 14.8f};
+    Vector2f skill{135.4f, 66.0f};  // raised beside the hero
+    float return_x = 182.7191f;
+    float builtin_x = -80.0f;  // the mine and camp row's x
+  };
+  static HeroPlaces HeroPlacesFor(int32_t match_type);
+  // Scene units per board unit: a team hand's skill rises 52 over its
+  // hero, which in the row is a slot's height and the gap (114), so the
+  // raised skill clears the hero; the other places keep their distances
+  // from the hero at the same scale.
+  static constexpr float kBoardScale = 114.0f / 52.0f;
+
   // --- the tutorial's hold on the hand ---
   // 3 and above: empty slots open nothing; 4 and above: slot taps do
   // nothing; any level but 0, 1 and 5: the upgrade button does nothing.
@@ -251,7 +267,7 @@ class UICardDeck : public UISingleton<UICardDeck>, public BattleHand {
   void ApplyLayout();
   void ApplyBoards(const Boards& boards);
   void PlaceSlots();
-  void FollowHero(float hero_x);
+  float PlaceHeroBoard(const HeroPlaces& places, float x);
   // The default spell slot: its card, its rookie lock, whether it shows.
   void BindDefaultSpell(const MatchCardDeck& deck);
   // The seer dealt to its fixed deck index, barred in rookie battles where

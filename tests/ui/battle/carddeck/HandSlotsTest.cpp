@@ -3,6 +3,7 @@
 // of match shows, the empty slots and the casual random buttons, the
 // tutorial's hold, and the effects and sounds of a card's arrival.
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -652,6 +653,81 @@ TEST_F(HandSlotsTest, EachKindOfMatchSizesTheBoardsAroundTheSlots) {
   EXPECT_FALSE(Hand().rt_hero_board_base->gameObject()->activeSelf());
   Restart(12);
   EXPECT_FLOAT_EQ(Hand().rt_effect_outline->size().x, 1516.0f);
+}
+
+// The hero's board by the kind of match: a team hand's hero stands on the
+// deck board with the return button before it, elsewhere the button comes
+// after it; the skill rises beside the hero. In the row the places keep
+// their distances from the hero at the board's scale, and no two of the
+// hero, skill, return and upgrade overlap.
+TEST_F(HandSlotsTest, TheHerosBoardStandsByItsTableInEachKindOfMatch) {
+  struct Case {
+    const char* name;
+    int32_t type;
+    Vector2f hero, skill;
+    float return_x, builtin_x;
+  };
+  const Case cases[] = {
+      {"team", 12, {149.195f, 0.0f}, {171.095f, 52.0f}, 87.0f, -80.0f},
+      {"single", 9, {113.5f, 14.8f}, {135.4f, 66.0f}, 182.7191f, 31.6f},
+      {"challenge", 8, {113.5f, 14.8f}, {135.4f, 66.0f}, 182.7191f, -80.0f},
+      {"ranked", 1, {113.5f, 14.8f}, {135.4f, 66.0f}, 182.7191f, -80.0f},
+  };
+  for (const Case& c : cases) {
+    const UICardDeck::HeroPlaces p = UICardDeck::HeroPlacesFor(c.type);
+    EXPECT_EQ(p.hero, c.hero) << c.name;
+    EXPECT_EQ(p.skill, c.skill) << c.name;
+    EXPECT_FLOAT_EQ(p.return_x, c.return_x) << c.name;
+    EXPECT_FLOAT_EQ(p.builtin_x, c.builtin_x) << c.name;
+  }
+  const auto rect_of = [](const engine::GameObject& o) {
+    const auto corners = o.GetComponent<engine::RectTransform>()->GetWorldCorners();
+    return std::array<float, 4>{std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y),
+                                std::max(corners[0].x, corners[2].x), std::max(corners[0].y, corners[2].y)};
+  };
+  const auto overlap = [&](const engine::GameObject& a, const engine::GameObject& b) {
+    const auto r = rect_of(a), q = rect_of(b);
+    return r[0] < q[2] && q[0] < r[2] && r[1] < q[3] && q[1] < r[3];
+  };
+  for (const int32_t type : {1, 12}) {
+    Restart(type);
+    const UICardDeck::HeroPlaces p = UICardDeck::HeroPlacesFor(type);
+    const Vector3f hero = Item(UICardDeck::kHeroItem).transform().localPosition();
+    const Vector3f skill = Item(UICardDeck::kSkillItem).transform().localPosition();
+    const Vector3f back = Hand().btn_return->transform().localPosition();
+    EXPECT_NEAR(skill.x - hero.x, (p.skill.x - p.hero.x) * UICardDeck::kBoardScale, 0.01f) << type;
+    EXPECT_NEAR(skill.y - hero.y, (p.skill.y - p.hero.y) * UICardDeck::kBoardScale, 0.01f) << type;
+    EXPECT_NEAR(back.x - hero.x, (p.return_x - p.hero.x) * UICardDeck::kBoardScale, 0.01f) << type;
+    const Vector3f row = Item(0).transform().localPosition();
+    EXPECT_NEAR(hero.y - row.y, p.hero.y * UICardDeck::kBoardScale, 0.01f) << type;
+    EXPECT_NEAR(back.y, row.y, 0.01f) << "the return button stands on the row's line";
+    const std::vector<const engine::GameObject*> board = {
+        Item(UICardDeck::kHeroItem).gameObject(), Item(UICardDeck::kSkillItem).gameObject(),
+        Hand().btn_return->gameObject(), Hand().upgrade->gameObject(), Item(3).gameObject(),
+        Item(UICardDeck::kMineItem + 1).gameObject(), Item(UICardDeck::kFocusItem).gameObject()};
+    for (size_t i = 0; i < board.size(); ++i) {
+      for (size_t j = i + 1; j < board.size(); ++j) {
+        if (!board[i]->activeInHierarchy() || !board[j]->activeInHierarchy()) continue;
+        EXPECT_FALSE(overlap(*board[i], *board[j])) << type << ": " << board[i]->name() << " over " << board[j]->name();
+      }
+    }
+    // Every piece within the screen's width.
+    for (const engine::GameObject* o : board) {
+      if (!o->activeInHierarchy()) continue;
+      const auto r = rect_of(*o);
+      EXPECT_GE(r[0], 0.0f) << o->name();
+      EXPECT_LE(r[2], static_cast<float>(ui->engine().screen().width)) << o->name();
+    }
+    if (type == 12) {
+      EXPECT_LT(back.x, hero.x) << "a team hand's return button stands before its hero";
+      EXPECT_FALSE(Item(4).gameObject()->activeSelf());
+      EXPECT_FALSE(Item(5).gameObject()->activeSelf());
+    } else {
+      EXPECT_GT(back.x, hero.x);
+    }
+    ui->Step(2);
+    ui->Screenshot(type == 12 ? "battle_hand_team_board" : "battle_hand_1v1_board");
+  }
 }
 
 // The hall's own effect shows through the hand, and the button plays its start until the tier is reached.
