@@ -1,6 +1,7 @@
 // The tutorial in the assembled client on the sample server: a new player's
 // lobby starts the director, the castle's backdrop sends the player into
 // the tutorial's battle, and a returning player sees no tutorial at all.
+#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
@@ -110,6 +111,57 @@ TEST_F(LobbyClientTest, ANewPlayersTutorialBattleStartsAndPlaysInTheClient) {
   int pack_opens = 0;
   for (const auto& r : server->answers().requests()) pack_opens += r->getLong(NetConst::Message_ID) == MessageID::Match_Reward_Get;
   EXPECT_EQ(pack_opens, 1);
+}
+
+// A tutorial battle cannot be lost by play (no menu to surrender from, the
+// player's buildings held up, the clock frozen): given up through the
+// match's surrender input, its result offers the tutorial's retry over OK,
+// whose press starts the first tutorial battle again (the lost battle sets
+// the tutorial back to its lobby steps) through the sample server's answer,
+// without the battle page's start.
+TEST_F(LobbyClientTest, ATutorialBattleGivenUpIsRetriedFromItsResult) {
+  server->answers().SetNewPlayer(true);
+  ClientOptions options;
+  options.data_folder = PROJECT_DATA_DIR;
+  options.server = server->BaseUrl();
+  options.ca_file = ca_.string();
+  options.profile = dir_ / "device";
+  options.play = true;
+  options.tutorial_surrender = true;
+  options.max_frames = 12000;
+  options.screens_folder = dir_ / "screens";
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  const int status = RunClient(options);
+  const std::string out = testing::internal::GetCapturedStdout();
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, 0) << out << err;
+  const size_t given_up = out.find("battle: the player gives the tutorial battle up");
+  ASSERT_NE(given_up, std::string::npos) << out;
+  EXPECT_LT(out.find("battle: tutorial battle 2\n"), given_up) << out;
+  const size_t defeat = out.find("battle: end: Defeat", given_up);
+  ASSERT_NE(defeat, std::string::npos) << out;
+  // The retry: the next battle is the first tutorial battle, started from
+  // the result (the lobby shows no more between).
+  const size_t retried = out.find("battle: tutorial battle 0\n", defeat);
+  ASSERT_NE(retried, std::string::npos) << out;
+  // The first round ends at the retry's start, the battle page's start never pressed.
+  const size_t round = out.find("pools: ", defeat);
+  ASSERT_NE(round, std::string::npos) << out;
+  EXPECT_LT(round, retried) << out;
+  EXPECT_NE(out.find("battle: end: ", retried), std::string::npos) << out;
+  // Two tutorial starts asked of the sample server, and answered.
+  int tutorial_starts = 0;
+  for (const auto& r : server->answers().requests()) {
+    tutorial_starts += r->getLong(NetConst::Message_ID) == MessageID::Match_Request && r->getLong("match_type") == 3;
+  }
+  EXPECT_EQ(tutorial_starts, 2);
+  EXPECT_EQ(err.find("match start fail"), std::string::npos) << err;
+  EXPECT_EQ(err.find("the pools grew"), std::string::npos) << err;
+  EXPECT_TRUE(std::filesystem::is_regular_file(dir_ / "screens" / "result.png"));
+  std::error_code ec;
+  std::filesystem::copy_file(dir_ / "screens" / "result.png", std::filesystem::path(TEST_SCREENS_DIR) / "tutorial_retry_result.png",
+                             std::filesystem::copy_options::overwrite_existing, ec);
 }
 
 // A hand slot takes a press or tap only where the tutorial's lock lets the

@@ -72,6 +72,9 @@ std::string ClientOptions::Usage() {
          "                        replay screen's buttons\n"
          "  --check-replay        headless: replay each match's log after it and compare every\n"
          "                        frame's state with the match's (a tutorial battle is not replayed)\n"
+         "  --tutorial-surrender  the player gives the first tutorial battle up (the match's surrender\n"
+         "                        input), so its result offers the tutorial's retry; with --play the\n"
+         "                        retry is taken\n"
          "  --monkey SEED         for tests: press random controls, tap, drag, scroll, type and go\n"
          "                        back from SEED for --max-frames frames, over every screen,\n"
          "                        battles and replays; exits 1 with the seed and the last 50\n"
@@ -91,6 +94,10 @@ bool ClientOptions::Parse(const std::vector<std::string>& args, ClientOptions& o
     }
     if (a == "--play") {
       o.play = true;
+      continue;
+    }
+    if (a == "--tutorial-surrender") {
+      o.tutorial_surrender = true;
       continue;
     }
     if (a == "--verbose") {

@@ -39,6 +39,11 @@ struct ClientOptions {
   // Headless, each match's log is replayed after it and every frame's state
   // compared with the match's; a difference fails the run.
   bool check_replay = false;
+  // The player's side gives the first tutorial battle up through the
+  // match's surrender input (a tutorial battle has no menu to surrender
+  // from and cannot be lost by play), so its result offers the retry; a
+  // --play run then takes the retry.
+  bool tutorial_surrender = false;
   // For tests: random presses, taps, drags, scrolls, typing and backs from
   // this seed for --max-frames frames (tools/client/ClientMonkey.h); -1: none.
   int64_t monkey_seed = -1;

@@ -284,6 +284,11 @@ void ClientPlayer::Step() {
   if (!battle_) return;
   if (TapTutorialHighlight() || TapCardPackReveal()) return;
   UIMatchOver* result = UIMatchOver::instance();
+  if (tutorial_retry_ && result != nullptr && result->btn_rematch != nullptr && Active(result->btn_rematch->gameObject()) &&
+      result->btn_rematch->interactable() && result->btn_ok != nullptr && Active(result->btn_ok->gameObject())) {
+    if (Tap(result->btn_rematch->gameObject())) tutorial_retry_ = false;
+    return;
+  }
   if (result != nullptr && result->btn_ok != nullptr && Active(result->btn_ok->gameObject()) &&
       result->btn_ok->interactable()) {
     if (Tap(result->btn_ok->gameObject())) result_confirmed_ = true;

@@ -32,6 +32,9 @@ class ClientPlayer {
   // How many times the battle button is pressed (1 unless set).
   void set_battle_limit(int n) { battle_limit_ = n; }
   bool result_confirmed() const { return result_confirmed_; }
+  // The result's tutorial retry, when it offers one, is taken (once) in
+  // place of its OK.
+  void set_tutorial_retry(bool on) { tutorial_retry_ = on; }
   // One frame's look inside a tutorial battle the director leads (this
   // player made on the battle's engine): the step's highlight is tapped as
   // its finger asks, a card first and then the field where the highlight
@@ -69,6 +72,7 @@ class ClientPlayer {
   int battles_ = 0;
   int battle_limit_ = 1;
   bool result_confirmed_ = false;
+  bool tutorial_retry_ = false;
   // Free play: the next hand slot tried, and whether a card was just taken.
   int free_slot_ = 0;
   bool card_taken_ = false;

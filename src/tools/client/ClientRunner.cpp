@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "app/headless/HeadlessMatch.h"
+#include "match/brain/MatchBrain.h"
 #include "app/headless/HeadlessReplay.h"
 #include "replay/MatchManager_Replay.h"
 #include "ui/battle/replay/UIReplay.h"
@@ -157,6 +158,11 @@ class Run {
   // What the result shows of the last battle played, and its record (the
   // result's replay).
   ClientMatchModes::Played played_;
+  // The last battle's opponent was a computer (the tutorial's retry asks).
+  bool opponent_is_ai_ = false;
+  // --tutorial-surrender: the first tutorial battle is given up once it runs.
+  void GiveUpTutorialBattle(HeadlessMatch& m);
+  bool tutorial_given_up_ = false;
   std::shared_ptr<UserMatchLog4> last_record_;
   // The two sides' records the result compares; the matches kept this run.
   ResultNumbers::Comparison last_comparison_;
@@ -367,6 +373,9 @@ void Run::PictureAgain(engine::Engine& engine, const std::vector<std::string>& s
 
 // The search screen found the match: the intro shows the two sides.
 void Run::ShowIntro(const TcpMapPacket& start) {
+  // A rematch from the result (the tutorial's retry) starts the next round
+  // without the lobby between.
+  if (match_played_) EndRound();
   const auto& game = UserDataManager::instance().game_data();
   const int32_t user_id = game != nullptr ? game->user_id : 0;
   // The battle runs in its own engine (PlayMatch): the intro here only
@@ -498,6 +507,7 @@ void Run::PlayMatch(engine::Engine& client) {
   std::optional<TcpMapPacket> second;
   int32_t client_id = 0;
   played_ = {};
+  opponent_is_ai_ = false;
   last_comparison_ = {};
   std::unique_ptr<ClientReplayCheck> check;
   try {
@@ -537,6 +547,7 @@ void Run::PlayMatch(engine::Engine& client) {
       if (tapper != nullptr) tapper->StepTutorialBattle();
       // The battle's menu, boards and popups, each opened, pictured and closed.
       if (battle_touring && !tour_->Step(m.engine())) battle_touring = false;
+      if (request.tutorial_step >= 0) GiveUpTutorialBattle(m);
       if (monkey_ != nullptr && !MonkeyStep(m.engine())) break;
       if (m.online()) {
         StepOnline(client, m, last);
@@ -580,6 +591,7 @@ void Run::PlayMatch(engine::Engine& client) {
     second = match.SecondEndAnswer();
     client_id = match.client_id();
     played_ = ClientMatchModes::Settle(request, m);
+    opponent_is_ai_ = m.match().opponent() != nullptr && m.match().opponent()->is_ai();
   } catch (const HeadlessMatchError& e) {
     fmt::print(stderr, "game_client: the battle cannot start: {}\n", e.what());
   }
@@ -605,6 +617,16 @@ void Run::AwaitEndAnswers(engine::Engine& client, ClientMatch& match) {
   double last = Seconds();
   while (!match.HasEndAnswers() && Seconds() < until && !quit_) StepOnline(client, match.match(), last);
   if (!match.HasEndAnswers()) fmt::print(stderr, "game_client: the match server sent no end answers\n");
+}
+
+// Once the battle's clock runs (past the director's first pause), the
+// player's side surrenders through the match's own input.
+void Run::GiveUpTutorialBattle(HeadlessMatch& m) {
+  constexpr int32_t kGiveUpFrame = 60;
+  if (!o_.tutorial_surrender || tutorial_given_up_ || !m.match().start_game() || m.frame() < kGiveUpFrame) return;
+  tutorial_given_up_ = true;
+  fmt::print("battle: the player gives the tutorial battle up at frame {}\n", m.frame());
+  m.match().AbandonMatch();
 }
 
 void Run::KeepMatch(const ClientReplayCheck* check) {
@@ -746,6 +768,8 @@ void Run::ShowResult(const std::optional<TcpMapPacket>& first, const std::option
   // The result's statistics and replay are those of the battle just played
   // (the replay on an engine of its own, as a stored one is watched).
   UIMatchOver::hooks().last_match_log = [record = last_record_] { return record; };
+  // The battle's session is gone by now: its opponent is remembered.
+  UIMatchOver::hooks().opponent_is_ai = [ai = opponent_is_ai_] { return ai; };
   UIMatchOver::hooks().open_battle_info = [this, record = last_record_] {
     if (record != nullptr && HistoryHooks::Get().open_statistics) {
       HistoryHooks::Get().open_statistics(record);
@@ -859,6 +883,7 @@ int Run::Go() {
       player_ = std::make_unique<ClientPlayer>(engine, o_.play);
     }
     if (player_ != nullptr) player_->set_battle_limit(kPlayMatches);
+    if (player_ != nullptr) player_->set_tutorial_retry(o_.tutorial_surrender);
     // The search screen starts the match against the computer that the
     // server names; the intro hands over to the battle.
     start_ = std::make_unique<OfflineStart>();

@@ -199,13 +199,15 @@ UIMatchOver* Build(engine::GameObject& ui_root) {
   engine::Image* rematch = Panel("Button", r->tr_btn_rematch, {0, 0}, {440, 120}, kButton);
   rematch->gameObject()->AddComponent<engine::RaycastTarget>();
   r->btn_rematch = rematch->gameObject()->AddComponent<engine::Button>();
-  r->btn_rematch->AddListener([r] { r->OnBtnRematch_3v3(); });
+  r->btn_rematch->AddListener([r] { r->OnBtnRematchButton(); });
   r->txt_btn_rematch = Label("Label", rematch->gameObject(), {0, 0}, {420, 100}, 44, "Rematch");
   r->tr_rematch_parent = Rect("RemainRoot", r->tr_btn_rematch, {0, -90}, {600, 50});
   r->txt_rematch_reamin_time = Label("Remain", r->tr_rematch_parent, {0, 0}, {600, 50}, 32, "");
   r->txt_btn_ready = Label("Ready", r->tr_btn_rematch, {0, 90}, {600, 50}, 32, "");
   r->tr_rematch_check = Rect("Check", r->tr_btn_rematch, {0, 0}, {10, 10});
   r->tr_path_effect = Rect("Path", r->tr_btn_rematch, {0, 0}, {10, 10});
+  // The tutorial's retry, under the outcome, clear of a defeat's rows.
+  r->tr_retry_place = Rect("RetryPlace", o, {0, 170}, {460, 130});
 
   // The player's team under the 3v3 title: three member rows and the best player's reason.
   engine::GameObject* team = Rect("Team", r->result_3v3, {0, -330}, {960, 420});

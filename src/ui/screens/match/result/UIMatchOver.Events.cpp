@@ -450,6 +450,7 @@ void UIMatchOver::SetupMatch_3VS3(const MatchView& view) {
     }
   }
   if (!is_replay_) {
+    PlaceRematchButton(false);
     SetActive(tr_btn_rematch, true);
     SetActive(ObjectOf(txt_btn_rematch), true);
     SetActive(tr_rematch_parent, true);

@@ -169,6 +169,12 @@ engine::Routine UIMatchOver::_StartShow() {
   }
   SetActive(root_btns, true);
   SetActive(ObjectOf(btn_ok), true);
+  // A lost tutorial battle: its retry stands over OK.
+  if (OffersTutorialRetry(view)) {
+    PlaceRematchButton(true);
+    SetActive(tr_btn_rematch, true);
+    SetActive(ObjectOf(txt_btn_rematch), true);
+  }
   if (!is_replay_) {
     CheckQuestProgress();
     const int32_t t = view.match_type;

@@ -231,6 +231,26 @@ void UIMatchOver::OnBtnRematch() {
   SearchHooks::StartMatch({kTutorial, kTutorialMap, kTutorialHero, kTutorialBotHero, 0, 0, nullptr}, this);
 }
 
+void UIMatchOver::OnBtnRematchButton() {
+  if (view_.match_type == kTutorial) {
+    OnBtnRematch();
+  } else {
+    OnBtnRematch_3v3();
+  }
+}
+
+void UIMatchOver::PlaceRematchButton(bool retry) {
+  if (tr_btn_rematch == nullptr) return;
+  engine::Transform& button = tr_btn_rematch->transform();
+  if (!rematch_home_) rematch_home_ = button.localPosition();
+  button.SetLocalPosition(retry && tr_retry_place != nullptr ? tr_retry_place->transform().localPosition() : *rematch_home_);
+}
+
+bool UIMatchOver::OffersTutorialRetry(const MatchView& view) const {
+  return !is_replay_ && !is_win_ && view.match_type == kTutorial && view.tutorial_running && hooks().opponent_is_ai &&
+         hooks().opponent_is_ai();
+}
+
 void UIMatchOver::MatchStarterCallback(int32_t result) {
   if (result == 1) {
     const std::optional<TcpMapPacket> start = SearchHooks::StartRecord();

@@ -19,6 +19,7 @@
 #include "engine/Color.h"
 #include "engine/scene/Routine.h"
 #include "engine/ui/UIRaycaster.h"
+#include "foundation/maths/FloatVector.h"
 #include "match/online/MatchStarterListener.h"
 #include "match/services/MatchResultScreens.h"
 #include "net/tcp/TcpMapPacket.h"
@@ -272,6 +273,9 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens, 
   // ---- the 3v3 rematch ----
   engine::Button* btn_rematch = nullptr;
   engine::GameObject* tr_btn_rematch = nullptr;
+  // Where the tutorial's retry stands (the 3v3 rematch keeps the layout's
+  // place, which a defeat's comparison rows fill).
+  engine::GameObject* tr_retry_place = nullptr;
   // The rematch button's label and the root of its countdown.
   engine::Text* txt_btn_rematch = nullptr;
   engine::GameObject* tr_rematch_parent = nullptr;
@@ -360,6 +364,12 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens, 
   void OnBtnBackButton();
   // The tutorial's retry against the computer.
   void OnBtnRematch();
+  // The button bar's rematch button: after a tutorial battle the retry,
+  // after a team match the 3v3 rematch.
+  void OnBtnRematchButton();
+  // A tutorial battle not won against the computer, with the tutorial
+  // still to play, offers the retry.
+  bool OffersTutorialRetry(const MatchView& view) const;
   // ---- the match starter's listener (the retry's start) ----
   void RequestMatchAck() override {}
   void OnConnectedToBattleServer() override {}
@@ -477,6 +487,9 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens, 
   double rematch_deadline_ = 0;
   double rematch_check_time_ = -1;
   bool is_alive_rematch_room_ = false;
+  // The rematch button at the retry's place, or back at its own.
+  void PlaceRematchButton(bool retry);
+  std::optional<Vector3f> rematch_home_;
   int raycast_count_ = 0;
   // The defeat tips survive results; rebuilt only when the language changed.
   std::vector<int32_t> list_defeat_tips_;
