@@ -10,6 +10,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "refdata/strings/StringManager.h"
 #include "tools/LobbyFixture.h"
+#include "ui/battle/panels/UIRecord_Option.h"
 #include "ui/screens/lobby/UIMenuPage.h"
 #include "ui/screens/lobby/UIMenu_Button.h"
 #include "ui/screens/options/UISelectLanguage.h"
@@ -44,6 +45,7 @@ TEST_F(LobbyClientTest, TheSideMenuOpensTheOptionsWhereTheLanguageChanges) {
   Driver().Tap("UISideMenu/LeftBar/Option/Body/Button");
   FramesUntil([&] { return Showing("options"); }, 50);
   Frames(40);
+  EXPECT_FALSE(UIOption::instance()->tr_record_option->activeInHierarchy()) << "for operators only";
   Driver().Screenshot("client_options");
   Driver().Tap("UIOption/Panel/Language/Pick");
   FramesUntil([&] { return Showing("language_list"); }, 50);
@@ -64,6 +66,31 @@ TEST_F(LobbyClientTest, TheSideMenuOpensTheOptionsWhereTheLanguageChanges) {
 
 // A refused country check ends like any other answer: the button takes the
 // next press and each press sends one check.
+// The record options' row shows to an operator (the server's game master
+// switch; the row is hidden from others, above), and opens the record
+// options over the lobby.
+TEST_F(LobbyClientTest, AnOperatorsOptionsOpenTheRecordOptions) {
+  server->answers().SetGameMaster(true);
+  EnterLobby(20);
+  player.reset();
+  Driver().Tap(Driver().Centre(*UIMenu::instance()->btns_menu_bottom[UIMenuPage::kCastle]->gameObject()));
+  Frames(20);
+  Driver().Tap("UISideMenu/LeftBar/Option/Body/Button");
+  FramesUntil([&] { return Showing("options"); }, 50);
+  Frames(40);
+  UIOption& options = *UIOption::instance();
+  ASSERT_TRUE(options.tr_record_option->activeInHierarchy());
+  Driver().Screenshot("client_options_operator");
+  Driver().Tap("UIOption/Panel/RecordOption/Button");
+  Frames(10);
+  ASSERT_NE(UIRecord_Option::instance(), nullptr);
+  EXPECT_TRUE(UIRecord_Option::instance()->gameObject()->activeInHierarchy());
+  Driver().Screenshot("client_record_options");
+  // Pressed again while they are up, nothing changes.
+  options.OnBtnRecordOption();
+  EXPECT_TRUE(UIRecord_Option::instance()->gameObject()->activeInHierarchy());
+}
+
 TEST_F(LobbyClientTest, ARefusedCountryCheckFreesTheChangeButton) {
   EnterLobby(20);
   player.reset();

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/EventSystem.h"
+#include "ui/battle/panels/UIRecord_Option.h"
 #include "ui/framework/preview/PreviewSamples.h"
 #include "ui/framework/consent/ConsentSamples.h"
 #include "ui/framework/notice/NoticeSamples.h"
@@ -255,6 +256,9 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
       SeasonalSamples::BuildSwitch(*scene.ui_root, *castle);
     }
   }
+  // The operators' record options, opened from the options screen (a
+  // battle builds its own over the battle).
+  UIRecord_Option::Build(*scene.ui_root);
   // Toasts tell of what happens on any screen: over every popup and screen.
   inform->transform().SetAsLastSibling();
   scene.sound_control = BuildSound(engine);

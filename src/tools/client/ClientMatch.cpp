@@ -26,6 +26,7 @@
 #include "ui/battle/BattleHand.h"
 #include "ui/battle/BattleScreen.h"
 #include "ui/battle/UIBattle.h"
+#include "ui/battle/panels/UIRecord_Option.h"
 #include "ui/battle/views/BattleView.h"
 #include "ui/framework/notice/UIInform.h"
 #include "ui/framework/popup/UIPopupRoot.h"
@@ -63,6 +64,7 @@ ClientMatch::ClientMatch(const std::filesystem::path& data_folder, const Request
   client_root_ = engine::MainControl::find();
   client_inform_ = UIInform::instance();
   client_popups_ = UIPopupRoot::instance();
+  client_record_option_ = UIRecord_Option::instance();
   client_events_ = engine::EventSystem::current();
   engine::MainControl::Install(nullptr);
   client_cache_ = GameObjectCache::IsValid() ? &GameObjectCache::instance() : nullptr;
@@ -169,6 +171,7 @@ void ClientMatch::Restore() {
   // The battle screen's popup root and notice layer went with its engine.
   if (client_popups_ != nullptr) UIPopupRoot::Reinstate(client_popups_);
   if (client_inform_ != nullptr) UIInform::Reinstate(client_inform_);
+  if (client_record_option_ != nullptr) UIRecord_Option::Reinstate(client_record_option_);
   MatchManager::InitSingleton();
   // The battle's event system went with its engine: the client's takes the
   // taps again.

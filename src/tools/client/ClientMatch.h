@@ -26,6 +26,7 @@ class GameObjectCache;
 struct HeadlessMatchResult;
 class UIInform;
 class UIPopupRoot;
+class UIRecord_Option;
 class HeadlessMatch;
 class MatchResultScreens;
 class MatchTutorialScreen;
@@ -119,6 +120,7 @@ class ClientMatch {
   engine::MainControl* client_root_ = nullptr;
   UIInform* client_inform_ = nullptr;
   UIPopupRoot* client_popups_ = nullptr;
+  UIRecord_Option* client_record_option_ = nullptr;
   engine::EventSystem* client_events_ = nullptr;
   GameObjectCache* client_cache_ = nullptr;
   MatchResultScreens* client_results_ = nullptr;

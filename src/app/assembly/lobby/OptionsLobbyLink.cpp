@@ -8,6 +8,7 @@
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/UIMain.h"
 #include "ui/screens/social/mail/UIMail.h"
+#include "ui/battle/panels/UIRecord_Option.h"
 #include "ui/screens/social/mail/UIMail_RequestHelp.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/text/QText.h"
@@ -83,6 +84,10 @@ void Install() {
     if (UIMainBattle* page = UIMainBattle::instance()) page->ResetRevision();
   };
   LinkAccount(hooks);
+  hooks.open_record_option = [] {
+    UIRecord_Option* options = UIRecord_Option::instance();
+    if (options != nullptr && !options->gameObject()->activeSelf()) options->Show();
+  };
   // The rename popup hidden over a match's result: its buttons come back.
   hooks.match_over_buttons = [] {
     UIMatchOver* result = UIMatchOver::instance();

@@ -17,6 +17,8 @@ struct OptionHooks {
   Action lock_option_badge;
   // The battle page draws its texts again in the new language.
   Action reset_battle_page;
+  // The operators' record options open (when they are not up already).
+  Action open_record_option;
 
   // Whether the tutorial is unfinished: some buttons refuse meanwhile.
   std::function<bool()> tutorial_remains;

@@ -198,6 +198,9 @@ void BuildFooter(UIOption* o, engine::GameObject* panel) {
   o->btn_withdraw =
       Tap("Withdraw", panel, {200, -460 - kShift}, {260, 80}, [o] { o->OnBtnWithdraw(); }, "Withdraw")->gameObject();
   o->debug_root = Label("Operator", panel, {0, -515 - kShift}, {400, 50}, 24, "Operator")->gameObject();
+  o->tr_record_option = WidgetSamples::Rect("RecordOption", panel, {-300, -522 - kShift}, {300, 44});
+  Tap("Button", o->tr_record_option, {0, 0}, {300, 44}, [o] { o->OnBtnRecordOption(); }, "Record options");
+  o->tr_record_option->SetActive(false);
 }
 
 UIOption* BuildOption(engine::GameObject& ui_root) {

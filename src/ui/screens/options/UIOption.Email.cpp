@@ -11,6 +11,7 @@
 #include "ui/screens/options/OptionHooks.h"
 #include "ui/screens/options/UIInputEmail.h"
 #include "ui/screens/options/UIOption.h"
+#include "userdata/UserDataManager.h"
 #include "userdata/account/AdEmailData.h"
 #include "userdata/managers/progress/EventTriggerManager_Client.h"
 #include "userdata/managers/progress/RTSEventTrigger.h"
@@ -38,6 +39,9 @@ void UIOption::InitUserData() {
   UISingleton<UIOption>::InitUserData();
   _email_trigger = EventTriggerManager_Client::instace().GetEventTrigger(kEmailEvent);
   RefreshRoot(_email_trigger != nullptr && _email_trigger->isActive());
+  if (tr_record_option != nullptr) {
+    tr_record_option->SetActive(UserDataManager::is_instance_created() && UserDataManager::instance().is_gm());
+  }
 }
 
 bool UIOption::email_block_shown() const { return root_email_enrollment != nullptr && root_email_enrollment->activeSelf(); }

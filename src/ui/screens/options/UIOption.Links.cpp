@@ -99,6 +99,8 @@ void UIOption::OnBtnReadyToDev() {
   }
 }
 
+void UIOption::OnBtnRecordOption() { OptionHooks::Run(OptionHooks::Get().open_record_option); }
+
 void UIOption::OnBtnCoupon() {
   if (Refused()) return;
   if (UIInputCoupon* coupon = UIInputCoupon::instance()) coupon->Show(StringManager::FindUIString("POPUP_COUPON_CONTEXT"));

@@ -45,6 +45,8 @@ class UIOption : public UISingleton<UIOption> {
   engine::Text* txt_playerID = nullptr;
   engine::Text* txt_gameVersion = nullptr;
   engine::GameObject* debug_root = nullptr;
+  // The record options' row, for operators (game masters) only.
+  engine::GameObject* tr_record_option = nullptr;
   engine::GameObject* btn_withdraw = nullptr;
   engine::GameObject* btn_logout = nullptr;
   std::vector<engine::CanvasGroup*> cg_battery_tabs;  // 0 low, 1 medium, 2 high
@@ -171,6 +173,8 @@ class UIOption : public UISingleton<UIOption> {
   void SetFeedBackPage();
   void OnBtnReadyToDev();
   void OnBtnCoupon();
+  // Opens the record options, unless they are up already.
+  void OnBtnRecordOption();
   // Hands an https page to the browser; anything else opens nothing.
   static bool OpenWebPage(const std::string& url);
 
