@@ -23,6 +23,8 @@
 #include "ui/framework/notice/UIInform.h"
 #include "ui/screens/options/UIInputEmail.h"
 #include "ui/screens/options/UIOption.h"
+#include "ui/screens/lobby/UIMenuPage.h"
+#include "ui/screens/lobby/UIMenu_Button.h"
 #include "userdata/SharedCatalogueRows.h"
 #include "userdata/managers/progress/EventTriggerManager_Client.h"
 
@@ -60,6 +62,32 @@ class OptionsEmailTest : public LobbyClientTest {
   UIOption* option = nullptr;
   UIInputEmail* email = UIInputEmail::instance();
 };
+
+// The server's e-mail event: the login's trigger shows the block on the
+// options screen reached by taps, and the address typed there is registered.
+TEST_F(LobbyClientTest, TheServersEmailEventShowsTheBlockWhoseAddressIsRegistered) {
+  server->answers().SetEmailEvent(true);
+  EnterLobby(20);
+  player.reset();
+  Driver().Tap(Driver().Centre(*UIMenu::instance()->btns_menu_bottom[UIMenuPage::kCastle]->gameObject()));
+  Frames(20);
+  Driver().Tap("UISideMenu/LeftBar/Option/Body/Button");
+  FramesUntil([&] { return Showing("options"); }, 50);
+  Frames(40);
+  UIOption& option = *UIOption::instance();
+  ASSERT_TRUE(option.email_block_shown());
+  Driver().Screenshot("client_options_email_block");
+  Driver().Tap(*option.tr_email_btns[0]);
+  Frames(10);
+  UIInputEmail& email = *UIInputEmail::instance();
+  ASSERT_TRUE(email.gameObject()->activeSelf());
+  email.if_email->set_text("me@mail.com");
+  email.if_email_check->set_text("me@mail.com");
+  email.OnBtnConfirm();
+  FramesUntil([&] { return !email.gameObject()->activeSelf(); }, 300, true);
+  ASSERT_EQ(Requests(MessageID::RegistEmail), 1);
+  EXPECT_FALSE(email.gameObject()->activeSelf()) << "registered, the popup closes";
+}
 
 TEST_F(OptionsEmailTest, TheBlockFollowsTheEventsWindowAndTakesAnOpenPopupWithIt) {
   OpenWithTheEventRunning();

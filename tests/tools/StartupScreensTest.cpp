@@ -8,6 +8,8 @@
 #include "tools/ClientFixture.h"
 #include "ui/framework/text/QBigText.h"
 #include "ui/screens/startup/UISelectServer.h"
+#include "net/http/ServerConfig.h"
+#include "ui/screens/startup/UICBT_Noti.h"
 
 namespace clienttest {
 namespace {
@@ -24,6 +26,20 @@ TEST_F(ClientTest, PictureOfTheGaugeAtTheLogin) {
   EXPECT_EQ(startup->loading_percent->text(), "40%");
   Driver().Screenshot("startup_login_gauge");
   server->ReleaseHeld();
+}
+
+// The server's test-phase switch: the configuration and the server status
+// name "cbt_kr", and the lobby opens with the test-phase notice.
+TEST_F(ClientTest, ATestPhaseServerShowsItsNoticeInTheLobby) {
+  server->answers().SetTestPhase(true);
+  Start();
+  FramesUntil([&] { return Showing("lobby"); }, 900);
+  EXPECT_EQ(ServerConfig::current().server_id, "cbt_kr");
+  FramesUntil([] { return UICBT_Noti::instance() != nullptr && UICBT_Noti::instance()->gameObject()->activeInHierarchy(); }, 200);
+  ASSERT_NE(UICBT_Noti::instance(), nullptr);
+  EXPECT_TRUE(UICBT_Noti::instance()->gameObject()->activeInHierarchy());
+  for (int i = 0; i < 40; ++i) Frame();
+  Driver().Screenshot("client_test_phase_notice");
 }
 
 TEST_F(ClientTest, PictureOfTheServerList) {

@@ -56,6 +56,9 @@ namespace {
 // asks for the schedule again.
 constexpr int32_t kTeamMatchType = 12;
 constexpr int64_t kScheduleRefreshMs = 3'600'000;
+// The options screen's e-mail block shows while this trigger runs.
+constexpr int32_t kEmailEventTrigger = 1;
+constexpr int64_t kEmailEventMs = 86'400'000;
 // The account grade of a game master.
 constexpr int32_t kGameMasterGrade = 100;
 
@@ -334,6 +337,30 @@ void SampleAnswers::SetTeamMatchOpen(bool open) {
   team_match_open_ = open;
 }
 
+// The client's configuration and the server's status name the test-phase
+// server; everything else of them is the sample's.
+void SampleAnswers::SetTestPhase(bool on) {
+  std::lock_guard<std::mutex> hold(mutex_);
+  const std::string config = "cdn/config/android_1.0.0.json";
+  const std::string status = "cdn/server_status/" + std::string(kTestPhaseServer) + ".json";
+  if (!on) {
+    files_.erase(config);
+    files_.erase(status);
+    return;
+  }
+  nlohmann::ordered_json cfg = nlohmann::ordered_json::parse(ReadWhole(sample_ / config));
+  for (auto& server : cfg["server_list"]) server["server_id"] = kTestPhaseServer;
+  files_[config] = cfg.dump();
+  nlohmann::ordered_json state = nlohmann::ordered_json::parse(ReadWhole(sample_ / "cdn/server_status/sample.json"));
+  state["server_id"] = kTestPhaseServer;
+  files_[status] = state.dump();
+}
+
+void SampleAnswers::SetEmailEvent(bool on) {
+  std::lock_guard<std::mutex> hold(mutex_);
+  email_event_ = on;
+}
+
 void SampleAnswers::SetGameMaster(bool on) {
   std::lock_guard<std::mutex> hold(mutex_);
   game_master_ = on;
@@ -408,6 +435,11 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::LoginReply(const Account& account
       {"c", {"match_type", "status", "next_refresh_remian_time_tick", "array_next_schedule_remain_time_tick"}},
       {"r", {{kTeamMatchType, team_match_open_ ? 1 : 0, kScheduleRefreshMs, nlohmann::ordered_json::array()}}}};
   if (game_master_) login["user_grade"] = kGameMasterGrade;
+  // The e-mail event (trigger 1) runs from now for a day.
+  if (email_event_) {
+    login["client_event_trigger"] = {{"c", {"id", "begin_time_tick", "end_time_tick"}},
+                                     {"r", {{kEmailEventTrigger, 0, kEmailEventMs}}}};
+  }
   player.quests->AddToLogin(login["sync_data"]["/user"]);
   player.settings->AddToLogin(login["sync_data"]["/user"]);
   player.wardrobe->AddToLogin(login["sync_data"]["/user"]);

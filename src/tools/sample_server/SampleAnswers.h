@@ -105,6 +105,13 @@ class SampleAnswers {
   // The switches that dress the sample player for screens a default run
   // never reaches (SampleShowcase.h).
   void SetShowcase(const SampleShowcase& showcase);
+  // The login's e-mail event (trigger 1) runs for a day from the login: the
+  // options screen shows its e-mail block.
+  void SetEmailEvent(bool on);
+  // The client's configuration and the server's status name the test-phase
+  // server (kTestPhaseServer): the lobby shows its test-phase notice.
+  void SetTestPhase(bool on);
+  static constexpr const char* kTestPhaseServer = "cbt_kr";
   // The sample guild's other members post an event every `every_ms` (0, the
   // default: never), by `clock` (Unix milliseconds; the system's when empty).
   void SetChatter(int64_t every_ms, std::function<int64_t()> clock = {});
@@ -229,6 +236,7 @@ class SampleAnswers {
   bool team_match_open_ = false;
   bool game_master_ = false;
   SampleShowcase showcase_;
+  bool email_event_ = false;
   int32_t hand_deck_slots_ = 0;
   bool season_end_ = false;
   // The modes every player has (SamplePlayer::Modes).

@@ -8,6 +8,7 @@
 //                      [--challenge] [--practice] [--story] [--team-open] [--gm] [--tower-slot]
 //                      [--match-server] [--match-port N] [--computer-wait SECONDS]
 //                      [--hero-edges] [--xmas] [--shop-offers]
+//                      [--email-event] [--test-phase]
 //
 // --db: the SQLite file that keeps the player's state (gold, cards, mails,
 // guilds, quests) across runs; by default sample_server.sqlite in the run
@@ -44,6 +45,10 @@
 // --shop-offers: the player's best league is 7: the shop shows its skin
 // banner and its monthly VIP banner, and the crown package is on sale, its
 // first step free.
+// --email-event: the login's e-mail event (trigger 1) runs for a day: the
+// options screen shows its e-mail block, whose address is registered.
+// --test-phase: the client's configuration and the server's status name the
+// test-phase server "cbt_kr": the lobby shows its test-phase notice.
 // It prints "listening on https://127.0.0.1:PORT" once it answers; --ca-out
 // writes the authority the client must trust (the client's --ca).
 #include <fmt/format.h>
@@ -84,6 +89,8 @@ struct Options {
   bool gm = false;
   bool tower_slot = false;
   SampleShowcase showcase;
+  bool email_event = false;
+  bool test_phase = false;
   bool rookie = false;
   bool season_end = false;
   // The sample player has quests, castle quests and a login-reward chain.
@@ -187,6 +194,10 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
       o.showcase.xmas = true;
     } else if (a == "--shop-offers") {
       o.showcase.shop_offers = true;
+    } else if (a == "--email-event") {
+      o.email_event = true;
+    } else if (a == "--test-phase") {
+      o.test_phase = true;
     } else {
       error = "unknown option " + a;
       return false;
@@ -217,6 +228,8 @@ int main(int argc, char** argv) {
     server.answers().SetStorySamples(options.story);
     server.answers().SetTeamMatchOpen(options.team_open);
     server.answers().SetGameMaster(options.gm);
+    server.answers().SetEmailEvent(options.email_event);
+    server.answers().SetTestPhase(options.test_phase);
     if (options.tower_slot) server.answers().SetHandDeckSlots(kTowerSlotHandSlots);
     server.answers().SetShowcase(options.showcase);
     server.answers().SetChatter(int64_t{options.chatter_seconds} * 1000);
