@@ -9,7 +9,12 @@
 #include "tools/LobbyFixture.h"
 #include "ui/screens/collection/deck/UIDeck.h"
 #include "ui/screens/collection/deck/UIDeck_Desc.h"
+#include "ui/screens/collection/deck/UIDeck_SlotRow.h"
 #include "ui/screens/collection/deck/UIDeck_SlotRow_Item.h"
+#include "engine/animation/Animator.h"
+#include "engine/NameHash.h"
+#include "engine/scene/GameObject.h"
+#include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/collection/detail/UICardInfo.h"
 #include "ui/screens/collection/stats/UICardStat.h"
 #include "ui/screens/collection/stats/UICardStatSlot.h"
@@ -63,6 +68,61 @@ TEST_F(LobbyClientTest, TheCardsButtonOpensTheCollectionWhereACardLevelsUp) {
   Driver().Tap("UIDeck/Panel/Close");
   FramesUntil([&] { return !Showing("card_collection"); }, 100);
   EXPECT_TRUE(Showing("lobby"));
+}
+
+// The collection's tooltip by its button; a card not found yet offers its
+// craft in its panel, which opens the buying and crafting popup; a row's
+// counts turn "not enough" below a cut-line.
+TEST_F(LobbyClientTest, TheCollectionsTooltipAndACardsCraftOpenByTaps) {
+  EnterLobby(20);
+  player.reset();
+  Driver().Tap(Driver().Centre(*UIMenu::instance()->btns_menu_bottom[UIMenuPage::kCastle]->gameObject()));
+  Frames(20);
+  Driver().Tap("UISideMenu/LeftBar/Cards/Body/Button");
+  FramesUntil([&] { return Showing("card_collection"); }, 50);
+  Frames(40);
+  UIDeck& deck = *UIDeck::instance();
+  ASSERT_NE(deck.tr_tooltip, nullptr);
+  EXPECT_FALSE(deck.tr_tooltip->activeSelf());
+  Driver().Tap("UIDeck/Panel/TooltipButton");
+  Frames(2);
+  EXPECT_TRUE(deck.tr_tooltip->activeInHierarchy());
+  Driver().Screenshot("client_card_collection_tooltip");
+  Driver().Tap("UIDeck/Panel/TooltipButton");
+  Frames(2);
+  EXPECT_FALSE(deck.tr_tooltip->activeSelf());
+
+  deck.OnTab(UIDeck::kFilterTier1 + 2);
+  Frames(10);
+  UIDeck_SlotRow_Item* missing = deck.FindSlotItem(301);  // tier 3, not found yet
+  ASSERT_NE(missing, nullptr);
+  Driver().Tap(*missing->gameObject());
+  Frames(40);
+  const UIDeck_Desc* desc = deck.Current_desc();
+  ASSERT_NE(desc, nullptr);
+  ASSERT_NE(desc->btn_craft, nullptr);
+  EXPECT_TRUE(desc->btn_craft->gameObject()->activeInHierarchy()) << "a card not found yet is crafted";
+  EXPECT_FALSE(desc->btn_upgrade->gameObject()->activeInHierarchy());
+  Driver().Screenshot("client_card_collection_craft");
+  Driver().Tap(*desc->btn_craft->gameObject());
+  FramesUntil([] { return LobbyHooks::Shown("UISelectCardBuy"); }, 50);
+  EXPECT_TRUE(LobbyHooks::Shown("UISelectCardBuy"));
+  LobbyHooks::Close("UISelectCardBuy");
+  Frames(20);
+
+  // The counts of a row: short of 5 copies, "not enough"; the others "enough".
+  deck.OnTab(UIDeck::kFilterTier1);
+  Frames(10);
+  UIDeck_SlotRow_Item* archer = deck.FindSlotItem(102);
+  ASSERT_NE(archer, nullptr);
+  auto* row = archer->transform().parent()->gameObject()->GetComponent<UIDeck_SlotRow>();
+  ASSERT_NE(row, nullptr);
+  row->SetNotEnoughCard(archer->card_item()->count + 1);
+  auto* count = archer->txt_count->gameObject()->GetComponent<engine::Animator>();
+  ASSERT_NE(count, nullptr);
+  EXPECT_TRUE(count->IsTriggerSet(engine::NameHash("not_enough")));
+  row->SetNotEnoughCard(archer->card_item()->count);
+  EXPECT_TRUE(count->IsTriggerSet(engine::NameHash("enough")));
 }
 
 }  // namespace

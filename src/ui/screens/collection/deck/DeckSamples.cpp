@@ -52,6 +52,8 @@ UIDeck_SlotRow_Item* Slot(engine::GameObject* row) {
   slot->txt_name = Label("Name", slot->rarity_ribbon->gameObject(), {0, 0}, {216, 40}, 22);
   slot->level = Label("Level", o, {0, -107}, {220, 30}, 22);
   slot->txt_count = Label("Count", o, {0, -135}, {220, 28}, 20);
+  // The count's look for a row short of copies, and back (SetNotEnoughCard).
+  slot->txt_count->gameObject()->AddComponent<engine::Animator>()->set_clips({{"not_enough", 0.3f, {}, {}}, {"enough", 0.3f, {}, {}}});
   slot->txt_unlock_level = Label("Unlock", o, {0, -120}, {220, 56}, 19);
   slot->txt_unlock_level->gameObject()->SetActive(false);
   slot->new_noti = Hidden(Box("New", o, {92, 132}, {40, 40}, kMark, "badge_new")->gameObject());
@@ -103,13 +105,25 @@ UIDeck_Desc* Panel(engine::GameObject* parent) {
   desc->txt_card_count = Label("Count", gauge, {0, 0}, {540, 44}, 26);
   desc->notOpendCardBoard = Hidden(Rect("Locked", o, {-180, -10}, {560, 120}));
   desc->txt_lockedReason = Label("Reason", desc->notOpendCardBoard, {0, 0}, {560, 110}, 26);
-  desc->btn_info = Tap("Info", o, {-200, -80}, {240, 80}, {}, "Info");
-  desc->btn_upgrade = Tap("LevelUp", o, {200, -80}, {300, 80}, {}, "");
-  Label("Label", desc->btn_upgrade->gameObject(), {40, 12}, {200, 36}, 24, "Level up");
-  desc->icon_gold = Box("Gold", desc->btn_upgrade->gameObject(), {-100, -14}, {34, 34}, {1.0f, 0.8f, 0.2f, 1.0f}, "icon_gold");
-  desc->txt_upgrade_cost = Label("Cost", desc->btn_upgrade->gameObject(), {30, -14}, {200, 34}, 24);
-  desc->effect_upgradable = Hidden(Box("Upgradable", desc->btn_upgrade->gameObject(), {0, 0}, {320, 96},
+  // The buttons in a row on the right, side by side while the card is
+  // owned; a locked card's board takes the left and the row keeps still.
+  engine::GameObject* buttons = Rect("Buttons", o, {285, -80}, {430, 80});
+  desc->layout_btn = buttons->AddComponent<engine::HorizontalLayoutGroup>();
+  desc->layout_btn->spacing = 10;
+  desc->layout_btn->childForceExpandWidth = false;
+  desc->layout_btn->childForceExpandHeight = false;
+  desc->layout_btn->childAlignment = engine::TextAnchor::MiddleCenter;
+  desc->btn_info = Tap("Info", buttons, {-160, 0}, {110, 80}, {}, "Info");
+  desc->btn_upgrade = Tap("LevelUp", buttons, {0, 0}, {190, 80}, {}, "");
+  Label("Label", desc->btn_upgrade->gameObject(), {20, 14}, {150, 34}, 24, "Level up");
+  desc->icon_gold = Box("Gold", desc->btn_upgrade->gameObject(), {-70, -16}, {30, 30}, {1.0f, 0.8f, 0.2f, 1.0f}, "icon_gold");
+  desc->txt_upgrade_cost = Label("Cost", desc->btn_upgrade->gameObject(), {20, -16}, {150, 32}, 24);
+  desc->effect_upgradable = Hidden(Box("Upgradable", desc->btn_upgrade->gameObject(), {0, 0}, {210, 96},
                                        {0.5f, 1.0f, 0.5f, 0.3f})->gameObject());
+  // Buying or crafting copies of the selected card.
+  desc->btn_craft = Tap("Craft", buttons, {160, 0}, {110, 80}, [] {
+    if (UIDeck* deck = UIDeck::instance()) deck->OnBtnCardCrafting();
+  }, "Craft");
   desc->effect_upgrade_noti = Hidden(Box("UpgradeMark", o, {330, 0}, {44, 44}, {0.3f, 0.85f, 0.35f, 1.0f}, "badge_upgrade")->gameObject());
   return desc;
 }
@@ -141,6 +155,11 @@ void BuildDeckScreen(engine::GameObject& ui_root, Screens& out) {
   Label("Title", panel, {0, top - 55}, {600, 70}, 44, "Cards");
   Tap("Close", panel, {panel_size.x / 2 - 60, top - 55}, {90, 80}, [deck] { deck->OnBtnClose(); }, "X");
   Tabs(*deck, panel, top - 150);
+  // The collection's tooltip, shown and hidden by its button by the title.
+  Tap("TooltipButton", panel, {-panel_size.x / 2 + 60, top - 55}, {80, 80}, [deck] { deck->OnBtnTooltip(); }, "?");
+  deck->tr_tooltip = Hidden(Box("Tooltip", panel, {-120, top - 270}, {700, 150}, {0.1f, 0.1f, 0.14f, 0.95f})->gameObject());
+  Label("Text", deck->tr_tooltip, {0, 0}, {660, 130}, 26,
+        "Tap a card to see it. Copies and gold level it up; a card not found yet is bought or crafted.");
   const Vector2f view_size{kRowWidth + 20, panel_size.y - 240};
   engine::GameObject* view = Rect("Scroll", panel, {0, -100}, view_size);
   view->AddComponent<engine::RaycastTarget>();

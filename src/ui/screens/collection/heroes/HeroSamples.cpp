@@ -42,6 +42,10 @@ UINewUnitAppear* BuildNewUnitAppear(engine::GameObject& ui_root) {
   reveal->tr_ribon = Rect("Ribbon", o, {0, -300}, {560, 90});
   Box("Back", reveal->tr_ribon, {0, 0}, {560, 90}, {0.7f, 0.15f, 0.15f, 1.0f}, "ribbon_name");
   reveal->txt_unit_name = Label("Name", reveal->tr_ribon, {0, 0}, {520, 80}, 40);
+  // The reveal's clip: its sound a moment in, its end closing the screen
+  // and letting the tutorial go on.
+  reveal->aniamtor = o->AddComponent<engine::Animator>();
+  reveal->aniamtor->set_clips({{"NewUnitAppear", 2.5f, {{0.4f, "OnAnimationPlaySound", 0}, {2.5f, "OnAnimationProcess", -1}}, {}}});
   // Heroes stand taller than units; the ribbon sits under each.
   reveal->array_unit_pivot = {
       {"dragon", 302, {0, 40, 0}, {1.1f, 1.1f, 1}, {0, -220, 0}},
