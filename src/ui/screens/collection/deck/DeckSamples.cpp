@@ -157,9 +157,9 @@ void BuildDeckScreen(engine::GameObject& ui_root, Screens& out) {
   Tabs(*deck, panel, top - 150);
   // The collection's tooltip, shown and hidden by its button by the title.
   Tap("TooltipButton", panel, {-panel_size.x / 2 + 60, top - 55}, {80, 80}, [deck] { deck->OnBtnTooltip(); }, "?");
-  deck->tr_tooltip = Hidden(Box("Tooltip", panel, {-120, top - 270}, {700, 150}, {0.1f, 0.1f, 0.14f, 0.95f})->gameObject());
-  Label("Text", deck->tr_tooltip, {0, 0}, {660, 130}, 26,
-        "Tap a card to see it. Copies and gold level it up; a card not found yet is bought or crafted.");
+  deck->tr_tooltip = Hidden(Box("Tooltip", panel, {0, top - 270}, {900, 150}, {0.1f, 0.1f, 0.14f, 0.95f})->gameObject());
+  Label("Text", deck->tr_tooltip, {0, 20}, {860, 50}, 26, "Tap a card: copies and gold level it up.");
+  Label("Craft", deck->tr_tooltip, {0, -30}, {860, 50}, 26, "A card not found yet is crafted.");
   const Vector2f view_size{kRowWidth + 20, panel_size.y - 240};
   engine::GameObject* view = Rect("Scroll", panel, {0, -100}, view_size);
   view->AddComponent<engine::RaycastTarget>();
