@@ -1,7 +1,10 @@
 // Store receipts and the store's price texts come from outside: any bytes
 // either give complete Google Play records or nothing, and a price either
 // gives millionths that match its digits or nothing. The platform settings
-// file reads any text without failing.
+// file reads any text without failing. The sample server's check of a
+// receipt refuses any bytes not signed with the store's key (made here, so
+// no input can hold its signature), and the sample store's kept open
+// purchases read any text as whole entries or none.
 
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +13,9 @@
 
 #include "app/platform/PlatformSettings.h"
 #include "app/platform/StoreReceipt.h"
+#include "platform/SampleStorefront.h"
+#include "platform/StoreSignature.h"
+#include "tools/sample_server/answers/shop/SampleReceiptCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -24,5 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   PlatformSettings settings;
   PlatformSettings::Parse(text, settings);
+  static const platform::StoreKeyPair key = platform::StoreSignature::MakeKey();
+  const SampleReceiptCheck check = SampleReceiptCheck::Check(text, "sample.ruby.small", 7001, key.public_pem);
+  if (check.ok() || check.reason.empty()) std::abort();
+  for (const platform::SampleStorefront::Open& open : platform::SampleStorefront::ParseOpen(text)) {
+    if (open.store_id.empty() || open.transaction_id.empty()) std::abort();
+  }
   return 0;
 }

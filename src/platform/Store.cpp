@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/PlatformEvents.h"
+#include "platform/SampleStorefront.h"
 
 namespace platform {
 namespace {
@@ -78,6 +79,10 @@ void Store::Initialize(const std::vector<std::string>& consumables, StoreListene
   PlatformEvents::Post([consumables] {
     State& state = TheState();
     if (state.listener == nullptr) return;
+    if (SampleStorefront::installed()) {
+      state.catalogue = SampleStorefront::Catalogue();
+      state.init_failure.reset();
+    }
     if (state.init_failure) {
       state.listener->OnInitializeFailed(*state.init_failure);
       return;
@@ -97,6 +102,17 @@ void Store::Initialize(const std::vector<std::string>& consumables, StoreListene
     // Purchases left open are delivered again, all at once.
     std::vector<StoreProduct> open;
     open.swap(state.pending);
+    // The sample store's purchases of earlier runs, signed again now.
+    for (const SampleStorefront::Open& kept : SampleStorefront::KeptOpen()) {
+      const bool known = std::any_of(open.begin(), open.end(), [&](const StoreProduct& purchase) {
+        return purchase.transactionID == kept.transaction_id;
+      });
+      std::optional<StoreProduct> product = Product(kept.store_id);
+      if (known || !product) continue;
+      product->transactionID = kept.transaction_id;
+      product->receipt = SampleStorefront::Receipt(kept);
+      open.push_back(std::move(*product));
+    }
     for (StoreProduct& purchase : open) Deliver(std::move(purchase));
   });
 }
@@ -109,7 +125,16 @@ const StoreProduct* Store::FindAvailable(const std::string& store_id) {
   return it == state.available_by_id.end() ? nullptr : &state.products[it->second];
 }
 
-void Store::InitiatePurchase(const std::string& store_id) { TheState().calls.push_back("purchase " + store_id); }
+void Store::InitiatePurchase(const std::string& store_id) {
+  TheState().calls.push_back("purchase " + store_id);
+  if (!SampleStorefront::installed()) return;
+  const StoreProduct* product = FindAvailable(store_id);
+  if (product == nullptr) {
+    FailPurchase(store_id, PurchaseFailureReason::ProductUnavailable);
+    return;
+  }
+  SampleStorefront::Purchase(*product);
+}
 
 void Store::ConfirmPendingPurchase(const StoreProduct& product) {
   State& state = TheState();
@@ -118,6 +143,7 @@ void Store::ConfirmPendingPurchase(const StoreProduct& product) {
     return purchase.transactionID == product.transactionID;
   });
   if (open != state.pending.end()) state.pending.erase(open);
+  SampleStorefront::Closed(product.transactionID);
 }
 
 void Store::SetCatalogue(std::vector<StoreProduct> catalogue) { TheState().catalogue = std::move(catalogue); }
@@ -161,6 +187,9 @@ std::vector<std::string> Store::pendingTransactions() {
   return ids;
 }
 
-void Store::Reset() { TheState() = State{}; }
+void Store::Reset() {
+  TheState() = State{};
+  SampleStorefront::Uninstall();
+}
 
 }  // namespace platform

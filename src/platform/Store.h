@@ -1,11 +1,12 @@
 #pragma once
-// The store-purchasing package (Google Play here). This build sells
-// nothing: the fake knows a catalogue a test (or the host) gives it,
-// initialises a frame later with success or the reason it is told, hands
-// purchases and failures to the listener, and keeps every purchase the
-// listener left pending until it is confirmed; those are delivered again,
-// all of them, after the next initialisation. The host's store stays
-// disabled (purchasing unavailable).
+// The store-purchasing package (Google Play here). The fake knows a
+// catalogue a test (or the host) gives it, initialises a frame later with
+// success or the reason it is told, hands purchases and failures to the
+// listener, and keeps every purchase the listener left pending until it is
+// confirmed; those are delivered again, all of them, after the next
+// initialisation. With the sample store installed (SampleStorefront) it
+// sells that store's catalogue, each purchase through its dialog; without
+// it the host's store stays disabled (purchasing unavailable).
 
 #include <optional>
 #include <string>

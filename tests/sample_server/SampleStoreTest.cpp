@@ -14,7 +14,10 @@
 
 #include "net/http/MessageID.h"
 #include "sample_server/SampleReplyTables.h"
+#include "platform/SampleStorefront.h"
+#include "platform/StoreSignature.h"
 #include "tools/sample_server/SampleAnswers.h"
+#include "tools/sample_server/answers/player/SamplePlayer.h"
 #include "tools/sample_server/store/SampleStore.h"
 
 namespace {
@@ -144,13 +147,14 @@ TEST_F(SampleStoreTest, AFailureInsideTheTransactionLeavesTheClaimWholeOrAbsent)
 }
 
 // The shop's ledger is kept: a receipt the store delivers again after a
-// restart grants nothing twice; a bought daily slot stays sold out; a
+// restart is refused and grants nothing twice; a bought daily slot stays sold out; a
 // quest's reported progress and a spent renewal stay.
 TEST_F(SampleStoreTest, ARestartKeepsTheShopsLedgerItsDailySlotsAndTheQuestSlots) {
-  const nlohmann::json purchase = {{"productId", "sample.ruby.small"}};
-  const nlohmann::json payload = {{"json", purchase.dump()}, {"signature", "signed"}};
-  const std::string receipt = nlohmann::json{{"TransactionID", "order-1"}, {"Payload", payload.dump()}}.dump();
+  const platform::StoreKeyPair key = platform::StoreSignature::MakeKey();
+  const std::string receipt = platform::SampleStorefront::Receipt(
+      key.private_pem, {"sample.ruby.small", "order-1", std::to_string(SamplePlayer::kSeedUserId), 0});
   auto buy = [&](SampleAnswers& answers) {
+    answers.SetStoreKey(key.public_pem);
     return Call(answers, MessageID::Shop_Purchase, "platform", std::string("google"), "purchase_key",
                 std::string("sample.ruby.small"), "receipt", receipt);
   };
@@ -167,7 +171,7 @@ TEST_F(SampleStoreTest, ARestartKeepsTheShopsLedgerItsDailySlotsAndTheQuestSlots
   SampleStore store(file, false);
   auto answers = Run(store);
   EXPECT_EQ(answers->Snapshot(), kept);
-  ASSERT_TRUE(buy(*answers)->succeeded());
+  EXPECT_EQ(buy(*answers)->error_code(), Error::ALREADY_COMPLETED);
   EXPECT_EQ(answers->Snapshot(), kept) << "the delivered-again receipt granted nothing";
   EXPECT_EQ(Call(*answers, MessageID::Shop_DailyCard_BuySpecial, "slot_id", 2)->error_code(), Error::ALREADY_COMPLETED);
   EXPECT_EQ(Call(*answers, MessageID::Quest_RenewNow, "slot_id", 3, "ref_id", 303, "seq", 12, "pay_type", 0)->error_code(),

@@ -228,6 +228,13 @@ void IAP_PurchaseManager::OnPurchaseFailed(const platform::StoreProduct& product
   CallHook(ui.multipack_cancel_purchase);
   CallHook(ui.monthly_enable);
   m_PurchaseInProgress = false;
+  // The person is told: a purchase they cancelled, or one the store could not make.
+  const bool cancelled = reason == platform::PurchaseFailureReason::UserCancelled;
+  CallHook(ui.ok_popup, StringManager::FindUIString("POPUP_COMMON_TITLE"),
+           cancelled ? StringManager::FindUIString("SHOP_PURCHASE_CANCELLED")
+                     : StringManager::Format(StringManager::FindUIString("SHOP_PURCHASE_STORE_FAILED"),
+                                             {platform::PurchaseFailureReasonName(reason)}),
+           PlatformUi::Action{});
 }
 
 std::string IAP_PurchaseManager::GetLocalizedPriceString(const std::string& product_id) const {

@@ -55,6 +55,10 @@ std::string ClientOptions::Usage() {
          "                        battle:FRAME:FILE at a match frame\n"
          "  --screens DIR         every named screen reached, as DIR/NAME.png\n"
          "  --profile DIR         keep the device's preferences there (default: a fresh folder)\n"
+         "  --store-key FILE      the sample store's signing key (PEM; the server's --store-key is its\n"
+         "                        public half): the shop sells at the sample's prices through the\n"
+         "                        store's own dialog; without it the store is not available\n"
+         "  --store-answer pay|cancel  headless, what the store's dialog answers (default pay)\n"
          "  --social ID           sign in to the stand-in social network as ID (the friend list's\n"
          "                        network); --social-friend ID, again for each, names a friend there\n"
          "  --language en|ko      the interface language (default en)\n"
@@ -111,7 +115,8 @@ bool ClientOptions::Parse(const std::vector<std::string>& args, ClientOptions& o
     static const std::vector<std::string> kValued = {"--server", "--ca", "--data", "--profile", "--screens",
                                                      "--language", "--max-frames", "--screenshot", "--show",
                                                      "--replay", "--monkey", "--log-file", "--layout",
-                                                     "--social", "--social-friend"};
+                                                     "--social", "--social-friend", "--store-key",
+                                                     "--store-answer"};
     if (std::find(kValued.begin(), kValued.end(), a) == kValued.end()) {
       error = "unknown option " + a;
       return false;
@@ -160,6 +165,14 @@ bool ClientOptions::Parse(const std::vector<std::string>& args, ClientOptions& o
         error = "--monkey needs a seed from 0 to 4294967295";
         return false;
       }
+    } else if (a == "--store-key") {
+      o.store_key = value;
+    } else if (a == "--store-answer") {
+      if (value != "pay" && value != "cancel") {
+        error = "--store-answer is pay or cancel";
+        return false;
+      }
+      o.store_pays = value == "pay";
     } else if (a == "--social") {
       o.social_id = value;
     } else if (a == "--social-friend") {

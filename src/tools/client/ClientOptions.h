@@ -52,6 +52,10 @@ struct ClientOptions {
   // not signed in.
   std::string social_id;
   std::vector<std::string> social_friends;
+  // The sample store's signing key (tools/client/ClientStore.h); empty: the
+  // store stays disabled. Headless, its dialog pays or cancels as told.
+  std::filesystem::path store_key;
+  bool store_pays = true;
   // Every line of the client's log (info, warnings, errors) is written
   // there; standard error shows its errors, or every line with --verbose.
   std::filesystem::path log_file;

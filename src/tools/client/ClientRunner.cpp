@@ -43,6 +43,7 @@
 #include "tools/client/ClientPlayer.h"
 #include "tools/client/ClientScreens.h"
 #include "tools/client/ClientSocial.h"
+#include "tools/client/ClientStore.h"
 #include "tools/client/ClientTour.h"
 #include "tools/client/LayoutDump.h"
 #include "tools/client/ClientSession.h"
@@ -855,6 +856,13 @@ int Run::Go() {
   const bool fresh = device.empty();
   if (fresh) device = std::filesystem::temp_directory_path() / fmt::format("game_client-{}", ::getpid());
   ClientSocial::SignIn(o_.social_id, o_.social_friends);
+  if (!o_.store_key.empty()) {
+    std::string error;
+    if (!ClientStore::Install(o_.store_key, device, o_.window, o_.store_pays, error)) {
+      fmt::print(stderr, "game_client: {}\n", error);
+      return kHostExitFailure;
+    }
+  }
   {
     ClientSession::Setup setup;
     setup.data_folder = o_.data_folder;
@@ -911,6 +919,7 @@ int Run::Go() {
         Pace(last, ClientSession::kFrameSeconds);
       }
       session_->Frame(delta);
+      if (window_ != nullptr) ClientStore::AskInWindow(*window_);
       if (tour_ != nullptr) TourStep(engine);
       if (player_ != nullptr && TourLetsPlayerTap()) player_->Step();
       if (monkey_ != nullptr && !MonkeyStep(engine)) break;

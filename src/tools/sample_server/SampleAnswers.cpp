@@ -398,11 +398,20 @@ void SampleAnswers::AddTutorialWinnerPack(nlohmann::ordered_json& user) {
       {"r", {{1, kRewardUnpackCardPack, kNormalCardPack, kPaymentUnpackKey, 1}}}};
 }
 
+void SampleAnswers::SetStoreKey(const std::string& public_pem) {
+  std::lock_guard<std::mutex> hold(mutex_);
+  store_key_ = public_pem;
+  for (auto& [id, account] : accounts_) account.player->shop->SetStoreKey(public_pem);
+}
+
 std::shared_ptr<MsgPackMessage> SampleAnswers::LoginReply(const Account& account) const {
   const SamplePlayer& player = *account.player;
   nlohmann::ordered_json login = nlohmann::ordered_json::parse(Text(sample_ / "login.json"));
   login["client_id"] = player.user_id();
   login["session_id"] = account.session;
+  // A purchase the server refused (a transaction granted before, delivered
+  // again because its confirmation was lost) is closed in the store.
+  login["force_complete"] = 1;
   // The wallet and the cards as the player's calls left them.
   login["sync_data"]["/user"]["/game"][""] = player.cards->game_table();
   login["sync_data"]["/user"]["/card"][""] = player.cards->card_table();
@@ -792,6 +801,7 @@ SampleAnswers::Account& SampleAnswers::AddAccount(int64_t user_id) {
   const std::string name = user_id == SamplePlayer::kSeedUserId ? "" : "Player " + std::to_string(user_id);
   account.player = std::make_unique<SamplePlayer>(data_, user_id, name);
   account.player->SetModes({quests_on_, challenge_on_, practice_on_, story_on_});
+  account.player->shop->SetStoreKey(store_key_);
   if (new_player_) account.player->tutorial_step_seq = 0;
   return account;
 }

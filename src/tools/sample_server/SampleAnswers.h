@@ -116,6 +116,10 @@ class SampleAnswers {
   // default: never), by `clock` (Unix milliseconds; the system's when empty).
   void SetChatter(int64_t every_ms, std::function<int64_t()> clock = {});
 
+  // The sample store's public key (PEM) that store receipts are signed
+  // with; without it every receipt is refused.
+  void SetStoreKey(const std::string& public_pem);
+
   // Keeps the state in `store` from now on: the stored accounts and parts
   // replace the sample's seed, and what the store lacks is stored. Each
   // call's changes, of every account it touched, are saved in one
@@ -230,6 +234,7 @@ class SampleAnswers {
   mutable std::mutex mutex_;
   std::string base_;
   std::string consent_ = "gdpr";
+  std::string store_key_;
   bool tutorial_quests_done_ = false;
   bool rookie_player_ = false;
   bool new_player_ = false;

@@ -2,7 +2,7 @@
 // start, answering the client from data/sample_server (and the reference
 // tables of data/refdata) until it is stopped (SIGINT or SIGTERM).
 //
-//   sample_game_server --data DIR [--port N] [--ca-out FILE] [--consent gdpr|korean|none]
+//   sample_game_server --data DIR [--port N] [--ca-out FILE] [--store-key FILE] [--consent gdpr|korean|none]
 //                      [--db FILE] [--reset] [--chatter SECONDS] [--quiet]
 //                      [--notices] [--rookie] [--season-end] [--new-player]
 //                      [--challenge] [--practice] [--story] [--team-open] [--gm] [--tower-slot]
@@ -51,6 +51,9 @@
 // test-phase server "cbt_kr": the lobby shows its test-phase notice.
 // It prints "listening on https://127.0.0.1:PORT" once it answers; --ca-out
 // writes the authority the client must trust (the client's --ca).
+// --store-key: the sample store's public key (PEM) its receipts are signed
+// with (its private half is the client's --store-key); without it every
+// store receipt is refused.
 #include <fmt/format.h>
 
 #include <atomic>
@@ -58,6 +61,9 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -77,10 +83,20 @@ std::atomic<bool> g_stop{false};
 
 void OnSignal(int) { g_stop = true; }
 
+// A small text file whole; throws when it cannot be read.
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 struct Options {
   std::string data = "data";
   int port = 0;
   std::string ca_out;
+  std::string store_key;
   std::string consent = "gdpr";
   // Answers the notice query with the sample notices, to a player past the
   // tutorial's quests.
@@ -113,8 +129,8 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     const bool has_value = i + 1 < args.size();
-    if ((a == "--data" || a == "--port" || a == "--ca-out" || a == "--consent" || a == "--db" || a == "--chatter" ||
-         a == "--match-port" || a == "--computer-wait") && !has_value) {
+    if ((a == "--data" || a == "--port" || a == "--ca-out" || a == "--store-key" || a == "--consent" || a == "--db" ||
+         a == "--chatter" || a == "--match-port" || a == "--computer-wait") && !has_value) {
       error = a + " needs a value";
       return false;
     }
@@ -160,6 +176,8 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
       o.reset = true;
     } else if (a == "--ca-out") {
       o.ca_out = args[++i];
+    } else if (a == "--store-key") {
+      o.store_key = args[++i];
     } else if (a == "--consent") {
       o.consent = args[++i];
       if (o.consent != "gdpr" && o.consent != "korean" && o.consent != "none") {
@@ -219,6 +237,7 @@ int main(int argc, char** argv) {
     SampleGameServer server(options.data);
     SampleStore store(options.db, options.reset);
     server.answers().SetConsent(options.consent);
+    if (!options.store_key.empty()) server.answers().SetStoreKey(ReadText(options.store_key));
     server.answers().SetRookiePlayer(options.rookie);
     server.answers().SetSeasonEnd(options.season_end);
     server.answers().SetQuestSamples(options.quests);

@@ -93,6 +93,8 @@ UIInform_Item* Template(const std::string& name, engine::GameObject* layer, floa
 UIInform* BuildNoticeLayer(engine::GameObject& ui_root) {
   const Vector2f screen = ui_root.GetComponent<engine::RectTransform>()->size();
   engine::GameObject* o = Rect("Inform", &ui_root, {0, 0}, screen);
+  // Notices show over every screen and take no touch from what lies under.
+  o->AddComponent<engine::CanvasGroup>()->set_blocksRaycasts(false);
   auto* layer = o->AddComponent<UIInform>();
   layer->source_single = Template("Single", o, 500, 0, false);
   layer->source_single2 = Template("Single2", o, 380, 0, false);

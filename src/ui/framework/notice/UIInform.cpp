@@ -62,6 +62,7 @@ void UIInform::AlertFor(int type) {
 bool UIInform::RestartShown(const std::string& key) {
   auto found = _item_map.find(key);
   if (found == _item_map.end()) return false;
+  gameObject()->SetAsLastSibling();
   found->second->Restart();
   return true;
 }
@@ -75,7 +76,12 @@ UIInform_Item* UIInform::Take(const UIInform_Item* source) {
   return item;
 }
 
-void UIInform::Register(UIInform_Item& item) { _item_map.insert_or_assign(item.text_key(), &item); }
+// A notice shows over every screen, a popup screen opened after the layer
+// was made (and so drawn after it) too.
+void UIInform::Register(UIInform_Item& item) {
+  gameObject()->SetAsLastSibling();
+  _item_map.insert_or_assign(item.text_key(), &item);
+}
 
 UIInform_Item* UIInform::Find(const std::string& key) const {
   auto found = _item_map.find(key);

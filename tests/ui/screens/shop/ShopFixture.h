@@ -30,7 +30,9 @@
 #include "net/http/ServerConfig.h"
 #include "net_client/ClientFixture.h"
 #include "platform/PlatformEvents.h"
+#include "platform/SampleStorefront.h"
 #include "platform/Store.h"
+#include "platform/StoreSignature.h"
 #include "refdata/RefTablesFixture.h"
 #include "refdata/constants/ConstKeys.h"
 #include "refdata/strings/StringManager.h"
@@ -38,6 +40,7 @@
 #include "support/ScreenDriver.h"
 #include "tools/sample_server/net/ReplyJson.h"
 #include "tools/sample_server/SampleAnswers.h"
+#include "tools/sample_server/answers/player/SamplePlayer.h"
 #include "ui/framework/PlatformUiInstall.h"
 #include "ui/framework/PopupTestFixture.h"
 #include "ui/framework/anim/UIScreenLock.h"
@@ -106,6 +109,7 @@ class ShopTest : public uitest::PopupTest {
     UserDataManager::DestroyInstance();
     UserDataManager::instance().Init();
     answers = std::make_unique<SampleAnswers>(PROJECT_DATA_DIR);
+    answers->SetStoreKey(store_key.public_pem);
     Login();
     for (int64_t id : {MessageID::CheckSession, MessageID::Shop_Buy, MessageID::Shop_Purchase,
                        MessageID::Shop_CheckPrePurchase, MessageID::LeaguePackage_Activate}) {
@@ -164,6 +168,19 @@ class ShopTest : public uitest::PopupTest {
     platform::PlatformEvents::Drain();
     Frames(3);
     EXPECT_TRUE(store->initialised());
+  }
+  // The sample store in place of the fake's catalogue: the sample's ruby
+  // products, its dialog answering `pay()`, receipts signed with the
+  // fixture's key for the sample player, open purchases kept in
+  // `open_file` (none: in memory); the next adapter's run takes it up.
+  void InstallStorefront(std::function<bool()> pay, const std::filesystem::path& open_file = {}) {
+    platform::SampleStorefrontSetup setup;
+    setup.signing_key_pem = store_key.private_pem;
+    setup.catalogue = [] { return std::vector<platform::StoreProduct>{Product("sample.ruby.small", "0.99")}; };
+    setup.account = [] { return std::to_string(SamplePlayer::kSeedUserId); };
+    setup.confirm = [pay](const platform::StoreProduct&, std::function<void(bool)> answer) { answer(pay()); };
+    setup.open_file = open_file;
+    platform::SampleStorefront::Install(std::move(setup));
   }
   // The run ends without its destroy callbacks (the engine torn down): the
   // adapter and its callbacks go; the store keeps what was not confirmed.
@@ -255,16 +272,23 @@ class ShopTest : public uitest::PopupTest {
     const auto& game_data = UserDataManager::instance().game_data();
     return game_data != nullptr ? game_data->Cash() : -1;
   }
+  // The store delivers a purchase of the sample player's with a receipt
+  // signed by the store's key.
+  void DeliverSigned(const std::string& key, const std::string& transaction) {
+    platform::Store::DeliverRawReceipt(
+        key, transaction,
+        platform::SampleStorefront::Receipt(store_key.private_pem,
+                                            {key, transaction, std::to_string(SamplePlayer::kSeedUserId), 0}));
+  }
   void Deliver(const std::string& key, const std::string& transaction) {
-    platform::Store::DeliverPurchase(key, transaction,
-                                     R"({"orderId":")" + transaction + R"(","productId":")" + key + R"("})",
-                                     "SIG-" + transaction);
+    DeliverSigned(key, transaction);
     platform::PlatformEvents::Drain();
     const size_t receipts = Sent(MessageID::Shop_Purchase);
     Await(MessageID::Shop_Purchase, receipts + 1, std::chrono::milliseconds(3000));
   }
   static std::string Ui(std::string_view key) { return StringManager::FindUIString(key); }
 
+  platform::StoreKeyPair store_key = platform::StoreSignature::MakeKey();
   screen_test::ScreenDriver ui{engine};
   engine::GameObject* page_root = nullptr;
   engine::GameObject* host_object = nullptr;

@@ -169,6 +169,10 @@ TEST_F(ShopPackageDetailTest, EveryAnswerThatEndsABuyGivesTheButtonsBack) {
     }, std::chrono::milliseconds(800));
     EXPECT_EQ(detail->buttons_enabled(), c.enabled_after);
     EXPECT_EQ(warned, c.warned);
+    if (warned) {
+      // Drawn over the popup and its blurred backdrop, not under them.
+      EXPECT_GT(UIInform::instance()->transform().GetSiblingIndex(), detail->transform().GetSiblingIndex());
+    }
     RunUntil([] { return false; }, std::chrono::milliseconds(300));  // the notice leaves
     for (int i = 0; i < 3 && !OpenPopups().empty(); ++i) Confirm();
     detail->CancelPurchase();

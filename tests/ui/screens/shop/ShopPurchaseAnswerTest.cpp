@@ -36,8 +36,7 @@ TEST_F(ShopPurchaseAnswerTest, AnUnansweredReceiptDropsTheLockInTimeAndALateAnsw
   OpenShop();
   const int64_t before = Rubies();
   ASSERT_EQ(store->PurchaseItemReq("sample.ruby.small", 0), 0);  // the lock goes up with the store's dialog
-  platform::Store::DeliverPurchase("sample.ruby.small", "T9", R"({"orderId":"T9","productId":"sample.ruby.small"})",
-                                   "SIG-T9");
+  DeliverSigned("sample.ruby.small", "T9");
   platform::PlatformEvents::Drain();
   ASSERT_TRUE(RunUntil([&] { return Sent(MessageID::Shop_Purchase) == 1; }));
   const int frames_to_bound = static_cast<int>(UICashShop::kPurchaseAnswerSeconds / 0.02f);

@@ -1,11 +1,15 @@
 // A real-money purchase by taps: the login check and the question, the
 // server's pre-check, the store, the receipt to the server and its grant;
 // the refusals on each leg; a run that ends before the answer; the
-// purchases the store delivers again; replies with parts missing or mistyped.
+// purchases the store delivers again; replies with parts missing or mistyped;
+// the sample store's dialog cancelling, and its purchase kept across a stop.
 
 #include "ui/screens/shop/ShopFixture.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/ui/widgets/ScrollRect.h"
 #include "ui/screens/shop/page/UICashShop_SpecialPackageSlot.h"
@@ -112,11 +116,81 @@ TEST_F(ShopPurchaseTest, ThePreCheckAndTheStoreRefuseWithTheirOwnMessages) {
   StartBuy(FirstRuby());
   EXPECT_EQ(PopupText(), Ui("SHOP_CASHSHOP_PAY_ING"));
   Confirm();
-  // The store not initialised: nothing shown, nothing written.
+  // The store not initialised: said so, nothing written.
   EndRun();
   StartBuy(FirstRuby());
-  EXPECT_TRUE(OpenPopups().empty());
+  EXPECT_EQ(PopupText(), Ui("SHOP_PURCHASE_NOT_STARTED"));
   EXPECT_EQ(LocalPref::getInt(Const::PrefID_PurchaseItem, 0), 0);
+}
+
+// The sample store's dialog answers no: the purchase fails as cancelled,
+// the person is told, nothing is sent or granted, and the next buy starts.
+TEST_F(ShopPurchaseTest, APurchaseCancelledInTheStoresDialogSaysSoAndGrantsNothing) {
+  bool pay = false;
+  InstallStorefront([&pay] { return pay; });
+  EndRun();
+  StartStore();
+  OpenShop();
+  const int64_t before = Rubies();
+  StartBuy(FirstRuby());
+  platform::PlatformEvents::Drain();
+  Frames(2);
+  EXPECT_EQ(PopupText(), Ui("SHOP_PURCHASE_CANCELLED"));
+  EXPECT_FALSE(UIScreenLock::IsShown());
+  EXPECT_EQ(Sent(MessageID::Shop_Purchase), 0u);
+  Confirm();
+  pay = true;
+  StartBuy(FirstRuby());
+  platform::PlatformEvents::Drain();
+  Await(MessageID::Shop_Purchase, 1);
+  EXPECT_EQ(Rubies(), before + 160);
+  EXPECT_TRUE(platform::SampleStorefront::KeptOpen().empty()) << "confirmed, so no longer kept";
+}
+
+// Paid in the store, but the client stopped before the game server heard of
+// it: the store keeps the purchase, and the next start hands it to the
+// server, which grants it once; the start after that has nothing to hand.
+TEST_F(ShopPurchaseTest, APurchasePaidBeforeTheClientStoppedIsGrantedOnceAtTheNextStart) {
+  const std::filesystem::path open_file =
+      std::filesystem::temp_directory_path() / ("shop_open_" + std::to_string(getpid()) + ".json");
+  std::filesystem::remove(open_file);
+  auto restart = [&] {
+    TearDownRun();
+    platform::Store::Reset();
+    InstallStorefront([] { return true; }, open_file);
+  };
+  InstallStorefront([] { return true; }, open_file);
+  // The dialog's answer held, to stop the client right after it.
+  std::function<void(bool)> held;
+  platform::SampleStorefrontSetup setup;
+  setup.signing_key_pem = store_key.private_pem;
+  setup.catalogue = [] { return std::vector<platform::StoreProduct>{Product("sample.ruby.small", "0.99")}; };
+  setup.account = [] { return std::to_string(SamplePlayer::kSeedUserId); };
+  setup.confirm = [&held](const platform::StoreProduct&, std::function<void(bool)> answer) { held = std::move(answer); };
+  setup.open_file = open_file;
+  platform::SampleStorefront::Install(std::move(setup));
+  EndRun();
+  StartStore();
+  OpenShop();
+  const int64_t before = Rubies();
+  StartBuy(FirstRuby());
+  ASSERT_TRUE(held);
+  held(true);  // the person pays: the store completes the purchase
+  platform::PlatformEvents::Clear();  // and the client stops before its delivery reaches the game
+  EXPECT_EQ(Sent(MessageID::Shop_Purchase), 0u);
+  ASSERT_EQ(platform::SampleStorefront::KeptOpen().size(), 1u);
+  restart();
+  NewRun();
+  EXPECT_EQ(Sent(MessageID::Shop_Purchase), 1u);
+  EXPECT_EQ(Rubies(), before + 160);
+  EXPECT_TRUE(platform::SampleStorefront::KeptOpen().empty());
+  restart();
+  shop = ShopSamples::Build(*page_root);
+  shop->InitSingleton();
+  StartStore();
+  Answered();
+  EXPECT_EQ(Sent(MessageID::Shop_Purchase), 1u) << "nothing left to hand over";
+  std::filesystem::remove(open_file);
 }
 
 TEST_F(ShopPurchaseTest, BothBansShowOnlyTheServersNotice) {
@@ -153,24 +227,40 @@ TEST_F(ShopPurchaseTest, ARefusedReceiptStaysOpenRoutesToHelpAndIsGrantedWhenDel
   EXPECT_EQ(Rubies(), before + 160);
 }
 
-TEST_F(ShopPurchaseTest, ARunEndedBeforeTheAnswerIsGrantedOnceAtTheNextStart) {
+// The server granted it, but the run ended before its answer: delivered
+// again, the transaction is refused as granted before, and the login's
+// force-complete closes it in the store; granted once.
+TEST_F(ShopPurchaseTest, ARunEndedBeforeTheAnswerIsGrantedOnceAndClosedAtTheNextStart) {
   OpenShop();
   const int64_t before = Rubies();
   StartBuy(FirstRuby());
   game.SetDelay(MessageID::Shop_Purchase, std::chrono::milliseconds(300));
-  platform::Store::DeliverPurchase("sample.ruby.small", "T9", R"({"orderId":"T9","productId":"sample.ruby.small"})",
-                                   "SIG-T9");
+  DeliverSigned("sample.ruby.small", "T9");
   platform::PlatformEvents::Drain();
   RunUntil([&] { return Sent(MessageID::Shop_Purchase) == 1; });
   TearDownRun();  // the server grants; its answer finds no one
   Answered();
   EXPECT_EQ(Rubies(), before);
   game.SetDelay(MessageID::Shop_Purchase, std::chrono::milliseconds(0));
+  // The next start logs in: the server asks for refused purchases to be closed.
+  game.SetAnswer(MessageID::Login, [this](const MsgPackMessage& r) { return answers->Call(r); });
+  bool logged_in = false;
+  HttpClient::instance().Login([&](std::shared_ptr<MsgPackMessage> reply) {
+    if (reply != nullptr && reply->succeeded()) {
+      UserDataManager::instance().SetUserData(*reply);
+      HttpClient::instance().SetClientSession(static_cast<int32_t>(reply->getLong("client_id")),
+                                              static_cast<int32_t>(reply->getLong("session_id")));
+    }
+    logged_in = true;
+  });
+  ASSERT_TRUE(RunUntil([&] { return logged_in; }));
+  ASSERT_EQ(HttpClient::instance().purchase_force_complete(), 1);
   NewRun();
   EXPECT_EQ(Sent(MessageID::Shop_Purchase), 2u);
   EXPECT_TRUE(platform::Store::pendingTransactions().empty());
   EXPECT_EQ(Confirms("T9"), 1u);
-  EXPECT_EQ(Rubies(), before + 160);  // granted once by the ledger, counted once here
+  EXPECT_EQ(PopupText(), Ui("ERROR_PURCHASE_CANNOT_COMPLETE_ALL_STEP_DESC"));
+  EXPECT_EQ(Rubies(), before + 160);  // the login's wallet: granted once, by the first delivery
 }
 
 TEST_F(ShopPurchaseTest, RepliesWithPartsMissingOrMistypedCompleteOnceAndGrantNothingTwice) {

@@ -61,7 +61,7 @@ SamplePlayer::SamplePlayer(const std::filesystem::path& data_folder, int64_t use
     quests->Restore(owned);
   }
   account = std::make_unique<SampleAccount>(cards->game_table());
-  shop = std::make_unique<SampleShop>(data_, *cards);
+  shop = std::make_unique<SampleShop>(data_, *cards, user_id);
   roulette = std::make_unique<SampleRoulette>(data_, cards->game_table());
   trophies = std::make_unique<SampleTrophies>(data_);
   settings = std::make_unique<SampleSettings>(*mail, cards->game_table());

@@ -4,9 +4,11 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "net/constants/NetConst.h"
 #include "net/http/MessageID.h"
 #include "net/http/MsgPackMessage.h"
 #include "tools/sample_server/answers/player/SampleCards.h"
+#include "tools/sample_server/answers/shop/SampleReceiptCheck.h"
 #include "tools/sample_server/net/ReplyJson.h"
 #include "tools/sample_server/store/SampleTables.h"
 #include "foundation/msgpack/MsgPackValue.h"
@@ -24,27 +26,6 @@ std::string Text(const MsgPackMessage& request, const char* key) {
   return text != nullptr ? *text : std::string();
 }
 
-// The receipt's transaction, when the receipt is one the store writes for
-// this product: an envelope naming the transaction with a payload holding
-// the purchase data (its product, when named, this one) and a signature.
-std::string CheckedTransaction(const std::string& receipt, const std::string& purchase_key) {
-  const json envelope = json::parse(receipt, nullptr, false);
-  if (!envelope.is_object() || !envelope.contains("TransactionID") || !envelope["TransactionID"].is_string() ||
-      !envelope.contains("Payload") || !envelope["Payload"].is_string()) {
-    return {};
-  }
-  const json payload = json::parse(envelope["Payload"].get<std::string>(), nullptr, false);
-  if (!payload.is_object() || !payload.contains("json") || !payload["json"].is_string() ||
-      !payload.contains("signature") || !payload["signature"].is_string() ||
-      payload["signature"].get<std::string>().empty()) {
-    return {};
-  }
-  const json purchase = json::parse(payload["json"].get<std::string>(), nullptr, false);
-  if (!purchase.is_object()) return {};
-  if (purchase.contains("productId") && purchase["productId"] != purchase_key) return {};
-  return envelope["TransactionID"].get<std::string>();
-}
-
 // The level's row; past the last level, the last.
 const json& LevelRow(const json& levels, int32_t level) {
   for (const json& row : levels) {
@@ -55,8 +36,8 @@ const json& LevelRow(const json& levels, int32_t level) {
 
 }  // namespace
 
-SampleShop::SampleShop(const std::filesystem::path& data_folder, SampleCards& cards)
-    : cards_(cards), game_(cards.game_table()) {
+SampleShop::SampleShop(const std::filesystem::path& data_folder, SampleCards& cards, int64_t user_id)
+    : cards_(cards), game_(cards.game_table()), user_id_(user_id) {
   // A game table without a wallet of rubies starts with an empty one.
   for (const char* column : {"cash_system", "cash_bought"}) {
     bool present = false;
@@ -92,6 +73,7 @@ SampleShop::SampleShop(const std::filesystem::path& data_folder, SampleCards& ca
                                               static_cast<int32_t>(row[s_param1].get<double>()) + 1};
   }
   ReadCardPrices(data_folder);
+  ReadPackageItems(data_folder);
   daily_ = Read(data_folder / "sample_server" / "login.json").at("sync_data").at("/user").at("/shop").at("/dailycard");
   const json leagues = Read(data_folder / "refdata" / "RefLeaguePackage.json");
   for (const json& row : leagues.at("r")) {
@@ -213,21 +195,70 @@ void SampleShop::AddCash(int64_t rubies) {
 }
 
 std::shared_ptr<MsgPackMessage> SampleShop::Purchase(const MsgPackMessage& request) {
+  using Error = NetConst::ErrorCode;
   if (Text(request, "platform") != "google") return ReplyJson::Refusal(kRefused, "unknown platform");
   const std::string key = Text(request, "purchase_key");
   auto product = products_.find(key);
   if (product == products_.end()) return ReplyJson::Refusal(kRefused, "unknown product");
-  const std::string transaction = CheckedTransaction(Text(request, "receipt"), key);
-  if (transaction.empty()) return ReplyJson::Refusal(kRefused, "receipt not valid");
-  // Granted before: the wallet as it stands, nothing twice.
-  if (!ledger_.insert(transaction).second) return GameSync();
-  auto row = shop_.find(product->second.product_ref_id);
-  if (product->second.product_type == 1 && row != shop_.end()) {
-    const bool first = bonus_used_.insert(product->second.product_ref_id).second;
-    AddCash(row->second.amount * (first ? row->second.bonus_factor : 1));
-  }
+  const SampleReceiptCheck receipt = SampleReceiptCheck::Check(Text(request, "receipt"), key, user_id_, store_key_);
+  if (!receipt.ok()) return ReplyJson::Refusal(receipt.error, receipt.reason);
+  // A transaction is granted once; sent again it is refused with nothing
+  // changed (the login asks the client to close such a purchase).
+  if (ledger_.contains(receipt.transaction)) return ReplyJson::Refusal(Error::ALREADY_COMPLETED, "transaction granted before");
+  ledger_.insert(receipt.transaction);
+  json reply;
+  Grant(product->second, reply);
   EarnShopExp();
-  return GameSync();
+  reply["sync_data"]["/user"]["/game"][""] = game_;
+  reply["sync_data"]["/user"]["/shop"][""] = ShopTable();
+  return ReplyJson::Pack(reply);
+}
+
+void SampleShop::Grant(const Product& product, json& reply) {
+  constexpr int32_t kRubyProduct = 1;
+  constexpr int32_t kRubies = 30, kGold = 10, kCard = 90;
+  if (product.product_type == kRubyProduct) {
+    auto row = shop_.find(product.product_ref_id);
+    if (row == shop_.end()) return;
+    const bool first = bonus_used_.insert(product.product_ref_id).second;
+    AddCash(row->second.amount * (first ? row->second.bonus_factor : 1));
+    return;
+  }
+  auto items = package_items_.find({product.product_type, product.product_ref_id});
+  if (items == package_items_.end()) return;
+  json cards = json::array();
+  for (const PackageItem& item : items->second) {
+    if (item.type == kRubies) {
+      AddCash(item.amount);
+    } else if (item.type == kGold) {
+      json& game = game_.at("r").at(0);
+      const size_t gold = Col(game_, "gold");
+      game[gold] = std::to_string(Whole(game[gold]) + item.amount);
+    } else if (item.type == kCard) {
+      cards.push_back(cards_.AddCopies(item.ref_id, item.amount));
+    }
+  }
+  if (!cards.empty()) reply["sync_data"]["/user"]["/card"][""] = {{"c", cards_.card_table().at("c")}, {"r", cards}};
+  reply["common_output"] = {{"c", {"reward_data_set"}}, {"r", {{nullptr}}}};
+}
+
+void SampleShop::ReadPackageItems(const std::filesystem::path& data_folder) {
+  constexpr int32_t kLeaguePackage = 2, kScheduledPackage = 3;
+  const std::pair<int32_t, std::pair<const char*, const char*>> tables[] = {
+      {kLeaguePackage, {"RefLeaguePackageProduct.json", "league_ref_id"}},
+      {kScheduledPackage, {"RefScheduledPackageProduct.json", "scheduled_package_ref_id"}}};
+  for (const auto& [type, table] : tables) {
+    const json rows = Read(data_folder / "refdata" / table.first);
+    const size_t package = Col(rows, table.second);
+    const size_t reward_type = Col(rows, "reward_type");
+    const size_t reward_ref = Col(rows, "reward_ref_id");
+    const size_t reward_value = Col(rows, "reward_value");
+    for (const json& row : rows.at("r")) {
+      package_items_[{type, static_cast<int32_t>(Whole(row[package]))}].push_back(
+          PackageItem{static_cast<int32_t>(Whole(row[reward_type])), static_cast<int32_t>(Whole(row[reward_ref])),
+                      Whole(row[reward_value])});
+    }
+  }
 }
 
 std::shared_ptr<MsgPackMessage> SampleShop::BuyGold(const MsgPackMessage& request) {

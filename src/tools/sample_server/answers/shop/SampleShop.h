@@ -1,11 +1,11 @@
 #pragma once
 // The sample server's cash shop: the pre-purchase check, the store receipt
-// with its ledger, and gold bought for rubies. A receipt is checked (the
-// google platform, a known store product, a readable receipt naming its
-// transaction, the product it was bought for and a signature) and granted
-// once per transaction: the same transaction sent again (a purchase the
-// store delivered again after a lost answer) succeeds with the wallet as it
-// stands and grants nothing. The first purchase of a ruby product grants
+// with its ledger, and gold bought for rubies. A receipt must be the sample
+// store's, signed with its key, for this product and this player
+// (SampleReceiptCheck); it grants what its product holds (rubies, a
+// package's rubies, gold and cards) once per transaction: the same
+// transaction sent again is refused ALREADY_COMPLETED and grants nothing.
+// The first purchase of a ruby product grants
 // its first-time bonus. Every grant syncs the player's game row, which the
 // card level-ups share (SampleCards), and earns shop experience
 // (sample_server/shop_level.json): the shop record, with its level and the
@@ -32,6 +32,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -44,7 +46,11 @@ class SampleShop {
 
   // `cards`: the player's cards and game row (the wallet), shared with the
   // card calls.
-  SampleShop(const std::filesystem::path& data_folder, SampleCards& cards);
+  // `user_id`: the player, whom a receipt must name.
+  SampleShop(const std::filesystem::path& data_folder, SampleCards& cards, int64_t user_id);
+  // The sample store's public key (PEM) receipts are signed with; none:
+  // every receipt is refused.
+  void SetStoreKey(std::string public_pem) { store_key_ = std::move(public_pem); }
   // The reply to a shop call; none for any other message id.
   std::shared_ptr<MsgPackMessage> Answer(int32_t message_id, const MsgPackMessage& request);
 
@@ -80,6 +86,13 @@ class SampleShop {
     int32_t special_type = 0;
     int64_t special_amount = 0;
   };
+  // One item of a package product: a reward type (rubies 30, gold 10, card
+  // copies 90), its card and its amount.
+  struct PackageItem {
+    int32_t type = 0;
+    int32_t ref_id = 0;
+    int64_t amount = 0;
+  };
   struct LeaguePackage {
     int64_t period_ms = 0;
     int32_t purchase_limit = 0;
@@ -98,6 +111,10 @@ class SampleShop {
   // A purchase slot numbered by the client (`receive` false) or received.
   std::shared_ptr<MsgPackMessage> MarkPurchaseSlot(const MsgPackMessage& request, bool receive);
   std::shared_ptr<MsgPackMessage> GameSync() const;
+  // What `product` holds, into the wallet and the cards, the changed card
+  // rows into `reply`.
+  void Grant(const Product& product, nlohmann::ordered_json& reply);
+  void ReadPackageItems(const std::filesystem::path& data_folder);
   void AddCash(int64_t rubies);
   // Takes `price` of payment `type` (gold 10, rubies 30: free ones first)
   // from the wallet; the refusal when it falls short or the type is none of
@@ -116,6 +133,10 @@ class SampleShop {
 
   SampleCards& cards_;
   nlohmann::ordered_json& game_;
+  int64_t user_id_;
+  std::string store_key_;
+  // Package products' items by product type and reference id.
+  std::map<std::pair<int32_t, int32_t>, std::vector<PackageItem>> package_items_;
   std::map<std::string, Product> products_;  // google store products by key
   std::map<int32_t, ShopRow> shop_;
   std::set<std::string> ledger_;        // granted transactions

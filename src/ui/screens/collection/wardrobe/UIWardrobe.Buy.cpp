@@ -221,6 +221,8 @@ void UIWardrobe::OnPreCheck(const SkinBuyInfo& offer, const MsgPackMessage& repl
     LocalPref::setInt(Const::PrefID_PurchaseItem, offer.ref_purchaseinfo->id);
   } else if (started == kStoreBusy) {
     CommonOk("SHOP_CASHSHOP_PAY_ING");
+  } else {
+    CommonOk("SHOP_PURCHASE_NOT_STARTED");  // the store is not ready
   }
 }
 

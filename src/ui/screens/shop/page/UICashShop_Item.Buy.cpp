@@ -146,6 +146,9 @@ void UICashShop_Item::HandOffToStore(const RefPurchaseInfo& info) {
     LocalPref::setInt(Const::PrefID_PurchaseItem, info.id);
   } else if (answer == 1) {
     Ok(StringManager::FindUIString("SHOP_CASHSHOP_PAY_ING"));
+  } else {
+    // The store is not ready: said, rather than a tap that does nothing.
+    Ok(StringManager::FindUIString("SHOP_PURCHASE_NOT_STARTED"));
   }
   if (answer != 0) UICashShop::ForgetCarrier(slot);
 }

@@ -271,6 +271,7 @@ void UIMonthlyAmount::OnPreCheck(const std::shared_ptr<MsgPackMessage>& reply) {
     const int answer = hooks.start_store_purchase ? hooks.start_store_purchase(info.purchase_key, slot) : 2;
     if (answer != 0) UICashShop::ForgetCarrier(slot);
     if (answer == 1) Ok(Ui("SHOP_CASHSHOP_PAY_ING"), effect_back);
+    if (answer == 2) Ok(Ui("SHOP_PURCHASE_NOT_STARTED"), effect_back);  // the store is not ready
     if (answer == 0) LocalPref::setInt(Const::PrefID_PurchaseItem, info.id);
   } else if (check == 1) {
     Ok(Ui("SHOP_BUY_LIMIT"), effect_back);
