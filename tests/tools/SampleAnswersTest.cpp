@@ -91,7 +91,7 @@ TEST(SampleShopTest, AFreeCrownStepIsClaimedOnceOnTheCurrentStep) {
   std::ofstream(data / "refdata" / "RefShop.json", std::ios::trunc)
       << R"({"c":["id","type","amount","price_type","price","param1"],"r":[[111,4,0,0,0,0],[121,3,0,1,2.99,0],[131,4,0,0,0,0]]})";
   SampleCards cards(data);
-  SampleShop shop(data, cards);
+  SampleShop shop(data, cards, 7001);
   auto claim = [&shop](int32_t id) {
     MsgPackMessage request;
     request.put("product_id", MsgPackValue(id));

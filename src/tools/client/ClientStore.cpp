@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "engine/draw/Window.h"
+#include "engine/log/Log.h"
 #include "net/client/HttpClient.h"
 #include "platform/SampleStorefront.h"
 #include "platform/StoreSignature.h"
@@ -92,7 +93,11 @@ void AskInWindow(engine::Window& window) {
   const SDL_MessageBoxData box = {SDL_MESSAGEBOX_INFORMATION, window.window(), "Sample store", text.c_str(),
                                   SDL_arraysize(buttons), buttons, nullptr};
   int pressed = 0;
-  if (SDL_ShowMessageBox(&box, &pressed) != 0) pressed = 0;
+  if (SDL_ShowMessageBox(&box, &pressed) != 0) {
+    // No dialog, no payment.
+    engine::LogError("sample store: its dialog cannot show ({0}); the purchase is cancelled", SDL_GetError());
+    pressed = 0;
+  }
   waiting.answer(pressed == 1);
 }
 

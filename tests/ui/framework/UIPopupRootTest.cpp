@@ -7,6 +7,8 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "ui/framework/anim/UIScreenLock.h"
+#include "ui/framework/notice/NoticeSamples.h"
+#include "ui/framework/notice/UIInform.h"
 #include "ui/framework/popup/UIPopup_Button.h"
 #include "foundation/util/Util.h"
 #include "ui/framework/PopupTestFixture.h"
@@ -127,6 +129,20 @@ TEST_F(PopupTest, TapsWhileOpeningAreIgnoredAndAPlainButtonAnswersOnce) {
   Tap(*ok->gameObject());
   Settle();
   EXPECT_EQ(log, Strings{"confirm"});
+}
+
+// A screen opened over the root (shown last, as a popup screen is) does not
+// hide a popup spawned after it, nor a notice shown after it.
+TEST_F(PopupTest, APopupAndANoticeShowOverAScreenOpenedAfterTheirLayers) {
+  UIInform* inform = NoticeSamples::BuildNoticeLayer(*ui_root);
+  inform->InitSingleton();
+  engine::GameObject* screen = engine.CreateGameObject("PopupScreen");
+  screen->transform().SetParent(&ui_root->transform(), false);
+  screen->SetAsLastSibling();
+  Open(Kind::Ok);
+  EXPECT_GT(popups->transform().GetSiblingIndex(), screen->transform().GetSiblingIndex());
+  inform->Single(UIInform::Type_Warn, "warned", false);
+  EXPECT_GT(inform->transform().GetSiblingIndex(), popups->transform().GetSiblingIndex());
 }
 
 TEST_F(PopupTest, TwoPopupsStackAndTheBackKeyAnswersTheTopOne) {

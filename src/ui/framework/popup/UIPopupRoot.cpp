@@ -43,6 +43,9 @@ UIPopup* UIPopupRoot::SpawnPopup(BuiltInType type, const std::string& title, con
 UIPopup* UIPopupRoot::MakePopupCopy(uint8_t popup_type) {
   UIPopup* source = popup_type == 1 ? popup_review_source : popup_source;
   if (source == nullptr) return nullptr;
+  // A popup shows over every screen, a popup screen opened after the root
+  // was made (and so drawn after it) too.
+  gameObject()->SetAsLastSibling();
   UIPopup* popup = GameObjectCache::Make(*source, &transform(), 1);
   // A fresh copy keeps the template's world position as its local one; put
   // it where the template sits under the root, so the popup is centred.
