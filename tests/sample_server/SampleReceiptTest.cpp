@@ -66,8 +66,12 @@ TEST_F(SampleReceiptTest, RubiesAreGrantedOnceWithTheFirstPurchasesBonusAndAPack
   const int64_t rubies = PaidRubies();
   ASSERT_TRUE(Buy("sample.ruby.medium", Receipt("sample.ruby.medium", "T1"))->succeeded());
   EXPECT_EQ(PaidRubies(), rubies + 1000) << "500 rubies, doubled by the first purchase's bonus";
-  ASSERT_TRUE(Buy("sample.ruby.medium", Receipt("sample.ruby.medium", "T2"))->succeeded());
+  const auto second = Buy("sample.ruby.medium", Receipt("sample.ruby.medium", "T2"));
+  ASSERT_TRUE(second->succeeded());
   EXPECT_EQ(PaidRubies(), rubies + 1500) << "the second without the bonus";
+  // The client is told the bonus is spent, with the purchase and at login.
+  EXPECT_EQ(Cell(Table(*second, "/user/shop/ruby/bonus"), "product_id"), 102);
+  EXPECT_EQ(Cell(Table(*Call(answers, MessageID::Login), "/user/shop/ruby/bonus"), "product_id"), 102);
 
   // The iron league package: 300 rubies, 10 copies of card 101, 5,000 gold.
   const int64_t copies = Copies(101);

@@ -154,6 +154,7 @@ void SampleShop::AddToLogin(json& login) const {
   json& user = login["sync_data"]["/user"];
   user["/shop"][""] = ShopTable();
   user["/shop"]["/dailycard"] = daily_;
+  if (!bonus_used_.empty()) user["/shop"]["/ruby"]["/bonus"][""] = RubyBonusTable();
   if (!league_packages_.at("r").empty()) user["/league"]["/package"][""] = LeaguePackageTable(SampleTables::NowMs());
   if (!purchase_slots_.at("r").empty()) user["/purchase"]["/recv"][""] = purchase_slots_;
 }
@@ -211,7 +212,14 @@ std::shared_ptr<MsgPackMessage> SampleShop::Purchase(const MsgPackMessage& reque
   EarnShopExp();
   reply["sync_data"]["/user"]["/game"][""] = game_;
   reply["sync_data"]["/user"]["/shop"][""] = ShopTable();
+  if (!bonus_used_.empty()) reply["sync_data"]["/user"]["/shop"]["/ruby"]["/bonus"][""] = RubyBonusTable();
   return ReplyJson::Pack(reply);
+}
+
+json SampleShop::RubyBonusTable() const {
+  json rows = json::array();
+  for (int32_t product : bonus_used_) rows.push_back({static_cast<int32_t>(rows.size()) + 1, product});
+  return {{"c", {"slot_id", "product_id"}}, {"r", rows}};
 }
 
 void SampleShop::Grant(const Product& product, json& reply) {

@@ -115,6 +115,9 @@ class SampleShop {
   // rows into `reply`.
   void Grant(const Product& product, nlohmann::ordered_json& reply);
   void ReadPackageItems(const std::filesystem::path& data_folder);
+  // The ruby products whose first purchase's bonus is spent, as the client
+  // reads them (it shows no first-time ribbon on those).
+  nlohmann::ordered_json RubyBonusTable() const;
   void AddCash(int64_t rubies);
   // Takes `price` of payment `type` (gold 10, rubies 30: free ones first)
   // from the wallet; the refusal when it falls short or the type is none of
