@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/GameObjectCache.h"
 #include "ui/framework/anim/PopupAnimation.h"
+#include "ui/framework/anim/UIScreenLock.h"
 #include "ui/framework/popup/UIPopup.h"
 #include "ui/framework/popup/UIPopup_Button.h"
 
@@ -40,12 +41,27 @@ UIPopup* UIPopupRoot::SpawnPopup(BuiltInType type, const std::string& title, con
   return popup;
 }
 
+namespace {
+
+// The root to the front of its siblings, the screen lock kept over it if it
+// was.
+void BringToFront(engine::Transform& root) {
+  UIScreenLock* lock = UIScreenLock::instance();
+  const bool lock_over = lock != nullptr && lock->transform().parent() == root.parent() &&
+                         lock->transform().GetSiblingIndex() > root.GetSiblingIndex();
+  root.SetAsLastSibling();
+  if (lock_over) lock->transform().SetAsLastSibling();
+}
+
+}  // namespace
+
 UIPopup* UIPopupRoot::MakePopupCopy(uint8_t popup_type) {
   UIPopup* source = popup_type == 1 ? popup_review_source : popup_source;
   if (source == nullptr) return nullptr;
   // A popup shows over every screen, a popup screen opened after the root
-  // was made (and so drawn after it) too.
-  gameObject()->SetAsLastSibling();
+  // was made (and so drawn after it) too; the screen lock stays over the
+  // popups where it was, so a request in flight still takes their taps.
+  BringToFront(transform());
   UIPopup* popup = GameObjectCache::Make(*source, &transform(), 1);
   // A fresh copy keeps the template's world position as its local one; put
   // it where the template sits under the root, so the popup is centred.
