@@ -18,6 +18,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/text/FontFace.h"
+#include "engine/ui/text/RichTextLayout.h"
 #include "engine/ui/text/RichTextTags.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
@@ -100,8 +101,11 @@ class Scene {
   };
   std::vector<Cover> covers_;
   std::vector<Finding> findings_;
+  std::optional<float> SmallestLetters(float scale) const;
   std::vector<engine::TextLine> lines_;
   std::vector<engine::PlacedGlyph> glyphs_;
+  std::string plain_;
+  std::vector<engine::RichTextSpan> spans_;
 };
 
 std::optional<Box> Scene::BoxOf(const engine::GameObject& o) const {
@@ -116,6 +120,14 @@ std::optional<Box> Scene::BoxOf(const engine::GameObject& o) const {
   };
   const Vector2f a = on_screen(c[0]), b = on_screen(c[2]);
   return Box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+// Screen units per unit of a rectangle's own, as the drawing sizes its
+// letters: measured along its longer side, where rounding weighs least.
+float DrawnScale(const Box& drawn, const engine::Rect& local) {
+  if (local.height >= local.width && local.height > 0.0f) return (drawn.y1 - drawn.y0) / local.height;
+  if (local.width > 0.0f) return (drawn.x1 - drawn.x0) / local.width;
+  return 1.0f;
 }
 
 // A mask on a list's viewport cuts what is scrolled half out of it, as it
@@ -161,14 +173,17 @@ void Scene::LookAt(const engine::Text& text, size_t order) {
     if (!ListViewport(*up)) fixed = fixed.Meet(*window);
   }
   if (all.Meet(whole_).Empty()) return;  // scrolled away or off the screen: not shown
-  // The letters as the drawing lays them out.
+  // The letters as the drawing lays them out: each stretch at the size its
+  // tags give, grown or shrunk with the rectangle it is drawn in.
   std::optional<float> wrap;
-  if (text.horizontalOverflow() == engine::HorizontalWrapMode::Wrap) {
-    wrap = o.GetComponent<engine::RectTransform>()->rect().width;
-  }
-  engine::BreakLines(font_, plain, text.fontSize(), wrap, lines_);
+  const engine::Rect local = o.GetComponent<engine::RectTransform>()->rect();
+  if (text.horizontalOverflow() == engine::HorizontalWrapMode::Wrap) wrap = local.width;
+  engine::ParseRichText(text.text(), static_cast<float>(text.fontSize()), plain_, spans_);
+  const engine::FontFaces faces{&font_};
+  engine::BreakRichLines(faces, plain_, spans_, wrap, lines_);
+  const float scale = DrawnScale(*own, local);
   const engine::Rect area{own->x0, own->y0, own->x1 - own->x0, own->y1 - own->y0};
-  engine::LayoutLines(font_, plain, lines_, text.fontSize(), text.alignment(), area, glyphs_);
+  engine::LayoutRichLines(faces, plain_, spans_, lines_, scale, text.alignment(), area, glyphs_);
   std::optional<Box> ink;
   std::string missing;
   for (const engine::PlacedGlyph& g : glyphs_) {
@@ -180,9 +195,10 @@ void Scene::LookAt(const engine::Text& text, size_t order) {
     ink = ink ? ink->Join(glyph) : glyph;
   }
   if (!missing.empty()) Add(o, "glyph", fmt::format("\"{}\": no glyph for {}", text.text(), missing));
-  const float letter = static_cast<float>(text.fontSize()) * unit_;
-  if (letter < options_.least_letter_height) {
-    Add(o, "small", fmt::format("\"{}\": letters {:.0f} px high", plain, letter));
+  if (const std::optional<float> letter = SmallestLetters(scale)) {
+    if (*letter < options_.least_letter_height) {
+      Add(o, "small", fmt::format("\"{}\": letters {:.0f} px high", plain, *letter));
+    }
   }
   CheckWords(text, plain);
   if (!ink) return;
@@ -195,6 +211,19 @@ void Scene::LookAt(const engine::Text& text, size_t order) {
   }
   const Box drawn = ink->Meet(all).Meet(whole_);
   if (!drawn.Empty()) shown_.push_back({&text, order, plain, *ink, drawn});
+}
+
+// The reader's pixels of the smallest letters a text draws: the least size
+// among its stretches that show something, at the scale it is drawn.
+std::optional<float> Scene::SmallestLetters(float scale) const {
+  std::optional<float> least;
+  for (const engine::RichTextSpan& span : spans_) {
+    const std::string_view words = std::string_view(plain_).substr(span.begin, span.end - span.begin);
+    if (words.find_first_not_of(" \n\t") == std::string_view::npos) continue;
+    const float letter = span.style.size * scale * unit_;
+    least = least ? std::min(*least, letter) : letter;
+  }
+  return least;
 }
 
 bool Letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }

@@ -1,6 +1,7 @@
 // The readability check over a screen built here: a clean screen (a title,
 // its shadow, a list whose rows scroll half out of their viewport, a popup's
-// panel over a text, a tap anywhere to go on) has no finding, and each fault planted in it is found
+// panel over a text, letters a size tag or a grown panel draws large, a tap
+// anywhere to go on) has no finding, and each fault planted in it is found
 // by its rule, on the object planted, and by that rule alone.
 // (An overlap is found once for each text the planted one runs into.)
 
@@ -58,6 +59,12 @@ struct PlantedScreen {
     engine::GameObject* popup = Place(engine.CreateGameObject("Popup", screen), 280, 1380, 800, 1620);
     popup->AddComponent<engine::Image>()->set_color({0.1f, 0.1f, 0.2f, 0.9f});
     AddText("Message", popup, "Over the lobby", 40, 20, 20, 500, 220);
+    // Letters drawn larger than their font size says: a size tag, and a
+    // panel grown to two and a half times its size.
+    AddText("Gold", screen, "<size=48>1,200</size>", 16, 40, 400, 500, 500);
+    engine::GameObject* grown = Place(engine.CreateGameObject("Grown", screen), 560, 400, 720, 440);
+    grown->transform().SetLocalScale({2.5f, 2.5f, 1});
+    AddText("Heroes", grown, "Heroes", 16, 0, 0, 160, 40);
     engine::GameObject* anywhere = Place(engine.CreateGameObject("TapAnywhere", screen), 0, 0, 1080, 1920);
     anywhere->AddComponent<engine::Image>()->set_color({0, 0, 0, 0});
     anywhere->AddComponent<engine::Button>();
@@ -133,6 +140,16 @@ TEST(ReadabilityCheckTest, EachPlantedFaultIsFoundByItsRuleOnItsObject) {
        "Canvas/Screen/Panel/Inside", "cut"},
       {"a 6 px text", [](auto& t) { t.AddText("Wifi", t.screen, "WIFI", 12, 40, 1860, 200, 1900); },
        "Canvas/Screen/Wifi", "small"},
+      {"a size tag drawing part of a text at 8 px",
+       [](auto& t) { t.AddText("Attack", t.screen, "Attack <size=16>+5</size>", 40, 100, 1300, 700, 1360); },
+       "Canvas/Screen/Attack", "small"},
+      {"a text in a panel drawn at 40%",
+       [](auto& t) {
+         engine::GameObject* shrunk = PlantedScreen::Place(t.engine.CreateGameObject("Shrunk", t.screen), 100, 1300, 700, 1360);
+         shrunk->transform().SetLocalScale({0.4f, 0.4f, 1});
+         t.AddText("Tier", shrunk, "Tier 1", 40, 0, 0, 600, 60);
+       },
+       "Canvas/Screen/Shrunk/Tier", "small"},
       {"a null price", [](auto& t) { t.AddText("Price", t.screen, "-null-", 40, 100, 1300, 500, 1360); },
        "Canvas/Screen/Price", "hole"},
       {"an unfilled hole", [](auto& t) { t.AddText("Count", t.screen, "{0} wins", 40, 100, 1300, 500, 1360); },
