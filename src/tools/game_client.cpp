@@ -30,8 +30,8 @@ int main(int argc, char** argv) {
   options.data_folder = PROJECT_DATA_DIR;
   std::string error;
   std::vector<std::string> args(argv + 1, argv + argc);
-  std::filesystem::path tour_folder;
-  if (!TourOption::Take(args, tour_folder, error) || !ClientOptions::Parse(args, options, error)) {
+  TourSettings tour;
+  if (!TourOption::Take(args, tour, error) || !ClientOptions::Parse(args, options, error)) {
     fmt::print(stderr, "game_client: {}\n{}{}", error, ClientOptions::Usage(), TourOption::Usage());
     return 2;
   }
@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
   engine::RouteFoundationLog();
   int status = 1;
   try {
-    status = RunClient(options, tour_folder);
+    status = RunClient(options, tour);
   } catch (const std::exception& e) {
     fmt::print(stderr, "game_client: {}\n", e.what());
   }

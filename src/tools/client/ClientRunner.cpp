@@ -94,6 +94,8 @@ constexpr int64_t kTourFrames = 200000;
 constexpr int kTourBattleActions = 80;
 constexpr int kTourLobbyActions = 900;
 constexpr int kTourResultActions = 60;
+// Frames a pass of the tour watches the lobby after its battle.
+constexpr int64_t kTourPassEndFrames = 300;
 
 // Where a run that stopped early left the tutorial, if one still leads.
 std::string TutorialWhere() {
@@ -124,8 +126,8 @@ double Seconds() {
 
 class Run {
  public:
-  Run(const ClientOptions& o, std::filesystem::path tour_folder)
-      : o_(o), tour_folder_(std::move(tour_folder)), draw_(DrawOptionsOf(o)) {}
+  Run(const ClientOptions& o, TourSettings tour)
+      : o_(o), tour_settings_(std::move(tour)), tour_folder_(tour_settings_.folder), draw_(DrawOptionsOf(o)) {}
 
   int Go();
 
@@ -211,11 +213,16 @@ class Run {
   // The player taps the start-up through, then the battle button, then,
   // after the tour of the result, its OK.
   bool TourLetsPlayerTap() const {
-    return tour_ == nullptr || tour_phase_ == 0 || (tour_phase_ == 2 && !match_played_) || tour_phase_ == 4;
+    return tour_ == nullptr || TourPass() || tour_phase_ == 0 || (tour_phase_ == 2 && !match_played_) || tour_phase_ == 4;
   }
 
   const ClientOptions& o_;
+  const TourSettings tour_settings_;
   const std::filesystem::path tour_folder_;
+  // A pass of the tour over what a server option brings: the screens are
+  // watched as the player plays; the battle, its result and the lobby are
+  // not explored.
+  bool TourPass() const { return tour_ != nullptr && !tour_->pass().empty(); }
   engine::DrawOptions draw_;
   std::unique_ptr<ClientSession> session_;
   std::unique_ptr<engine::Screenshot> shot_;
@@ -329,7 +336,8 @@ void Run::ReportScreens(engine::Engine& engine) {
       player_ = std::make_unique<ClientPlayer>(engine, true);
     }
     if ((name == "search" || name == "intro") && tour_ != nullptr) tour_->Look(engine, name, "the lobby's battle button");
-    if (name == "result" && tour_ != nullptr) {
+    if (name == "result" && TourPass()) tour_phase_ = 4;
+    if (name == "result" && tour_ != nullptr && !TourPass()) {
       tour_->Look(engine, "result", "the battle's end");
       // The result's own buttons (statistics, replay) toured before its OK.
       const UIMatchOver* result = UIMatchOver::instance();
@@ -563,7 +571,8 @@ void Run::PlayMatch(engine::Engine& client) {
           if (s.screen == "battle" && s.frame == frame && taken_.insert(i).second) SaveShot(m.engine(), s.file);
         }
         if (!o_.screens_folder.empty() && frame == 300) SaveShot(m.engine(), o_.screens_folder / "battle.png");
-        if (tour_ != nullptr && frame == 300) {
+        if (TourPass()) tour_->Watch(m.engine(), tour_->pass() + ": in a battle");
+        if (tour_ != nullptr && !TourPass() && frame == 300) {
           tour_->Look(m.engine(), "battle", "the lobby's battle button");
           tour_->Restart("battle", kTourBattleActions);
           tour_->Script({{"", "/BtnEmotion", "battle_emotions"},
@@ -836,6 +845,24 @@ void Run::TourStep(engine::Engine& engine) {
     if (!tour_->Step(engine)) tour_phase_ = 4;
     return;
   }
+  if (TourPass() && tour_phase_ != 1) {
+    tour_->Watch(engine, tour_->pass() + ": while the player plays");
+    if (tour_phase_ != 4 || rounds_ < 1) return;
+    // The lobby back after the battle, watched a while before the pass ends.
+    tour_phase_ = 1;
+    tour_from_ = session_->frame() + kTourPassEndFrames;
+    return;
+  }
+  if (TourPass()) {
+    // A tutorial led on in the lobby is followed to its end (its battles
+    // too, as the player plays them).
+    if (match_played_ || SearchShown() || LobbyHooks::Ask("UITutorial_TEST.IsRemainTutorialStep") != 0) {
+      tour_from_ = session_->frame() + kTourPassEndFrames;
+    }
+    if (session_->frame() >= tour_from_) tour_phase_ = 5;
+    tour_->Watch(engine, tour_->pass() + ": back in the lobby");
+    return;
+  }
   if (tour_phase_ == 4 && rounds_ >= 1) {
     tour_phase_ = 1;
     tour_from_ = session_->frame() + kDeveloperShowDelay;
@@ -879,7 +906,8 @@ int Run::Go() {
     if (!tour_folder_.empty()) {
       tour_ = std::make_unique<ClientTour>(tour_folder_, o_.data_folder,
                                            [this](engine::Engine& e, const std::filesystem::path& f) { SaveShot(e, f); });
-      if (!tour_->ready()) {
+      tour_->set_pass(tour_settings_.pass);
+      if (!tour_->ready() || (!tour_settings_.passes.empty() && !tour_->CountPasses(tour_settings_.passes))) {
         fmt::print(stderr, "game_client: --tour: {}\n", tour_->error());
         return kHostExitFailure;
       }
@@ -995,7 +1023,7 @@ int Run::Go() {
 
 }  // namespace
 
-int RunClient(const ClientOptions& options, const std::filesystem::path& tour_folder) {
-  Run run(options, tour_folder);
+int RunClient(const ClientOptions& options, const TourSettings& tour) {
+  Run run(options, tour);
   return run.Go();
 }

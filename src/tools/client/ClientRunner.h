@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "tools/client/ClientOptions.h"
+#include "tools/client/TourOption.h"
 
-// With `tour_folder`, the tour (tools/client/ClientTour.h) into that folder.
-int RunClient(const ClientOptions& options, const std::filesystem::path& tour_folder = {});
+// With a tour folder, the tour (tools/client/ClientTour.h) into that folder.
+int RunClient(const ClientOptions& options, const TourSettings& tour = {});

@@ -114,6 +114,44 @@ void ClientTour::Look(engine::Engine& engine, const std::string& name, const std
   }
 }
 
+void ClientTour::Watch(engine::Engine& engine, const std::string& how) {
+  const std::vector<std::string> shown = ShownScreens(engine);
+  // A screen that went before it settled starts over when it comes again.
+  for (auto it = watched_.begin(); it != watched_.end();) {
+    it = std::binary_search(shown.begin(), shown.end(), it->first) ? std::next(it) : watched_.erase(it);
+  }
+  for (const std::string& name : shown) {
+    if (reached_.count(name) != 0) continue;
+    if (++watched_[name] < kSettleFrames) continue;
+    watched_.erase(name);
+    Look(engine, name, how);
+  }
+}
+
+bool ClientTour::CountPasses(const std::filesystem::path& passes) {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(passes, ec)) {
+    std::ifstream index(entry.path() / "index.txt");
+    if (!entry.is_directory() || !index) continue;
+    const std::string pass = entry.path().filename().string();
+    std::string line;
+    while (std::getline(index, line)) {
+      if (line.empty() || line.front() == '#') continue;
+      const size_t tab = line.find('\t');
+      const size_t second = tab == std::string::npos ? tab : line.find('\t', tab + 1);
+      if (second == std::string::npos) continue;
+      const std::string name = line.substr(0, tab);
+      const std::string how = fmt::format("the {} pass: {}", pass, line.substr(tab + 1, second - tab - 1));
+      from_passes_.push_back({name, how, (entry.path() / line.substr(second + 1)).string()});
+    }
+  }
+  if (ec) {
+    error_ = fmt::format("cannot read the tour's passes in {}: {}", passes.string(), ec.message());
+    return false;
+  }
+  return true;
+}
+
 void ClientTour::Observe(engine::Engine& engine) {
   for (const std::string& name : ShownScreens(engine)) {
     if (reached_.count(name) != 0) continue;
@@ -184,8 +222,12 @@ bool ClientTour::Denied(const engine::GameObject& button) const {
   if (denied_paths_.count(PathOf(button)) != 0) return true;
   // Giving the battle up would end it before its result has been toured.
   if (button.name().find("Surrender") != std::string::npos) return true;
+  // The battle's start (the team battle's button opens its choice).
   for (const engine::GameObject* up = &button; up != nullptr; up = up->parent()) {
-    if (up->GetComponent<MainBattle_BattleButton>() != nullptr) return true;
+    const auto* panel = up->GetComponent<MainBattle_BattleButton>();
+    if (panel == nullptr) continue;
+    const engine::GameObject* start = panel->btn_start != nullptr ? panel->btn_start->gameObject() : nullptr;
+    return start == nullptr || &button == start || button.IsChildOf(*start);
   }
   return false;
 }
@@ -443,6 +485,9 @@ bool ClientTour::LeaveSearch(engine::Engine& engine) {
 
 bool ClientTour::Finish() {
   bool passed = true;
+  for (const PassScreen& p : from_passes_) {
+    if (reached_.emplace(p.name, p.how).second) index_.push_back(fmt::format("{}\t{}\t{}", p.name, p.how, p.picture));
+  }
   std::ofstream index(folder_ / "index.txt");
   index << "# screen\thow it was reached\tpicture\n";
   for (const std::string& line : index_) index << line << "\n";
@@ -458,7 +503,7 @@ bool ClientTour::Finish() {
     if (findings_.count(key) == 0 && key.first.back() != '*') fmt::print("tour: known finding not met this time: {} {}\n", key.first, key.second);
   }
   for (const auto& [name, why] : screens_) {
-    if (reached_.count(name) != 0) continue;
+    if (reached_.count(name) != 0 || !pass_.empty()) continue;
     if (!why.empty()) {
       fmt::print("tour: not reached, as listed: {} ({})\n", name, why);
       continue;

@@ -74,6 +74,17 @@ class ClientTour {
   // Pictures and checks what `engine` shows now as NAME (once per name),
   // reached as `how` says.
   void Look(engine::Engine& engine, const std::string& name, const std::string& how);
+  // A frame of `engine` while the run's player plays (the start-up, a
+  // tutorial, the season's end): each screen not met yet is looked at once
+  // it has stayed up for a screen's settling time.
+  void Watch(engine::Engine& engine, const std::string& how);
+  // A pass over what a server option brings: the screens it does not reach
+  // are left to the whole tour (Finish does not ask for them).
+  void set_pass(const std::string& pass) { pass_ = pass; }
+  const std::string& pass() const { return pass_; }
+  // The passes run before, each a folder of `passes` with its index.txt:
+  // their screens count as reached. False with the reason in `error`.
+  bool CountPasses(const std::filesystem::path& passes);
   // The index and the findings written, the screens not reached and the
   // findings not listed printed; true when there are none.
   bool Finish();
@@ -137,4 +148,12 @@ class ClientTour {
   Vector2f drag_from_;
   Vector2f drag_to_;
   std::set<std::string> denied_paths_;  // buttons that began a search
+  std::string pass_;
+  struct PassScreen {
+    std::string name;
+    std::string how;
+    std::string picture;  // its path
+  };
+  std::vector<PassScreen> from_passes_;
+  std::map<std::string, int> watched_;  // a screen up while the player plays -> its frames up
 };
