@@ -18,6 +18,7 @@
 #include "sample_server/SampleReplyTables.h"
 #include "social/friends/FriendRecords.h"
 #include "support/SampleWallet.h"
+#include "tools/sample_server/answers/player/SampleAccountBinds.h"
 #include "tools/sample_server/answers/player/SampleSettings.h"
 #include "tools/sample_server/answers/social/SampleMail.h"
 #include "userdata/account/UserGameData.h"
@@ -596,6 +597,56 @@ TEST_F(SampleTwoPlayersTest, ALinkCodeMovesAnAccountToANewDevice) {
   const std::string fresh = settings.IssueLink(1'000);
   EXPECT_EQ(settings.LinkOf(fresh, 1'000 + SampleSettings::kLinkValidMs - 1), SampleSettings::Link::kValid);
   EXPECT_EQ(settings.LinkOf(fresh, 1'000 + SampleSettings::kLinkValidMs), SampleSettings::Link::kExpired);
+}
+
+// A game-services account is bound to the first account that binds it; a
+// bind of another account then finds it held and names the holder, and the
+// player's choice binds it again: for the caller's own id it moves to the
+// caller, for the holder's id the caller's device moves to the holder's
+// account. Under the old-account switch a new one is found held by an older
+// account, made once for it.
+TEST_F(SampleTwoPlayersTest, APlatformAccountHeldByAnotherIsBoundToTheAccountThePlayerChooses) {
+  auto bind = [this](const Client& client, const std::string& pid, int32_t forced) {
+    return Call(client, MessageID::BindAccount,
+                {{"pid_type", MsgPackValue(int32_t{2})}, {"pid", MsgPackValue(pid)}, {"uuid", MsgPackValue(client.uuid)},
+                 {"fb_id", MsgPackValue(client.social_id)}, {"force_selected_user_id", MsgPackValue(forced)},
+                 {"bind_type", MsgPackValue(int32_t{1})}});
+  };
+  ASSERT_TRUE(bind(ann, "g-1", -1)->succeeded()) << "nobody held it";
+  ASSERT_TRUE(bind(ann, "g-1", -1)->succeeded()) << "held by the caller";
+  const auto held = bind(bo, "g-1", -1);
+  ASSERT_EQ(held->error_code(), 60);
+  EXPECT_EQ(held->getLong("old_user_pid_type"), 2);
+  EXPECT_EQ(*held->get("old_user_pid")->Get<std::string>(), "g-1");
+  EXPECT_EQ(held->getLong("google_bind"), ann.user_id);
+  EXPECT_EQ(held->getLong("facebook_bind"), bo.user_id) << "Bo's Facebook id is Bo's login's";
+  const auto old = held->get("old_user_game_data")->AsRecord<UserGameData>();
+  ASSERT_NE(old, nullptr);
+  EXPECT_EQ(old->user_id, ann.user_id);
+  EXPECT_EQ(old->name, "Sample Player");
+
+  EXPECT_EQ(bind(bo, "g-1", 424242)->error_code(), Error::INVALID_PARAM) << "an id holding nothing";
+  ASSERT_TRUE(bind(bo, "g-1", bo.user_id)->succeeded()) << "Bo keeps his account";
+  EXPECT_EQ(bind(ann, "g-1", -1)->getLong("google_bind"), bo.user_id) << "it moved to Bo";
+  ASSERT_TRUE(bind(ann, "g-1", bo.user_id)->succeeded()) << "Ann takes Bo's account";
+  auto call = [this](const MsgPackMessage& request) { return answers.Call(request); };
+  const int32_t bo_id = bo.user_id;
+  LogIn(ann, call);
+  EXPECT_EQ(ann.user_id, bo_id) << "Ann's device opens the account she chose";
+  ASSERT_TRUE(bind(ann, "g-1", -1)->succeeded());
+
+  answers.SetOldAccount(true);
+  const auto found = bind(ann, "g-2", -1);
+  ASSERT_EQ(found->error_code(), 60);
+  const auto older = found->get("old_user_game_data")->AsRecord<UserGameData>();
+  ASSERT_NE(older, nullptr);
+  EXPECT_EQ(older->name, SampleAccountBinds::kOldAccountName);
+  EXPECT_NE(older->user_id, ann.user_id);
+  EXPECT_LT(found->getLong("old_user_last_login_time"), ::time(nullptr) * int64_t{1000} - 86'400'000)
+      << "its last login long ago";
+  const auto again = bind(ann, "g-2", -1);
+  ASSERT_EQ(again->error_code(), 60);
+  EXPECT_EQ(again->get("old_user_game_data")->AsRecord<UserGameData>()->user_id, older->user_id) << "made once";
 }
 
 // Logins of ever new devices stop at the server's bound of accounts; the

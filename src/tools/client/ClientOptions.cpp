@@ -61,6 +61,8 @@ std::string ClientOptions::Usage() {
          "  --store-answer pay|cancel  headless, what the store's dialog answers (default pay)\n"
          "  --social ID           sign in to the stand-in social network as ID (the friend list's\n"
          "                        network); --social-friend ID, again for each, names a friend there\n"
+         "  --game-services ID    the stand-in game services sign in as ID when asked (the options'\n"
+         "                        Connect); without it they refuse\n"
          "  --language en|ko      the interface language (default en)\n"
          "  --max-frames N        stop after N frames (default 40000 headless, none in a window)\n"
          "  --log-file FILE       write every line of the client's log (info, warnings, errors) to FILE\n"
@@ -115,7 +117,7 @@ bool ClientOptions::Parse(const std::vector<std::string>& args, ClientOptions& o
     static const std::vector<std::string> kValued = {"--server", "--ca", "--data", "--profile", "--screens",
                                                      "--language", "--max-frames", "--screenshot", "--show",
                                                      "--replay", "--monkey", "--log-file", "--layout",
-                                                     "--social", "--social-friend", "--store-key",
+                                                     "--social", "--social-friend", "--store-key", "--game-services",
                                                      "--store-answer"};
     if (std::find(kValued.begin(), kValued.end(), a) == kValued.end()) {
       error = "unknown option " + a;
@@ -177,6 +179,8 @@ bool ClientOptions::Parse(const std::vector<std::string>& args, ClientOptions& o
       o.social_id = value;
     } else if (a == "--social-friend") {
       o.social_friends.push_back(value);
+    } else if (a == "--game-services") {
+      o.game_services_id = value;
     } else if (a == "--log-file") {
       o.log_file = value;
     } else if (a == "--layout") {

@@ -52,6 +52,9 @@ struct ClientOptions {
   // not signed in.
   std::string social_id;
   std::vector<std::string> social_friends;
+  // The stand-in game services sign in as this id when the player asks
+  // (the options' Connect); empty: they refuse.
+  std::string game_services_id;
   // The sample store's signing key (tools/client/ClientStore.h); empty: the
   // store stays disabled. Headless, its dialog pays or cancels as told.
   std::filesystem::path store_key;

@@ -883,6 +883,7 @@ int Run::Go() {
   const bool fresh = device.empty();
   if (fresh) device = std::filesystem::temp_directory_path() / fmt::format("game_client-{}", ::getpid());
   ClientSocial::SignIn(o_.social_id, o_.social_friends);
+  ClientSocial::AllowGameServices(o_.game_services_id);
   if (!o_.store_key.empty()) {
     std::string error;
     if (!ClientStore::Install(o_.store_key, device, o_.window, o_.store_pays, error)) {

@@ -19,4 +19,8 @@ void SignIn(const std::string& id, const std::vector<std::string>& friends) {
   platform::SignIn::SetGraphPage("me?fields=picture,name", "", {{"id", id}, {"name", id}, {"picture", {{"data", {{"url", ""}}}}}});
 }
 
+void AllowGameServices(const std::string& id) {
+  if (!id.empty()) platform::SignIn::SetPrimaryAuthentication(true, true, id, id);
+}
+
 }  // namespace ClientSocial

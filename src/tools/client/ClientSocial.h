@@ -12,5 +12,8 @@ namespace ClientSocial {
 // Signs the device in as `id` (nothing when empty), `friends` its friends
 // who play the game; before the client starts.
 void SignIn(const std::string& id, const std::vector<std::string>& friends);
+// The game services sign in as `id` when asked (nothing when empty: they
+// refuse); before the client starts.
+void AllowGameServices(const std::string& id);
 
 }  // namespace ClientSocial

@@ -18,6 +18,7 @@
 #include "tools/sample_server/net/ReplyJson.h"
 #include "tools/sample_server/answers/SampleNotOffered.h"
 #include "tools/sample_server/answers/player/SampleAccount.h"
+#include "tools/sample_server/answers/player/SampleAccountBinds.h"
 #include "tools/sample_server/answers/player/SamplePlayer.h"
 #include "tools/sample_server/answers/player/SampleRewards.h"
 #include "tools/sample_server/answers/player/SampleSettings.h"
@@ -361,6 +362,11 @@ void SampleAnswers::SetEmailEvent(bool on) {
   email_event_ = on;
 }
 
+void SampleAnswers::SetOldAccount(bool on) {
+  std::lock_guard<std::mutex> hold(mutex_);
+  old_account_ = on;
+}
+
 void SampleAnswers::SetGameMaster(bool on) {
   std::lock_guard<std::mutex> hold(mutex_);
   game_master_ = on;
@@ -589,6 +595,7 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& reque
   if (id == MessageID::Guild_Replay_Share) return ShareReplay(request);
   if (id == MessageID::UserLastLoginTimeByPID || id == MessageID::USerLastLoginTimeByUserID) return LastLogin(id, request);
   if (id == MessageID::Mail_Claim) return ClaimMail(request, player);
+  if (id == MessageID::BindAccount) return BindAccount(request, player);
   if (id == MessageID::LinkDevice_GenerateCode) {
     const int64_t now = NowMs();
     const std::string code = player.settings->IssueLink(now);
@@ -619,12 +626,7 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& reque
     }
     if (found == SampleSettings::Link::kExpired) return ReplyJson::Refusal(NetConst::ErrorCode::INVALID_CONDITION, "expired");
     if (request.getLong(NetConst::Message_ID) == MessageID::LinkDevice_FindCode) {
-      const nlohmann::ordered_json& game = from->player->cards->game_table();
-      auto data = std::make_shared<UserGameData>();
-      data->user_id = static_cast<int32_t>(from->player->user_id());
-      data->name = from->player->name();
-      data->castle_level = from->player->castle_level();
-      data->hero = static_cast<int32_t>(SampleTables::Whole(game.at("r").at(0).at(SampleTables::Col(game, "hero"))));
+      std::shared_ptr<UserGameData> data = SampleAccountBinds::GameData(*from->player);
       auto reply = std::make_shared<MsgPackMessage>();
       reply->put(NetConst::Message_Result, MsgPackValue(NetConst::Result_OK));
       reply->put("export_user_data", MsgPackValue::Record(data));
@@ -796,9 +798,10 @@ std::string StoreAccount(int64_t user_id) {
 
 }  // namespace
 
-SampleAnswers::Account& SampleAnswers::AddAccount(int64_t user_id) {
+SampleAnswers::Account& SampleAnswers::AddAccount(int64_t user_id, const std::string& given_name) {
   Account& account = accounts_[user_id];
-  const std::string name = user_id == SamplePlayer::kSeedUserId ? "" : "Player " + std::to_string(user_id);
+  std::string name = given_name;
+  if (name.empty() && user_id != SamplePlayer::kSeedUserId) name = "Player " + std::to_string(user_id);
   account.player = std::make_unique<SamplePlayer>(data_, user_id, name);
   account.player->SetModes({quests_on_, challenge_on_, practice_on_, story_on_});
   account.player->shop->SetStoreKey(store_key_);

@@ -112,6 +112,10 @@ class SampleAnswers {
   // server (kTestPhaseServer): the lobby shows its test-phase notice.
   void SetTestPhase(bool on);
   static constexpr const char* kTestPhaseServer = "cbt_kr";
+  // A game-services account that a device connects and no account has
+  // bound yet is found bound to an older account of the server (made for
+  // it, SampleAccountBinds.cpp): the bind asks the player which to keep.
+  void SetOldAccount(bool on);
   // The sample guild's other members post an event every `every_ms` (0, the
   // default: never), by `clock` (Unix milliseconds; the system's when empty).
   void SetChatter(int64_t every_ms, std::function<int64_t()> clock = {});
@@ -196,7 +200,13 @@ class SampleAnswers {
   SamplePlayer* PlayerOf(const MsgPackMessage& request);
   // The account of the login's device, made when new, with a new session.
   Account& LogIn(const MsgPackMessage& request);
-  Account& AddAccount(int64_t user_id);
+  Account& AddAccount(int64_t user_id, const std::string& name = "");
+  Account* AccountOf(const SamplePlayer& player);
+  // The platform account the request names, bound to the caller's
+  // account, or the conflict with the account that holds it, or the
+  // device moved to that account when the player chose it.
+  std::shared_ptr<MsgPackMessage> BindAccount(const MsgPackMessage& request, SamplePlayer& player);
+  std::shared_ptr<MsgPackMessage> BindConflict(const Account& holder, const MsgPackMessage& request);
   SamplePlayer* FindPlayer(int64_t user_id);
   std::map<std::string, std::string> SnapshotLocked() const;
   void RestoreLocked(const std::map<std::string, std::string>& parts);
@@ -242,6 +252,7 @@ class SampleAnswers {
   bool game_master_ = false;
   SampleShowcase showcase_;
   bool email_event_ = false;
+  bool old_account_ = false;
   int32_t hand_deck_slots_ = 0;
   bool season_end_ = false;
   // The modes every player has (SamplePlayer::Modes).

@@ -8,7 +8,7 @@
 //                      [--challenge] [--practice] [--story] [--team-open] [--gm] [--tower-slot]
 //                      [--match-server] [--match-port N] [--computer-wait SECONDS]
 //                      [--hero-edges] [--xmas] [--shop-offers]
-//                      [--email-event] [--test-phase]
+//                      [--email-event] [--test-phase] [--old-account]
 //
 // --db: the SQLite file that keeps the player's state (gold, cards, mails,
 // guilds, quests) across runs; by default sample_server.sqlite in the run
@@ -49,6 +49,10 @@
 // options screen shows its e-mail block, whose address is registered.
 // --test-phase: the client's configuration and the server's status name the
 // test-phase server "cbt_kr": the lobby shows its test-phase notice.
+// --old-account: a game-services account a device connects (the options'
+// Connect) is found bound to an older account, made for it: the client
+// asks which account to keep, and the server binds or moves the device as
+// chosen.
 // It prints "listening on https://127.0.0.1:PORT" once it answers; --ca-out
 // writes the authority the client must trust (the client's --ca).
 // --store-key: the sample store's public key (PEM) its receipts are signed
@@ -106,6 +110,7 @@ struct Options {
   bool tower_slot = false;
   SampleShowcase showcase;
   bool email_event = false;
+  bool old_account = false;
   bool test_phase = false;
   bool rookie = false;
   bool season_end = false;
@@ -214,6 +219,8 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
       o.showcase.shop_offers = true;
     } else if (a == "--email-event") {
       o.email_event = true;
+    } else if (a == "--old-account") {
+      o.old_account = true;
     } else if (a == "--test-phase") {
       o.test_phase = true;
     } else {
@@ -248,6 +255,7 @@ int main(int argc, char** argv) {
     server.answers().SetTeamMatchOpen(options.team_open);
     server.answers().SetGameMaster(options.gm);
     server.answers().SetEmailEvent(options.email_event);
+    server.answers().SetOldAccount(options.old_account);
     server.answers().SetTestPhase(options.test_phase);
     if (options.tower_slot) server.answers().SetHandDeckSlots(kTowerSlotHandSlots);
     server.answers().SetShowcase(options.showcase);

@@ -63,6 +63,10 @@ engine::Routine UIChooseAccount::Show(int old_pid_type, std::shared_ptr<UserGame
   // A close begun while the popup was put away at registration never ran
   // its course; the close of this choice must start afresh.
   if (popup_animation != nullptr) popup_animation->ResetCloseTween();
+  // Over the screen whose bind found the old account (the options, the
+  // friends page), which the scene made after the start-up's screens; the
+  // confirmation's popup comes to the front over it in turn.
+  gameObject()->SetAsLastSibling();
   UIBase::Show();
   if (popup_animation != nullptr) popup_animation->open();
   while (wait_choose) co_await engine::NextFrame{};
