@@ -2,7 +2,8 @@
 // its process: two hosts log in as two players, search, are paired and
 // play one match to its end (B gives up), computing the same state at
 // every frame; a host alone is given the computer after the wait and plays
-// it to the end. Each saved log replays to the states played, and so does
+// it to the end; two hosts each open a 3v3 waiting room, start its search
+// and play one team match with four computers. Each saved log replays to the states played, and so does
 // the replay the game server keeps in the players' battle logs from the
 // match server's report.
 #include <gtest/gtest.h>
@@ -85,12 +86,13 @@ class SampleServerHostMatch : public ::testing::Test {
     game_->Start(0);
     game_->WriteAuthorityPem((dir_ / "ca.pem").string());
   }
-  void StartHost(const std::string& name, bool surrenders) {
+  void StartHost(const std::string& name, bool surrenders, bool team = false) {
     const fs::path script = dir_ / (name + ".txt");
     std::ofstream(script) << kDecks << kPlays << (surrenders ? std::to_string(kSurrenderFrame) + " surrender\n" : "");
-    hosts_.push_back(StartHostProcess(GAME_HOST_PATH, dir_, name,
-                                      {"--game-server", game_->BaseUrl(), "--ca-file", (dir_ / "ca.pem").string(),
-                                       "--script", script.string()}));
+    std::vector<std::string> args = {"--game-server", game_->BaseUrl(), "--ca-file", (dir_ / "ca.pem").string(),
+                                     "--script", script.string()};
+    if (team) args.push_back("--team");
+    hosts_.push_back(StartHostProcess(GAME_HOST_PATH, dir_, name, args));
   }
   // Waits for every host; false when one outlives the time.
   bool WaitHosts(int seconds) {
@@ -178,6 +180,31 @@ TEST_F(SampleServerHostMatch, APlayerAloneIsGivenTheComputerAndPlaysItOnline) {
   ASSERT_GE(hashes.size(), static_cast<size_t>(kSurrenderFrame));
   ExpectReplays(hosts_[0], 0, hashes);
   ExpectStoredReplay(0, hashes);
+}
+
+// Each host's room holds its host alone: the two rooms make two teams
+// (the wait lets both rooms start their search before the computers are
+// seated), the four empty seats go to computers that every host computes,
+// and B, its team's main, gives the match up.
+TEST_F(SampleServerHostMatch, TwoWaitingRoomsPlayOneTeamMatchWithFourComputers) {
+  StartServers(30.0);
+  game_->answers().SetPlayersInGuild(true);
+  StartHost("a", false, true);
+  StartHost("b", true, true);
+  ASSERT_TRUE(WaitHosts(240)) << ReadAll(hosts_[0].out) << ReadAll(hosts_[1].out);
+  for (const HostProcess& h : hosts_) ASSERT_EQ(*h.status, 0) << ReadAll(h.out);
+  EXPECT_EQ(match_->counts().rooms_opened, 2);
+  EXPECT_EQ(match_->counts().team_matches, 1);
+  EXPECT_EQ(match_->counts().computer_matches, 1);
+  EXPECT_EQ(match_->counts().dropped_members, 0);
+  const std::vector<uint64_t> a = Hashes(hosts_[0].hashes);
+  const std::vector<uint64_t> b = Hashes(hosts_[1].hashes);
+  ASSERT_GE(a.size(), static_cast<size_t>(kSurrenderFrame));
+  ASSERT_EQ(a, b);
+  for (const HostProcess& h : hosts_) {
+    for (int32_t member : {0, 1}) ExpectReplays(h, member, a);
+  }
+  ExpectStoredReplay(0, a);
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 // input under another's id, a reconnection from a frame never granted, a
 // stalled socket, bytes that do not read, a bad ticket), each dropped
 // while the other member's match goes on; links that never log in, bounded
-// in number and in time.
+// in number and in time; the 3v3 waiting rooms (entry by the guild's
+// vouched members only, the hero, the ready, the host's start) and the team
+// match they make with computers, whose inputs only the first player files;
+// how teams are grouped from the parties waiting.
 #include <gtest/gtest.h>
 
 #include <asio.hpp>
@@ -24,6 +27,8 @@
 #include "net/MatchResultMember.h"
 #include "tools/sample_server/match/MemberMessages.h"
 #include "tools/sample_server/match/SampleMatchServer.h"
+#include "tools/sample_server/match/SampleTeamGroups.h"
+#include "refdata/constants/GameConstMatch.h"
 #include "userdata/match/MatchRecordTypes.h"
 
 namespace {
@@ -471,6 +476,159 @@ INSTANTIATE_TEST_SUITE_P(Members, HostileMemberTest,
                          ::testing::Values(Hostile::kFlood, Hostile::kEventFlood, Hostile::kOthersId,
                                            Hostile::kFarAheadReconnect, Hostile::kStalled, Hostile::kGarbage,
                                            Hostile::kHugeCount));
+
+TcpMapPacket RoomPacket(int32_t id, int32_t client, int32_t session, int64_t room,
+                        std::initializer_list<std::pair<const char*, int64_t>> more = {}) {
+  TcpMapPacket p = Packet(id, more);
+  p.put("user_id", client);
+  p.put("session_id", session);
+  p.put("room_id", room);
+  return p;
+}
+
+// Clients 1 and 2 are of guild 5, client 3 of guild 6; client 2 owns hero
+// 1003 too. Client 1 opens the room: client 3 and a wrong session are
+// refused, a start before client 2 is ready is refused; then client 2
+// picks its hero, is ready, and the host's start makes a team match of the
+// two and four computers on new links, each claimed by its session only.
+TEST_F(SampleMatchServerTest, AGuildRoomTakesItsGuildOnlyStartsWhenReadyAndMakesATeamMatchWithComputers) {
+  StartServer(0.3);
+  auto ticket = [](int32_t client) {
+    SampleMatchServer::Ticket t = TicketOf(client, client * 11);
+    t.match_type = SampleMatchServer::kTeamMatchType;
+    t.guild_id = client == 3 ? 6 : 5;
+    return t;
+  };
+  server_->SetVouch([&](int32_t client, int32_t session, int32_t hero) -> std::optional<SampleMatchServer::Ticket> {
+    if (client < 1 || client > 3 || session != client * 11) return std::nullopt;
+    SampleMatchServer::Ticket t = ticket(client);
+    if (hero == 0) return t;
+    if (client != 2 || hero != 1003) return std::nullopt;
+    t.member.array_deck[0].ref_id = hero;
+    return t;
+  });
+  const int64_t room = server_->OpenRoom(ticket(1));
+  namespace id = TcpMessageID;
+  Member host(server_->port()), mate(server_->port());
+  host.Send(RoomPacket(id::WaitingRoomEnterReq, 1, 11, room));
+  auto entered = host.TakePacket(id::WaitingRoomEnterAck);
+  ASSERT_EQ(ResultOf(entered), 1);
+  EXPECT_EQ(entered->get<std::vector<int32_t>>("members_role"), std::vector<int32_t>{1});
+  struct Refused {
+    int32_t client, session, code;
+  };
+  for (const Refused& r : {Refused{3, 33, NetConst::ErrorCode::INVALID_CONDITION},
+                           Refused{2, 23, NetConst::ErrorCode::CLIENT_SESSION_INVALID}}) {
+    Member other(server_->port());
+    other.Send(RoomPacket(id::WaitingRoomEnterReq, r.client, r.session, room));
+    EXPECT_EQ(ResultOf(other.TakePacket(id::WaitingRoomEnterAck)), r.code) << r.client;
+  }
+  mate.Send(RoomPacket(id::WaitingRoomEnterReq, 2, 22, room));
+  auto joined = mate.TakePacket(id::WaitingRoomEnterAck);
+  ASSERT_EQ(ResultOf(joined), 1);
+  EXPECT_EQ(joined->get<std::vector<int32_t>>("members_id"), (std::vector<int32_t>{1, 2}));
+  EXPECT_EQ(joined->get<std::vector<int32_t>>("members_slot_id"), (std::vector<int32_t>{0, 1}));
+  EXPECT_EQ(*mm::Whole(*host.TakePacket(id::WaitingRoomEnterInfo), "member_id"), 2);
+  host.Send(RoomPacket(id::WaitingRoomStartMatchReq, 1, 11, room));
+  EXPECT_EQ(ResultOf(host.TakePacket(id::WaitingRoomStartMatchAck)), NetConst::ErrorCode::INVALID_CONDITION);
+  mate.Send(RoomPacket(id::WaitingRoomChangeHeroReq, 2, 22, room, {{"hero_id", 1001}}));
+  EXPECT_EQ(ResultOf(mate.TakePacket(id::WaitingRoomChangeHeroAck)), NetConst::ErrorCode::INVALID_CONDITION);
+  mate.Send(RoomPacket(id::WaitingRoomChangeHeroReq, 2, 22, room, {{"hero_id", 1003}}));
+  EXPECT_EQ(*mm::Whole(*mate.TakePacket(id::WaitingRoomChangeHeroAck), "hero_ref_id"), 1003);
+  EXPECT_EQ(*mm::Whole(*host.TakePacket(id::WaitingRoomChangeHeroInfo), "member_hero_ref_id"), 1003);
+  mate.Send(RoomPacket(id::WaitingRoomChangeStatusReq, 2, 22, room, {{"status_id", 1}}));
+  EXPECT_EQ(*mm::Whole(*mate.TakePacket(id::WaitingRoomChangeStatusAck), "status"), 1);
+  EXPECT_EQ(*mm::Whole(*host.TakePacket(id::WaitingRoomChangeStatusInfo), "member_status"), 1);
+  host.Send(RoomPacket(id::WaitingRoomStartMatchReq, 1, 11, room));
+  EXPECT_EQ(ResultOf(host.TakePacket(id::WaitingRoomStartMatchAck)), 1);
+  EXPECT_TRUE(mate.TakePacket(id::WaitingRoomStartMatchInfo).has_value());
+  auto complete = host.TakePacket(id::WaitingRoomCompleteMatchInfo);
+  ASSERT_TRUE(complete.has_value());
+  ASSERT_TRUE(mate.TakePacket(id::WaitingRoomCompleteMatchInfo).has_value());
+  const int64_t match = *mm::Whole(*complete, "match_id");
+  host.Close();
+  mate.Close();
+
+  // To the match on new links: a claim under another session is refused.
+  Member thief(server_->port());
+  thief.Send(Packet(id::EnterRoomReq, {{"client_id", 2}, {"match_id", match}, {"session_id", 99}}));
+  EXPECT_EQ(ResultOf(thief.TakePacket(id::EnterRoomAck)), NetConst::ErrorCode::NOT_ROOM_MEMBER);
+  Member a(server_->port()), b(server_->port());
+  std::vector<MatchStartMember> members;
+  for (auto [m, client] : {std::pair{&a, 1}, std::pair{&b, 2}}) {
+    m->Send(Packet(id::EnterRoomReq, {{"client_id", client}, {"match_id", match}, {"session_id", client * 11}}));
+    EXPECT_EQ(ResultOf(m->TakePacket(id::EnterRoomAck)), 1);
+  }
+  for (auto [m, member] : {std::pair{&a, 0}, std::pair{&b, 1}}) {
+    auto start = m->TakePacket(id::MatchStart);
+    ASSERT_TRUE(start.has_value());
+    EXPECT_EQ(start->get<int32_t>("map_id"), SampleMatchServer::kTeamMapId);
+    members = start->get<std::vector<MatchStartMember>>("array_member");
+    m->Send(Packet(id::MatchReadyReq, {{"member_id", member}}));
+  }
+  ASSERT_EQ(members.size(), 6u);
+  namespace Role = GameConst::Team3v3::RoleType;
+  int mains[2] = {0, 0}, players[2] = {0, 0};
+  for (size_t k = 0; k < members.size(); ++k) {
+    EXPECT_EQ(members[k].user_data.member_id, static_cast<int32_t>(k));
+    EXPECT_EQ(members[k].client_id, k < 2 ? static_cast<int32_t>(k + 1) : 0);
+    if (k >= 2) EXPECT_GT(members[k].bot_id, 0);
+    const auto team = static_cast<size_t>(members[k].user_data.team_type);
+    ASSERT_LT(team, 2u);
+    mains[team] += members[k].user_data.role_type == Role::main;
+    players[team] += members[k].client_id != 0;
+  }
+  EXPECT_EQ(mains[0], 1);
+  EXPECT_EQ(mains[1], 1);
+  EXPECT_EQ(players[0], 2);  // one room, one team
+  EXPECT_EQ(members[1].array_deck.at(0).ref_id, 1003);
+  EXPECT_EQ(ResultOf(a.TakePacket(id::MatchReadyAck)), 1);
+  EXPECT_EQ(ResultOf(b.TakePacket(id::MatchReadyAck)), 1);
+  // Two players: the clock grants all six members; the first player files
+  // computer 4's input, granted under its id.
+  a.Input(4);
+  ASSERT_TRUE(a.WaitGrant(5));
+  bool filed = false;
+  for (const SyncAck& g : a.grants()) {
+    ASSERT_EQ(g.members.size(), 6u);
+    filed = filed || !g.members[4].frame_list.at(0).event_list.empty();
+  }
+  EXPECT_TRUE(filed);
+  // The other player may not.
+  b.Input(3);
+  EXPECT_TRUE(b.WaitClosed());
+  EXPECT_TRUE(a.WaitGrant(a.granted() + 3));
+  EXPECT_EQ(server_->counts().team_matches, 1);
+  EXPECT_EQ(server_->counts().computer_matches, 1);
+}
+
+TEST(SampleTeamGroupsTest, PartiesFillTwoTeamsInSearchOrder) {
+  using sample_team_groups::Group;
+  struct Case {
+    std::vector<size_t> sizes;
+    bool fill;
+    std::vector<std::pair<size_t, int>> picks;  // none: no match
+  };
+  const Case cases[] = {
+      {{1}, false, {}},
+      {{1}, true, {{0, 0}}},
+      {{1, 1}, true, {{0, 0}, {1, 1}}},
+      {{3, 3}, false, {{0, 0}, {1, 1}}},
+      {{2, 2, 1, 1}, false, {{0, 0}, {1, 1}, {2, 0}, {3, 1}}},
+      // A party that fits neither team waits: three of two make no match.
+      {{2, 2, 2}, false, {}},
+      {{2, 2, 2}, true, {{0, 0}, {1, 1}}},
+      {{3, 1, 1, 1, 1}, false, {{0, 0}, {1, 1}, {2, 1}, {3, 1}}},
+  };
+  for (const Case& c : cases) {
+    const auto got = Group(c.sizes, c.fill);
+    std::vector<std::pair<size_t, int>> picks;
+    if (got) {
+      for (const auto& p : *got) picks.emplace_back(p.party, p.team);
+    }
+    EXPECT_EQ(picks, c.picks) << ::testing::PrintToString(c.sizes) << " fill " << c.fill;
+  }
+}
 
 // The decoders of what members send, on malformed bodies: each refused
 // with the decoder's error, none read past its bytes.

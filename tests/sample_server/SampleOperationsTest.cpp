@@ -196,7 +196,7 @@ const std::vector<Operation>& Operations() {
       Answer("Match_Reward_Get"),
       Answer("Match_Request"),
       Plain("Match_Ping", "a latency probe: the round trip is the answer"),
-      Plain("Match_WaitingRoomCreateByGuild", "not kept by the sample server yet: the match server's rooms"),
+      Refusal("Match_WaitingRoomCreateByGuild", Error::INVALID_CONDITION, "no match server runs here to hold the room"),
       Answer("TimeBasedContent_Refresh"),
       Answer("UnpackKey_GetNow"),
       Answer("Friend_QueryShard", {{"friends", Texts({"sample_fb_9101"})}}),

@@ -412,6 +412,7 @@ void MatchManager::FixedStepTick() {
       _player->flushReq_PvP(req);
       link.SyncReq(req);
     }
+    FlushComputerInputs();
   }
   if (_wait_sync_remain_frame >= 1) --_wait_sync_remain_frame;
   if (_wait_sync_remain_frame >= 1) {
@@ -482,6 +483,32 @@ void MatchManager::FlushOfflineSyncReq() {
     }
   }
   _sync_members.clear();
+}
+
+// In a granted match with computer members every member computes the
+// computers, and their inputs travel as a player's do: the first player of
+// the start record files them under the computers' ids, the others let
+// theirs go, and every member applies them as they are granted.
+void MatchManager::FlushComputerInputs() {
+  MatchBrain* first_player = nullptr;
+  for (MatchBrain* brain : _brains) {
+    if (brain != nullptr && !brain->is_ai()) {
+      first_player = brain;
+      break;
+    }
+  }
+  for (MatchBrain* brain : _brains) {
+    if (brain == nullptr || !brain->is_ai() || brain->req_play_events().empty()) continue;
+    if (first_player != _player) {
+      ::SyncReq dropped;
+      brain->flushReq_PvP(dropped);
+      continue;
+    }
+    MatchServerLink& link = MatchServerLink::current();
+    ::SyncReq& req = link.NextSyncReq();
+    brain->flushReq_PvP(req);
+    link.SyncReq(req);
+  }
 }
 
 void MatchManager::FlushSummeryData() {

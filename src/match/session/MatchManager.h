@@ -311,6 +311,7 @@ class MatchManager : public engine::Component, public MatchReconnectListener {
   // ---- end of connection watch ----
   virtual void FlushSummeryData();
   virtual void FlushOfflineSyncReq();
+  void FlushComputerInputs();
   virtual void sendMatchReady();
   void setSyncWait(bool b);
   // ---- match end (MatchManager.End.cpp) ----

@@ -289,6 +289,9 @@ void TcpClient::EnterRoomReq(int64_t match_id, int32_t hero, int32_t map_id, int
   p->put("bot_hero_ref_id", bot_hero);
   p->put("bot_id", bot_id);
   p->put("bot_difficulty", bot_difficulty);
+  // A waiting room's member comes to its match without a login: the
+  // session vouches for the seat it claims.
+  p->put("session_id", session_id);
   SendMsg(p);
 }
 

@@ -221,20 +221,61 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::FromFile(const std::string& name)
   return ReplyJson::Pack(nlohmann::ordered_json::parse(Text(sample_ / name)));
 }
 
+// Before the match server starts: it asks this server for its rooms'
+// members. With a match server the 3v3 schedule is open.
 void SampleAnswers::AttachMatchServer(SampleMatchServer* server) {
   std::lock_guard hold(mutex_);
   match_server_ = server;
+  if (server == nullptr) return;
+  team_match_open_ = true;
+  server->SetVouch([this](int32_t client, int32_t session, int32_t hero) {
+    std::lock_guard inner(mutex_);
+    return VouchLocked(client, session, hero);
+  });
+}
+
+SampleMatchServer::Ticket SampleAnswers::TicketOf(const SamplePlayer& player, int32_t session_id,
+                                                  int32_t match_type) const {
+  SampleMatchServer::Ticket ticket;
+  ticket.client_id = static_cast<int32_t>(player.user_id());
+  ticket.session_id = session_id;
+  ticket.match_type = match_type;
+  ticket.member = SampleMatchTickets::MemberOf(player);
+  ticket.guild_id = guilds_->GuildOf(player.user_id()).value_or(0);
+  return ticket;
+}
+
+std::optional<SampleMatchServer::Ticket> SampleAnswers::VouchLocked(int32_t client_id, int32_t session_id,
+                                                                    int32_t hero) {
+  auto it = accounts_.find(client_id);
+  if (it == accounts_.end() || session_id == 0 || it->second.session != session_id) return std::nullopt;
+  SampleMatchServer::Ticket ticket = TicketOf(*it->second.player, session_id, SampleMatchServer::kTeamMatchType);
+  if (hero != 0 && !SampleMatchTickets::WithHero(ticket.member, *it->second.player, hero)) return std::nullopt;
+  return ticket;
+}
+
+std::shared_ptr<MsgPackMessage> SampleAnswers::CreateWaitingRoom(const MsgPackMessage& request,
+                                                                 const SamplePlayer& player) {
+  const auto type = static_cast<int32_t>(request.getLong("match_type"));
+  if (match_server_ == nullptr || type != SampleMatchServer::kTeamMatchType) {
+    return ReplyJson::Refusal(NetConst::ErrorCode::INVALID_CONDITION, "no match server for a waiting room");
+  }
+  const SampleMatchServer::Ticket host =
+      TicketOf(player, static_cast<int32_t>(request.getLong(NetConst::Message_SessionID)), type);
+  if (host.guild_id == 0) return ReplyJson::Refusal(SampleGuilds::kGuildClosed, "not in a guild");
+  const int64_t room = match_server_->OpenRoom(host);
+  return ReplyJson::Pack({{"server_addr", match_server_->address()},
+                          {"server_port", match_server_->port()},
+                          {"match_type", type},
+                          {"room_id", room}});
 }
 
 std::shared_ptr<MsgPackMessage> SampleAnswers::MatchRequest(const MsgPackMessage& request, const SamplePlayer& player) {
   std::shared_ptr<MsgPackMessage> reply = FromFile("match.json");
   const auto type = static_cast<int32_t>(request.getLong("match_type"));
   if (match_server_ == nullptr || !SampleMatchTickets::PlaysOnline(type)) return reply;
-  SampleMatchServer::Ticket ticket;
-  ticket.client_id = static_cast<int32_t>(player.user_id());
-  ticket.session_id = static_cast<int32_t>(request.getLong(NetConst::Message_SessionID));
-  ticket.match_type = type;
-  ticket.member = SampleMatchTickets::MemberOf(player);
+  const SampleMatchServer::Ticket ticket =
+      TicketOf(player, static_cast<int32_t>(request.getLong(NetConst::Message_SessionID)), type);
   match_server_->AddTicket(ticket);
   reply->put("server_id", MsgPackValue(int32_t{1}));
   reply->put("server_addr", MsgPackValue(match_server_->address()));
@@ -336,6 +377,11 @@ void SampleAnswers::SetNewPlayer(bool on) {
 void SampleAnswers::SetTeamMatchOpen(bool open) {
   std::lock_guard<std::mutex> hold(mutex_);
   team_match_open_ = open;
+}
+
+void SampleAnswers::SetPlayersInGuild(bool in_guild) {
+  std::lock_guard<std::mutex> hold(mutex_);
+  players_in_guild_ = in_guild;
 }
 
 // The client's configuration and the server's status name the test-phase
@@ -682,6 +728,8 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& reque
       return SampleNotices::NoneToday();
     case MessageID::Match_Request:
       return MatchRequest(request, player);
+    case MessageID::Match_WaitingRoomCreateByGuild:
+      return CreateWaitingRoom(request, player);
     // A private room on no match server: the sample has none to enter.
     case MessageID::PrivateMatch_CreateRoom:
       return FromFile("private_room.json");
@@ -880,6 +928,11 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Kept(const MsgPackMessage& reques
         return ReplyJson::Refusal(NetConst::ErrorCode::REACH_TO_LIMIT, "no room for another account");
       }
       Account& account = LogIn(request);
+      if (players_in_guild_ && !guilds_->GuildOf(account.player->user_id())) {
+        guilds_->SetPlayer(account.player->user_id(), account.player->name());
+        nlohmann::ordered_json ignored = nlohmann::ordered_json::object();
+        guilds_->Admit(SampleGuilds::kSampleGuild, ignored);
+      }
       // The copies guild mates gave while the player was away.
       for (const auto& [card, count] : guilds_->TakeGiven(account.player->user_id())) {
         account.player->cards->AddCopies(card, count);

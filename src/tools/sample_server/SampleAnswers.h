@@ -95,6 +95,9 @@ class SampleAnswers {
   // The 3v3 schedule the login reports: closed (status 0, the default), or
   // open (1) for a run with a match server to play team matches on.
   void SetTeamMatchOpen(bool open);
+  // Every player outside a guild enters the sample guild at its login (for
+  // its waiting rooms).
+  void SetPlayersInGuild(bool in_guild);
   // The match configuration's deck slots of a hand (0, the default: the
   // data's, all eight). Fewer leave the slot after them to the default
   // spell, or, where the deck has none there, to the tower board's building.
@@ -217,6 +220,12 @@ class SampleAnswers {
   // The search's reply; for an online match type with a match server, the
   // player's ticket left there and the server named.
   std::shared_ptr<MsgPackMessage> MatchRequest(const MsgPackMessage& request, const SamplePlayer& player);
+  // A guild member's 3v3 waiting room, opened on the match server.
+  std::shared_ptr<MsgPackMessage> CreateWaitingRoom(const MsgPackMessage& request, const SamplePlayer& player);
+  // The match server's question: the member this session's player plays
+  // (with `hero` when it is one of its own), or none.
+  std::optional<SampleMatchServer::Ticket> VouchLocked(int32_t client_id, int32_t session_id, int32_t hero);
+  SampleMatchServer::Ticket TicketOf(const SamplePlayer& player, int32_t session_id, int32_t match_type) const;
   std::shared_ptr<MsgPackMessage> LoginReply(const Account& account) const;
   static void AddTutorialWinnerPack(nlohmann::ordered_json& user);
   // A guild invitation accepted (the player enters its guild) or refused;
@@ -249,6 +258,7 @@ class SampleAnswers {
   bool rookie_player_ = false;
   bool new_player_ = false;
   bool team_match_open_ = false;
+  bool players_in_guild_ = false;
   bool game_master_ = false;
   SampleShowcase showcase_;
   bool email_event_ = false;

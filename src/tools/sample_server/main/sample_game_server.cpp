@@ -5,7 +5,7 @@
 //   sample_game_server --data DIR [--port N] [--ca-out FILE] [--store-key FILE] [--consent gdpr|korean|none]
 //                      [--db FILE] [--reset] [--chatter SECONDS] [--quiet]
 //                      [--notices] [--rookie] [--season-end] [--new-player]
-//                      [--challenge] [--practice] [--story] [--team-open] [--gm] [--tower-slot]
+//                      [--challenge] [--practice] [--story] [--team-open] [--guild] [--gm] [--tower-slot]
 //                      [--match-server] [--match-port N] [--computer-wait SECONDS]
 //                      [--hero-edges] [--xmas] [--shop-offers]
 //                      [--email-event] [--test-phase] [--old-account]
@@ -30,7 +30,9 @@
 // --story: the sample player's heroes have stories to read on the
 // achievements screen's story tab, with progress that matches advance.
 // --team-open: the login's 3v3 schedule is open (status 1) rather than
-// closed (status 0), for a run whose team matches have a match server.
+// closed (status 0); a run with the match server opens it anyway.
+// --guild: a player outside every guild enters the sample guild at its
+// login, so that it may open 3v3 waiting rooms.
 // --gm: the player is a game master (account grade 100): the battle menu's
 // record switch and the recording options are theirs.
 // --tower-slot: the hands have six deck slots (the data's match
@@ -125,6 +127,7 @@ struct Options {
   bool reset = false;
   int chatter_seconds = 20;
   bool match_server = false;
+  bool guild = false;
   int match_port = 0;
   double computer_wait = 10.0;
 };
@@ -207,6 +210,8 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
       o.story = true;
     } else if (a == "--team-open") {
       o.team_open = true;
+    } else if (a == "--guild") {
+      o.guild = true;
     } else if (a == "--gm") {
       o.gm = true;
     } else if (a == "--tower-slot") {
@@ -253,6 +258,7 @@ int main(int argc, char** argv) {
     server.answers().SetPracticeSamples(options.practice);
     server.answers().SetStorySamples(options.story);
     server.answers().SetTeamMatchOpen(options.team_open);
+    server.answers().SetPlayersInGuild(options.guild);
     server.answers().SetGameMaster(options.gm);
     server.answers().SetEmailEvent(options.email_event);
     server.answers().SetOldAccount(options.old_account);

@@ -7,6 +7,7 @@
 #include "match/server/LocalMatchServer.h"
 #include "net/constants/NetConst.h"
 #include "net/tcp/TcpMessageID.h"
+#include "refdata/constants/ConstCodes.h"
 #include "tools/sample_server/match/SampleMatchServer.h"
 
 namespace mm = member_messages;
@@ -26,17 +27,19 @@ void SampleMatchRoom::Seat(MatchStartMember member, int32_t session_id, LinkRef 
   Place p;
   const int32_t seat = static_cast<int32_t>(places_.size());
   member.user_data.member_id = seat;
-  member.user_data.team_type = seat;
+  if (match_type_ != Const::MatchType_TeamMatch3v3) member.user_data.team_type = seat;
   p.member = std::move(member);
   p.session_id = session_id;
   p.link = std::move(link);
   places_.push_back(std::move(p));
 }
 
-void SampleMatchRoom::SeatComputer() {
+void SampleMatchRoom::SeatComputer(int32_t team, int32_t role) {
   MatchStartMember m;
   m.client_id = 0;
   m.user_data.name = "Computer";
+  m.user_data.team_type = team;
+  m.user_data.role_type = role;
   m.array_deck.push_back(BattleCardItem{});
   m.array_deck.back().ref_id = kComputerHero;
   m.array_deck.back().level = 1;
@@ -45,7 +48,8 @@ void SampleMatchRoom::SeatComputer() {
   m.hero_edge = 1;
   m.random_hero_edge = 1;
   Seat(std::move(m), 0, {});
-  reported_ = true;
+  // A lone player steps the match itself; two or more are granted frames.
+  reported_ = std::count_if(places_.begin(), places_.end(), [](const Place& p) { return !p.computer(); }) == 1;
   places_.back().entered = places_.back().ready = places_.back().ended = true;
 }
 
@@ -75,6 +79,20 @@ bool SampleMatchRoom::Vouches(int32_t client_id, int32_t session_id, int32_t mem
     return !p.computer() && p.member.client_id == client_id && p.session_id == session_id &&
            p.member.user_data.member_id == member_id;
   });
+}
+
+bool SampleMatchRoom::Claim(int32_t client_id, int32_t session_id, LinkRef link) {
+  Place* p = PlaceOf(client_id);
+  if (p == nullptr || p->session_id != session_id || p->entered) return false;
+  p->link = std::move(link);
+  return true;
+}
+
+bool SampleMatchRoom::RelaysComputers(const Place& p) const {
+  for (const Place& first : places_) {
+    if (!first.computer()) return &first == &p;
+  }
+  return false;
 }
 
 void SampleMatchRoom::SendAll(const std::vector<uint8_t>& frame) {
@@ -139,12 +157,18 @@ std::string SampleMatchRoom::Input(int32_t client_id, const mm::SyncInput& input
   if (p == nullptr) return "input from no member";
   // Against the computer a member's inputs go into its own reports.
   if (reported_) return {};
+  Place* target = p;
   if (input.member_id != p->member.user_data.member_id) {
-    return fmt::format("input under member {}'s id from member {}", input.member_id, p->member.user_data.member_id);
+    const bool computer = input.member_id >= 0 && input.member_id < static_cast<int32_t>(places_.size()) &&
+                          places_[static_cast<size_t>(input.member_id)].computer();
+    if (!computer || !RelaysComputers(*p)) {
+      return fmt::format("input under member {}'s id from member {}", input.member_id, p->member.user_data.member_id);
+    }
+    target = &places_[static_cast<size_t>(input.member_id)];
   }
-  p->events_this_grant += static_cast<int>(input.events.size());
-  if (p->events_this_grant > SampleMatchServer::kMaxEventsPerGrant) return "it floods the match with inputs";
-  if (!p->ended) p->pending.insert(p->pending.end(), input.events.begin(), input.events.end());
+  target->events_this_grant += static_cast<int>(input.events.size());
+  if (target->events_this_grant > SampleMatchServer::kMaxEventsPerGrant) return "it floods the match with inputs";
+  if (!p->ended) target->pending.insert(target->pending.end(), input.events.begin(), input.events.end());
   return {};
 }
 
@@ -153,7 +177,6 @@ void SampleMatchRoom::Grant() {
   std::vector<std::vector<PlayEvent>> granted;
   std::vector<SyncFrameMember> members;
   for (Place& p : places_) {
-    if (p.computer()) continue;
     members.emplace_back(p.member.user_data.member_id, std::vector<SyncFrame>{SyncFrame{frame_, p.pending}});
     if (!p.pending.empty()) played_[{p.member.user_data.member_id, frame_}] = p.pending;
     granted.push_back(std::move(p.pending));
@@ -168,7 +191,6 @@ std::vector<SyncFrameMember> SampleMatchRoom::FramesOf(int32_t first, int32_t la
   std::vector<SyncFrameMember> members;
   size_t k = 0;
   for (const Place& p : places_) {
-    if (p.computer()) continue;
     SyncFrameMember m(p.member.user_data.member_id);
     for (int32_t f = first; f <= last; ++f) m.frame_list.push_back(SyncFrame{f, history_[static_cast<size_t>(f - 1)][k]});
     members.push_back(std::move(m));

@@ -40,10 +40,12 @@ class SampleMatchRoom {
 
   SampleMatchRoom(int64_t id, int32_t match_type, int32_t map_id);
 
-  // A player on the next seat (member and team by seat order); the
-  // computer on the next seat.
+  // A player on the next seat (the member id by seat order; in a 1v1 the
+  // team too, a team match's member comes with its team and role); the
+  // computer on the next seat (of `team` and `role` in a team match).
+  // Players are seated before computers.
   void Seat(MatchStartMember member, int32_t session_id, LinkRef link);
-  void SeatComputer();
+  void SeatComputer(int32_t team = 0, int32_t role = 0);
 
   int64_t id() const { return id_; }
   // The frame granted last, or reported last against the computer.
@@ -53,6 +55,10 @@ class SampleMatchRoom {
   bool SeatedAt(int32_t client_id, const void* link_id) const;
   // The game server's session of this client, on the seat of this member.
   bool Vouches(int32_t client_id, int32_t session_id, int32_t member_id) const;
+  // A member named by a waiting room comes on a link of its own, without
+  // a login: its seat, if this client holds one under this session, takes
+  // the link.
+  bool Claim(int32_t client_id, int32_t session_id, LinkRef link);
 
   // The member's messages: an error (the member is to be dropped) or empty.
   void Enter(int32_t client_id);
@@ -90,12 +96,15 @@ class SampleMatchRoom {
 
   Place* PlaceOf(int32_t client_id);
   static bool IsOnline(const Place& p);
+  // The first player's inputs carry the computers' too: every member
+  // computes the computers, one files what they do.
+  bool RelaysComputers(const Place& p) const;
   void SendAll(const std::vector<uint8_t>& frame);
   TcpMapPacket StartRecord() const;
   static TcpMapPacket ReadyAnswer();
   void SendStart();
   void Grant();
-  // Every human member's frames from `first` to `last`.
+  // Every member's frames from `first` to `last`.
   std::vector<SyncFrameMember> FramesOf(int32_t first, int32_t last) const;
   // Every grant after `from`, the first part in the reconnection's answer
   // when `reconnect_ack`.
@@ -115,7 +124,7 @@ class SampleMatchRoom {
   double clock_at_ = 0;
   double last_online_ = 0;
   bool finished_ = false;
-  // history_[f - 1][k]: the k-th human member's events granted in frame f.
+  // history_[f - 1][k]: member k's events granted in frame f.
   std::vector<std::vector<std::vector<PlayEvent>>> history_;
   std::map<int32_t, TcpMapPacket> ends_;
   std::map<std::pair<int32_t, int32_t>, std::vector<PlayEvent>> played_;

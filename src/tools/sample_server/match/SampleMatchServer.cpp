@@ -15,6 +15,9 @@
 #include "net/tcp/TcpMessageID.h"
 #include "tools/sample_server/match/MemberMessages.h"
 #include "tools/sample_server/match/SampleMatchRoom.h"
+#include "tools/sample_server/match/SampleRooms.h"
+#include "tools/sample_server/match/SampleTeamGroups.h"
+#include "refdata/constants/GameConstMatch.h"
 #include "userdata/match/MatchRecordTypes.h"
 
 namespace {
@@ -124,6 +127,7 @@ struct SampleMatchServer::Impl {
   std::map<int32_t, HeldTicket> tickets;
   std::map<int32_t, std::vector<Waiting>> queues;
   std::map<int64_t, std::unique_ptr<SampleMatchRoom>> rooms;
+  SampleRooms waiting_rooms;
   mutable std::mutex counts_mutex;
   Counts counts;
 
@@ -174,7 +178,10 @@ struct SampleMatchServer::Impl {
       }
       std::erase_if(conns, [](const std::shared_ptr<Conn>& c) { return c->closed; });
       std::erase_if(tickets, [this](const auto& t) { return SecondsSince(t.second.since) > options.ticket_seconds; });
+      waiting_rooms.Sweep();
+      waiting_rooms.Forget(options.ticket_seconds);
       Matchmake();
+      MatchTeams();
       RunClocks();
       Tick();
     });
@@ -219,6 +226,7 @@ struct SampleMatchServer::Impl {
         auto c = w.conn.lock();
         return c == nullptr || c->closed;
       });
+      if (type == kTeamMatchType) continue;
       while (queue.size() >= 2) {
         std::vector<Waiting> pair(queue.begin(), queue.begin() + 2);
         queue.erase(queue.begin(), queue.begin() + 2);
@@ -258,6 +266,142 @@ struct SampleMatchServer::Impl {
     rooms[id] = std::move(room);
   }
 
+  // ---- team matches ----
+
+  // One party waiting for a team match: a quick-start player, or a
+  // waiting room's members.
+  struct TeamParty {
+    int64_t room_id = 0;  // 0: a quick-start player
+    std::vector<std::pair<Ticket, SampleMatchRoom::LinkRef>> players;
+    Clock::time_point since;
+  };
+
+  std::vector<TeamParty> TeamParties() {
+    std::vector<TeamParty> parties;
+    for (const Waiting& w : queues[kTeamMatchType]) {
+      parties.push_back(TeamParty{0, {{w.ticket, std::weak_ptr<SampleMatchRoom::Link>(w.conn)}}, w.since});
+    }
+    for (const SampleRooms::Party& p : waiting_rooms.Searching()) {
+      TeamParty party{p.room_id, {}, p.since};
+      for (const SampleRooms::Seat& seat : p.seats) party.players.emplace_back(seat.ticket, seat.link);
+      parties.push_back(std::move(party));
+    }
+    std::stable_sort(parties.begin(), parties.end(),
+                     [](const TeamParty& a, const TeamParty& b) { return a.since < b.since; });
+    return parties;
+  }
+
+  void MatchTeams() {
+    const std::vector<TeamParty> parties = TeamParties();
+    if (parties.empty()) return;
+    std::vector<size_t> sizes;
+    for (const TeamParty& p : parties) sizes.push_back(p.players.size());
+    const bool fill = SecondsSince(parties.front().since) >= options.computer_wait_seconds;
+    const auto picks = sample_team_groups::Group(sizes, fill);
+    if (!picks) return;
+    namespace Role = GameConst::Team3v3::RoleType;
+    const int32_t roles[] = {Role::main, Role::sub_1, Role::sub_2};
+    auto room = std::make_unique<SampleMatchRoom>(NewMatchId(), kTeamMatchType, kTeamMapId);
+    size_t seated[2] = {0, 0};
+    for (const sample_team_groups::Pick& pick : *picks) {
+      for (const auto& [ticket, link] : parties[pick.party].players) {
+        MatchStartMember member = ticket.member;
+        member.user_data.team_type = pick.team;
+        member.user_data.role_type = roles[seated[pick.team]++];
+        room->Seat(std::move(member), ticket.session_id, link);
+      }
+    }
+    bool computers = false;
+    for (int team = 0; team < 2; ++team) {
+      while (seated[team] < sample_team_groups::kTeamSize) {
+        room->SeatComputer(team, roles[seated[team]++]);
+        computers = true;
+      }
+    }
+    Count([computers](Counts& c) {
+      ++c.matches;
+      ++c.team_matches;
+      if (computers) ++c.computer_matches;
+    });
+    const int64_t match_id = room->id();
+    TcpMapPacket matched(TcpMessageID::MatchedNotify);
+    matched.put("match_id", match_id);
+    matched.put("server_addr", owner.address());
+    matched.put("port", owner.port_);
+    auto& singles = queues[kTeamMatchType];
+    for (const sample_team_groups::Pick& pick : *picks) {
+      const TeamParty& party = parties[pick.party];
+      if (party.room_id != 0) {
+        waiting_rooms.Matched(party.room_id, match_id, owner.address(), owner.port_);
+        continue;
+      }
+      const int32_t client = party.players.front().first.client_id;
+      std::erase_if(singles, [client](const Waiting& w) { return w.ticket.client_id == client; });
+      if (auto link = party.players.front().second.lock()) link->Send(mm::FrameOf(matched));
+    }
+    rooms[match_id] = std::move(room);
+  }
+
+  // ---- waiting rooms ----
+
+  void OnRoomMessage(Conn& c, const mm::Frame& f) {
+    const TcpMapPacket req = mm::ReadMapPacket(f.id, f.body);
+    const auto client = mm::Whole(req, "user_id");
+    const auto session = mm::Whole(req, "session_id");
+    const auto room_id = mm::Whole(req, "room_id");
+    if (!client || !session || !room_id) return Drop(c, fmt::format("room message {} without its member", f.id), true);
+    const auto client_id = static_cast<int32_t>(*client);
+    if (f.id == TcpMessageID::WaitingRoomEnterReq) return OnRoomEnter(c, client_id, static_cast<int32_t>(*session), *room_id);
+    if (c.client_id == 0 || client_id != c.client_id || *session != c.session_id) {
+      return Drop(c, fmt::format("room message {} from a member not in the room", f.id), true);
+    }
+    std::string why;
+    switch (f.id) {
+      case TcpMessageID::WaitingRoomLeaveReq:
+        why = waiting_rooms.Leave(client_id, *room_id);
+        break;
+      case TcpMessageID::WaitingRoomChangeHeroReq: {
+        const auto hero = mm::Whole(req, "hero_id");
+        if (!hero) return Drop(c, "a hero change without its hero", true);
+        why = waiting_rooms.ChangeHero(client_id, *room_id, VouchFor(client_id, c.session_id, static_cast<int32_t>(*hero)));
+        break;
+      }
+      case TcpMessageID::WaitingRoomChangeStatusReq: {
+        const auto status = mm::Whole(req, "status_id");
+        if (!status) return Drop(c, "a status change without its status", true);
+        why = waiting_rooms.ChangeStatus(client_id, *room_id, static_cast<int32_t>(*status));
+        break;
+      }
+      case TcpMessageID::WaitingRoomStartMatchReq:
+        why = waiting_rooms.StartMatch(client_id, *room_id, static_cast<int32_t>(options.computer_wait_seconds));
+        break;
+      default:
+        why = fmt::format("an unknown room message id {}", f.id);
+    }
+    if (!why.empty()) Drop(c, why, true);
+  }
+
+  std::optional<Ticket> VouchFor(int32_t client, int32_t session, int32_t hero) {
+    if (!owner.vouch_) return std::nullopt;
+    std::optional<Ticket> t = owner.vouch_(client, session, hero);
+    if (t && (t->client_id != client || t->session_id != session)) return std::nullopt;
+    return t;
+  }
+
+  void OnRoomEnter(Conn& c, int32_t client, int32_t session, int64_t room_id) {
+    if (c.client_id != 0 && c.client_id != client) return Drop(c, "a room entry under another member", true);
+    const std::optional<Ticket> ticket = VouchFor(client, session, 0);
+    if (!ticket) {
+      Count([](Counts& n) { ++n.refused_logins; });
+      return Refuse(c, TcpMessageID::WaitingRoomEnterAck, Error::CLIENT_SESSION_INVALID);
+    }
+    c.client_id = client;
+    c.session_id = session;
+    const std::string why =
+        waiting_rooms.Enter(room_id, *ticket, ticket->guild_id, std::weak_ptr<SampleMatchRoom::Link>(c.shared_from_this()));
+    if (!why.empty()) Drop(c, why, true);
+  }
+
   // ---- a member's messages ----
 
   void OnBytes(Conn& c) {
@@ -288,6 +432,12 @@ struct SampleMatchServer::Impl {
         return OnEnter(c, mm::ReadMapPacket(f.id, f.body));
       case TcpMessageID::ReconnectReq:
         return OnReconnect(c, mm::ReadMapPacket(f.id, f.body));
+      case TcpMessageID::WaitingRoomEnterReq:
+      case TcpMessageID::WaitingRoomLeaveReq:
+      case TcpMessageID::WaitingRoomChangeHeroReq:
+      case TcpMessageID::WaitingRoomChangeStatusReq:
+      case TcpMessageID::WaitingRoomStartMatchReq:
+        return OnRoomMessage(c, f);
       default:
         break;
     }
@@ -347,6 +497,18 @@ struct SampleMatchServer::Impl {
     const auto client = mm::Whole(enter, "client_id");
     const auto match = mm::Whole(enter, "match_id");
     auto room = match ? rooms.find(*match) : rooms.end();
+    // A waiting room's member comes to its match on a link of its own,
+    // with the session its room was entered with.
+    if (client && room != rooms.end() && !room->second->SeatedAt(static_cast<int32_t>(*client), &c)) {
+      const auto session = mm::Whole(enter, "session_id");
+      const bool own = c.client_id == 0 || c.client_id == *client;
+      if (own && session &&
+          room->second->Claim(static_cast<int32_t>(*client), static_cast<int32_t>(*session),
+                              std::weak_ptr<SampleMatchRoom::Link>(c.shared_from_this()))) {
+        c.client_id = static_cast<int32_t>(*client);
+        c.session_id = static_cast<int32_t>(*session);
+      }
+    }
     if (!client || *client != c.client_id || room == rooms.end() || !room->second->SeatedAt(c.client_id, &c)) {
       return Refuse(c, TcpMessageID::EnterRoomAck, Error::NOT_ROOM_MEMBER);
     }
@@ -432,6 +594,15 @@ void SampleMatchServer::Stop() {
   done.get_future().wait();
   impl_->context.stop();
   thread_.join();
+}
+
+void SampleMatchServer::SetVouch(Vouch vouch) { vouch_ = std::move(vouch); }
+
+int64_t SampleMatchServer::OpenRoom(const Ticket& host) {
+  const int64_t id = ++next_room_;
+  impl_->Count([](Counts& c) { ++c.rooms_opened; });
+  asio::post(impl_->context, [this, host, id] { impl_->waiting_rooms.Open(id, host.guild_id, host); });
+  return id;
 }
 
 void SampleMatchServer::AddTicket(const Ticket& ticket) {

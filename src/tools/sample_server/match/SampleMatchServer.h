@@ -29,12 +29,20 @@
 // reconnected is closed past the login limit, and at most kMaxUnnamedLinks
 // such links are open at once: a new one beyond them closes the one open
 // longest, so that idle connections cannot pile up to the process's limit.
+//
+// Team matches (3v3) are grouped from the quick start's players and the
+// waiting rooms' parties (SampleRooms.h, SampleTeamGroups.h); players are
+// seated first, computers after them. With two players or more the clock
+// grants every member's frames, the computers' included: every member
+// computes the computers, and the first player files their inputs.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -67,7 +75,13 @@ class SampleMatchServer {
     int32_t match_type = 1;
     int32_t map_id = 1;
     MatchStartMember member;
+    // The player's guild (0: none), for its waiting rooms.
+    int64_t guild_id = 0;
   };
+  // The game server's word for a client on the match link: its session
+  // checked, the member it plays (with `hero` when not 0 and its own), or
+  // none. Called on the server's thread.
+  using Vouch = std::function<std::optional<Ticket>(int32_t client_id, int32_t session_id, int32_t hero)>;
   // One input of a member, under the frame whose step applied it.
   struct PlayedEvent {
     int32_t frame = 0;
@@ -98,6 +112,9 @@ class SampleMatchServer {
   static constexpr int kMaxUnnamedLinks = 32;
   // The longest match the server clocks (20 minutes of frames).
   static constexpr int32_t kMaxFrames = 12000;
+  // The team match and its map.
+  static constexpr int32_t kTeamMatchType = 12;
+  static constexpr int32_t kTeamMapId = 300;
 
   explicit SampleMatchServer(Options options, ReportSink sink = {});
   ~SampleMatchServer();
@@ -110,8 +127,12 @@ class SampleMatchServer {
   int port() const { return port_; }
   std::string address() const { return "127.0.0.1"; }
 
+  // Before Start: how the game server vouches for a waiting room's members.
+  void SetVouch(Vouch vouch);
   // Any thread: the game server's word for a match request.
   void AddTicket(const Ticket& ticket);
+  // Any thread: a waiting room for `host`, the room's id.
+  int64_t OpenRoom(const Ticket& host);
   // Any thread: ends the links of this client as a network fault would; its
   // seat stays for a reconnection.
   void CutLink(int32_t client_id);
@@ -122,6 +143,8 @@ class SampleMatchServer {
     int refused_logins = 0;
     int matches = 0;
     int computer_matches = 0;
+    int team_matches = 0;
+    int rooms_opened = 0;
     int dropped_members = 0;
     int reconnections = 0;
     int reports = 0;
@@ -135,4 +158,6 @@ class SampleMatchServer {
   std::unique_ptr<Impl> impl_;
   std::thread thread_;
   int port_ = 0;
+  Vouch vouch_;
+  std::atomic<int64_t> next_room_{0};
 };

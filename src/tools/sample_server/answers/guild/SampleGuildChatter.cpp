@@ -23,7 +23,7 @@ namespace {
 using json = nlohmann::ordered_json;
 namespace BannerType = GameConst::Guild::Banner::Type;
 
-constexpr int64_t kSampleGuild = 301;
+constexpr int64_t kSampleGuild = SampleGuilds::kSampleGuild;
 constexpr int32_t kProtocolDate = 20191216;
 constexpr size_t kKeptRows = 200;
 // The events of one round.

@@ -33,6 +33,8 @@ class SampleGuilds {
   static constexpr int32_t kNameInUse = 18;
   static constexpr int32_t kGuildClosed = 18;
   static constexpr int32_t kNotEnoughGold = 11;
+  // The guild whose other members talk in its chat.
+  static constexpr int64_t kSampleGuild = 301;
 
   explicit SampleGuilds(const std::filesystem::path& file);
   // The player the calls after are of (the sample's own until set).

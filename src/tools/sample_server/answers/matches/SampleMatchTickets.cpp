@@ -31,7 +31,19 @@ int64_t Cell(const nlohmann::ordered_json& table, const nlohmann::ordered_json& 
 namespace SampleMatchTickets {
 
 bool PlaysOnline(int32_t match_type) {
-  return match_type == Const::MatchType_Normal || match_type == Const::MatchType_Casual;
+  return match_type == Const::MatchType_Normal || match_type == Const::MatchType_Casual ||
+         match_type == Const::MatchType_TeamMatch3v3;
+}
+
+bool WithHero(MatchStartMember& member, const SamplePlayer& player, int32_t hero) {
+  if (hero < kFirstHeroRef || member.array_deck.empty()) return false;
+  const nlohmann::ordered_json& cards = player.cards->card_table();
+  for (const auto& row : cards.at("r")) {
+    if (Cell(cards, row, "ref_id") != hero) continue;
+    member.array_deck.front() = BattleCardItem{hero, std::max(1, static_cast<int32_t>(Cell(cards, row, "level"))), 0};
+    return true;
+  }
+  return false;
 }
 
 MatchStartMember MemberOf(const SamplePlayer& player) {

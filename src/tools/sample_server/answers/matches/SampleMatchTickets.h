@@ -15,5 +15,8 @@ namespace SampleMatchTickets {
 
 bool PlaysOnline(int32_t match_type);
 MatchStartMember MemberOf(const SamplePlayer& player);
+// The member with `hero` in its hero's place; false when the player owns
+// no such hero.
+bool WithHero(MatchStartMember& member, const SamplePlayer& player, int32_t hero);
 
 }  // namespace SampleMatchTickets
