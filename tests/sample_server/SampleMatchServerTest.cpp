@@ -572,7 +572,9 @@ TEST_F(SampleMatchServerTest, AGuildRoomTakesItsGuildOnlyStartsWhenReadyAndMakes
   for (size_t k = 0; k < members.size(); ++k) {
     EXPECT_EQ(members[k].user_data.member_id, static_cast<int32_t>(k));
     EXPECT_EQ(members[k].client_id, k < 2 ? static_cast<int32_t>(k + 1) : 0);
-    if (k >= 2) EXPECT_GT(members[k].bot_id, 0);
+    if (k >= 2) {
+      EXPECT_GT(members[k].bot_id, 0);
+    }
     const auto team = static_cast<size_t>(members[k].user_data.team_type);
     ASSERT_LT(team, 2u);
     mains[team] += members[k].user_data.role_type == Role::main;
