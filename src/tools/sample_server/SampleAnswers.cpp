@@ -1,5 +1,6 @@
 #include "tools/sample_server/SampleAnswers.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <random>
@@ -15,6 +16,7 @@
 #include "net/http/MsgPackMessage.h"
 #include "refdata/RefDataBundle.h"
 #include "refdata/RefDataPacker.h"
+#include "refdata/constants/GameConstMatch.h"
 #include "tools/sample_server/net/ReplyJson.h"
 #include "tools/sample_server/answers/SampleNotOffered.h"
 #include "tools/sample_server/answers/player/SampleAccount.h"
@@ -252,6 +254,54 @@ std::optional<SampleMatchServer::Ticket> SampleAnswers::VouchLocked(int32_t clie
   SampleMatchServer::Ticket ticket = TicketOf(*it->second.player, session_id, SampleMatchServer::kTeamMatchType);
   if (hero != 0 && !SampleMatchTickets::WithHero(ticket.member, *it->second.player, hero)) return std::nullopt;
   return ticket;
+}
+
+std::shared_ptr<MsgPackMessage> SampleAnswers::PrivateRoom(int32_t id, const MsgPackMessage& request,
+                                                           const SamplePlayer& player) {
+  // A private room on no match server: the sample has none to enter.
+  if (match_server_ == nullptr) {
+    if (id == MessageID::PrivateMatch_CancelRoom) return ReplyJson::Pack(nlohmann::ordered_json::object());
+    return FromFile(id == MessageID::PrivateMatch_CreateRoom ? "private_room.json" : "private_join.json");
+  }
+  const auto session = static_cast<int32_t>(request.getLong(NetConst::Message_SessionID));
+  nlohmann::ordered_json reply = {{"server_id", 1},
+                                  {"server_addr", match_server_->address()},
+                                  {"server_port", match_server_->port()}};
+  if (id == MessageID::PrivateMatch_CreateRoom) {
+    const auto type = static_cast<int32_t>(request.getLong("match_type"));
+    const auto map = static_cast<int32_t>(request.getLong("map_id"));
+    if (type != GameConst::MatchType::private_normal && type != GameConst::MatchType::private_casual) {
+      return ReplyJson::Refusal(NetConst::ErrorCode::INVALID_PARAM, "not a private room's match type");
+    }
+    const nlohmann::ordered_json maps = SampleTables::Read(data_ / "refdata" / "RefMatchMap.json");
+    const bool known = std::any_of(maps.at("r").begin(), maps.at("r").end(), [&](const nlohmann::ordered_json& row) {
+      return row.at(SampleTables::Col(maps, "id")) == map;
+    });
+    if (!known || map == SampleMatchServer::kTeamMapId) {
+      return ReplyJson::Refusal(NetConst::ErrorCode::INVALID_PARAM, "no 1v1 map of that id");
+    }
+    const int64_t match = match_server_->OpenPrivateMatch(TicketOf(player, session, type), type, map);
+    std::optional<int64_t> replaced;
+    reply["match_code"] = private_rooms_->Add({match, type, map, player.user_id(), false}, replaced);
+    if (replaced) match_server_->CancelPrivateMatch(*replaced);
+    reply["match_id"] = match;
+    return ReplyJson::Pack(reply);
+  }
+  if (id == MessageID::PrivateMatch_JoinRoom) {
+    SamplePrivateRooms::Refusal refusal;
+    const std::optional<SamplePrivateRooms::Room> room =
+        private_rooms_->Join(TextField(request, "match_code"), player.user_id(), refusal);
+    if (!room) return ReplyJson::Refusal(refusal.code, refusal.why);
+    match_server_->JoinPrivateMatch(room->match_id, TicketOf(player, session, room->match_type));
+    reply["match_id"] = room->match_id;
+    reply["match_type"] = room->match_type;
+    reply["map_id"] = room->map_id;
+    return ReplyJson::Pack(reply);
+  }
+  if (std::optional<SamplePrivateRooms::Room> room = private_rooms_->Cancel(request.getLong("match_id"), player.user_id())) {
+    match_server_->CancelPrivateMatch(room->match_id);
+  }
+  return ReplyJson::Pack(nlohmann::ordered_json::object());
 }
 
 std::shared_ptr<MsgPackMessage> SampleAnswers::CreateWaitingRoom(const MsgPackMessage& request,
@@ -730,11 +780,10 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& reque
       return MatchRequest(request, player);
     case MessageID::Match_WaitingRoomCreateByGuild:
       return CreateWaitingRoom(request, player);
-    // A private room on no match server: the sample has none to enter.
     case MessageID::PrivateMatch_CreateRoom:
-      return FromFile("private_room.json");
     case MessageID::PrivateMatch_JoinRoom:
-      return FromFile("private_join.json");
+    case MessageID::PrivateMatch_CancelRoom:
+      return PrivateRoom(static_cast<int32_t>(request.getLong(NetConst::Message_ID)), request, player);
     // Two card packs of two pages each, whatever gacha was bought.
     case MessageID::CardPackGacha_Buy:
       return FromFile("card_pack_gacha.json");

@@ -36,6 +36,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "tools/sample_server/match/SampleMatchServer.h"
+#include "tools/sample_server/answers/matches/SamplePrivateRooms.h"
 #include "tools/sample_server/answers/SampleShowcase.h"
 
 class MsgPackMessage;
@@ -220,6 +221,10 @@ class SampleAnswers {
   // The search's reply; for an online match type with a match server, the
   // player's ticket left there and the server named.
   std::shared_ptr<MsgPackMessage> MatchRequest(const MsgPackMessage& request, const SamplePlayer& player);
+  // A private room: created on the match server with its code, joined by
+  // its code, cancelled by its host; without a match server the sample's
+  // stand-in answers.
+  std::shared_ptr<MsgPackMessage> PrivateRoom(int32_t id, const MsgPackMessage& request, const SamplePlayer& player);
   // A guild member's 3v3 waiting room, opened on the match server.
   std::shared_ptr<MsgPackMessage> CreateWaitingRoom(const MsgPackMessage& request, const SamplePlayer& player);
   // The match server's question: the member this session's player plays
@@ -298,4 +303,5 @@ class SampleAnswers {
   std::unique_ptr<SampleFriends> friends_;
   SampleStore* store_ = nullptr;
   SampleMatchServer* match_server_ = nullptr;
+  std::unique_ptr<SamplePrivateRooms> private_rooms_ = std::make_unique<SamplePrivateRooms>();
 };

@@ -305,6 +305,14 @@ std::string SampleMatchRoom::End(int32_t client_id, const TcpMapPacket& request)
   return {};
 }
 
+void SampleMatchRoom::Cancel() {
+  if (started_) return;
+  TcpMapPacket cancelled(TcpMessageID::MatchCancelled);
+  cancelled.put("end_reason", int32_t{8});
+  SendAll(mm::FrameOf(cancelled));
+  finished_ = true;
+}
+
 void SampleMatchRoom::CheckFinished(double seconds) {
   bool any_online = false, all_ended = true;
   for (const Place& p : places_) {
@@ -313,7 +321,8 @@ void SampleMatchRoom::CheckFinished(double seconds) {
     all_ended = all_ended && p.ended;
   }
   if (any_online) last_online_ = seconds;
-  if (all_ended || frame_ >= SampleMatchServer::kMaxFrames || seconds - last_online_ > kAbandonSeconds) {
+  const double abandon = !started_ && room_seats_ > 0 ? kRoomWaitSeconds : kAbandonSeconds;
+  if (all_ended || frame_ >= SampleMatchServer::kMaxFrames || seconds - last_online_ > abandon) {
     finished_ = true;
   }
 }
@@ -325,8 +334,11 @@ void SampleMatchRoom::Step(double seconds) {
   auto anyone = [this](bool Place::*flag) {
     return std::any_of(places_.begin(), places_.end(), [flag](const Place& p) { return !p.computer() && p.*flag; });
   };
+  const bool room_full = room_seats_ == 0 || (places_.size() == room_seats_ &&
+                                              std::all_of(places_.begin(), places_.end(),
+                                                          [](const Place& p) { return p.entered; }));
   if (!started_) {
-    if (anyone(&Place::entered) && (!waiting(&Place::entered) || seconds > kStartWaitSeconds)) {
+    if (room_full && anyone(&Place::entered) && (!waiting(&Place::entered) || seconds > kStartWaitSeconds)) {
       SendStart();
       started_at_ = seconds;
     }

@@ -38,7 +38,17 @@ class SampleMatchRoom {
   // The computer of a lone player: its hero, bot and level.
   static constexpr int32_t kComputerHero = 1009;
 
+  // Seconds a private room waits for its players before it is given up.
+  static constexpr double kRoomWaitSeconds = 600.0;
+
   SampleMatchRoom(int64_t id, int32_t match_type, int32_t map_id);
+  // A private room: the match starts only once `seats` players are seated
+  // and have entered.
+  void WaitForSeats(size_t seats) { room_seats_ = seats; }
+  // The room is given up before its start: the members in it are told.
+  void Cancel();
+  bool started() const { return started_; }
+  size_t seated() const { return places_.size(); }
 
   // A player on the next seat (the member id by seat order; in a 1v1 the
   // team too, a team match's member comes with its team and role); the
@@ -124,6 +134,7 @@ class SampleMatchRoom {
   double clock_at_ = 0;
   double last_online_ = 0;
   bool finished_ = false;
+  size_t room_seats_ = 0;
   // history_[f - 1][k]: member k's events granted in frame f.
   std::vector<std::vector<std::vector<PlayEvent>>> history_;
   std::map<int32_t, TcpMapPacket> ends_;

@@ -242,7 +242,8 @@ struct SampleMatchServer::Impl {
 
   int64_t NewMatchId() {
     int64_t id = 0;
-    while (id <= 0 || rooms.count(id) != 0) id = static_cast<int64_t>(ids() >> 1);
+    // The private rooms' ids lie just past 2^40.
+    while (id <= (int64_t{1} << 41) || rooms.count(id) != 0) id = static_cast<int64_t>(ids() >> 1);
     return id;
   }
 
@@ -603,6 +604,35 @@ int64_t SampleMatchServer::OpenRoom(const Ticket& host) {
   impl_->Count([](Counts& c) { ++c.rooms_opened; });
   asio::post(impl_->context, [this, host, id] { impl_->waiting_rooms.Open(id, host.guild_id, host); });
   return id;
+}
+
+int64_t SampleMatchServer::OpenPrivateMatch(const Ticket& host, int32_t match_type, int32_t map_id) {
+  const int64_t id = (int64_t{1} << 40) + ++next_private_;
+  impl_->Count([](Counts& c) { ++c.private_matches; });
+  asio::post(impl_->context, [this, host, id, match_type, map_id] {
+    if (impl_->rooms.count(id) != 0) return;
+    auto room = std::make_unique<SampleMatchRoom>(id, match_type, map_id);
+    room->WaitForSeats(2);
+    room->Seat(host.member, host.session_id, {});
+    impl_->rooms[id] = std::move(room);
+  });
+  return id;
+}
+
+void SampleMatchServer::JoinPrivateMatch(int64_t match_id, const Ticket& joiner) {
+  asio::post(impl_->context, [this, match_id, joiner] {
+    auto room = impl_->rooms.find(match_id);
+    if (room == impl_->rooms.end() || room->second->started() || room->second->seated() >= 2) return;
+    room->second->Seat(joiner.member, joiner.session_id, {});
+    impl_->Count([](Counts& c) { ++c.matches; });
+  });
+}
+
+void SampleMatchServer::CancelPrivateMatch(int64_t match_id) {
+  asio::post(impl_->context, [this, match_id] {
+    auto room = impl_->rooms.find(match_id);
+    if (room != impl_->rooms.end()) room->second->Cancel();
+  });
 }
 
 void SampleMatchServer::AddTicket(const Ticket& ticket) {

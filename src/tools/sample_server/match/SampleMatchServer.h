@@ -133,6 +133,12 @@ class SampleMatchServer {
   void AddTicket(const Ticket& ticket);
   // Any thread: a waiting room for `host`, the room's id.
   int64_t OpenRoom(const Ticket& host);
+  // Any thread: a private room of two for `host` (the match's id, to which
+  // the host and the one who joins come with their sessions); the second
+  // player seated; the room given up by its host before it starts.
+  int64_t OpenPrivateMatch(const Ticket& host, int32_t match_type, int32_t map_id);
+  void JoinPrivateMatch(int64_t match_id, const Ticket& joiner);
+  void CancelPrivateMatch(int64_t match_id);
   // Any thread: ends the links of this client as a network fault would; its
   // seat stays for a reconnection.
   void CutLink(int32_t client_id);
@@ -145,6 +151,7 @@ class SampleMatchServer {
     int computer_matches = 0;
     int team_matches = 0;
     int rooms_opened = 0;
+    int private_matches = 0;
     int dropped_members = 0;
     int reconnections = 0;
     int reports = 0;
@@ -160,4 +167,7 @@ class SampleMatchServer {
   int port_ = 0;
   Vouch vouch_;
   std::atomic<int64_t> next_room_{0};
+  // Private rooms' match ids, just past 2^40: the queues draw theirs above
+  // 2^41.
+  std::atomic<int64_t> next_private_{0};
 };
