@@ -23,6 +23,7 @@ class Hero_Rora : public Hero {
   void onEnd_SelectActiveSkillTarget() override { active_skill_range_effect.Show(false); }
   const RangeCircle& range_circle() const { return active_skill_range_effect; }
   void UseActiveSkill(RVO::Vector2 position) override;
+  bool CanAimActiveSkillAt(RVO::Vector2 position) const override { return CheckCanUseSkill(position); }
   void Start_AttackAnimation() override;
   void Start_AttackEffect(float hit_delay_time) override;
 

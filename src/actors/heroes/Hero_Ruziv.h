@@ -33,6 +33,10 @@ class Hero_Ruziv : public SkillWalkHero<Hero_Archer> {
   void Init() override;
   void OnHeroSpawn(MatchCard_Hero* card, IntFloat hp) override;
   void UseActiveSkill(RVO::Vector2 position) override;
+  bool CanAimActiveSkillAt(RVO::Vector2 position) const override {
+    IntVector2 cell;
+    return checkDominationTower(position, cell);
+  }
   void Start_Dead(BaseActor* attacker) override;
   void StartCommand_Return(int remain_frame) override;
 

@@ -32,6 +32,10 @@ class Hero : public Character {
   virtual void OnHeroSpawn(MatchCard_Hero* card, IntFloat hp);
   // A hero-specific refusal (an invalid target); the rules check the rest.
   virtual bool CanUseActiveSkill(bool inform) { return (void)inform, true; }
+  // Whether the skill aimed at the point would take effect: a hero whose
+  // skill refuses some points after the mana is paid says which. The
+  // computer aims only where this holds.
+  virtual bool CanAimActiveSkillAt(RVO::Vector2 position) const { return (void)position, true; }
   virtual void UseActiveSkill(RVO::Vector2 position) { (void)position; }
   virtual void CancelActiveSkill() {}
   // Ends a walk toward the skill's target and fights on (the skill stays ready).

@@ -97,6 +97,13 @@ AITactic_BuildMine* MatchBrain_AI::ai_tactic_buildmine() const {
   return static_cast<AITactic_BuildMine*>(tactic(AITacticBuildMine));
 }
 
+bool MatchBrain_AI::is_saving_mana() const {
+  for (const AITactic* t : _cur_arr_ai_tactic) {
+    if (t != nullptr && t->saves_mana()) return true;
+  }
+  return static_cast<const AITactic_Offense*>(tactic(AITacticOffense))->holds_back_mana();
+}
+
 // ---- set-up ----
 
 void MatchBrain_AI::ClearMatchState() {

@@ -158,6 +158,10 @@ class MatchBrain_AI : public MatchBrain {
   const std::optional<BattleAIConfig>& battle_ai_config() const { return _battle_ai_config; }
   AITactic_BuildMine* ai_tactic_buildmine() const;
   bool is_ai_tactic_running() const { return _cur_arr_ai_tactic[0] != nullptr || _cur_arr_ai_tactic[1] != nullptr; }
+  // The squads save mana the hero's skill must leave: a tactic in a slot
+  // waits for a mark (AITactic::saves_mana), or the graphs' attack budget
+  // holds mana back until the refill cap (AITactic_Offense::holds_back_mana).
+  bool is_saving_mana() const;
   bool is_full_ai_command() const { return _cur_arr_ai_command[0] != nullptr && _cur_arr_ai_command[1] != nullptr; }
   DominationData* domination() const { return _domination; }
 

@@ -40,6 +40,9 @@ class AITactic {
   virtual bool AnalyzeCustom() { return true; }
   virtual void Reset();
   virtual AICommand* MakeCommand() { return nullptr; }
+  // Waits in its slot for the mana to reach a mark: the brain's other
+  // spending that is no squad (the hero's skill) holds off meanwhile.
+  virtual bool saves_mana() const { return false; }
   // Compares the pending build-order step with this tactic's step kind.
   virtual void CheckBotBuildOrder(int32_t command);
   // The step this tactic served is done: the build order moves on.

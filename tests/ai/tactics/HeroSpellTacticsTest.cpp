@@ -2,7 +2,9 @@
 #include <set>
 
 #include "actors/Command.h"
+#include "actors/units/Hero.h"
 #include "ai/TacticFixture.h"
+#include "ai/graph/AIManager.h"
 #include "ai/tactics/hero/AITactic_HeroActiveSkill.h"
 #include "ai/tactics/hero/AITactic_HeroSpawn.h"
 #include "ai/tactics/spells/AITactic_UseSpell.h"
@@ -22,6 +24,14 @@ class HeroUnit : public FieldActor<BaseActor> {
   void StartReturn() { SetCommand(Command::Create(Const::CommandType::Return, 0), CommandHandle()); }
 };
 
+// A hero whose skill takes effect only at points right of a line, as a
+// teleport takes only cells it can stand on.
+class PickyHero : public FieldActor<Hero> {
+ public:
+  bool CanAimActiveSkillAt(RVO::Vector2 p) const override { return p.x >= aimable_from_x; }
+  IntFloat aimable_from_x;
+};
+
 class Spells : public AITactic_UseSpell {
  public:
   using AITactic_UseSpell::PickAttackSpell;
@@ -30,9 +40,10 @@ class Spells : public AITactic_UseSpell {
 class HeroSpellTacticsTest : public TacticFixture {
  public:
   // The computer's hero in the field at a position, its skill ready.
-  HeroUnit* FieldHero(Vector2 pos) {
-    ActorClassTable::Override as_hero{ActorClassEntry::Of<HeroUnit>("Character")};
-    auto* hero = Put<HeroUnit>(Row(5980, 3), pos, ai_->hero());
+  template <class H = HeroUnit>
+  H* FieldHero(Vector2 pos) {
+    ActorClassTable::Override as_hero{ActorClassEntry::Of<H>("Character")};
+    auto* hero = Put<H>(Row(5980, 3), pos, ai_->hero());
     ai_->set_hero_actor(hero);
     ai_->hero()->OnSpawn();
     MatchHeroSkill* skill = ai_->hero()->skill(Const::HeroSkillType_Active);
@@ -78,6 +89,73 @@ TEST_F(HeroSpellTacticsTest, ATargetedSkillWaitsForFourEnemiesAndAimsAtTheirMean
   FrameTime::frame = 110;
   skill.Analyze();
   EXPECT_TRUE(skill.is_high());
+}
+
+// A skill that costs mana spends none that the squads save: while a
+// graph's rush waits in its slot for its mark, and while the graphs'
+// attack budget holds mana back until the refill cap. Each 20 mana a
+// member gathered went to its hero's skill, and the rush it waited for,
+// or the whole capped mana its squads waited for, never came.
+TEST_F(HeroSpellTacticsTest, ASkillThatCostsManaSpendsNoneOfWhatTheSquadsSave) {
+  AITactic_HeroActiveSkill skill;
+  skill.Init(ai_);
+  Vector2 at = Centre(1, 1);
+  FieldHero(at);
+  Enemies(at, 4);
+  NewPictures();
+  ASSERT_GT(ai_->hero()->skill(Const::HeroSkillType_Active)->mana(), 0);
+  BattleAIConfig graph;
+  graph.logic_list.resize(1);
+  ai_->SetupBot(1, 1, graph);
+  AIManager& config = ai_->ai_manager();
+  config.mana_spend_for_attack_tier = {1000.0f, 1000.0f, 1000.0f};  // the attack spends all there is
+  SetMana(40);
+  skill.Analyze();
+  EXPECT_TRUE(skill.is_high());
+  AITactic* rush = ai_->tactic(MatchBrain_AI::AITacticEarlyRush);
+  ai_->ai_queue().push_back(rush);
+  ai_->ProcessDecide_AIData();
+  ASSERT_EQ(ai_->cur_arr_ai_tactic()[0], rush);
+  skill.Analyze();
+  EXPECT_FALSE(skill.is_high()) << "a rush saves";
+  SetMana(ai_->mana_max());  // the rush goes at the refill cap and leaves its slot
+  ai_->ProcessDecide_AIData();
+  ASSERT_EQ(ai_->cur_arr_ai_tactic()[0], nullptr);
+  config.mana_spend_for_attack_tier = {6.0f, 10.0f, 14.0f};  // the attack holds mana back below the cap
+  for (auto [mana, high] : {std::pair{40.0, false}, std::pair{49.0, false}, std::pair{50.0, true}}) {
+    SetMana(mana);
+    skill.Analyze();
+    EXPECT_EQ(skill.is_high(), high) << mana << " mana";
+  }
+}
+
+// Where the mean is a point the hero's skill would refuse after the mana
+// is paid (a teleport onto a cell nobody can stand on), the skill aims at
+// the first enemy of the cell it can take; with none it waits.
+TEST_F(HeroSpellTacticsTest, ATargetedSkillAimsOnlyWhereItWouldTakeEffect) {
+  AITactic_HeroActiveSkill skill;
+  skill.Init(ai_);
+  Vector2 at = Centre(1, 1);
+  PickyHero* hero = FieldHero<PickyHero>(at);
+  Enemies(at, 4);  // offsets 0, 1, 2 and 3: the mean 1.5 to the right
+  NewPictures();
+  struct Case {
+    double aimable_from;  // right of the centre
+    bool high;
+    double aim;
+  };
+  for (Case c : {Case{1.0, true, 1.5}, Case{2.5, true, 3.0}, Case{3.5, false, 0.0}}) {
+    hero->aimable_from_x = at.x + IntFloat(c.aimable_from);
+    skill.Analyze();
+    ASSERT_EQ(skill.is_high(), c.high) << c.aimable_from;
+    if (!c.high) continue;
+    const Vector2 aim = at + Vector2(IntFloat(c.aim), IntFloat::zero);
+    EXPECT_EQ(skill.aim(), IntVector2(static_cast<int>(aim.x), static_cast<int>(aim.y))) << c.aimable_from;
+    AICommand* command = skill.MakeCommand();
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(command->param()->p_value, skill.aim());
+    FrameTime::frame = skill.cool_down_frame();
+  }
 }
 
 TEST_F(HeroSpellTacticsTest, AReturningHeroNeverUsesItsSkill) {

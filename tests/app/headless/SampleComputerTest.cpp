@@ -115,10 +115,17 @@ TEST(SampleComputerTest, EveryTeamComputerPlaysThreeCardsOfItsDeck) {
   // never went out. In graphs seeds 14 and 30 a member with an army spent
   // nothing more: its budgets weighed it against the other team's main
   // alone, which fielded little. In graphs seeds 3 and 69 a member ahead of
-  // the other team's population sat on its capped mana to the end.
+  // the other team's population sat on its capped mana to the end. In
+  // graphs seed 20 the main's opening rush waited for more than 100 mana,
+  // which its hall's refill (to 75) never gives without mines, while its
+  // hero's skill spent each 20 mana it gathered (twice on a point the
+  // teleport refuses after the mana is paid): it played its hero and one
+  // unit. Seed 3's sub 2, ahead of the other team's population, saved
+  // towards its refill cap and its hero's skill spent the mana just below
+  // it, so its squads never had the whole mana to spend.
   for (Case c : {Case{false, 1}, Case{false, 4}, Case{false, 7}, Case{false, 21}, Case{false, 10}, Case{false, 19},
                  Case{false, 22}, Case{true, 1}, Case{true, 4}, Case{true, 7}, Case{true, 21}, Case{true, 5},
-                 Case{true, 11}, Case{true, 14}, Case{true, 30}, Case{true, 3}, Case{true, 69}}) {
+                 Case{true, 11}, Case{true, 14}, Case{true, 30}, Case{true, 3}, Case{true, 69}, Case{true, 20}}) {
     HeadlessMatchOptions o;
     o.data_folder = PROJECT_DATA_DIR;
     o.seed = c.seed;

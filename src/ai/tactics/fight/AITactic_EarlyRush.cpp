@@ -22,7 +22,7 @@ void AITactic_EarlyRush::Init(MatchBrain_AI* owner) {
 
 bool AITactic_EarlyRush::AnalyzeCustom() {
   Reset();
-  if (now() >= _cool_down_frame && mana() > 100.0f) _desirity = AIConst::Desirity_High;
+  if (now() >= _cool_down_frame && (mana() > 100.0f || mana_at_refill_cap())) _desirity = AIConst::Desirity_High;
   return true;
 }
 

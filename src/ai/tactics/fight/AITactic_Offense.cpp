@@ -120,6 +120,12 @@ int32_t AITactic_Offense::SquadBudget() const {
   return std::min(b, AIConst::ToInt(base + mult * gap));
 }
 
+bool AITactic_Offense::holds_back_mana() const {
+  // Without a refill cap (0) there is no point the mana is saved up to.
+  if (_owner == nullptr || _owner->mana_max() <= 0.0f) return false;
+  return graph_configured() && !mana_at_refill_cap() && SquadBudget() < ManaBeforeHero();
+}
+
 void AITactic_Offense::BuildOffenseSquard(ParamList& list) {
   int32_t budget = SquadBudget();
   if (budget <= 0) return;

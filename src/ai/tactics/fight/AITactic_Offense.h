@@ -12,6 +12,10 @@ class AITactic_Offense : public AITactic_Attack {
   void Analyze() override;
   bool AnalyzeCustom() override;
   AICommand* MakeCommand() override;
+  // Graph mode below a refill cap: the squad's budget holds part of the
+  // mana back (the member's population leads the other side's), to be
+  // spent whole once the refill stops.
+  bool holds_back_mana() const;
 
  protected:
   void BuildOffenseSquard(ParamList& list) override;

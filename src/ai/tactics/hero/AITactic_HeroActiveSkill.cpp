@@ -1,6 +1,7 @@
 #include "ai/tactics/hero/AITactic_HeroActiveSkill.h"
 
 #include "actors/BaseActor.h"
+#include "actors/units/Hero.h"
 #include "ai/AIConst.h"
 #include "ai/analysis/AIFieldStatus.h"
 #include "ai/commands/AICommand.h"
@@ -17,6 +18,7 @@ void AITactic_HeroActiveSkill::Init(MatchBrain_AI* owner) {
   _card_hero = owner_hero();
   _skill_hero = _card_hero != nullptr ? _card_hero->skill(Const::HeroSkillType_Active) : nullptr;
   _target_cell = nullptr;
+  _aim = IntVector2();
 }
 
 bool AITactic_HeroActiveSkill::SkillNeedsTarget() const {
@@ -30,13 +32,30 @@ void AITactic_HeroActiveSkill::Analyze() {
   if (_card_hero->state() != Const::HeroState_InField || !_skill_hero->CanUse()) return;
   BaseActor* hero = _owner->hero_actor();
   if (hero == nullptr || hero->is_returning()) return;
+  // A skill that costs mana spends none of what a waiting squad saves.
+  if (_skill_hero->mana() > 0 && _owner->is_saving_mana()) return;
   AIFieldStatus_Cell* cell = _ai_field_status->GetCellFromPosition(hero->Position());
   if (cell == nullptr || cell->enemy_units().empty()) return;
   _target_cell = cell;
   bool needs_target = SkillNeedsTarget();
-  if ((needs_target && cell->enemy_units().size() > 3) || (!needs_target && hero->attack_target() != nullptr)) {
+  if ((needs_target && cell->enemy_units().size() > 3 && FindAim(*hero)) ||
+      (!needs_target && hero->attack_target() != nullptr)) {
     _desirity = AIConst::Desirity_High;
   }
+}
+
+bool AITactic_HeroActiveSkill::FindAim(const BaseActor& hero) {
+  const auto* skilled = dynamic_cast<const Hero*>(&hero);
+  auto aimable = [skilled](IntVector2 p) {
+    return skilled == nullptr || skilled->CanAimActiveSkillAt(RVO::Vector2(IntFloat(p.x), IntFloat(p.y)));
+  };
+  _aim = FindSkillUseTarget();
+  if (aimable(_aim)) return true;
+  for (const BaseActor* enemy : _target_cell->enemy_units()) {
+    _aim = AISquad::ToFieldUnits(enemy->Position());
+    if (aimable(_aim)) return true;
+  }
+  return false;
 }
 
 IntVector2 AITactic_HeroActiveSkill::FindSkillUseTarget() const {
@@ -46,7 +65,7 @@ IntVector2 AITactic_HeroActiveSkill::FindSkillUseTarget() const {
 AICommand* AITactic_HeroActiveSkill::MakeCommand() {
   AICommand* command = _owner->command(AIConst::CommandType_Hero_ActiveSkill);
   if (command == nullptr) return nullptr;
-  command->SetParam(SkillNeedsTarget() ? AICommand_Param::Create(FindSkillUseTarget()) : nullptr);
+  command->SetParam(SkillNeedsTarget() ? AICommand_Param::Create(_aim) : nullptr);
   _cool_down_frame = FrameTime::FutureFrameRound(1.0f);
   return command;
 }

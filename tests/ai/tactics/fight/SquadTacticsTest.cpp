@@ -323,14 +323,19 @@ TEST_F(SquadTacticsTest, TheAttackAimsAtTheFewestBuildingsOfTheFrontRowOutsideTh
   EXPECT_EQ(offense.SelectTargetCell(), status_->GetCell(0, 0));
 }
 
-TEST_F(SquadTacticsTest, TheEarlyRushWaitsForManaAbove100) {
+// The rush waits, saving its mana, until the mana passes 100 or stands at
+// the hall's refill cap: below 100 a capped mana rises no further without
+// mines, and a rush waiting for more held its slot to the match's end.
+TEST_F(SquadTacticsTest, TheEarlyRushWaitsForManaAbove100OrAtTheRefillCap) {
   AITactic_EarlyRush rush;
   rush.Init(ai_);
   EXPECT_EQ(rush.attack_cool_down_frame, 100);
-  for (auto [mana, high] : {std::pair{100.0, false}, std::pair{100.1, true}}) {
+  ASSERT_EQ(ai_->mana_max(), 50.0f);
+  for (auto [mana, high] : {std::pair{49.0, false}, std::pair{50.0, true}, std::pair{100.1, true}}) {
     SetMana(mana);
     EXPECT_TRUE(rush.AnalyzeCustom());
     EXPECT_EQ(rush.is_high(), high) << mana;
+    EXPECT_EQ(rush.saves_mana(), !high) << mana;
   }
 }
 
