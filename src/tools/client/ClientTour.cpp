@@ -17,6 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIRaycaster.h"
+#include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/ScrollRect.h"
 #include "tools/client/TourLists.h"
@@ -39,6 +40,8 @@ constexpr int kMostDrags = 12;
 constexpr int kDragFrames = 8;
 // Times the tour opens a screen again to try the rest of its buttons.
 constexpr int kMostReopens = 3;
+// Frames a route waits for the button of its next tap.
+constexpr int kRouteWaitFrames = 300;
 // Backs in a row on one set of screens before the tour gives it up.
 constexpr int kMostBacks = 3;
 
@@ -77,6 +80,9 @@ std::string StateKey(const std::vector<std::string>& screens) {
 ClientTour::ClientTour(std::filesystem::path folder, const std::filesystem::path& data_folder, Picture picture)
     : folder_(std::move(folder)), picture_(std::move(picture)), most_actions_(kMostActions) {
   if (!tour_lists::Read(data_folder, screens_, known_, error_)) return;
+  std::vector<tour_lists::Content> content;
+  if (!tour_lists::ReadRoutesAndContent(data_folder, routes_, content, error_)) return;
+  for (tour_lists::Content& line : content) content_.push_back({std::move(line)});
   const engine::DrawOptions draw;
   font_ = engine::LoadFont(draw.font_file, error_, draw.fallback_font_files);
   if (font_ == nullptr) return;
@@ -111,6 +117,61 @@ void ClientTour::Look(engine::Engine& engine, const std::string& name, const std
   }
   for (readability::Finding& f : readability::Check(engine, *font_, name)) {
     findings_.emplace(std::make_pair(f.path, f.rule), std::move(f));
+  }
+  CheckContent(engine, name);
+}
+
+namespace {
+
+// The shown children of the object at `path` (its names from a root down);
+// of several such objects, the most; -1 when none is there and shown (a
+// page of the screen not shown now).
+int ShownRows(const engine::GameObject& o, const std::vector<std::string>& names, size_t at) {
+  if (o.name() != names[at]) return -1;
+  if (at + 1 == names.size()) {
+    if (!o.activeInHierarchy()) return -1;
+    int rows = 0;
+    for (int i = 0; i < o.childCount(); ++i) rows += o.GetChild(i)->activeSelf() ? 1 : 0;
+    return rows;
+  }
+  int most = -1;
+  for (int i = 0; i < o.childCount(); ++i) most = std::max(most, ShownRows(*o.GetChild(i), names, at + 1));
+  return most;
+}
+
+}  // namespace
+
+// The content lines of the screens shown now; and every list shown, with
+// its rows, for DIR/lists.txt.
+void ClientTour::CheckContent(engine::Engine& engine, const std::string& name) {
+  const std::vector<std::string> shown = ShownScreens(engine);
+  for (ContentSeen& c : content_) {
+    if (c.line.screen != name && !std::binary_search(shown.begin(), shown.end(), c.line.screen)) continue;
+    c.looked = true;
+    const std::vector<std::string> names = tour_lists::Split(c.line.path, '/');
+    int rows = -1;
+    for (int i = 0; i < engine.rootCount(); ++i) rows = std::max(rows, ShownRows(*engine.GetRoot(i), names, 0));
+    c.found = c.found || rows >= 0;
+    c.shown = c.shown || rows > 0;
+  }
+  // The lists: a scroll view's content, or an object shown named as rows are.
+  std::vector<const engine::GameObject*> lists;
+  for (const engine::ScrollRect* list : engine.FindComponents<engine::ScrollRect>(false)) {
+    if (list->enabled() && list->content != nullptr) lists.push_back(list->content->gameObject());
+  }
+  std::function<void(const engine::GameObject&)> walk = [&](const engine::GameObject& o) {
+    if (!o.activeSelf()) return;
+    for (const char* row_name : {"Rows", "List", "Content", "Contents", "Slots", "Items"}) {
+      if (o.name() == row_name) lists.push_back(&o);
+    }
+    for (int i = 0; i < o.childCount(); ++i) walk(*o.GetChild(i));
+  };
+  for (int i = 0; i < engine.rootCount(); ++i) walk(*engine.GetRoot(i));
+  for (const engine::GameObject* content : lists) {
+    int rows = 0;
+    for (int i = 0; i < content->childCount(); ++i) rows += content->GetChild(i)->activeSelf() ? 1 : 0;
+    int& most = lists_[{name, PathOf(*content)}];
+    most = std::max(most, rows);
   }
 }
 
@@ -250,6 +311,10 @@ void ClientTour::Restart(const std::string& where, int most_actions, std::vector
   settle_ = 0;
   done_ = false;
   last_action_ = where + ", as its tour began";
+  routes_begun_ = false;
+  route_ = 0;
+  route_tap_ = 0;
+  route_backs_ = 0;
 }
 
 // In order: a button not tapped yet here that keeps to the screen; the
@@ -354,6 +419,7 @@ bool ClientTour::Step(engine::Engine& engine) {
   for (const UIBase* screen : engine.FindComponents<UIBase>(false)) {
     if (PathOf(*screen->gameObject()).rfind("UIRoot/UIMain/", 0) == 0) lobby_pages_.insert(ClassName(*screen));
   }
+  if (routes_begun_) return StepRoute(engine);
   Observe(engine);
   // A screen just come with a list: it is dragged first, from the next frame.
   if (!scroll_name_.empty()) return true;
@@ -367,8 +433,9 @@ bool ClientTour::Step(engine::Engine& engine) {
   const size_t extra = over.size();
   if (++actions_ > most_actions_) {
     fmt::print("tour: stopped after {} taps and backs, on {}\n", most_actions_, state);
-    done_ = true;
-    return false;
+    routes_begun_ = where_ == "lobby" && pass_.empty() && route_ < routes_.size();
+    done_ = !routes_begun_;
+    return routes_begun_;
   }
   // What the last tap opened, and from where: the way back to it.
   if (!tapped_from_.empty() || !tapped_.empty()) {
@@ -383,6 +450,8 @@ bool ClientTour::Step(engine::Engine& engine) {
     tapped_from_ = state;
     tapped_ = PathOf(*next);
     last_action_ = (over.empty() ? where_ : over.back()) + ": tap " + PathOf(*next);
+    // Each tap in the run's output, for whoever follows why a screen was missed.
+    fmt::print("tap: {} on {}\n", PathOf(*next), state.empty() ? where_ : state);
     backs_here_ = 0;
     TapAt(engine, *next);
     return true;
@@ -390,8 +459,10 @@ bool ClientTour::Step(engine::Engine& engine) {
   // Nothing left to tap here: back, unless this is the lobby itself.
   if (extra == 0 || ++backs_here_ > kMostBacks) {
     if (extra == 0) {
-      done_ = true;
-      return false;
+      // The lobby's exploring done: the routes to the screens it missed.
+      routes_begun_ = where_ == "lobby" && pass_.empty() && route_ < routes_.size();
+      done_ = !routes_begun_;
+      return routes_begun_;
     }
     // Neither its buttons nor the back key close it: a player would be stuck
     // here. Said, and the screens over the lobby hidden, so the tour goes on.
@@ -414,6 +485,134 @@ bool ClientTour::Step(engine::Engine& engine) {
       return true;
     }
   }
+  engine.input().PressKey(engine::KeyCode::Escape);
+  key_down_ = true;
+  return true;
+}
+
+// A button that leaves what is in front: a popup's answer that says so,
+// else a close button by its name.
+engine::GameObject* ClientTour::CloseInFront(engine::Engine& engine) {
+  const auto says_close = [](const engine::GameObject& o) {
+    for (const engine::Text* text : o.GetComponentsInChildren<engine::Text>()) {
+      for (const char* word : {"Cancel", "No", "Close", "OK", "X"}) {
+        if (text->text() == word) return true;
+      }
+    }
+    return false;
+  };
+  engine::GameObject* close = InFront(engine, says_close);
+  return close != nullptr ? close : InFront(engine, IsCloseButton);
+}
+
+// The screens over the lobby's own.
+std::vector<std::string> ClientTour::OverLobby(const engine::Engine& engine) const {
+  std::vector<std::string> over;
+  for (const std::string& s : ShownScreens(engine)) {
+    if (!PartOfLobby(s)) over.push_back(s);
+  }
+  return over;
+}
+
+void ClientTour::NextRoute() {
+  ++route_;
+  route_tap_ = 0;
+  route_backs_ = 0;
+  route_home_ = false;
+}
+
+// A route a frame at a time: its next tap; past its last, the screens it
+// brought looked at and left, as a player leaves them. False once every
+// route is done.
+bool ClientTour::StepRoute(engine::Engine& engine) {
+  if (route_ >= routes_.size()) {
+    routes_begun_ = false;
+    done_ = true;
+    return false;
+  }
+  const tour_lists::Route& route = routes_[route_];
+  for (const std::string& name : ShownScreens(engine)) {
+    if (reached_.count(name) == 0) Look(engine, name, last_action_);
+  }
+  // Each route starts from the lobby's battle page, as the lobby opens.
+  if (!route_home_) {
+    route_home_ = true;
+    if (engine::GameObject* tab = InFront(engine, [](const engine::GameObject& o) {
+          return PathOf(o).find("/BottomBar/TabBattle") != std::string::npos;
+        })) {
+      TapAt(engine, *tab);
+      return true;
+    }
+  }
+  if (route_tap_ < route.taps.size()) {
+    const std::string& tap = route.taps[route_tap_];
+    // "PATH=TEXT": of the buttons there (a list's rows), the one that reads TEXT.
+    const size_t equals = tap.find('=');
+    const std::string part = tap.substr(0, equals);
+    const std::string reads = equals == std::string::npos ? std::string() : tap.substr(equals + 1);
+    engine::GameObject* button = InFront(engine, [&](const engine::GameObject& o) {
+      if (PathOf(o).find(part) == std::string::npos) return false;
+      if (reads.empty()) return true;
+      for (const engine::Text* text : o.GetComponentsInChildren<engine::Text>()) {
+        if (text->text() == reads) return true;
+      }
+      return false;
+    });
+    // A screen still opening (or the lobby still coming back) is waited
+    // for; one in the way (the login's notice) is closed.
+    if (button == nullptr && ++route_wait_ < kRouteWaitFrames) {
+      if (engine::GameObject* close = route_wait_ % kSettleFrames == 0 ? CloseInFront(engine) : nullptr) {
+        last_action_ = "the route to " + route.screen + ": close " + PathOf(*close);
+        TapAt(engine, *close);
+      }
+      return true;
+    }
+    route_wait_ = 0;
+    if (button == nullptr) {
+      fmt::print("tour: the route to {} stops: nothing to tap for \"{}\" on {} (its picture: route-{}.png)\n",
+                 route.screen, tap, StateKey(ShownScreens(engine)), route.screen);
+      picture_(engine, folder_ / ("route-" + route.screen + ".png"));
+      route_tap_ = route.taps.size() + 1;
+      return true;
+    }
+    ++route_tap_;
+    last_action_ = fmt::format("the route to {}: tap {}", route.screen, PathOf(*button));
+    fmt::print("tap: {} on the route to {}\n", PathOf(*button), route.screen);
+    TapAt(engine, *button);
+    return true;
+  }
+  if (route_tap_ == route.taps.size()) {
+    if (reached_.count(route.screen) == 0) fmt::print("tour: the route to {} did not bring it\n", route.screen);
+    ++route_tap_;
+  }
+  const std::vector<std::string> over = OverLobby(engine);
+  if (over.empty()) {
+    NextRoute();
+    return true;
+  }
+  if (++route_backs_ > 2 * kMostBacks) {
+    fmt::print("tour: stuck on {} after the route to {}: closed by hand\n", StateKey(over), route.screen);
+    stuck_.push_back(StateKey(over));
+    for (UIBase* screen : engine.FindComponents<UIBase>(false)) {
+      if (!PartOfLobby(ClassName(*screen)) && dynamic_cast<UISearchOpponent*>(screen) == nullptr) screen->HideNLockAni();
+    }
+    NextRoute();
+    settle_ = kSettleFrames;
+    return true;
+  }
+  last_action_ = "back from " + over.back();
+  // A popup's answer that leaves it, else the screen's close button, else
+  // the battle tab (from a lobby's page: the social page), else the back key.
+  engine::GameObject* close = CloseInFront(engine);
+  if (close == nullptr) {
+    close = InFront(engine, [](const engine::GameObject& o) { return PathOf(o).find("/BottomBar/TabBattle") != std::string::npos; });
+  }
+  if (close != nullptr) {
+    fmt::print("tap: {} leaving the route to {}\n", PathOf(*close), route.screen);
+    TapAt(engine, *close);
+    return true;
+  }
+  fmt::print("tap: the back key leaving the route to {}\n", route.screen);
   engine.input().PressKey(engine::KeyCode::Escape);
   key_down_ = true;
   return true;
@@ -511,6 +710,20 @@ bool ClientTour::Finish() {
     fmt::print(stderr, "tour: not reached: {}\n", name);
     passed = false;
   }
+  for (const ContentSeen& c : content_) {
+    if (!c.looked || c.shown) continue;
+    if (!c.found) {
+      fmt::print("tour: content not seen: {} did not show {} ({})\n", c.line.screen, c.line.path, c.line.what);
+    } else if (c.line.why_empty.empty()) {
+      fmt::print(stderr, "tour: empty: {} shows no {} ({})\n", c.line.screen, c.line.what, c.line.path);
+      passed = false;
+    } else {
+      fmt::print("tour: empty, as listed: {} shows no {} ({})\n", c.line.screen, c.line.what, c.line.why_empty);
+    }
+  }
+  std::ofstream lists(folder_ / "lists.txt");
+  lists << "# every list the tour saw: screen, its content's path, the most rows it showed\n";
+  for (const auto& [key, rows] : lists_) lists << fmt::format("{}\t{}\t{}\n", key.first, key.second, rows);
   for (const std::string& state : stuck_) fmt::print("tour: a player is stuck on {} (no button or back closes it)\n", state);
   fmt::print("tour: {} screens pictured, {} findings ({} known), {}\n", reached_.size(), findings_.size(),
              std::count_if(findings_.begin(), findings_.end(), [this](const auto& f) { return Known(f.first); }),

@@ -22,6 +22,17 @@
 //                       writes every finding it met, in this form, into
 //                       DIR/findings.txt: copy lines from there when a
 //                       finding is known, drop a line once it is mended.
+//   routes.txt          the taps from the lobby to a screen the exploring
+//                       does not come to (deeper, or behind a button it
+//                       leaves by): after the exploring, each route is
+//                       tapped from the lobby and left by its close buttons
+//                       or the back key.
+//   content.txt         a list or area of a screen that shows what the
+//                       server sent: each time the screen is looked at it
+//                       should show a row; a screen reached whose list never
+//                       did fails the tour, unless the line says why it may
+//                       be empty. DIR/lists.txt names every list the tour
+//                       saw and its rows, to write lines from.
 
 #include <cstdint>
 #include <filesystem>
@@ -34,6 +45,7 @@
 #include <vector>
 
 #include "foundation/maths/FloatVector.h"
+#include "tools/client/TourLists.h"
 #include "tools/readability/ReadabilityCheck.h"
 
 namespace engine {
@@ -149,6 +161,30 @@ class ClientTour {
   Vector2f drag_to_;
   std::set<std::string> denied_paths_;  // buttons that began a search
   std::string pass_;
+  // The routes, the one under way (its next tap, or past its end: leaving
+  // it), and the backs spent leaving it.
+  std::vector<tour_lists::Route> routes_;
+  size_t route_ = 0;
+  size_t route_tap_ = 0;
+  int route_backs_ = 0;
+  int route_wait_ = 0;
+  bool route_home_ = false;  // the battle page tapped to before its taps
+  bool routes_begun_ = false;
+  bool StepRoute(engine::Engine& engine);
+  void NextRoute();
+  std::vector<std::string> OverLobby(const engine::Engine& engine) const;
+  static engine::GameObject* CloseInFront(engine::Engine& engine);
+  // The content lines, each with whether its screen was looked at, its
+  // path found and a row seen; the lists seen (screen, path -> most rows).
+  struct ContentSeen {
+    tour_lists::Content line;
+    bool looked = false;
+    bool found = false;
+    bool shown = false;
+  };
+  std::vector<ContentSeen> content_;
+  std::map<std::pair<std::string, std::string>, int> lists_;
+  void CheckContent(engine::Engine& engine, const std::string& name);
   struct PassScreen {
     std::string name;
     std::string how;

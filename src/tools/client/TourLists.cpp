@@ -1,9 +1,21 @@
 #include "tools/client/TourLists.h"
 
+#include <algorithm>
 #include <fstream>
 #include <vector>
 
 namespace tour_lists {
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> fields;
+  size_t from = 0;
+  for (size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, from)) {
+    fields.push_back(text.substr(from, at - from));
+    from = at + 1;
+  }
+  fields.push_back(text.substr(from));
+  return fields;
+}
 
 namespace {
 
@@ -15,14 +27,7 @@ bool ReadLines(const std::filesystem::path& file, std::vector<std::vector<std::s
   }
   for (std::string line; std::getline(in, line);) {
     if (line.empty() || line[0] == '#') continue;
-    std::vector<std::string> fields;
-    size_t from = 0;
-    for (size_t tab = line.find('\t'); tab != std::string::npos; tab = line.find('\t', from)) {
-      fields.push_back(line.substr(from, tab - from));
-      from = tab + 1;
-    }
-    fields.push_back(line.substr(from));
-    rows.push_back(std::move(fields));
+    rows.push_back(Split(line, '\t'));
   }
   return true;
 }
@@ -41,6 +46,29 @@ bool Read(const std::filesystem::path& data_folder, Screens& screens, Known& kno
       return false;
     }
     known[{row[0], row[1]}] = row[2];
+  }
+  return true;
+}
+
+bool ReadRoutesAndContent(const std::filesystem::path& data_folder, std::vector<Route>& routes,
+                          std::vector<Content>& content, std::string& error) {
+  std::vector<std::vector<std::string>> rows;
+  if (!ReadLines(data_folder / "tour" / "routes.txt", rows, error)) return false;
+  for (auto& row : rows) {
+    if (row.size() < 2 || row[0].empty() || std::any_of(row.begin() + 1, row.end(), [](const std::string& t) { return t.empty(); })) {
+      error = "routes.txt: \"" + row[0] + "\" needs NAME<TAB>TAP<TAB>TAP..., no tap empty";
+      return false;
+    }
+    routes.push_back({row[0], std::vector<std::string>(row.begin() + 1, row.end())});
+  }
+  rows.clear();
+  if (!ReadLines(data_folder / "tour" / "content.txt", rows, error)) return false;
+  for (auto& row : rows) {
+    if (row.size() < 3 || row.size() > 4 || row[0].empty() || row[1].empty()) {
+      error = "content.txt: \"" + row[0] + "\" needs SCREEN<TAB>PATH<TAB>what[<TAB>why it may be empty]";
+      return false;
+    }
+    content.push_back({row[0], row[1], row[2], row.size() > 3 ? row[3] : std::string()});
   }
   return true;
 }
