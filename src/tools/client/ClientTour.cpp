@@ -471,7 +471,7 @@ bool ClientTour::Step(engine::Engine& engine) {
     for (UIBase* screen : engine.FindComponents<UIBase>(false)) {
       // The search keeps its own state: hiding it would leave a search
       // under way that nothing shows.
-      if (!PartOfLobby(ClassName(*screen)) && dynamic_cast<UISearchOpponent*>(screen) == nullptr) screen->HideNLockAni();
+      if (!PartOfLobby(ClassName(*screen)) && dynamic_cast<UISearchOpponent*>(screen) == nullptr) screen->Hide();
     }
     backs_here_ = 0;
     settle_ = kSettleFrames;
@@ -503,6 +503,34 @@ engine::GameObject* ClientTour::CloseInFront(engine::Engine& engine) {
   };
   engine::GameObject* close = InFront(engine, says_close);
   return close != nullptr ? close : InFront(engine, IsCloseButton);
+}
+
+// What a route's tap touches: a button in front whose path holds the tap
+// ("PART=TEXT": of those, the one that reads TEXT, as a list's row); with
+// "touch:PART", any object shown there (what a screen takes touches on
+// without a button, as a list's reward icons).
+engine::GameObject* ClientTour::RouteTarget(engine::Engine& engine, const std::string& tap) {
+  constexpr std::string_view kTouch = "touch:";
+  if (tap.rfind(kTouch, 0) == 0) {
+    const std::string part = tap.substr(kTouch.size());
+    for (engine::RectTransform* rect : engine.FindComponents<engine::RectTransform>(false)) {
+      engine::GameObject& o = *rect->gameObject();
+      Vector2f at;
+      if (o.activeInHierarchy() && PathOf(o).find(part) != std::string::npos && Centre(engine, o, at)) return &o;
+    }
+    return nullptr;
+  }
+  const size_t equals = tap.find('=');
+  const std::string part = tap.substr(0, equals);
+  const std::string reads = equals == std::string::npos ? std::string() : tap.substr(equals + 1);
+  return InFront(engine, [&](const engine::GameObject& o) {
+    if (PathOf(o).find(part) == std::string::npos) return false;
+    if (reads.empty()) return true;
+    for (const engine::Text* text : o.GetComponentsInChildren<engine::Text>()) {
+      if (text->text() == reads) return true;
+    }
+    return false;
+  });
 }
 
 // The screens over the lobby's own.
@@ -546,22 +574,13 @@ bool ClientTour::StepRoute(engine::Engine& engine) {
   }
   if (route_tap_ < route.taps.size()) {
     const std::string& tap = route.taps[route_tap_];
-    // "PATH=TEXT": of the buttons there (a list's rows), the one that reads TEXT.
-    const size_t equals = tap.find('=');
-    const std::string part = tap.substr(0, equals);
-    const std::string reads = equals == std::string::npos ? std::string() : tap.substr(equals + 1);
-    engine::GameObject* button = InFront(engine, [&](const engine::GameObject& o) {
-      if (PathOf(o).find(part) == std::string::npos) return false;
-      if (reads.empty()) return true;
-      for (const engine::Text* text : o.GetComponentsInChildren<engine::Text>()) {
-        if (text->text() == reads) return true;
-      }
-      return false;
-    });
+    engine::GameObject* button = RouteTarget(engine, tap);
     // A screen still opening (or the lobby still coming back) is waited
-    // for; one in the way (the login's notice) is closed.
+    // for; before the route's first tap, one in the way (the login's
+    // notice) is closed.
     if (button == nullptr && ++route_wait_ < kRouteWaitFrames) {
-      if (engine::GameObject* close = route_wait_ % kSettleFrames == 0 ? CloseInFront(engine) : nullptr) {
+      const bool in_the_way = route_tap_ == 0 && route_wait_ % kSettleFrames == 0;
+      if (engine::GameObject* close = in_the_way ? CloseInFront(engine) : nullptr) {
         last_action_ = "the route to " + route.screen + ": close " + PathOf(*close);
         TapAt(engine, *close);
       }
@@ -594,7 +613,7 @@ bool ClientTour::StepRoute(engine::Engine& engine) {
     fmt::print("tour: stuck on {} after the route to {}: closed by hand\n", StateKey(over), route.screen);
     stuck_.push_back(StateKey(over));
     for (UIBase* screen : engine.FindComponents<UIBase>(false)) {
-      if (!PartOfLobby(ClassName(*screen)) && dynamic_cast<UISearchOpponent*>(screen) == nullptr) screen->HideNLockAni();
+      if (!PartOfLobby(ClassName(*screen)) && dynamic_cast<UISearchOpponent*>(screen) == nullptr) screen->Hide();
     }
     NextRoute();
     settle_ = kSettleFrames;

@@ -174,6 +174,7 @@ class ClientTour {
   void NextRoute();
   std::vector<std::string> OverLobby(const engine::Engine& engine) const;
   static engine::GameObject* CloseInFront(engine::Engine& engine);
+  static engine::GameObject* RouteTarget(engine::Engine& engine, const std::string& tap);
   // The content lines, each with whether its screen was looked at, its
   // path found and a row seen; the lists seen (screen, path -> most rows).
   struct ContentSeen {

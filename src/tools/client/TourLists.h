@@ -4,7 +4,7 @@
 // tour/known_findings.txt, "PATH<TAB>RULE<TAB>why"; tour/routes.txt,
 // "NAME<TAB>TAP<TAB>TAP...", the taps from the lobby that bring the screen
 // NAME, each a part of the path of the button to tap ("PART=TEXT": of
-// those, the one that reads TEXT); tour/content.txt,
+// those, the one that reads TEXT; "touch:PART": any object shown there); tour/content.txt,
 // "SCREEN<TAB>PATH<TAB>what<TAB>why it may be empty" (the last field may be
 // left out), a list or area of SCREEN that shows what the server sent as
 // PATH's shown children. Lines empty or starting with '#' are comments.
