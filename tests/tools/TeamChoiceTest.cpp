@@ -1,7 +1,8 @@
 // The 3v3 choice on the sample server: the closed causes (no schedule, the
 // closed phase, a league below the cut-line) and their notices, the quick
 // start, and the guild waiting room asked of the game server and entered on
-// the loopback match relay.
+// the loopback match relay; by taps on the sample server's own match
+// server, a guild member's room started by its host leads to a team match.
 
 #include <nlohmann/json.hpp>
 
@@ -13,7 +14,12 @@
 #include "refdata/constants/ConstKeys.h"
 #include "refdata/match/RefMatchConfig.h"
 #include "refdata/strings/StringManager.h"
+#include "match/online/MatchStarter.h"
+#include "userdata/match/MatchStartMember.h"
 #include "support/LoopbackMatchRelay.h"
+#include "tools/sample_server/match/SampleMatchServer.h"
+#include "ui/screens/match/search/UISearchOpponent.h"
+#include "ui/screens/match/team/UIWaitingRoom.h"
 #include "tools/LobbyFixture.h"
 #include "tools/sample_server/net/ReplyJson.h"
 #include "ui/framework/notice/UIInform.h"
@@ -183,6 +189,48 @@ TEST_F(TeamChoiceTest, ByTapsTheServersClosedScheduleNamesItsCauseAndTheRoomAsks
   Frames(5);
   EXPECT_TRUE(UIInform::instance()->Find(cause) != nullptr || Toasted("TEAM_MOD_MATCHING_CANCELED"));
   EXPECT_EQ(searches, 0);
+}
+
+// The run's own match server: a player of the sample guild (the server
+// puts every player in it) opens the room from the 3v3 choice, is its host,
+// starts it alone, waits on the search screen and plays the team match the
+// server makes with five computers.
+TEST_F(TeamChoiceTest, ByTapsTheGuildRoomOnTheMatchServerLeadsToATeamMatch) {
+  SampleMatchServer::Options options;
+  options.computer_wait_seconds = 0.5;
+  SampleMatchServer match(options);
+  match.Start();
+  server->answers().AttachMatchServer(&match);
+  server->answers().SetPlayersInGuild(true);
+  EnterLobby(30);
+  choice = UISelectTeamMatch::instance();
+  Driver().Tap(*UIMainBattle::instance()->mainbattle_battlebutton->btn_3v3_battle->gameObject());
+  FramesUntil([&] { return choice->gameObject()->activeInHierarchy(); }, 100);
+  Frames(40);
+  EXPECT_FALSE(Driver().IsActive("UISelectTeamMatch/Panel/CloseCause")) << "open with a match server";
+  Driver().Tap("UISelectTeamMatch/Panel/CreateRoom");
+  UIWaitingRoom* room = UIWaitingRoom::instance();
+  ASSERT_NE(room, nullptr);
+  FramesUntil([&] { return room->interactable(); }, 600, true);
+  ASSERT_TRUE(room->interactable());
+  Frames(30);
+  Driver().Screenshot("team_waiting_room_host");
+  Driver().Tap("UIWaitingRoom/Panel/Battle");
+  FramesUntil([&] { return UISearchOpponent::instance()->gameObject()->activeSelf(); }, 300, true);
+  EXPECT_TRUE(UISearchOpponent::instance()->gameObject()->activeSelf()) << "the search follows the room's start";
+  FramesUntil([&] { return Showing("intro"); }, 3000, true);
+  ASSERT_TRUE(Showing("intro")) << "the team match's intro";
+  const MatchStarter* starter = MatchStarter::instance();
+  ASSERT_NE(starter, nullptr);
+  ASSERT_TRUE(starter->match_start().has_value());
+  EXPECT_EQ(starter->match_type(), 12);
+  EXPECT_EQ(starter->match_start()->get<std::vector<MatchStartMember>>("array_member").size(), 6u);
+  Frames(60);
+  Driver().Screenshot("team_room_match_intro");
+  EXPECT_EQ(match.counts().team_matches, 1);
+  EXPECT_EQ(match.counts().rooms_opened, 1);
+  server->answers().AttachMatchServer(nullptr);
+  match.Stop();
 }
 
 }  // namespace

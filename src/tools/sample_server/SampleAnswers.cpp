@@ -556,6 +556,12 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::LoginReply(const Account& account
   player.wardrobe->AddToLogin(login["sync_data"]["/user"]);
   login["client_emoticon"] = player.wardrobe->SaleWindows();
   player.skills->AddToLogin(login["sync_data"]["/user"]);
+  // A guild member's client knows its guild from the login on (its 3v3
+  // room, its chat).
+  guilds_->SetPlayer(player.user_id(), player.name());
+  if (nlohmann::ordered_json guild = guilds_->LoginSync(); !guild.is_null()) {
+    login["sync_data"]["/user"]["/guild"] = std::move(guild);
+  }
   // The guild's notices wait for the login of a player whose client polls
   // no chat (one outside every guild); taken, they are not told twice.
   if (nlohmann::ordered_json notices = guilds_->TakeNotices(player.user_id()); !notices.is_null()) {

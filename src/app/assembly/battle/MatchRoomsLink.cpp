@@ -104,17 +104,22 @@ class WaitingRoomScreens : public TeamRoomScreens {
   void HideHeroSelection() override { LobbyHooks::Close("UISelectHero"); }
   // A 3v3 rematch: the result's team rows follow the rematch room, and the
   // search screen listens to the rematch's handshake.
-  MatchStarterListener* search_listener() override {
-    const TeamMatchStarter* team = TeamMatchStarter::instance_if_any();
-    return team != nullptr && team->is_rematch() ? UISearchOpponent::instance() : nullptr;
-  }
+  // The search screen follows the team's start, from a room or a rematch.
+  MatchStarterListener* search_listener() override { return UISearchOpponent::instance(); }
   bool search_screen_shown() const override {
     const UISearchOpponent* search = UISearchOpponent::instance();
     return search != nullptr && search->gameObject()->activeSelf();
   }
+  // The room's start: the lobby's menus back from their grey look, and the
+  // search screen over the room's members until the match is named.
   void StartTeamSearch(bool rematch) override {
-    if (!rematch) return;
-    if (UISearchOpponent* search = UISearchOpponent::instance()) search->StartOpenAnimationTeamRematch(12, 0, nullptr);
+    UISearchOpponent* search = UISearchOpponent::instance();
+    if (search == nullptr) return;
+    if (rematch) return search->StartOpenAnimationTeamRematch(TeamMatchStarter::kTeamMatchType, 0, nullptr);
+    if (UISocial* social = UISocial::instance()) social->SetBtnState(false);
+    search->PrePareTeamMemberSlot();
+    search->SetmatchType(TeamMatchStarter::kTeamMatchType);
+    search->StartOpenAnimation(TeamMatchStarter::kTeamMatchType, 0, nullptr);
   }
   void EnterRematchRoomAck(const std::vector<TeamRoomMember>& members) override {
     if (UIMatchOver_WaitingRoom* panel = ResultTeamPanel()) panel->EnterRematchRoomAck(members);

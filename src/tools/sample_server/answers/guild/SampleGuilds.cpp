@@ -235,6 +235,13 @@ const json* SampleGuilds::Find(int64_t guild_id) const {
 
 json* SampleGuilds::FindMutable(int64_t guild_id) { return const_cast<json*>(Find(guild_id)); }
 
+json SampleGuilds::LoginSync() const {
+  const std::optional<int64_t> guild = GuildOfPlayer();
+  if (!guild) return nullptr;
+  json sync = UserGuild(*guild);
+  return sync["/user"]["/guild"];
+}
+
 json SampleGuilds::UserGuild(int64_t guild_id) const {
   json table;
   table["c"] = {"guild_id", "checked_name"};

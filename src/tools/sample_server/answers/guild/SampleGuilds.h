@@ -42,6 +42,9 @@ class SampleGuilds {
   // The guild the calls' player is in; none outside every guild.
   std::optional<int64_t> GuildOfPlayer() const { return GuildOf(player_id_); }
   std::optional<int64_t> GuildOf(int64_t user_id) const;
+  // The calls' player's membership as its login syncs it ("/user/guild"),
+  // null outside every guild.
+  nlohmann::ordered_json LoginSync() const;
   // The name of the guild `user_id` is in; empty outside every guild.
   std::string GuildNameOf(int64_t user_id) const;
   // The reply to a guild call but the founding; none for any other message id.
