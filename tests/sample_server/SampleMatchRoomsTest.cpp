@@ -84,7 +84,7 @@ TEST_F(SampleMatchRoomsTest, APrivateRoomIsJoinedByItsCodeOnceAndStartsWithBothP
   const Player host = LogIn("host"), guest = LogIn("guest"), late = LogIn("late");
   auto created = Call(MessageID::PrivateMatch_CreateRoom, host,
                       {{"match_type", MsgPackValue(int32_t{GameConst::MatchType::private_casual})},
-                       {"map_id", MsgPackValue(int32_t{2})}});
+                       {"map_id", MsgPackValue(int32_t{3})}});
   ASSERT_TRUE(created->succeeded());
   const std::string code = Text(*created, "match_code");
   const int64_t match = created->getLong("match_id");
@@ -103,7 +103,7 @@ TEST_F(SampleMatchRoomsTest, APrivateRoomIsJoinedByItsCodeOnceAndStartsWithBothP
   ASSERT_TRUE(joined->succeeded());
   EXPECT_EQ(joined->getLong("match_id"), match);
   EXPECT_EQ(joined->getLong("match_type"), GameConst::MatchType::private_casual);
-  EXPECT_EQ(joined->getLong("map_id"), 2);
+  EXPECT_EQ(joined->getLong("map_id"), 3);
   EXPECT_EQ(Call(MessageID::PrivateMatch_JoinRoom, late, {{"match_code", MsgPackValue(code)}})->error_code(),
             Error::REACH_TO_LIMIT);
 
@@ -116,7 +116,7 @@ TEST_F(SampleMatchRoomsTest, APrivateRoomIsJoinedByItsCodeOnceAndStartsWithBothP
   auto start = a.TakePacket(TcpMessageID::MatchStart);
   ASSERT_TRUE(start.has_value());
   ASSERT_TRUE(b.TakePacket(TcpMessageID::MatchStart).has_value());
-  EXPECT_EQ(start->get<int32_t>("map_id"), 2);
+  EXPECT_EQ(start->get<int32_t>("map_id"), 3);
   const auto members = start->get<std::vector<MatchStartMember>>("array_member");
   ASSERT_EQ(members.size(), 2u);
   EXPECT_EQ(members[0].client_id, host.user_id);
@@ -148,7 +148,7 @@ TEST_F(SampleMatchRoomsTest, ARoomCancelledByItsHostBeforeTheStartTellsTheMember
   EXPECT_EQ(Call(MessageID::PrivateMatch_JoinRoom, guest, {{"match_code", MsgPackValue(Text(*created, "match_code"))}})
                 ->error_code(),
             Error::INVALID_ROOM_ID);
-  // A 1v1 room on the team map is refused.
+  // A room on a map no league plays (the team map) is refused.
   EXPECT_EQ(Call(MessageID::PrivateMatch_CreateRoom, host,
                  {{"match_type", MsgPackValue(int32_t{GameConst::MatchType::private_normal})},
                   {"map_id", MsgPackValue(SampleMatchServer::kTeamMapId)}})

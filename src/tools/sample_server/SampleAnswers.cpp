@@ -273,13 +273,12 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::PrivateRoom(int32_t id, const Msg
     if (type != GameConst::MatchType::private_normal && type != GameConst::MatchType::private_casual) {
       return ReplyJson::Refusal(NetConst::ErrorCode::INVALID_PARAM, "not a private room's match type");
     }
-    const nlohmann::ordered_json maps = SampleTables::Read(data_ / "refdata" / "RefMatchMap.json");
+    // A room plays one of the leagues' maps, as the room's map choice lists them.
+    const nlohmann::ordered_json maps = SampleTables::Read(data_ / "refdata" / "RefLeagueMap.json");
     const bool known = std::any_of(maps.at("r").begin(), maps.at("r").end(), [&](const nlohmann::ordered_json& row) {
-      return row.at(SampleTables::Col(maps, "id")) == map;
+      return row.at(SampleTables::Col(maps, "map_id")) == map;
     });
-    if (!known || map == SampleMatchServer::kTeamMapId) {
-      return ReplyJson::Refusal(NetConst::ErrorCode::INVALID_PARAM, "no 1v1 map of that id");
-    }
+    if (!known) return ReplyJson::Refusal(NetConst::ErrorCode::INVALID_PARAM, "no league's map of that id");
     const int64_t match = match_server_->OpenPrivateMatch(TicketOf(player, session, type), type, map);
     std::optional<int64_t> replaced;
     reply["match_code"] = private_rooms_->Add({match, type, map, player.user_id(), false}, replaced);
