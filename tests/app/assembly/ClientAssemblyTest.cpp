@@ -114,6 +114,28 @@ TEST_F(AssemblyTest, TheRootStartedWithNoHookFilledHoldsEveryService) {
 
 // Every icon the shipped reference rows name is a sprite of its own: cards,
 // skins, profiles, shop goods, leagues and maps show no stand-by.
+// The scene builds the lock and its spinner before every screen; shown, they
+// must stand over all of them, or a request in flight lets the screens' taps
+// through and its spinner is drawn unseen beneath them.
+TEST_F(AssemblyTest, TheRequestLockAndItsSpinnerStandOverEveryScreenWhenShown) {
+  StartRoot();
+  engine::GameObject& ui_root = *assembly->scene().ui_root;
+  PlatformUi::current().show_lock();
+  ASSERT_NE(UIScreenLock::instance(), nullptr);
+  ASSERT_NE(UINetworkLoading::instance(), nullptr);
+  const int lock = UIScreenLock::instance()->transform().GetSiblingIndex();
+  const int spinner = UINetworkLoading::instance()->transform().GetSiblingIndex();
+  EXPECT_EQ(spinner, ui_root.childCount() - 1);
+  EXPECT_EQ(lock, ui_root.childCount() - 2);
+  PlatformUi::current().hide_lock();
+  // A popup opened after the lock keeps the lock over it while it is up.
+  PlatformUi::current().show_lock();
+  UIPopupRoot::instance()->SpawnPopup(UIPopupRoot::BuiltInType::Ok, "t", "d", nullptr, nullptr);
+  EXPECT_GT(UIScreenLock::instance()->transform().GetSiblingIndex(),
+            UIPopupRoot::instance()->transform().GetSiblingIndex());
+  PlatformUi::current().hide_lock();
+}
+
 TEST_F(AssemblyTest, EveryIconTheShippedTablesNameIsItsOwnSprite) {
   StartRoot();
   const struct {
