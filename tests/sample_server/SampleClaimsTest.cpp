@@ -170,14 +170,17 @@ TEST_F(SampleClaimsTest, TheGuildsMembersTalkOnTheScheduleAndAQuietServerStaysSi
   ASSERT_EQ(first.at("r").size(), 1u);
   EXPECT_NE(Cell(first, "data").get<std::string>().find("Ann"), std::string::npos);
   // The round's other seven events: lines, an emoticon, a join and a leave
-  // in the chat; a 3v3 room and a shared result as banners; Cy's request.
+  // in the chat; a 3v3 room, Cy's guild room and a shared result as
+  // banners; Cy's request.
   now += 70'000;
   auto round = poll(Cell(first, "slot_id").get<int64_t>(), Cell(first, "event_time").get<int64_t>());
   EXPECT_EQ(Table(*round, "/guild/chat").at("r").size(), 4u);
   const auto banners = Table(*round, "/guild/banner");
-  ASSERT_EQ(banners.at("r").size(), 2u);
+  ASSERT_EQ(banners.at("r").size(), 3u);
   EXPECT_EQ(Cell(banners, "banner_type", 0), 6);
-  EXPECT_EQ(Cell(banners, "banner_type", 1), 5);
+  EXPECT_EQ(Cell(banners, "banner_type", 1), 4);
+  EXPECT_EQ(Cell(banners, "owner_user_id", 1), 9103);
+  EXPECT_EQ(Cell(banners, "banner_type", 2), 5);
   const auto requests = Table(*round, "/guild/cardsupport/request");
   ASSERT_EQ(requests.at("r").size(), 1u);
   EXPECT_EQ(Cell(requests, "user_id"), 9103);
@@ -185,7 +188,69 @@ TEST_F(SampleClaimsTest, TheGuildsMembersTalkOnTheScheduleAndAQuietServerStaysSi
   const auto last = Table(*round, "/guild/chat");
   now += 3'600'000;
   auto later = poll(Cell(last, "slot_id", 3).get<int64_t>(), now - 3'600'000);
-  EXPECT_LE(Table(*later, "/guild/chat").at("r").size() + Table(*later, "/guild/banner").at("r").size(), 8u);
+  // A round's rows: five in the chat, three banners and Cy's earlier room
+  // taken down.
+  EXPECT_LE(Table(*later, "/guild/chat").at("r").size() + Table(*later, "/guild/banner").at("r").size(), 9u);
+}
+
+// A guild room: a member's open room is joined by its host's id once; the
+// player's own room replaces the player's earlier one and is taken down.
+TEST_F(SampleClaimsTest, AGuildRoomIsJoinedByItsHostsIdOnceAndTheOwnIsOpenedAndTakenDown) {
+  int64_t now = 1'800'000'000'000;
+  answers.SetChatter(10'000, [&] { return now; });
+  ASSERT_TRUE(Call(MessageID::Guild_Join_Req, "guild_id", 301)->succeeded());
+  const auto poll = [&](int64_t since) { return Call(MessageID::Guild_Chat_Recv, "slot_id", 0, "req_time", since); };
+  poll(now);
+  now += 50'000;  // the fifth event opens Cy's room
+  poll(now - 50'000);
+  // The room's newest banner row of `owner`: its status and who joined.
+  const auto room = [&](int64_t since, int64_t owner) {
+    const auto banners = Table(*poll(since), "/guild/banner");
+    nlohmann::json lv2;
+    for (size_t i = 0; banners.is_object() && i < banners.at("r").size(); ++i) {
+      if (Cell(banners, "banner_type", i) == 4 && Cell(banners, "owner_user_id", i) == owner) {
+        lv2 = nlohmann::json::parse(Cell(banners, "data", i).get<std::string>()).at("data_lv1").at("data_lv2");
+      }
+    }
+    return lv2;
+  };
+  ASSERT_EQ(room(0, 9103).value("status", 0), 1) << "Cy's room is open";
+
+  const auto joined = Call(MessageID::Guild_Guildship_JoinRoom, "match_code", std::string("9103"));
+  ASSERT_TRUE(joined->succeeded());
+  EXPECT_EQ(joined->getLong("match_type"), 11);
+  EXPECT_EQ(joined->getLong("map_id"), 1);
+  EXPECT_TRUE(joined->contains("server_addr") && joined->contains("server_port") && joined->contains("match_id"));
+  const auto under_way = room(now - 1, 9103);
+  EXPECT_EQ(under_way.value("status", 0), 3);
+  EXPECT_EQ(under_way.value("join_user_name", std::string()), "Sample Player");
+  for (const auto& [code, refusal] : std::vector<std::pair<std::string, int32_t>>{
+           {"9103", 32}, {"9102", 30}, {"7001", 30}, {"not a number", 30}, {"", 30}}) {
+    EXPECT_EQ(Call(MessageID::Guild_Guildship_JoinRoom, "match_code", code)->error_code(), refusal) << code;
+  }
+
+  const auto opened = Call(MessageID::Guild_Guildship_CreateRoom, "slot_id", 0, "req_time", now - 1, "data",
+                           std::string("Friendly?"), "match_type", 11, "map_id", 2, "hero_id", 1000);
+  ASSERT_TRUE(opened->succeeded());
+  const MsgPackValue* code = opened->get("match_code");
+  ASSERT_TRUE(code != nullptr && code->Get<std::string>() != nullptr);
+  EXPECT_EQ(*code->Get<std::string>(), "7001");
+  EXPECT_EQ(room(now - 1, 7001).value("status", 0), 1);
+  now += 1000;
+  ASSERT_TRUE(Call(MessageID::Guild_Guildship_CreateRoom, "match_type", 11, "map_id", 1, "hero_id", 1000)->succeeded());
+  const auto rows = Table(*poll(now - 1), "/guild/banner");
+  ASSERT_EQ(rows.at("r").size(), 2u) << "the earlier room taken down, the new one open";
+  EXPECT_NE(Cell(rows, "banner_id", 0), Cell(rows, "banner_id", 1));
+  EXPECT_EQ(nlohmann::json::parse(Cell(rows, "data", 0).get<std::string>())["data_lv1"]["data_lv2"]["status"], 2);
+  now += 1000;
+  ASSERT_TRUE(Call(MessageID::Guild_Guildship_CancelRoom, "slot_id", 0, "req_time", now - 1)->succeeded());
+  EXPECT_EQ(room(now - 1, 7001).value("status", 0), 2);
+  EXPECT_EQ(Call(MessageID::Guild_Guildship_JoinRoom, "match_code", std::string("7001"))->error_code(), 30);
+
+  ASSERT_TRUE(Call(MessageID::Guild_Leave_Quit)->succeeded());
+  EXPECT_EQ(Call(MessageID::Guild_Guildship_CreateRoom, "match_type", 11)->error_code(), 18);
+  EXPECT_EQ(Call(MessageID::Guild_Guildship_JoinRoom, "match_code", std::string("9103"))->error_code(), 18);
+  EXPECT_TRUE(Call(MessageID::Guild_Guildship_CancelRoom)->succeeded()) << "nothing to take down";
 }
 
 TEST_F(SampleClaimsTest, FriendsKnownByTheirSocialIdsAreFoundWithTheirGameData) {

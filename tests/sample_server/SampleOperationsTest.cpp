@@ -291,8 +291,8 @@ const std::vector<Operation>& Operations() {
       Refusal("Guild_CardSupport_Request", 18, "the player is in no guild"),
       Refusal("Guild_CardSupport_Response", 18, "the player is in no guild"),
       Refusal("Guild_Replay_Share", 18, "the player is in no guild"),
-      Plain("Guild_Guildship_CreateRoom", "not kept by the sample server yet: the match server's rooms"),
-      Plain("Guild_Guildship_JoinRoom", "not kept by the sample server yet: the match server's rooms"),
+      Refusal("Guild_Guildship_CreateRoom", 18, "the player is in no guild"),
+      Refusal("Guild_Guildship_JoinRoom", 18, "the player is in no guild"),
       Plain("Guild_Guildship_CancelRoom", "a cancelled room leaves nothing to sync"),
   };
   return operations;

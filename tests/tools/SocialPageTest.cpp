@@ -30,7 +30,11 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/LoopScrollRect.h"
 #include "ui/screens/replay/ReplayBrowserHooks.h"
+#include "ui/screens/social/match/UIGuildshipMatch_Confirm.h"
+#include "ui/screens/social/match/UISocial_ChatItem_GuildshipMatch.h"
 #include "ui/screens/social/match/UISocial_ChatItem_Replay.h"
+#include "ui/screens/match/friends/UIFriendshipMatch_Waiting.h"
+#include "social/messages/GuildMessage.h"
 #include "userdata/battlelog/UserMatchLog4.h"
 #include "userdata/battlelog/UserMatchLogReplay.h"
 #include <atomic>
@@ -212,6 +216,51 @@ TEST_F(GuildChatTest, ASharedResultsPlayPlaysItsReplay) {
   ASSERT_NE(played->replay_data, nullptr);
   EXPECT_NE(played->replay_data->match_log(), nullptr) << "the replay the server sent";
   EXPECT_EQ(Requests(MessageID::MatchLog_QueryReplay), 1);
+}
+
+// A guild mate's open guild room in the chat: its Join opens the confirm
+// over the chat, whose Join asks the server into the room by its host and
+// hands the room to the waiting screen.
+TEST_F(GuildChatTest, AMatesGuildRoomIsJoinedFromItsBannerThroughTheConfirm) {
+  auto now = std::make_shared<std::atomic<int64_t>>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+  server->answers().SetChatter(1000, [now] { return now->load(); });
+  JoinAndOpenTheChat();
+  for (int round = 0; round < 2; ++round) {
+    const int polls = Requests(MessageID::Guild_Chat_Recv);
+    UIMenu_Button_Social::instance()->RefreshChatUpdateTime(0.0f);
+    FramesUntil([&] { return Requests(MessageID::Guild_Chat_Recv) > polls; }, 400, true);
+    *now += 8'000;
+  }
+  UISocial_ChatItem_GuildshipMatch* cell = nullptr;
+  engine::GameObject* content = UISocial_GuildPage::instance()->loop_scroll_rect->content->gameObject();
+  FramesUntil([&] {
+    for (UISocial_ChatItem_GuildshipMatch* c : content->GetComponentsInChildren<UISocial_ChatItem_GuildshipMatch>()) {
+      if (c->message() != nullptr && c->btn_confirm->interactable()) cell = c;
+    }
+    return cell != nullptr;
+  }, 600, true);
+  ASSERT_NE(cell, nullptr) << "Cy's open room, joinable";
+  const auto banner = std::dynamic_pointer_cast<GuildMessageGuildshipMatch>(cell->message());
+  ASSERT_NE(banner, nullptr);
+  EXPECT_EQ(banner->ack_user.user_id, 9103);
+  for (int i = 0; i < 60; ++i) Frame();
+  Driver().Tap(*cell->btn_confirm->gameObject());
+  UIGuildshipMatch_Confirm* confirm = UIGuildshipMatch_Confirm::instance();
+  FramesUntil([&] { return confirm->gameObject()->activeInHierarchy(); }, 100, true);
+  EXPECT_EQ(confirm->txt_title->text(), GuildScreenKit::Format("GUILD_MATCH_POPUP", {"Cy"}));
+  for (int i = 0; i < 40; ++i) Frame();
+  Driver().Screenshot("client_guildship_confirm");
+  Driver().Tap(*confirm->btn_confirm->gameObject());
+  FramesUntil([&] { return !confirm->gameObject()->activeInHierarchy(); }, 400, true);
+  ASSERT_EQ(Requests(MessageID::Guild_Guildship_JoinRoom), 1);
+  const auto join = LastRequest(MessageID::Guild_Guildship_JoinRoom);
+  ASSERT_NE(join, nullptr);
+  const MsgPackValue* code = join->get("match_code");
+  ASSERT_TRUE(code != nullptr && code->Get<std::string>() != nullptr);
+  EXPECT_EQ(*code->Get<std::string>(), "9103") << "the room asked for by its host";
+  EXPECT_EQ(UIFriendshipMatch_Waiting::instance()->_guild_ship_message, banner) << "the joined room handed over";
+  EXPECT_EQ(UIInform::instance()->Find(GuildScreenKit::Format("PRIVATE_MATCH_JOIN_ERROR", {"30"})), nullptr);
 }
 
 // A member who may not open guild matches is told so; the guild's founder,

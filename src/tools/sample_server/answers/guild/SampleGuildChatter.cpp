@@ -1,6 +1,7 @@
 // The sample guild's other members talking on a schedule: lines and
 // emoticons, a member joining and leaving, a card-support request, a 3v3
-// room opened and a match result shared, in turn, one event each interval.
+// room and a guild room opened and a match result shared, in turn, one event
+// each interval.
 // The banners carry what the client's chat cells read (the room's code
 // version and reference revision are the client's own, so the room shows).
 
@@ -142,10 +143,17 @@ void SampleGuilds::PostLine(int64_t guild, const json& line, int64_t at_ms) {
 }
 
 void SampleGuilds::PostBanner(int64_t guild, int32_t type, int64_t owner, const json& data, int64_t at_ms) {
+  PostBannerRow(guild, ++banner_id_, type, owner, data, at_ms);
+}
+
+void SampleGuilds::PostBannerRow(int64_t guild, int64_t banner_id, int32_t type, int64_t owner, const json& data,
+                                 int64_t at_ms) {
   json& rows = banners_[guild];
   if (!rows.is_array()) rows = json::array();
-  ++banner_id_;
-  rows.push_back(json::array({++chat_slot_, at_ms, kProtocolDate, banner_id_, type, 1, owner, data.dump()}));
+  // The client tells a guild's banner rows apart by their times: two rows
+  // of one moment (a room taken down as another opens) are a moment apart.
+  if (!rows.empty()) at_ms = std::max(at_ms, rows.back().at(1).get<int64_t>() + 1);
+  rows.push_back(json::array({++chat_slot_, at_ms, kProtocolDate, banner_id, type, 1, owner, data.dump()}));
   if (rows.size() > kKeptRows) rows.erase(rows.begin());
 }
 
@@ -169,7 +177,10 @@ void SampleGuilds::PostEvent(int64_t index, int64_t at_ms) {
       }
       break;
     }
-    case 4: PostBanner(kSampleGuild, BannerType::waiting_room, 9102, Room(index), at_ms); break;
+    case 4:
+      PostBanner(kSampleGuild, BannerType::waiting_room, 9102, Room(index), at_ms);
+      OpenGuildRoom(kSampleGuild, kCy, 1008, GameConst::MatchType::guildship_casual, 1, "Anyone for a friendly?", at_ms);
+      break;
     case 5: PostLine(kSampleGuild, Line(kGus, "Thanks for having me!"), at_ms); break;
     case 6: PostBanner(kSampleGuild, BannerType::replay_share, 9101, Result(index, replay_revision_), at_ms); break;
     default: PostLine(kSampleGuild, Quit(kGus), at_ms); break;

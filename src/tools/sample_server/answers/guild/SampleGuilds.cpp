@@ -512,6 +512,12 @@ std::shared_ptr<MsgPackMessage> SampleGuilds::Answer(int32_t message_id, const M
       if (guild) sync["/guild"] = *Find(*guild);
       return ReplyJson::Pack(Sync(std::move(sync)));
     }
+    case MessageID::Guild_Guildship_CreateRoom:
+      return CreateGuildRoom(request);
+    case MessageID::Guild_Guildship_JoinRoom:
+      return JoinGuildRoom(request);
+    case MessageID::Guild_Guildship_CancelRoom:
+      return CancelGuildRoom(request);
     case MessageID::Guild_Chat_PrevRecv:
       // Nothing older than what the player holds.
       return ReplyJson::Pack(Sync(json::object()));

@@ -7,8 +7,8 @@
 // chat lines and emoticons (kept as the guild's newest chat rows), the chat
 // poll (the rows past the client's cursor, the members' own lines seeded
 // from the file's "chat"), older chat (none), card-support requests and
-// donations, entering a guild by its invitation, inviting another player,
-// and the ranks: the player promotes (a vice promoted takes the lead, and a
+// donations, guild rooms opened, joined and taken down, entering a guild by
+// its invitation, inviting another player, and the ranks: the player promotes (a vice promoted takes the lead, and a
 // leading player steps down to vice), demotes or bans a member.
 // The guilds and their chat are everyone's; each player's membership,
 // checked name and card-support day are the player's own, and the calls are
@@ -76,8 +76,8 @@ class SampleGuilds {
   nlohmann::ordered_json Poll(const MsgPackMessage& request) { return PollSync(request); }
   // The sample guild's other members post one event every `every_ms` (0:
   // never), counted from the first call after: a line, an emoticon, a
-  // member joining and leaving, a card-support request, a 3v3 room and a
-  // shared result, in turn (SampleGuildChatter.cpp). The chat poll and the
+  // member joining and leaving, a card-support request, a 3v3 room with a
+  // guild room and a shared result, in turn (SampleGuildChatter.cpp). The chat poll and the
   // chat calls bring what came since the client's cursor.
   void SetChatter(int64_t every_ms);
   // The player shares a match's result with the guild (`entry`: the
@@ -109,6 +109,27 @@ class SampleGuilds {
   void PostEvent(int64_t index, int64_t at_ms);
   void PostLine(int64_t guild, const nlohmann::ordered_json& line, int64_t at_ms);
   void PostBanner(int64_t guild, int32_t type, int64_t owner, const nlohmann::ordered_json& data, int64_t at_ms);
+  // A banner row of `banner_id` (a later row of one id replaces the earlier
+  // in the client's chat).
+  void PostBannerRow(int64_t guild, int64_t banner_id, int32_t type, int64_t owner, const nlohmann::ordered_json& data,
+                     int64_t at_ms);
+  // Guild rooms (SampleGuildship.cpp): the player opens one (a banner the
+  // guild's chat shows; an earlier open room of the player's is taken down),
+  // takes it down, or joins a member's open room by the host's id. The
+  // sample hosts no guild room, so the answers name no room server (port 0).
+  std::shared_ptr<MsgPackMessage> CreateGuildRoom(const MsgPackMessage& request);
+  std::shared_ptr<MsgPackMessage> CancelGuildRoom(const MsgPackMessage& request);
+  std::shared_ptr<MsgPackMessage> JoinGuildRoom(const MsgPackMessage& request);
+  // The guild room `host` opens in `guild`, its banner's data (lv1: the
+  // host, the words and lv2 with the room's hero, match type, map, status).
+  void OpenGuildRoom(int64_t guild, const nlohmann::ordered_json& host, int32_t hero, int32_t match_type,
+                     int32_t map_id, const std::string& words, int64_t at_ms);
+  // The newest banner row of `host`'s newest guild room in `guild`; null
+  // when none.
+  const nlohmann::ordered_json* GuildRoomOf(int64_t guild, int64_t host) const;
+  // The room's banner again with `status` (and the joining player's name).
+  void UpdateGuildRoom(int64_t guild, const nlohmann::ordered_json& row, int32_t status, const std::string& joiner,
+                       int64_t at_ms);
   // The player joins `guild` as a member: the sync of the change.
   nlohmann::ordered_json Enter(nlohmann::ordered_json& guild);
   // What the guilds keep of each player.
