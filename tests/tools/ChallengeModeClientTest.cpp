@@ -480,6 +480,41 @@ TEST_F(ChallengeModeClientTest, TheRankingPagesOnToAHundredAndARowUnfoldsIntoIts
   EXPECT_EQ(rank->current_slot(), nullptr) << "the second press folds it";
 }
 
+// The top ranker's row tapped unfolds into the deck of its best match, as
+// the sample server keeps it.
+TEST_F(ChallengeModeClientTest, TheTopRankersRowUnfoldsIntoTheDeckTheServerKeeps) {
+  EnterHub();
+  OpenChallenge()->OnBtnRankDetail();
+  UIChellengeModeRank* rank = UIChellengeModeRank::instance();
+  FramesUntil([&] { return rank->gameObject()->activeSelf() && !rank->net_call() && !rank->rankers_info().list_rankers().empty(); }, 300);
+  UIChellengeModeRank_Slot* row = nullptr;
+  for (UIChellengeModeRank_Slot* slot : rank->gameObject()->GetComponentsInChildren<UIChellengeModeRank_Slot>(false)) {
+    if (slot->user_ranker() != nullptr && slot->user_ranker()->rank == 1) row = slot;
+  }
+  ASSERT_NE(row, nullptr);
+  Frames(20);
+  Driver().Tap(*row->gameObject());
+  UIChellengeModeRank_Desc* open = nullptr;
+  FramesUntil([&] {
+    for (UIChellengeModeRank_Desc* desc : rank->gameObject()->GetComponentsInChildren<UIChellengeModeRank_Desc>(false)) {
+      if (desc->gameObject()->activeInHierarchy()) open = desc;
+    }
+    return open != nullptr;
+  }, 300, true);
+  ASSERT_NE(open, nullptr);
+  EXPECT_EQ(rank->current_slot(), row);
+  const std::vector<int32_t> deck = SampleChallenge::DeckOf(row->user_ranker()->user_id);
+  ASSERT_EQ(open->icon_unit.size(), deck.size());
+  for (size_t i = 0; i < deck.size(); ++i) {
+    const RefActor* actor = RefActor::GetActor(deck[i], false);
+    ASSERT_NE(actor, nullptr) << deck[i];
+    ASSERT_NE(open->icon_unit[i], nullptr);
+    EXPECT_EQ(open->icon_unit[i]->sprite(), actor->icon) << "card " << i;
+  }
+  Frames(30);
+  Driver().Screenshot("modes_challenge_ranking_top_row_deck");
+}
+
 TEST_F(ChallengeModeClientTest, TheRankingAsksEachPageOnceAndKeepsTheOwnRankWhenTheReplyHasNone) {
   EnterHub();
   UIChallengeModeInfo* info = OpenChallenge();

@@ -226,11 +226,13 @@ TEST_F(GuildChatTest, AMatesGuildRoomIsJoinedFromItsBannerThroughTheConfirm) {
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count());
   server->answers().SetChatter(1000, [now] { return now->load(); });
   JoinAndOpenTheChat();
+  // The first poll starts the mates' talk; the second brings its first five
+  // events, the newest a 3v3 room and Cy's guild room, shown at the bottom.
   for (int round = 0; round < 2; ++round) {
     const int polls = Requests(MessageID::Guild_Chat_Recv);
     UIMenu_Button_Social::instance()->RefreshChatUpdateTime(0.0f);
     FramesUntil([&] { return Requests(MessageID::Guild_Chat_Recv) > polls; }, 400, true);
-    *now += 8'000;
+    *now += 5'000;
   }
   UISocial_ChatItem_GuildshipMatch* cell = nullptr;
   engine::GameObject* content = UISocial_GuildPage::instance()->loop_scroll_rect->content->gameObject();

@@ -1,6 +1,7 @@
 #include "tools/sample_server/answers/quests/SampleChallenge.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "net/constants/NetConst.h"
@@ -79,6 +80,15 @@ int64_t SampleChallenge::BestMatchOf(int32_t user_id) {
   const int32_t i = user_id - 9000;
   if (i < 0 || i > kOldAuditMatch - kFirstAuditMatch) return 0;
   return kFirstAuditMatch + (i == 3 ? 2 : i);
+}
+
+std::vector<int32_t> SampleChallenge::DeckOf(int32_t user_id) {
+  std::vector<int32_t> deck;
+  for (int s = 0; s < kSlots; ++s) {
+    const std::vector<int32_t>& offers = Offers(s);
+    deck.push_back(offers[static_cast<size_t>(std::abs(user_id) + s) % offers.size()]);
+  }
+  return deck;
 }
 
 void SampleChallenge::SetAuditLog(int32_t replay_revision, std::vector<uint8_t> bytes) {
@@ -180,6 +190,7 @@ std::shared_ptr<MsgPackMessage> SampleChallenge::Answer(int32_t message_id, cons
       if (best == 0) return ReplyJson::Refusal(NetConst::ErrorCode::INVALID_PARAM, "no best match");
       ChallengeBestMatchManager::RegisterTypes();
       auto record = std::make_shared<ChallengeModeBestMatch>();
+      record->array_unlock_card_ref_id = DeckOf(static_cast<int32_t>(request.getLong("user_id")));
       record->best_match_id = best;
       record->client_code_version = ClientCodeVersion::kCurrent;
       auto reply = std::make_shared<MsgPackMessage>();

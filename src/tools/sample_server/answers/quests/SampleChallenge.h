@@ -51,6 +51,9 @@ class SampleChallenge {
   static constexpr int64_t kUnreadableAuditReplay = 9108;
   static constexpr int64_t kOldAuditMatch = 9109;
   static int64_t BestMatchOf(int32_t user_id);
+  // The deck of a ranker's best match: the season hero, then one card of
+  // each slot's offers.
+  static std::vector<int32_t> DeckOf(int32_t user_id);
   void SetAuditLog(int32_t replay_revision, std::vector<uint8_t> bytes);
 
  private:

@@ -31,12 +31,20 @@ bool Replayable(const std::shared_ptr<UserMatchLog4>& log) { return log != nullp
 
 }  // namespace
 
-void UIChellengeModeRank_Desc::Awake() {
+// A row's copy of the panel starts hidden, so it is set up before it
+// wakes: its parts are its own from the first call that reaches them (or
+// the template's pictures would take the row's deck).
+void UIChellengeModeRank_Desc::OwnParts() {
   engine::GameObject& self = *gameObject();
   for (engine::Image*& icon : icon_unit) icon = PartLink::Own(icon, self);
   ae = PartLink::Own(ae, self);
   for (engine::GameObject*& group : tr_btn_root) group = PartLink::OwnObject(group, self);
   btn_play = PartLink::Own(btn_play, self);
+}
+
+void UIChellengeModeRank_Desc::Awake() {
+  OwnParts();
+  engine::GameObject& self = *gameObject();
   for (engine::Button* button : self.GetComponentsInChildren<engine::Button>(true)) {
     const std::string& name = button->gameObject()->name();
     if (name != "Play" && name != "Profile") continue;
@@ -50,6 +58,7 @@ void UIChellengeModeRank_Desc::Awake() {
 }
 
 bool UIChellengeModeRank_Desc::Setup(std::shared_ptr<ChallengeModeBestMatch> best_match, std::shared_ptr<const Ranker> ranker) {
+  OwnParts();
   _best_match = std::move(best_match);
   _ranker = std::move(ranker);
   _call_get_log = false;

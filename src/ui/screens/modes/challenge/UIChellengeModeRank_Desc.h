@@ -39,6 +39,7 @@ class UIChellengeModeRank_Desc : public engine::Component {
   const std::shared_ptr<UserMatchLog4>& user_match_log() const { return _user_match_log; }
 
  private:
+  void OwnParts();
   void SetMatchLog();
   void StartReplay();
 
