@@ -34,6 +34,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/widgets/LoopScrollRect.h"
 #include "ui/screens/milestone/MainBattle_Milestone.h"
+#include "net/client/HttpClient.h"
+#include "match/log/MatchLog_Player.h"
+#include "ui/screens/history/UIBattleLog.h"
+#include "ui/screens/history/UIBattleLog_Item.h"
+#include "ui/screens/replay/ReplayBrowserHooks.h"
 
 namespace clienttest {
 namespace {
@@ -122,6 +127,55 @@ TEST_F(ReplayInLobbyTest, TheResultsReplayClosesByAClickAndLeavesNoIntroBehind) 
   Frames(120);
   EXPECT_FALSE(UIMatchStart::instance()->gameObject()->activeInHierarchy()) << "no replay intro opens after it";
   EXPECT_FALSE(passage->gameObject()->activeSelf());
+}
+
+// The battle log's rows as the sample server keeps them: a ranked win's
+// replay plays to its end under its players and statistics; a 3v3 row's
+// replay, which holds no decks, is refused as one that did not load.
+TEST_F(ReplayInLobbyTest, ABattleLogsRankedWinReplaysAndATeamMatchSaysItDidNotLoad) {
+  EnterLobby(10);
+  std::shared_ptr<UserMatchLog4> started;
+  ReplayBrowserHooks::Get().start_replay = [&started](const std::shared_ptr<UserMatchLog4>& e) { started = e; };
+  UIBattleLog* log = UIBattleLog::instance();
+  ASSERT_NE(log, nullptr);
+  log->Show(HttpClient::instance().ClientID(), 0);
+  const auto row = [&](int64_t match) -> UIBattleLog_Item* {
+    for (UIBattleLog_Item* item : log->gameObject()->GetComponentsInChildren<UIBattleLog_Item>(false)) {
+      if (item->UserMatchLog() != nullptr && item->UserMatchLog()->match_id == match) return item;
+    }
+    return nullptr;
+  };
+  FramesUntil([&] { return row(9001) != nullptr && row(9002) != nullptr; }, 600, true);
+  ASSERT_NE(row(9001), nullptr);
+  row(9001)->OnBtnReplay();
+  FramesUntil([&] { return started != nullptr; }, 400, true);
+  ASSERT_NE(started, nullptr);
+  std::shared_ptr<MatchLog> played = started->getMatchLog();
+  ASSERT_NE(played, nullptr);
+  EXPECT_EQ(played->match_id, 9001);
+  const MatchLog_Player* me = played->GetTeamMemberByUserID(HttpClient::instance().ClientID());
+  ASSERT_NE(me, nullptr) << "the viewer's own statistics";
+  EXPECT_TRUE(me->deck_list.has_value() && !me->deck_list->empty());
+  WatchToTheEnd(played);
+
+  started = nullptr;
+  ASSERT_NE(row(9002), nullptr);
+  row(9002)->OnBtnReplay();
+  FramesUntil([&] { return started != nullptr; }, 400, true);
+  ASSERT_NE(started, nullptr);
+  std::string reason;
+  try {
+    ClientReplay watch(PROJECT_DATA_DIR, started->getMatchLog());
+  } catch (const HeadlessMatchError& e) {
+    reason = e.what();
+  }
+  ReplayBrowserHooks::Get().start_replay = nullptr;
+  ASSERT_FALSE(reason.empty()) << "a team match of no decks is refused";
+  ClientReplay::ShowStoredRefusal(reason);
+  Frames(2);
+  const std::string shown = StringManager::FindUIString("ERROR_LOAD_REPLAY");
+  EXPECT_NE(shown, "ERROR_LOAD_REPLAY") << "the sample strings hold the text";
+  EXPECT_NE(UIInform::instance()->Find(shown), nullptr);
 }
 
 TEST_F(ReplayInLobbyTest, ARefusedReplaySaysWhyOnScreen) {

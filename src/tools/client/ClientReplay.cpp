@@ -73,6 +73,16 @@ void ClientReplay::ShowRefusal(const std::string& reason) {
   inform->Single(UIInform::Type_Warn, text);
 }
 
+void ClientReplay::ShowStoredRefusal(const std::string& reason) {
+  UIInform* inform = UIInform::instance();
+  if (inform == nullptr) return;
+  if (reason.find("reference data revision") != std::string::npos) {
+    ShowRefusal(reason);
+    return;
+  }
+  inform->Single(UIInform::Type_Warn, StringManager::FindUIString("ERROR_LOAD_REPLAY"));
+}
+
 ClientReplay::~ClientReplay() {
   replay_.reset();
   Restore();

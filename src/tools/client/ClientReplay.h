@@ -34,6 +34,9 @@ class ClientReplay {
   // Tells the player on screen why a replay was refused (`reason` as the
   // refusal reads): a log of other reference tables is too old to play.
   static void ShowRefusal(const std::string& reason);
+  // The same for a stored replay the player chose: it could not be loaded
+  // (too old when its tables are other).
+  static void ShowStoredRefusal(const std::string& reason);
 
  private:
   void Start(const std::filesystem::path& data_folder, std::shared_ptr<MatchLog> log);

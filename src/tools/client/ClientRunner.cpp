@@ -711,10 +711,17 @@ void Run::WatchReplay() {
     BattleHand::Install(nullptr);
   } catch (const HeadlessMatchError& e) {
     fmt::print(stderr, "game_client: the replay cannot be watched: {}\n", e.what());
-    ClientReplay::ShowRefusal(e.what());
-    // Refusing a replay is the client answering well, not a failure of a
-    // monkey's run; the tour pictures the refusal and goes on.
-    if (monkey_ == nullptr && tour_ == nullptr) status_ = kHostExitBadLog;
+    // A stored replay the player chose is refused as the lobby's screens
+    // refuse one, and the run goes on; a log named on the command line is
+    // what the run was for.
+    if (browsed != nullptr) {
+      ClientReplay::ShowStoredRefusal(e.what());
+    } else {
+      ClientReplay::ShowRefusal(e.what());
+      // Refusing a replay is the client answering well, not a failure of a
+      // monkey's run; the tour pictures the refusal and goes on.
+      if (monkey_ == nullptr && tour_ == nullptr) status_ = kHostExitBadLog;
+    }
   }
   // The result's replay goes back to the result, shown as a replay's; any
   // other to the lobby.

@@ -175,7 +175,8 @@ SampleAnswers::SampleAnswers(std::filesystem::path data_folder)
     if (key == Util::MakeHashCode("common_foundation_payment_amount")) founding_payment_amount_ = value;
   }
   battle_log_ = std::make_unique<SampleBattleLog>(SampleReplays::ReadRevision(data_),
-                                                  SampleReplays::ReadRevision(data_, "match.replay_revision_varuvezi"));
+                                                  SampleReplays::ReadRevision(data_, "match.replay_revision_varuvezi"),
+                                                  SampleReplays::ReadStoredLog(sample_));
   matches_ = std::make_unique<SampleMatches>();
   AddAccount(SamplePlayer::kSeedUserId);
   next_user_id_ = SamplePlayer::kSeedUserId + 1;

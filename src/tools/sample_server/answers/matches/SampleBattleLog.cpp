@@ -1,10 +1,14 @@
 #include "tools/sample_server/answers/matches/SampleBattleLog.h"
 
+#include <exception>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/msgpack/MsgPackReader.h"
 #include "foundation/msgpack/MsgPackValue.h"
 #include "foundation/msgpack/MsgPackWriter.h"
 #include "match/log/MatchLog.h"
@@ -119,16 +123,48 @@ MatchLog_Player Player(int32_t client_id, const std::string& name, int32_t team,
   return p;
 }
 
-std::vector<uint8_t> ReplayBytes(int64_t match, const Row& row, int32_t user, int32_t revision) {
+// A 1v1 match whose replay plays: not a tutorial nor a challenge run.
+bool Playable(const Row& row, size_t members) { return members == 2 && row.type != 3 && row.type != 8; }
+
+// The stored log, when it reads and is a match of two.
+std::unique_ptr<MatchLog> StoredLog(const std::vector<uint8_t>& bytes) {
+  if (bytes.empty()) return nullptr;
+  try {
+    MsgPackReader r{std::span<const uint8_t>(bytes)};
+    std::unique_ptr<MatchLog> log = MatchLog::Create(r);
+    if (log != nullptr && log->members.size() == 2) return log;
+  } catch (const std::exception&) {
+  }
+  return nullptr;
+}
+
+std::vector<uint8_t> ReplayBytes(int64_t match, const Row& row, int32_t user, int32_t revision,
+                                 const std::vector<uint8_t>& stored) {
+  const std::vector<json> members = Members(match, row, user);
+  std::unique_ptr<MatchLog> played = Playable(row, members.size()) ? StoredLog(stored) : nullptr;
   MatchLog log;
   log.ref_data_revision = revision;
   log.match_id = match;
   log.match_type = row.type;
   log.elapsed_frame = row.elapsed * 10;
-  int salt = 0;
-  for (const json& m : Members(match, row, user)) {
-    log.members.push_back(Player(m["user_id"].get<int32_t>(), m["user_name"].get<std::string>(), m["team_type"].get<int32_t>(),
-                                 m["role_type"].get<int32_t>(), salt++ % 3));
+  if (played != nullptr) {
+    // The stored match's decks, inputs and length under this match's
+    // players and statistics.
+    log = std::move(*played);
+    log.match_id = match;
+  }
+  for (size_t i = 0; i < members.size(); ++i) {
+    const json& m = members[i];
+    MatchLog_Player p = Player(m["user_id"].get<int32_t>(), m["user_name"].get<std::string>(),
+                               m["team_type"].get<int32_t>(), m["role_type"].get<int32_t>(), static_cast<int>(i % 3));
+    if (played == nullptr) {
+      log.members.push_back(std::move(p));
+      continue;
+    }
+    MatchLog_Player& kept = log.members[i];
+    kept.client_id = p.client_id;
+    if (kept.user_data.has_value()) kept.user_data->name = p.user_data->name;
+    kept.summery = std::move(p.summery);
   }
   msgpack::sbuffer out;
   MsgPackWriter w(out);
@@ -145,8 +181,8 @@ std::shared_ptr<MsgPackMessage> With(const char* key, const json& table) {
 
 }  // namespace
 
-SampleBattleLog::SampleBattleLog(int32_t replay_revision, int32_t challenge_revision)
-    : revision_(replay_revision), challenge_revision_(challenge_revision) {}
+SampleBattleLog::SampleBattleLog(int32_t replay_revision, int32_t challenge_revision, std::vector<uint8_t> stored_log)
+    : revision_(replay_revision), challenge_revision_(challenge_revision), stored_log_(std::move(stored_log)) {}
 
 json SampleBattleLog::Columns() {
   return {"match_id", "event_time", "user_id", "match_type", "map_id", "result", "elapsed_sec", "elapsed_frame",
@@ -197,7 +233,7 @@ std::shared_ptr<MsgPackMessage> SampleBattleLog::Answer(int32_t message_id, cons
   const auto user = static_cast<int32_t>(request.getLong("user_id"));
   const Row& row = kRows[match - kFirstMatch];
   const std::vector<uint8_t> bytes =
-      match == kUnreadableReplay ? std::vector<uint8_t>{0x93, 0x01, 0x02} : ReplayBytes(match, row, user, revision_);
+      match == kUnreadableReplay ? std::vector<uint8_t>{0x93, 0x01, 0x02} : ReplayBytes(match, row, user, revision_, stored_log_);
   json table;
   table["c"] = {"user_id", "match_id", "replay_data"};
   table["r"] = json::array({json::array({user, std::to_string(match), EncodeBase64(bytes)})});

@@ -5,7 +5,8 @@
 // casual draw, a ranked loss to a champions-league player, a training win,
 // a tutorial, a ranked match whose stored replay cannot be read and one
 // recorded on an older reference revision. Every match but the last two
-// has a stored replay with the members' statistics.
+// has a stored replay with the members' statistics; the 1v1 ones but the
+// tutorial play the sample's stored log under them.
 
 #include <cstdint>
 #include <memory>
@@ -22,7 +23,9 @@ class SampleBattleLog {
   static constexpr int kMatches = 9;
   static constexpr int64_t kUnreadableReplay = 9008;
 
-  explicit SampleBattleLog(int32_t replay_revision, int32_t challenge_revision);
+  // `stored_log`: a packed 1v1 log whose decks and inputs the 1v1 matches'
+  // replays play (none: their replays hold the statistics alone).
+  SampleBattleLog(int32_t replay_revision, int32_t challenge_revision, std::vector<uint8_t> stored_log = {});
 
   // The list (asked with "user_id") or a stored replay ("match_id") of the
   // sample log; none for any other call or another match. `reported`: the
@@ -40,4 +43,5 @@ class SampleBattleLog {
 
   int32_t revision_ = 0;
   int32_t challenge_revision_ = 0;
+  std::vector<uint8_t> stored_log_;
 };
