@@ -601,6 +601,9 @@ bool ClientTour::StepRoute(engine::Engine& engine) {
     return true;
   }
   if (route_tap_ == route.taps.size()) {
+    // A screen that waits for the server's answer is waited for too.
+    if (reached_.count(route.screen) == 0 && ++route_wait_ < kRouteWaitFrames) return true;
+    route_wait_ = 0;
     if (reached_.count(route.screen) == 0) fmt::print("tour: the route to {} did not bring it\n", route.screen);
     ++route_tap_;
   }
