@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "FuzzSetup.h"
 #include "app/platform/PlatformSettings.h"
 #include "app/platform/StoreReceipt.h"
 #include "platform/SampleStorefront.h"
@@ -18,6 +19,8 @@
 #include "tools/sample_server/answers/shop/SampleReceiptCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // The sample store logs each list it refuses: a long run keeps none of it.
+  fuzz_setup::SilenceLog();
   std::string_view text(reinterpret_cast<const char*>(data), size);
   if (std::optional<GoogleReceipt> receipt = ParseGoogleReceipt(text)) {
     // A receipt is whole: its envelope named a payload that parsed.
