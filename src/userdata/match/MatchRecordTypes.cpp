@@ -34,8 +34,16 @@ void RegisterAll() {
 namespace MatchRecordTypes {
 
 void Register() {
-  RegisterAll();
-  TcpMessageFactory::record_types = &RegisterAll;
+  // Once per process, by whichever thread comes first: the sample server's
+  // match thread reads the logs it is reported while the main thread reads
+  // others, and the record tables and the factory's hook are no place for
+  // two writers. A later caller waits for the first to finish.
+  static const bool registered = [] {
+    RegisterAll();
+    TcpMessageFactory::record_types = &RegisterAll;
+    return true;
+  }();
+  (void)registered;
 }
 
 }  // namespace MatchRecordTypes

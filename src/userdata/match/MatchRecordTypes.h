@@ -5,7 +5,8 @@
 // members, the reconnect answer's frames and the region latencies.
 
 namespace MatchRecordTypes {
-// Registers them (repeats are no-ops) and has the message factory register
-// them again with every pool. Main thread, before TcpMessageFactory::Init.
+// Registers them and has the message factory register them again with
+// every pool; before TcpMessageFactory::Init. Once per process from any
+// thread: the first call does it, a concurrent one waits, later ones return.
 void Register();
 }  // namespace MatchRecordTypes
