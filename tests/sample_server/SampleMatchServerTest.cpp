@@ -30,6 +30,7 @@
 #include "tools/sample_server/match/SampleMatchServer.h"
 #include "tools/sample_server/match/SampleTeamGroups.h"
 #include "refdata/constants/GameConstMatch.h"
+#include "userdata/match/MatchEndSecondAckMember.h"
 #include "userdata/match/MatchRecordTypes.h"
 
 namespace {
@@ -472,6 +473,107 @@ TEST_F(SampleMatchServerTest, AGuildRoomTakesItsGuildOnlyStartsWhenReadyAndMakes
   EXPECT_TRUE(a.WaitGrant(a.granted() + 3));
   EXPECT_EQ(server_->counts().team_matches, 1);
   EXPECT_EQ(server_->counts().computer_matches, 1);
+}
+
+// Two players of the quick start, one on each team past the wait, end
+// their team match: the second answer offers the rematch room (its code,
+// deadline and each team's best member); both ask for it by the code, a
+// wrong code refused, and the rematch starts with the same teams.
+TEST_F(SampleMatchServerTest, TwoQuickStartPlayersPlayATeamMatchAndItsRematch) {
+  StartServer(0.3);
+  namespace id = TcpMessageID;
+  Member a(server_->port()), b(server_->port());
+  for (auto [m, client] : {std::pair{&a, 1}, std::pair{&b, 2}}) {
+    SampleMatchServer::Ticket t = TicketOf(client, client * 11);
+    t.match_type = SampleMatchServer::kTeamMatchType;
+    server_->AddTicket(t);
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  int64_t match = 0;
+  for (auto [m, client] : {std::pair{&a, 1}, std::pair{&b, 2}}) {
+    m->Send(Packet(id::LoginReq, {{"client_id", client}, {"session_id", client * 11}, {"match_type", 12}}));
+    EXPECT_EQ(ResultOf(m->TakePacket(id::LoginAck)), 1);
+  }
+  for (auto [m, client] : {std::pair{&a, 1}, std::pair{&b, 2}}) {
+    auto matched = m->TakePacket(id::MatchedNotify);
+    ASSERT_TRUE(matched.has_value());
+    match = *mm::Whole(*matched, "match_id");
+    m->Send(Packet(id::EnterRoomReq, {{"client_id", client}, {"match_id", match}}));
+  }
+  std::vector<MatchStartMember> members;
+  for (auto [m, member] : {std::pair{&a, 0}, std::pair{&b, 1}}) {
+    auto start = m->TakePacket(id::MatchStart);
+    ASSERT_TRUE(start.has_value());
+    members = start->get<std::vector<MatchStartMember>>("array_member");
+    m->Send(Packet(id::MatchReadyReq, {{"member_id", member}}));
+  }
+  ASSERT_EQ(members.size(), 6u);
+  EXPECT_NE(members[0].user_data.team_type, members[1].user_data.team_type) << "two singles, two teams";
+  ASSERT_TRUE(a.WaitGrant(2));
+  b.Input(1, 3);  // B files the most inputs of its team
+  ASSERT_TRUE(a.WaitGrant(a.granted() + 3));
+  for (Member* m : {&a, &b}) m->Send(EndRequest());
+  std::string code;
+  for (Member* m : {&a, &b}) {
+    auto second = m->Take(id::MatchEndSecondAck);
+    ASSERT_TRUE(second.has_value());
+    MsgPackReader r(second->body);
+    TcpMapPacket p(id::MatchEndSecondAck);
+    p.Unpack(r);
+    const auto entries = p.get<std::vector<MatchEndSecondAckMember>>("array_member");
+    ASSERT_FALSE(entries.empty());
+    const auto& result = entries[0].match_result;
+    ASSERT_TRUE(result.count("rematch_code"));
+    code = *result.at("rematch_code").Get<std::string>();
+    EXPECT_FALSE(code.empty());
+    const int64_t remain = result.at("rematch_remain_time_tick").Get<int64_t>() != nullptr
+                               ? *result.at("rematch_remain_time_tick").Get<int64_t>()
+                               : *result.at("rematch_remain_time_tick").Get<int32_t>();
+    EXPECT_GT(remain, 0);
+    EXPECT_TRUE(result.count("rematch_end_time_tick"));
+    const int32_t best_b = *result.at(members[1].user_data.team_type == 0 ? "team_0_mvp_member_id" : "team_1_mvp_member_id").Get<int32_t>();
+    EXPECT_EQ(best_b, 1);
+  }
+  auto rematch = [](Member& m, int32_t client, const std::string& with) {
+    TcpMapPacket req(TcpMessageID::WaitingRoomRematchReq);
+    req.put("user_id", client);
+    req.put("session_id", client * 11);
+    req.put("match_type", 12);
+    req.put("rematch_code", with);
+    req.put("rematch_end_time_tick", int64_t{0});
+    m.Send(req);
+    return m.TakePacket(TcpMessageID::WaitingRoomRematchAck);
+  };
+  EXPECT_EQ(ResultOf(rematch(a, 1, "not" + code)), NetConst::ErrorCode::INVALID_ROOM_ID);
+  auto in_a = rematch(a, 1, code);
+  ASSERT_EQ(ResultOf(in_a), 1);
+  EXPECT_EQ(in_a->get<std::vector<int32_t>>("members_id"), std::vector<int32_t>{1});
+  auto in_b = rematch(b, 2, code);
+  ASSERT_EQ(ResultOf(in_b), 1);
+  EXPECT_EQ(in_b->get<std::vector<int32_t>>("members_id"), (std::vector<int32_t>{1, 2}));
+  EXPECT_EQ(*mm::Whole(*a.TakePacket(id::WaitingRoomRematchInfo), "member_id"), 2);
+  int64_t again = 0;
+  for (Member* m : {&a, &b}) {
+    EXPECT_TRUE(m->TakePacket(id::WaitingRoomStartMatchInfo).has_value());
+    auto complete = m->TakePacket(id::WaitingRoomCompleteMatchInfo);
+    ASSERT_TRUE(complete.has_value());
+    again = *mm::Whole(*complete, "match_id");
+  }
+  EXPECT_NE(again, match);
+  Member a2(server_->port()), b2(server_->port());
+  for (auto [m, client] : {std::pair{&a2, 1}, std::pair{&b2, 2}}) {
+    m->Send(Packet(id::EnterRoomReq, {{"client_id", client}, {"match_id", again}, {"session_id", client * 11}}));
+    EXPECT_EQ(ResultOf(m->TakePacket(id::EnterRoomAck)), 1);
+  }
+  auto restart = a2.TakePacket(id::MatchStart);
+  ASSERT_TRUE(restart.has_value());
+  const auto next = restart->get<std::vector<MatchStartMember>>("array_member");
+  ASSERT_EQ(next.size(), 6u);
+  for (size_t k = 0; k < 2; ++k) {
+    EXPECT_EQ(next[k].client_id, members[k].client_id);
+    EXPECT_EQ(next[k].user_data.team_type, members[k].user_data.team_type) << "the same teams";
+  }
+  EXPECT_EQ(server_->counts().rematches, 1);
 }
 
 TEST(SampleTeamGroupsTest, PartiesFillTwoTeamsInSearchOrder) {

@@ -5,10 +5,13 @@
 #include <algorithm>
 
 #include "match/server/LocalMatchServer.h"
+#include "foundation/util/Util.h"
 #include "net/constants/NetConst.h"
 #include "net/tcp/TcpMessageID.h"
 #include "refdata/constants/ConstCodes.h"
 #include "tools/sample_server/match/SampleMatchServer.h"
+#include "tools/sample_server/match/SampleRematches.h"
+#include "userdata/match/MatchEndSecondAckMember.h"
 
 namespace mm = member_messages;
 
@@ -296,6 +299,7 @@ std::string SampleMatchRoom::End(int32_t client_id, const TcpMapPacket& request)
   } catch (const std::exception& e) {
     return std::string("an end request without its results: ") + e.what();
   }
+  if (!rematch_code_.empty()) AddRematch(second);
   if (auto link = p->link.lock()) {
     link->Send(mm::FrameOf(first));
     link->Send(mm::FrameOf(second));
@@ -303,6 +307,59 @@ std::string SampleMatchRoom::End(int32_t client_id, const TcpMapPacket& request)
   if (ends_.count(client_id) == 0) ends_.emplace(client_id, request);
   p->ended = true;
   return {};
+}
+
+std::vector<SampleMatchRoom::Seated> SampleMatchRoom::players() const {
+  std::vector<Seated> list;
+  for (const Place& p : places_) {
+    if (!p.computer()) list.push_back(Seated{p.member, p.session_id, p.link});
+  }
+  return list;
+}
+
+// Every member's entry of the second answer carries the rematch room and
+// the best player of each team: the server computes no game state, so the
+// best is the member who filed the most inputs, and no reason is named.
+void SampleMatchRoom::AddRematch(TcpMapPacket& second) {
+  using Clock = std::chrono::steady_clock;
+  if (rematch_deadline_ == Clock::time_point{}) {
+    rematch_deadline_ = Clock::now() + std::chrono::seconds(static_cast<int>(SampleRematches::kOpenSeconds));
+  }
+  const int64_t remain_ms = std::max<int64_t>(
+      0, std::chrono::duration_cast<std::chrono::milliseconds>(rematch_deadline_ - Clock::now()).count());
+  const int64_t end_ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::system_clock::now().time_since_epoch()).count() + remain_ms;
+  std::map<int32_t, size_t> inputs;
+  for (const auto& [at, events] : played_) inputs[at.first] += events.size();
+  int32_t best[2] = {-1, -1};
+  size_t most[2] = {0, 0};
+  for (const Place& p : places_) {
+    const int32_t team = p.member.user_data.team_type;
+    if (team < 0 || team > 1) continue;
+    const size_t n = inputs[p.member.user_data.member_id];
+    if (best[team] < 0 || n > most[team]) best[team] = p.member.user_data.member_id, most[team] = n;
+  }
+  auto entries = second.get<std::vector<MatchEndSecondAckMember>>("array_member");
+  for (MatchEndSecondAckMember& e : entries) {
+    e.match_result.emplace("rematch_code", MsgPackValue(rematch_code_));
+    e.match_result.emplace("rematch_end_time_tick", MsgPackValue(end_ms));
+    e.match_result.emplace("rematch_remain_time_tick", MsgPackValue(remain_ms));
+    e.match_result.emplace("team_0_mvp_member_id", MsgPackValue(best[0]));
+    e.match_result.emplace("team_1_mvp_member_id", MsgPackValue(best[1]));
+    e.match_result.emplace("team_0_mvp_type", MsgPackValue(int32_t{-1}));
+    e.match_result.emplace("team_1_mvp_type", MsgPackValue(int32_t{-1}));
+  }
+  // The answer again with its entries replaced (a packet's keys are put
+  // once).
+  TcpMapPacket rebuilt(second.getID());
+  const int32_t entries_key = Util::MakeHashCode("array_member");
+  if (const TcpMapPacket::Map* map = second.param_map()) {
+    for (const auto& [key, value] : *map) {
+      if (key != entries_key) rebuilt.put(key, value);
+    }
+  }
+  rebuilt.put("array_member", entries);
+  second = std::move(rebuilt);
 }
 
 void SampleMatchRoom::Cancel() {

@@ -48,6 +48,25 @@ class SampleMatchRoom {
   // The room is given up before its start: the members in it are told.
   void Cancel();
   bool started() const { return started_; }
+  // A team match's rematch room: its code goes with the second end answer,
+  // with its deadline (counted from the first end) and each team's member
+  // who filed the most inputs.
+  void OfferRematch(std::string code) { rematch_code_ = std::move(code); }
+  const std::string& rematch_code() const { return rematch_code_; }
+  std::chrono::steady_clock::time_point rematch_deadline() const { return rematch_deadline_; }
+  // True once, after the first end answer named the rematch room.
+  bool TakeRematchOffer() {
+    const bool due = rematch_deadline_ != std::chrono::steady_clock::time_point{} && !rematch_offered_;
+    rematch_offered_ = rematch_offered_ || due;
+    return due;
+  }
+  // The players as seated: member, session and link.
+  struct Seated {
+    MatchStartMember member;
+    int32_t session_id = 0;
+    LinkRef link;
+  };
+  std::vector<Seated> players() const;
   size_t seated() const { return places_.size(); }
 
   // A player on the next seat (the member id by seat order; in a 1v1 the
@@ -135,6 +154,10 @@ class SampleMatchRoom {
   double last_online_ = 0;
   bool finished_ = false;
   size_t room_seats_ = 0;
+  std::string rematch_code_;
+  std::chrono::steady_clock::time_point rematch_deadline_{};
+  bool rematch_offered_ = false;
+  void AddRematch(TcpMapPacket& second);
   // history_[f - 1][k]: member k's events granted in frame f.
   std::vector<std::vector<std::vector<PlayEvent>>> history_;
   std::map<int32_t, TcpMapPacket> ends_;

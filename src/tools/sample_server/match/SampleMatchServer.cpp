@@ -15,6 +15,7 @@
 #include "net/tcp/TcpMessageID.h"
 #include "tools/sample_server/match/MemberMessages.h"
 #include "tools/sample_server/match/SampleMatchRoom.h"
+#include "tools/sample_server/match/SampleRematches.h"
 #include "tools/sample_server/match/SampleRooms.h"
 #include "tools/sample_server/match/SampleTeamGroups.h"
 #include "refdata/constants/GameConstMatch.h"
@@ -128,6 +129,7 @@ struct SampleMatchServer::Impl {
   std::map<int32_t, std::vector<Waiting>> queues;
   std::map<int64_t, std::unique_ptr<SampleMatchRoom>> rooms;
   SampleRooms waiting_rooms;
+  SampleRematches rematches;
   mutable std::mutex counts_mutex;
   Counts counts;
 
@@ -182,6 +184,7 @@ struct SampleMatchServer::Impl {
       waiting_rooms.Forget(options.ticket_seconds);
       Matchmake();
       MatchTeams();
+      StartRematches();
       RunClocks();
       Tick();
     });
@@ -300,30 +303,14 @@ struct SampleMatchServer::Impl {
     const bool fill = SecondsSince(parties.front().since) >= options.computer_wait_seconds;
     const auto picks = sample_team_groups::Group(sizes, fill);
     if (!picks) return;
-    namespace Role = GameConst::Team3v3::RoleType;
-    const int32_t roles[] = {Role::main, Role::sub_1, Role::sub_2};
-    auto room = std::make_unique<SampleMatchRoom>(NewMatchId(), kTeamMatchType, kTeamMapId);
-    size_t seated[2] = {0, 0};
+    std::vector<SampleMatchRoom::Seated> players;
     for (const sample_team_groups::Pick& pick : *picks) {
       for (const auto& [ticket, link] : parties[pick.party].players) {
-        MatchStartMember member = ticket.member;
-        member.user_data.team_type = pick.team;
-        member.user_data.role_type = roles[seated[pick.team]++];
-        room->Seat(std::move(member), ticket.session_id, link);
+        players.push_back(SampleMatchRoom::Seated{ticket.member, ticket.session_id, link});
+        players.back().member.user_data.team_type = pick.team;
       }
     }
-    bool computers = false;
-    for (int team = 0; team < 2; ++team) {
-      while (seated[team] < sample_team_groups::kTeamSize) {
-        room->SeatComputer(team, roles[seated[team]++]);
-        computers = true;
-      }
-    }
-    Count([computers](Counts& c) {
-      ++c.matches;
-      ++c.team_matches;
-      if (computers) ++c.computer_matches;
-    });
+    std::unique_ptr<SampleMatchRoom> room = TeamRoom(players);
     const int64_t match_id = room->id();
     TcpMapPacket matched(TcpMessageID::MatchedNotify);
     matched.put("match_id", match_id);
@@ -341,6 +328,92 @@ struct SampleMatchServer::Impl {
       if (auto link = party.players.front().second.lock()) link->Send(mm::FrameOf(matched));
     }
     rooms[match_id] = std::move(room);
+  }
+
+  // A team match of these players (each with its team): the roles in
+  // order, computers on the empty seats, and its rematch room's code.
+  std::unique_ptr<SampleMatchRoom> TeamRoom(const std::vector<SampleMatchRoom::Seated>& players) {
+    namespace Role = GameConst::Team3v3::RoleType;
+    const int32_t roles[] = {Role::main, Role::sub_1, Role::sub_2};
+    auto room = std::make_unique<SampleMatchRoom>(NewMatchId(), kTeamMatchType, kTeamMapId);
+    size_t seated[2] = {0, 0};
+    for (const SampleMatchRoom::Seated& p : players) {
+      MatchStartMember member = p.member;
+      const auto team = static_cast<size_t>(member.user_data.team_type == 1 ? 1 : 0);
+      if (seated[team] >= sample_team_groups::kTeamSize) continue;
+      member.user_data.role_type = roles[seated[team]++];
+      room->Seat(std::move(member), p.session_id, p.link);
+    }
+    bool computers = false;
+    for (int team = 0; team < 2; ++team) {
+      while (seated[team] < sample_team_groups::kTeamSize) {
+        room->SeatComputer(team, roles[seated[team]++]);
+        computers = true;
+      }
+    }
+    room->OfferRematch(fmt::format("{:016x}", ids()));
+    Count([computers](Counts& c) {
+      ++c.matches;
+      ++c.team_matches;
+      if (computers) ++c.computer_matches;
+    });
+    return room;
+  }
+
+  // ---- rematches ----
+
+  // At the first end answer, which names the room to the players.
+  void OfferRematch(const SampleMatchRoom& room) {
+    std::vector<SampleRematches::Player> players;
+    for (const SampleMatchRoom::Seated& p : room.players()) {
+      players.push_back(SampleRematches::Player{p.member, p.session_id, {}, false});
+    }
+    rematches.Offer(room.rematch_code(), static_cast<int64_t>(ids() >> 1), std::move(players), room.rematch_deadline());
+  }
+
+  void OnRematch(Conn& c, const TcpMapPacket& req) {
+    const auto client = mm::Whole(req, "user_id");
+    const auto session = mm::Whole(req, "session_id");
+    std::string code;
+    try {
+      code = req.get<std::string>("rematch_code");
+    } catch (const std::exception&) {
+      return Drop(c, "a rematch request without its code", true);
+    }
+    if (!client || !session || c.client_id == 0 || *client != c.client_id || *session != c.session_id) {
+      return Drop(c, "a rematch request from a member not in the match", true);
+    }
+    const std::string why = rematches.Join(code, c.client_id, c.session_id,
+                                           std::weak_ptr<SampleMatchRoom::Link>(c.shared_from_this()));
+    if (!why.empty()) Drop(c, why, true);
+  }
+
+  // A rematch room whose players are in: the search starts and the match
+  // is named to them at once.
+  void StartRematches() {
+    for (const SampleRematches::Start& start : rematches.TakeStarts()) {
+      std::vector<SampleMatchRoom::Seated> players;
+      TcpMapPacket info(TcpMessageID::WaitingRoomStartMatchInfo);
+      info.put("room_id", start.room_id);
+      info.put("estimate_time", int32_t{0});
+      for (const SampleRematches::Player& p : start.players) {
+        players.push_back(SampleMatchRoom::Seated{p.member, p.session_id, p.link});
+        if (auto l = p.link.lock(); l != nullptr && l->online()) l->Send(mm::FrameOf(info));
+      }
+      std::unique_ptr<SampleMatchRoom> room = TeamRoom(players);
+      TcpMapPacket complete(TcpMessageID::WaitingRoomCompleteMatchInfo);
+      complete.put("room_id", start.room_id);
+      complete.put("server_addr", owner.address());
+      complete.put("server_port", owner.port_);
+      complete.put("server_id", int32_t{1});
+      complete.put("match_id", room->id());
+      for (const SampleRematches::Player& p : start.players) {
+        if (auto l = p.link.lock(); l != nullptr && l->online()) l->Send(mm::FrameOf(complete));
+      }
+      Count([](Counts& c) { ++c.rematches; });
+      const int64_t id = room->id();
+      rooms[id] = std::move(room);
+    }
   }
 
   // ---- waiting rooms ----
@@ -439,6 +512,8 @@ struct SampleMatchServer::Impl {
       case TcpMessageID::WaitingRoomChangeStatusReq:
       case TcpMessageID::WaitingRoomStartMatchReq:
         return OnRoomMessage(c, f);
+      case TcpMessageID::WaitingRoomRematchReq:
+        return OnRematch(c, mm::ReadMapPacket(f.id, f.body));
       default:
         break;
     }
@@ -454,6 +529,7 @@ struct SampleMatchServer::Impl {
         break;
       case TcpMessageID::MatchEndReq:
         why = room->End(c.client_id, mm::ReadMapPacket(f.id, f.body));
+        if (why.empty() && room->TakeRematchOffer()) OfferRematch(*room);
         break;
       case TcpMessageID::SyncReq_SinglePlay:
         why = room->Report(c.client_id, mm::ReadPlayReport(f.body), SecondsSince(room->created()));

@@ -152,6 +152,7 @@ class SampleMatchServer {
     int team_matches = 0;
     int rooms_opened = 0;
     int private_matches = 0;
+    int rematches = 0;
     int dropped_members = 0;
     int reconnections = 0;
     int reports = 0;
