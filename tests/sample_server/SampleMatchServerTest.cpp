@@ -12,6 +12,8 @@
 // how teams are grouped from the parties waiting.
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include <asio.hpp>
 
 #include <chrono>
@@ -252,6 +254,78 @@ TEST_F(SampleMatchServerTest, AMemberBackOnANewLinkIsSentEveryGrantItMissed) {
   }
   EXPECT_EQ(events, 4);
   EXPECT_EQ(server_->counts().reconnections, 1);
+}
+
+TEST_F(SampleMatchServerTest, AMemberWhoseClientStartedAgainIsSentBackToItsMatchUnlessItEndedIt) {
+  StartServer();
+  Member a(server_->port());
+  auto b = std::make_unique<Member>(server_->port());
+  const int64_t id = Pair(a, *b);
+  ASSERT_TRUE(b->WaitGrant(2));
+  b->Close();
+  b.reset();
+  a.Input(0, 1);
+  ASSERT_TRUE(a.WaitGrant(a.granted() + 3));
+  // The new run logs in on a new ticket and is sent to the running match:
+  // its start again, then every grant from the first frame on.
+  server_->AddTicket(TicketOf(2, 33));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  Member restarted(server_->port());
+  EXPECT_EQ(LogIn(restarted, 2, 33), id);
+  EXPECT_EQ(EnterAndReady(restarted, 2, id, 1), members_);
+  EXPECT_EQ(ResultOf(restarted.TakePacket(TcpMessageID::MatchReadyAck)), 1);
+  ASSERT_TRUE(restarted.WaitGrant(a.granted() + 2));
+  ASSERT_TRUE(a.WaitGrant(restarted.granted()));
+  // Frame by frame, however the grants carried them: (frame, member) ->
+  // that member's events.
+  const auto by_frame = [](const std::vector<SyncAck>& grants) {
+    std::map<std::pair<int32_t, int32_t>, std::vector<PlayEvent>> frames;
+    for (const SyncAck& g : grants) {
+      for (const SyncFrameMember& m : g.members) {
+        for (const SyncFrame& f : m.frame_list) frames[{f.frame, m.member_id}] = f.event_list;
+      }
+    }
+    return frames;
+  };
+  const auto caught = by_frame(restarted.grants());
+  const auto played = by_frame(a.grants());
+  ASSERT_EQ(caught.size(), static_cast<size_t>(2 * restarted.granted()));
+  for (const auto& [at, events] : caught) EXPECT_EQ(events, played.at(at)) << at.first;
+  EXPECT_EQ(server_->counts().rejoins, 1);
+  EXPECT_EQ(server_->counts().matches, 1);
+  // Once it has ended its match, a new run waits for a new one instead.
+  restarted.Send(EndRequest());
+  EXPECT_EQ(ResultOf(restarted.TakePacket(TcpMessageID::MatchEndSecondAck)), 1);
+  restarted.Close();
+  server_->AddTicket(TicketOf(2, 44));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  Member third(server_->port());
+  third.Send(Packet(TcpMessageID::LoginReq, {{"client_id", 2}, {"session_id", 44}, {"match_type", 1}}));
+  EXPECT_EQ(ResultOf(third.TakePacket(TcpMessageID::LoginAck)), 1);
+  EXPECT_FALSE(third.Take(TcpMessageID::MatchedNotify, 0.3).has_value());
+  EXPECT_EQ(server_->counts().rejoins, 1);
+}
+
+TEST_F(SampleMatchServerTest, AFailedAcceptStopsNoLaterOne) {
+  // The first two accepts fail as accepts out of descriptors do.
+  std::atomic<int> faults{2};
+  SampleMatchServer::Options o;
+  o.grant_ms = 20;
+  o.accept_retry_ms = 10;
+  o.accept_fault = [&faults] { return faults.fetch_sub(1) > 0; };
+  server_ = std::make_unique<SampleMatchServer>(o);
+  server_->Start();
+  for (int i = 0; i < 2; ++i) {
+    Member refused(server_->port());
+    EXPECT_TRUE(refused.WaitClosed());
+  }
+  server_->AddTicket(TicketOf(1, 11));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  Member a(server_->port());
+  a.Send(Packet(TcpMessageID::LoginReq, {{"client_id", 1}, {"session_id", 11}, {"match_type", 1}}));
+  EXPECT_EQ(ResultOf(a.TakePacket(TcpMessageID::LoginAck)), NetConst::Result_OK);
+  EXPECT_EQ(server_->counts().failed_accepts, 2);
+  EXPECT_EQ(server_->counts().logins, 1);
 }
 
 TEST_F(SampleMatchServerTest, LinksThatNeverLogInAreBoundedInNumberAndInTime) {

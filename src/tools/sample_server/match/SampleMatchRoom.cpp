@@ -247,6 +247,16 @@ void SampleMatchRoom::Rejoin(int32_t client_id, LinkRef link, int32_t from) {
   SendCatchUp(*p, from, true);
 }
 
+bool SampleMatchRoom::Reseat(int32_t client_id, int32_t session_id, LinkRef link) {
+  Place* p = PlaceOf(client_id);
+  if (p == nullptr || p->ended || reported_ || finished_) return false;
+  p->session_id = session_id;
+  p->link = std::move(link);
+  p->entered = p->ready = false;
+  p->pending.clear();
+  return true;
+}
+
 // A member catching up runs at up to four times the clock.
 bool SampleMatchRoom::Reachable(int32_t frame, double seconds) const {
   if (!reported_) return frame >= 0 && frame <= frame_;

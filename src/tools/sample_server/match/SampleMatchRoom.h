@@ -103,6 +103,13 @@ class SampleMatchRoom {
   bool reported() const { return reported_; }
   // The member back on a new link, sent every grant after `from`.
   void Rejoin(int32_t client_id, LinkRef link, int32_t from);
+  // The member's client started again and logged in anew, under this
+  // session: its seat takes the new link, and the member enters, is sent
+  // the start, says ready and is sent every grant, so that it plays from
+  // the first frame and catches up. False (nothing changed) when it has no
+  // seat here to take back: the match is not on the clock's grants, or the
+  // member has ended it.
+  bool Reseat(int32_t client_id, int32_t session_id, LinkRef link);
 
   // One grant period: the start and the ready once due, the next frame
   // once the clock runs.

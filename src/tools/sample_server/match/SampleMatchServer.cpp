@@ -113,7 +113,8 @@ struct SampleMatchServer::Impl {
     Clock::time_point since;
   };
 
-  Impl(SampleMatchServer& owner_, const Options& o) : owner(owner_), options(o), timer(context) {
+  Impl(SampleMatchServer& owner_, const Options& o)
+      : owner(owner_), options(o), timer(context), accept_retry(context) {
     std::random_device seed;
     ids.seed((uint64_t{seed()} << 32) ^ seed());
   }
@@ -123,6 +124,7 @@ struct SampleMatchServer::Impl {
   asio::io_context context;
   asio::ip::tcp::acceptor acceptor{context};
   asio::steady_timer timer;
+  asio::steady_timer accept_retry;
   std::mt19937_64 ids;
   std::vector<std::shared_ptr<Conn>> conns;
   std::map<int32_t, HeldTicket> tickets;
@@ -141,10 +143,24 @@ struct SampleMatchServer::Impl {
 
   // ---- accepting and ticking ----
 
+  // A failed accept (out of descriptors, a link reset before it was
+  // taken) stops nothing: the server accepts again after a pause. Only the
+  // acceptor's closing ends it.
   void Accept() {
     acceptor.async_accept([this](asio::error_code e, asio::ip::tcp::socket s) {
-      if (e) return;
+      if (!acceptor.is_open() || e == asio::error::operation_aborted) return;
+      if (!e && options.accept_fault && options.accept_fault()) e = asio::error::no_descriptors;
       asio::error_code ignored;
+      if (e) {
+        s.close(ignored);
+        Count([](Counts& n) { ++n.failed_accepts; });
+        std::fprintf(stderr, "match server: accept failed (%s): accepting again\n", e.message().c_str());
+        accept_retry.expires_after(std::chrono::milliseconds(options.accept_retry_ms));
+        accept_retry.async_wait([this](asio::error_code w) {
+          if (!w) Accept();
+        });
+        return;
+      }
       s.set_option(asio::ip::tcp::no_delay(true), ignored);
       auto c = std::make_shared<Conn>(*this, std::move(s));
       conns.push_back(c);
@@ -259,12 +275,8 @@ struct SampleMatchServer::Impl {
       ++c.matches;
       if (with_computer) ++c.computer_matches;
     });
-    TcpMapPacket matched(TcpMessageID::MatchedNotify);
-    matched.put("match_id", room->id());
-    matched.put("server_addr", owner.address());
-    matched.put("port", owner.port_);
     for (const Waiting& w : players) {
-      if (auto c = w.conn.lock()) c->Queue(mm::FrameOf(matched));
+      if (auto c = w.conn.lock()) c->Queue(Matched(room->id()));
     }
     const int64_t id = room->id();
     rooms[id] = std::move(room);
@@ -476,6 +488,31 @@ struct SampleMatchServer::Impl {
     if (!why.empty()) Drop(c, why, true);
   }
 
+  std::vector<uint8_t> Matched(int64_t match_id) const {
+    TcpMapPacket matched(TcpMessageID::MatchedNotify);
+    matched.put("match_id", match_id);
+    matched.put("server_addr", owner.address());
+    matched.put("port", owner.port_);
+    return mm::FrameOf(matched);
+  }
+
+  // A running match that takes this client back on its seat (the client
+  // started again); none when no match holds a seat it can take back.
+  SampleMatchRoom* Reseat(Conn& c, const Ticket& ticket) {
+    for (auto& [id, room] : rooms) {
+      if (room->match_type() != ticket.match_type) continue;
+      if (!room->Reseat(ticket.client_id, ticket.session_id, std::weak_ptr<SampleMatchRoom::Link>(c.shared_from_this()))) {
+        continue;
+      }
+      // The earlier link of the member, if the server still holds it, goes.
+      for (auto& other : conns) {
+        if (other.get() != &c && other->client_id == c.client_id && !other->closed) other->Close();
+      }
+      return room.get();
+    }
+    return nullptr;
+  }
+
   // ---- a member's messages ----
 
   void OnBytes(Conn& c) {
@@ -567,6 +604,10 @@ struct SampleMatchServer::Impl {
     c.client_id = ticket.client_id;
     c.session_id = ticket.session_id;
     c.Queue(mm::FrameOf(Answer(TcpMessageID::LoginAck, NetConst::Result_OK)));
+    if (SampleMatchRoom* room = Reseat(c, ticket)) {
+      Count([](Counts& n) { ++n.rejoins; });
+      return c.Queue(Matched(room->id()));
+    }
     queues[ticket.match_type].push_back(Waiting{c.weak_from_this(), ticket, Clock::now()});
   }
 
@@ -665,6 +706,7 @@ void SampleMatchServer::Stop() {
     asio::error_code ignored;
     impl_->acceptor.close(ignored);
     impl_->timer.cancel();
+    impl_->accept_retry.cancel();
     for (auto& c : impl_->conns) c->Close();
     done.set_value();
   });

@@ -17,7 +17,9 @@
 // A member that drops (its link lost, or dropped by the server) stays in
 // the match while the others play on; it comes back with a reconnection
 // (its session, match and member checked) and is sent every frame it
-// missed. Each member's end request is answered with the two end answers,
+// missed. A member whose client started again logs in with a new ticket
+// and is sent back to its running match instead of the queue; it plays the
+// match from its start record and the grants so far. Each member's end request is answered with the two end answers,
 // and the match's report goes to the game server once every member still
 // in it has ended.
 //
@@ -65,6 +67,12 @@ class SampleMatchServer {
     double ticket_seconds = 120.0;
     // A link that has neither logged in nor reconnected this long is closed.
     double login_seconds = 10.0;
+    // After a failed accept (out of descriptors, say) the next waits this
+    // long, so that a failure that lasts does not spin the thread.
+    int accept_retry_ms = 100;
+    // For tests: asked at each accepted link; true fails the accept as an
+    // accept out of descriptors does (the link is closed).
+    std::function<bool()> accept_fault;
   };
   // What the game server vouches for: this client, with this session, may
   // play a match of this type as this member (its deck and profile; the
@@ -155,7 +163,10 @@ class SampleMatchServer {
     int rematches = 0;
     int dropped_members = 0;
     int reconnections = 0;
+    // Logins of a client that started again and went back to its match.
+    int rejoins = 0;
     int reports = 0;
+    int failed_accepts = 0;
   };
   Counts counts() const;
 
