@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <bit>
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "ai/data/AIDataFileManager.h"
+#include "app/headless/FrameHashLog.h"
 #include "app/headless/HeadlessMatch.h"
 #include "app/headless/HeadlessMatchReport.h"
 #include "app/headless/HeadlessMatchResult.h"
@@ -38,7 +38,6 @@
 #include "match/brain/MatchBrain.h"
 #include "match/log/MatchLogRecorder.h"
 #include "match/session/MatchManager.h"
-#include "match/session/TimeScaleControl.h"
 #include "net/client/TcpClient.h"
 #include "match/modes/ModeMatchKinds.h"
 #include "replay/MatchLogFile.h"
@@ -381,39 +380,6 @@ int PlayMatch(const HostOptions& host) {
   return status;
 }
 
-// The state hash and the applied events of the frame just played, and the
-// link's losses, one line each (see --help).
-class FrameReport {
- public:
-  explicit FrameReport(const std::filesystem::path& path)
-      : file_(path.empty() ? nullptr : std::fopen(path.string().c_str(), "w")) {}
-  ~FrameReport() {
-    if (file_ != nullptr) std::fclose(file_);
-  }
-  bool ok(const std::filesystem::path& path) const { return path.empty() || file_ != nullptr; }
-  void Frame(const MatchManager& m) {
-    if (file_ == nullptr) return;
-    const int32_t frame = m.frame();
-    fmt::print(file_, "F {} {:016x}\n", frame, ReplayStateHash(m));
-    for (const MatchBrain* brain : m.brains()) {
-      auto it = brain->reserved_sync_frames().find(frame);
-      if (it == brain->reserved_sync_frames().end()) continue;
-      for (const PlayEvent& e : it->second.event_list) {
-        fmt::print(file_, "E {} {} {} {} {} {:08x} {} {} {} {}\n", frame, brain->member_id(), e.type, e.data_mask,
-                   e.param_i, std::bit_cast<uint32_t>(e.param_f), e.param_v.x, e.param_v.y, e.param_v2.x,
-                   e.param_v2.y);
-      }
-    }
-  }
-  void LinkLost(const MatchManager* m) {
-    if (file_ == nullptr || m == nullptr) return;
-    fmt::print(file_, "D {} {:g} {}\n", m->frame(), TimeScaleControl::getScale(0), m->wait_sync_remain_frame());
-  }
-
- private:
-  std::FILE* file_;
-};
-
 int PlayOnline(const HostOptions& host) {
   const std::string script_path = host.ScriptPath().string();
   MatchScript script;
@@ -447,8 +413,8 @@ int PlayOnline(const HostOptions& host) {
     PrintError(fmt::format("game_host: {}", e.what()));
     return kHostExitBadData;
   }
-  FrameReport report(host.hash_out);
-  if (!report.ok(host.hash_out)) {
+  FrameHashLog report(host.hash_out);
+  if (!report.ok()) {
     PrintError(fmt::format("game_host: cannot write {}", host.hash_out.string()));
     return kHostExitUsage;
   }

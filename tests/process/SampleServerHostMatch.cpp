@@ -42,23 +42,6 @@ const char* kDecks =
     "deck computer 1009 100 101 102 104 400 401 2 10 407\n";
 const char* kPlays = "5 slot 0 100\n5 slot 1 101\n60 card 100 12 14\n100 card 101 12 15\n";
 
-std::vector<uint64_t> Hashes(const fs::path& p) {
-  std::vector<uint64_t> hashes;
-  std::ifstream in(p);
-  std::string kind, hash;
-  int32_t frame = 0;
-  while (in >> kind) {
-    if (kind != "F") {
-      std::string rest;
-      std::getline(in, rest);
-      continue;
-    }
-    in >> frame >> hash;
-    hashes.push_back(std::stoull(hash, nullptr, 16));
-  }
-  return hashes;
-}
-
 class SampleServerHostMatch : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -160,8 +143,8 @@ TEST_F(SampleServerHostMatch, TwoPlayersSearchingArePairedAndPlayOneMatchToItsEn
   for (const HostProcess& h : hosts_) ASSERT_EQ(*h.status, 0) << ReadAll(h.out);
   EXPECT_EQ(match_->counts().matches, 1);
   EXPECT_EQ(match_->counts().computer_matches, 0);
-  const std::vector<uint64_t> a = Hashes(hosts_[0].hashes);
-  const std::vector<uint64_t> b = Hashes(hosts_[1].hashes);
+  const std::vector<uint64_t> a = FrameHashes(hosts_[0].hashes);
+  const std::vector<uint64_t> b = FrameHashes(hosts_[1].hashes);
   ASSERT_GE(a.size(), static_cast<size_t>(kSurrenderFrame));
   ASSERT_EQ(a, b);
   for (const HostProcess& h : hosts_) {
@@ -176,7 +159,7 @@ TEST_F(SampleServerHostMatch, APlayerAloneIsGivenTheComputerAndPlaysItOnline) {
   ASSERT_TRUE(WaitHosts(240)) << ReadAll(hosts_[0].out);
   ASSERT_EQ(*hosts_[0].status, 0) << ReadAll(hosts_[0].out);
   EXPECT_EQ(match_->counts().computer_matches, 1);
-  const std::vector<uint64_t> hashes = Hashes(hosts_[0].hashes);
+  const std::vector<uint64_t> hashes = FrameHashes(hosts_[0].hashes);
   ASSERT_GE(hashes.size(), static_cast<size_t>(kSurrenderFrame));
   ExpectReplays(hosts_[0], 0, hashes);
   ExpectStoredReplay(0, hashes);
@@ -197,8 +180,8 @@ TEST_F(SampleServerHostMatch, TwoWaitingRoomsPlayOneTeamMatchWithFourComputers) 
   EXPECT_EQ(match_->counts().team_matches, 1);
   EXPECT_EQ(match_->counts().computer_matches, 1);
   EXPECT_EQ(match_->counts().dropped_members, 0);
-  const std::vector<uint64_t> a = Hashes(hosts_[0].hashes);
-  const std::vector<uint64_t> b = Hashes(hosts_[1].hashes);
+  const std::vector<uint64_t> a = FrameHashes(hosts_[0].hashes);
+  const std::vector<uint64_t> b = FrameHashes(hosts_[1].hashes);
   ASSERT_GE(a.size(), static_cast<size_t>(kSurrenderFrame));
   ASSERT_EQ(a, b);
   for (const HostProcess& h : hosts_) {

@@ -18,14 +18,21 @@ namespace testing_support {
 
 HostProcess StartHostProcess(const std::string& program, const std::filesystem::path& dir, const std::string& name,
                              std::vector<std::string> args) {
-  HostProcess h;
-  h.hashes = dir / (name + ".hashes");
-  h.log = dir / (name + ".log");
-  h.out = dir / (name + ".out");
-  args.insert(args.begin(), program);
-  for (const std::string& a : {std::string("--hash-out"), h.hashes.string(), std::string("--save-log"), h.log.string()}) {
+  const std::filesystem::path hashes = dir / (name + ".hashes");
+  const std::filesystem::path log = dir / (name + ".log");
+  for (const std::string& a : {std::string("--hash-out"), hashes.string(), std::string("--save-log"), log.string()}) {
     args.push_back(a);
   }
+  HostProcess h = StartProcess(program, dir / (name + ".out"), std::move(args));
+  h.hashes = hashes;
+  h.log = log;
+  return h;
+}
+
+HostProcess StartProcess(const std::string& program, const std::filesystem::path& out_file, std::vector<std::string> args) {
+  HostProcess h;
+  h.out = out_file;
+  args.insert(args.begin(), program);
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -40,6 +47,23 @@ HostProcess StartHostProcess(const std::string& program, const std::filesystem::
   }
   ::close(out);
   return h;
+}
+
+std::vector<uint64_t> FrameHashes(const std::filesystem::path& p) {
+  std::vector<uint64_t> hashes;
+  std::ifstream in(p);
+  std::string kind, hash;
+  int32_t frame = 0;
+  while (in >> kind) {
+    if (kind != "F") {
+      std::string rest;
+      std::getline(in, rest);
+      continue;
+    }
+    if (!(in >> frame >> hash)) break;
+    hashes.push_back(std::stoull(hash, nullptr, 16));
+  }
+  return hashes;
 }
 
 bool PollHost(HostProcess& h) {

@@ -26,6 +26,10 @@ struct HostProcess {
 // and --save-log DIR/NAME.log; its output goes to DIR/NAME.out.
 HostProcess StartHostProcess(const std::string& program, const std::filesystem::path& dir, const std::string& name,
                              std::vector<std::string> args);
+// Starts `program` with `args`, its output to `out_file`.
+HostProcess StartProcess(const std::string& program, const std::filesystem::path& out_file, std::vector<std::string> args);
+// The state hashes of a --hash-out file's "F frame hash" lines, in order.
+std::vector<uint64_t> FrameHashes(const std::filesystem::path& path);
 // Whether it has ended (its exit status then set).
 bool PollHost(HostProcess& host);
 // Ends it if it still runs.

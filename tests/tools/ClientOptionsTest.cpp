@@ -13,7 +13,8 @@ TEST(ClientOptionsTest, ScreenshotsNameAScreenAndTheBattleAFrame) {
   ASSERT_TRUE(ClientOptions::Parse({"--server", "https://127.0.0.1:9", "--screenshot", "lobby:out/l.png", "--screenshot",
                                     "battle:250:b.png", "--play", "--replay", "saved/m.log", "--monkey", "4294967295",
                                     "--log-file", "run/client.log", "--verbose", "--social", "owl", "--social-friend",
-                                    "lark", "--social-friend", "wren"},
+                                    "lark", "--social-friend", "wren", "--hash-log", "run/a.hashes", "--script",
+                                    "gives_up.txt", "--matches", "1"},
                                    o, error))
       << error;
   ASSERT_EQ(o.screenshots.size(), 2u);
@@ -28,6 +29,9 @@ TEST(ClientOptionsTest, ScreenshotsNameAScreenAndTheBattleAFrame) {
   EXPECT_TRUE(o.verbose);
   EXPECT_EQ(o.social_id, "owl");
   EXPECT_EQ(o.social_friends, (std::vector<std::string>{"lark", "wren"}));
+  EXPECT_EQ(o.hash_log, "run/a.hashes");
+  EXPECT_EQ(o.script, "gives_up.txt");
+  EXPECT_EQ(o.matches, 1);
 }
 
 TEST(ClientOptionsTest, WhatItCannotTakeIsOneLine) {
@@ -45,6 +49,9 @@ TEST(ClientOptionsTest, WhatItCannotTakeIsOneLine) {
       {{"--server", "https://a", "--monkey", "-1"}, "--monkey needs a seed from 0 to 4294967295"},
       {{"--server", "https://a", "--monkey", "4294967296"}, "--monkey needs a seed from 0 to 4294967295"},
       {{"--server", "https://a", "--monkey", "x"}, "--monkey needs a seed from 0 to 4294967295"},
+      {{"--server", "https://a", "--matches", "0"}, "--matches needs a number from 1 to 999"},
+      {{"--server", "https://a", "--matches", "1000"}, "--matches needs a number from 1 to 999"},
+      {{"--server", "https://a", "--matches", "-2"}, "--matches needs a number from 1 to 999"},
   };
   for (const auto& [args, expected] : cases) {
     ClientOptions o;

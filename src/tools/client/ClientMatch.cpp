@@ -86,6 +86,7 @@ ClientMatch::ClientMatch(const std::filesystem::path& data_folder, const Request
   options.use_loaded_tables = true;
   options.person_paced = request.person_plays;
   std::filesystem::path script = ClientMatchModes::SetUp(data_folder, request, options);
+  if (!request.script.empty() && request.tutorial_step < 0 && !request.person_plays) script = request.script;
   if (request.online) {
     options.online = request.online;
     ListenForEndAnswers();

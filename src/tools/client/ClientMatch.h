@@ -57,6 +57,9 @@ class ClientMatch {
     ModeScreens::PracticeChoice stage;
     int32_t computer_hero = 0;
     bool person_plays = false;
+    // Headless, a script whose inputs the player's side plays in place of
+    // the mode's sample script (not in a tutorial battle); empty: none.
+    std::filesystem::path script;
     // A match the match server started (its start record, id and server,
     // over the client's match-server link); empty: the offline match.
     std::optional<HeadlessMatchOptions::Online> online;

@@ -78,6 +78,12 @@ std::string ClientOptions::Usage() {
          "                        replay screen's buttons\n"
          "  --check-replay        headless: replay each match's log after it and compare every\n"
          "                        frame's state with the match's (a tutorial battle is not replayed)\n"
+         "  --hash-log FILE       headless: write every battle frame's state hash (\"F frame hash\") and\n"
+         "                        the events applied in it to FILE, as game_host's --hash-out does\n"
+         "                        (the battles of a run one after another)\n"
+         "  --script FILE         headless: the player's side of every battle plays FILE's inputs\n"
+         "                        (game_host's script form) in place of the sample's\n"
+         "  --matches N           with --play: the battles the run plays before it ends (default 2)\n"
          "  --tutorial-surrender  the player gives the first tutorial battle up (the match's surrender\n"
          "                        input), so its result offers the tutorial's retry; with --play the\n"
          "                        retry is taken\n"
@@ -118,7 +124,7 @@ bool ClientOptions::Parse(const std::vector<std::string>& args, ClientOptions& o
                                                      "--language", "--max-frames", "--screenshot", "--show",
                                                      "--replay", "--monkey", "--log-file", "--layout",
                                                      "--social", "--social-friend", "--store-key", "--game-services",
-                                                     "--store-answer"};
+                                                     "--store-answer", "--hash-log", "--script", "--matches"};
     if (std::find(kValued.begin(), kValued.end(), a) == kValued.end()) {
       error = "unknown option " + a;
       return false;
@@ -183,6 +189,18 @@ bool ClientOptions::Parse(const std::vector<std::string>& args, ClientOptions& o
       o.game_services_id = value;
     } else if (a == "--log-file") {
       o.log_file = value;
+    } else if (a == "--hash-log") {
+      o.hash_log = value;
+    } else if (a == "--script") {
+      o.script = value;
+    } else if (a == "--matches") {
+      const bool digits = !value.empty() && value.size() <= 3 &&
+                          std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
+      o.matches = digits ? std::stoi(value) : 0;
+      if (o.matches < 1) {
+        error = "--matches needs a number from 1 to 999";
+        return false;
+      }
     } else if (a == "--layout") {
       o.layout_file = value;
     } else if (a == "--screenshot") {

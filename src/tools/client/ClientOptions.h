@@ -39,6 +39,14 @@ struct ClientOptions {
   // Headless, each match's log is replayed after it and every frame's state
   // compared with the match's; a difference fails the run.
   bool check_replay = false;
+  // Headless, every battle frame's state hash and applied events, as
+  // game_host's --hash-out writes them (app/headless/FrameHashLog.h).
+  std::filesystem::path hash_log;
+  // Headless, the player's side of every battle plays this script's inputs
+  // in place of the mode's sample script; empty: the sample's.
+  std::filesystem::path script;
+  // With --play, the battles a headless run plays before it ends.
+  int matches = 2;
   // The player's side gives the first tutorial battle up through the
   // match's surrender input (a tutorial battle has no menu to surrender
   // from and cannot be lost by play), so its result offers the retry; a

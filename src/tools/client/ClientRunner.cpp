@@ -13,6 +13,7 @@
 #include <set>
 #include <thread>
 
+#include "app/headless/FrameHashLog.h"
 #include "app/headless/HeadlessMatch.h"
 #include "match/brain/MatchBrain.h"
 #include "app/headless/HeadlessReplay.h"
@@ -84,8 +85,6 @@ constexpr int kIntroFrames = 150;
 constexpr int kClearFrame = 60;
 // Popups of failure a headless run answers before it gives up.
 constexpr int kFailureLimit = 3;
-// Matches a headless run plays, one after another from the lobby.
-constexpr int kPlayMatches = 2;
 // The longest a monkey run waits for a frame before it counts as hung.
 constexpr int kMonkeyHangSeconds = 60;
 // The most frames a tour runs (its taps are bounded too).
@@ -239,10 +238,14 @@ class Run {
   // The lockstep's link to the match server, over the client's match-server
   // client, made for the first online battle.
   mutable std::unique_ptr<TcpMatchServerLink> online_link_;
+  // --hash-log's file, over every battle of the run.
+  std::unique_ptr<FrameHashLog> hash_log_;
   // An online battle runs on the wall clock: the client's own engine ticks
   // beside it (its match-server client and reconnecter), the battle's for
   // the time that passed.
-  void StepOnline(engine::Engine& client, HeadlessMatch& m, double& last);
+  // One real-time step of an online match and of the client's engine under
+  // it; `frame_done` after each frame the match plays.
+  void StepOnline(engine::Engine& client, HeadlessMatch& m, double& last, const std::function<void()>& frame_done = {});
   // After an online match: the match server's end answers, awaited.
   void AwaitEndAnswers(engine::Engine& client, ClientMatch& match);
   int64_t intro_frame_ = -1;
@@ -486,6 +489,7 @@ void Run::Pace(double& last, double frame_seconds) {
 ClientMatch::Request Run::BattleRequest() const {
   ClientMatch::Request request = start_->request();
   request.person_plays = ClientMatchModes::PersonPlays(o_.window, o_.play);
+  if (!o_.window) request.script = o_.script;
   const MatchStarter* starter = MatchStarter::instance();
   if (start_->online() && starter != nullptr && starter->match_start().has_value() && TcpClient::instance() != nullptr) {
     if (online_link_ == nullptr) online_link_ = std::make_unique<TcpMatchServerLink>(*TcpClient::instance());
@@ -558,14 +562,20 @@ void Run::PlayMatch(engine::Engine& client) {
       if (battle_touring && !tour_->Step(m.engine())) battle_touring = false;
       if (request.tutorial_step >= 0) GiveUpTutorialBattle(m);
       if (monkey_ != nullptr && !MonkeyStep(m.engine())) break;
+      // Every frame the match plays is seen, however many a step runs.
+      const auto frame_done = [&] {
+        if (check != nullptr) check->Frame(m.match());
+        if (hash_log_ != nullptr && !o_.window) hash_log_->Frame(m.match());
+      };
       if (m.online()) {
-        StepOnline(client, m, last);
+        StepOnline(client, m, last, frame_done);
       } else {
+        const int32_t before = m.frame();
         m.Step();
+        if (m.frame() != before) frame_done();
       }
       if (m.frame() != frame) {
         frame = m.frame();
-        if (check != nullptr) check->Frame(m.match());
         for (size_t i = 0; i < o_.screenshots.size(); ++i) {
           const ClientScreenshot& s = o_.screenshots[i];
           if (s.screen == "battle" && s.frame == frame && taken_.insert(i).second) SaveShot(m.engine(), s.file);
@@ -611,14 +621,23 @@ void Run::PlayMatch(engine::Engine& client) {
   ShowResult(first, second, client_id);
 }
 
-void Run::StepOnline(engine::Engine& client, HeadlessMatch& m, double& last) {
+void Run::StepOnline(engine::Engine& client, HeadlessMatch& m, double& last, const std::function<void()>& frame_done) {
   constexpr double kLongestStep = 0.25;
+  // Short enough that the catch-up's fourfold clock runs at most one frame
+  // of 0.1 s in each piece.
+  constexpr double kLongestPiece = 0.02;
   std::this_thread::sleep_for(std::chrono::milliseconds(window_ != nullptr ? 5 : 10));
   const double now = Seconds();
-  const double delta = std::clamp(now - last, 0.0, kLongestStep);
+  double delta = std::clamp(now - last, 0.0, kLongestStep);
   last = now;
-  client.Tick(delta);
-  m.StepFor(delta);
+  do {
+    const double piece = std::min(delta, kLongestPiece);
+    delta -= piece;
+    client.Tick(piece);
+    const int32_t before = m.frame();
+    m.StepFor(piece);
+    if (m.frame() != before && frame_done) frame_done();
+  } while (delta > 0.0);
 }
 
 void Run::AwaitEndAnswers(engine::Engine& client, ClientMatch& match) {
@@ -838,7 +857,7 @@ bool Run::Done() const {
   if (o_.window) return quit_;
   if (WantsCastle() && seen_.count("castle") == 0) return false;
   if (tour_ != nullptr) return tour_phase_ == 5;
-  if (o_.play) return rounds_ >= kPlayMatches;
+  if (o_.play) return rounds_ >= o_.matches;
   // A developer screen is shown and looked at before a headless run ends.
   if (!o_.show_screen.empty()) return developer_done_at_ >= 0 && session_->frame() >= developer_done_at_;
   if (!o_.replay_file.empty()) return replay_done_at_ >= 0 && session_->frame() >= replay_done_at_;
@@ -909,6 +928,13 @@ int Run::Go() {
     setup.language = o_.language;
     setup.wait_for_network = !o_.window;
     session_ = std::make_unique<ClientSession>(setup);
+    if (!o_.hash_log.empty()) {
+      hash_log_ = std::make_unique<FrameHashLog>(o_.hash_log);
+      if (!hash_log_->ok()) {
+        fmt::print(stderr, "game_client: cannot write {}\n", o_.hash_log.string());
+        return kHostExitFailure;
+      }
+    }
     engine::Engine& engine = session_->engine();
     if (!SetUpDrawing(engine)) return status_;
     if (!tour_folder_.empty()) {
@@ -926,7 +952,7 @@ int Run::Go() {
     } else if (!o_.window || o_.play) {
       player_ = std::make_unique<ClientPlayer>(engine, o_.play);
     }
-    if (player_ != nullptr) player_->set_battle_limit(kPlayMatches);
+    if (player_ != nullptr) player_->set_battle_limit(o_.matches);
     if (player_ != nullptr) player_->set_tutorial_retry(o_.tutorial_surrender);
     // The search screen starts the match against the computer that the
     // server names; the intro hands over to the battle.

@@ -1,0 +1,160 @@
+// Two game_client processes play each other on the sample server and its
+// match server, run in this test's process: each logs in with a profile of
+// its own (so as two players), taps through to the ranked search and plays
+// its script; they are paired (the computer's wait outlasts the test, so
+// the pairing does not hang on which one searches first), play one match
+// until B gives up, write the same state hash for every frame, replay
+// their own logs to those states and both get the match's end answers.
+// A client killed in the match starts again on its profile, is sent back
+// to the running match, plays it from its start and catches up, and
+// reaches the same states as the other.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/log/Log.h"
+#include "support/HostProcesses.h"
+#include "tools/sample_server/match/SampleMatchServer.h"
+#include "tools/sample_server/net/SampleGameServer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using namespace testing_support;
+
+constexpr int32_t kSurrenderFrame = 150;
+const char* kPlays =
+    "deck player   1008 100 101 102 104 2 10\n"
+    "deck computer 1009 100 101 102 104 400 401 2 10 407\n"
+    "5 slot 0 100\n5 slot 1 101\n60 card 100 12 14\n100 card 101 12 15\n";
+
+int Count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+class TwoClientMatch : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::SetLogHandler([](engine::LogLevel, std::string_view) {});
+    dir_ = fs::temp_directory_path() / ("two_client_match_" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+    SampleMatchServer::Options o;
+    o.computer_wait_seconds = 3600.0;
+    match_ = std::make_unique<SampleMatchServer>(o, [this](const SampleMatchServer::Report& r) {
+      if (game_ != nullptr) game_->answers().RecordOnlineMatch(r);
+      std::lock_guard<std::mutex> hold(mutex_);
+      reports_.push_back(r);
+    });
+    match_->Start();
+    game_ = std::make_unique<SampleGameServer>(PROJECT_DATA_DIR);
+    game_->answers().AttachMatchServer(match_.get());
+    game_->Start(0);
+    game_->WriteAuthorityPem((dir_ / "ca.pem").string());
+  }
+  void TearDown() override {
+    for (HostProcess& c : clients_) KillHost(c);
+    game_->Stop();
+    match_->Stop();
+    if (!HasFailure()) fs::remove_all(dir_);
+  }
+  // A client on the profile NAME, its hash log NAME.hashes; `run` tells
+  // the outputs of the same profile's runs apart.
+  HostProcess& StartClient(const std::string& name, bool surrenders, int run = 1) {
+    const fs::path script = dir_ / (name + ".txt");
+    std::ofstream(script) << kPlays << (surrenders ? std::to_string(kSurrenderFrame) + " surrender\n" : "");
+    const std::string stem = name + "." + std::to_string(run);
+    HostProcess c = StartProcess(GAME_CLIENT_PATH, dir_ / (stem + ".out"),
+                                 {"--server", game_->BaseUrl(), "--ca", (dir_ / "ca.pem").string(), "--data",
+                                  PROJECT_DATA_DIR, "--profile", (dir_ / (name + ".profile")).string(), "--play",
+                                  "--matches", "1", "--check-replay", "--script", script.string(), "--hash-log",
+                                  (dir_ / (stem + ".hashes")).string(), "--log-file", (dir_ / (stem + ".log")).string()});
+    c.hashes = dir_ / (stem + ".hashes");
+    clients_.push_back(c);
+    return clients_.back();
+  }
+  // Waits for `c` to end; false past the deadline.
+  static bool Wait(HostProcess& c, Clock::time_point deadline) {
+    while (!PollHost(c)) {
+      if (Clock::now() > deadline) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+  }
+  // The one match's report, once the match server has sent it.
+  SampleMatchServer::Report OnlyReport() {
+    for (int i = 0; i < 500 && match_->counts().reports == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::lock_guard<std::mutex> hold(mutex_);
+    EXPECT_EQ(reports_.size(), 1u);
+    return reports_.empty() ? SampleMatchServer::Report{} : reports_.front();
+  }
+  // Both ended well, replayed their logs to the states they played and got
+  // the end answers: A won, B gave up; the match server reported both ends.
+  void ExpectBothEnded(const HostProcess& a, const HostProcess& b) {
+    for (const HostProcess* c : {&a, &b}) {
+      const std::string out = ReadAll(c->out);
+      ASSERT_EQ(*c->status, 0) << out;
+      EXPECT_EQ(Count(out, "replay check: every frame's state equals the match's"), 1) << out;
+      EXPECT_EQ(Count(out, "the match server sent no end answers"), 0) << out;
+    }
+    EXPECT_EQ(Count(ReadAll(a.out), "battle: end: Victory"), 1) << ReadAll(a.out);
+    EXPECT_EQ(Count(ReadAll(b.out), "battle: end: Defeat"), 1) << ReadAll(b.out);
+    EXPECT_EQ(OnlyReport().end_requests.size(), 2u);
+    EXPECT_EQ(match_->counts().matches, 1);
+    EXPECT_EQ(match_->counts().computer_matches, 0);
+    EXPECT_EQ(match_->counts().dropped_members, 0);
+  }
+
+  fs::path dir_;
+  std::unique_ptr<SampleMatchServer> match_;
+  std::unique_ptr<SampleGameServer> game_;
+  std::vector<HostProcess> clients_;
+  std::mutex mutex_;
+  std::vector<SampleMatchServer::Report> reports_;
+};
+
+TEST_F(TwoClientMatch, TwoPlayersSearchingArePairedAndAgreeOnEveryFrame) {
+  clients_.reserve(2);
+  HostProcess& a = StartClient("a", false);
+  HostProcess& b = StartClient("b", true);
+  const auto deadline = Clock::now() + std::chrono::seconds(300);
+  ASSERT_TRUE(Wait(a, deadline) && Wait(b, deadline)) << ReadAll(a.out) << ReadAll(b.out);
+  ExpectBothEnded(a, b);
+  const std::vector<uint64_t> hashes = FrameHashes(a.hashes);
+  EXPECT_GE(hashes.size(), static_cast<size_t>(kSurrenderFrame));
+  EXPECT_EQ(hashes, FrameHashes(b.hashes));
+}
+
+TEST_F(TwoClientMatch, AClientKilledInTheMatchStartsAgainAndCatchesUpToTheSameStates) {
+  clients_.reserve(3);
+  HostProcess& a = StartClient("a", false);
+  HostProcess& b = StartClient("b", true);
+  const auto deadline = Clock::now() + std::chrono::seconds(360);
+  // Well before its surrender, B is killed.
+  constexpr size_t kKillFrame = 60;
+  while (FrameHashes(b.hashes).size() < kKillFrame) {
+    ASSERT_FALSE(PollHost(b)) << ReadAll(b.out);
+    ASSERT_LT(Clock::now(), deadline) << ReadAll(a.out) << ReadAll(b.out);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  KillHost(b);
+  HostProcess& again = StartClient("b", true, 2);
+  ASSERT_TRUE(Wait(a, deadline) && Wait(again, deadline)) << ReadAll(a.out) << ReadAll(again.out);
+  ExpectBothEnded(a, again);
+  EXPECT_EQ(match_->counts().rejoins, 1);
+  const std::vector<uint64_t> hashes = FrameHashes(a.hashes);
+  // The surrender came from the second run, past the frame of the kill.
+  EXPECT_GT(hashes.size(), kKillFrame);
+  EXPECT_EQ(hashes, FrameHashes(again.hashes));
+}
+
+}  // namespace
