@@ -650,6 +650,39 @@ TEST_F(SampleMatchServerTest, TwoQuickStartPlayersPlayATeamMatchAndItsRematch) {
   EXPECT_EQ(server_->counts().rematches, 1);
 }
 
+// A room searching loses a member: the search is cancelled for the one
+// left, and the room closes.
+TEST_F(SampleMatchServerTest, ARoomThatLosesAMemberWhileSearchingIsCancelled) {
+  StartServer(30.0);
+  server_->SetVouch([](int32_t client, int32_t session, int32_t) -> std::optional<SampleMatchServer::Ticket> {
+    if (session != client * 11) return std::nullopt;
+    SampleMatchServer::Ticket t = TicketOf(client, session);
+    t.guild_id = 5;
+    return t;
+  });
+  SampleMatchServer::Ticket host_ticket = TicketOf(1, 11);
+  host_ticket.guild_id = 5;
+  const int64_t room = server_->OpenRoom(host_ticket);
+  namespace id = TcpMessageID;
+  Member host(server_->port());
+  auto mate = std::make_unique<Member>(server_->port());
+  host.Send(RoomPacket(id::WaitingRoomEnterReq, 1, 11, room));
+  ASSERT_EQ(ResultOf(host.TakePacket(id::WaitingRoomEnterAck)), 1);
+  mate->Send(RoomPacket(id::WaitingRoomEnterReq, 2, 22, room));
+  ASSERT_EQ(ResultOf(mate->TakePacket(id::WaitingRoomEnterAck)), 1);
+  mate->Send(RoomPacket(id::WaitingRoomChangeStatusReq, 2, 22, room, {{"status_id", 1}}));
+  ASSERT_TRUE(mate->TakePacket(id::WaitingRoomChangeStatusAck).has_value());
+  host.Send(RoomPacket(id::WaitingRoomStartMatchReq, 1, 11, room));
+  ASSERT_EQ(ResultOf(host.TakePacket(id::WaitingRoomStartMatchAck)), 1);
+  mate->Close();
+  auto cancelled = host.TakePacket(id::WaitingRoomForceLeaveInfo);
+  ASSERT_TRUE(cancelled.has_value());
+  EXPECT_EQ(*mm::Whole(*cancelled, "expire_cause"), 3);
+  host.Send(RoomPacket(id::WaitingRoomStartMatchReq, 1, 11, room));
+  EXPECT_TRUE(host.WaitClosed()) << "no room left to start";
+  EXPECT_EQ(server_->counts().team_matches, 0);
+}
+
 TEST(SampleTeamGroupsTest, PartiesFillTwoTeamsInSearchOrder) {
   using sample_team_groups::Group;
   struct Case {

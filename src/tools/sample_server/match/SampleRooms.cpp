@@ -14,6 +14,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int32_t kHostRole = 1;
+// The cause a room's members are told when its search is cancelled.
+constexpr int32_t kSearchCancelled = 3;
 
 int32_t HeroOf(const SampleRooms::Ticket& t) { return t.member.array_deck.empty() ? 0 : t.member.array_deck[0].ref_id; }
 
@@ -183,12 +185,18 @@ void SampleRooms::Sweep() {
     }
   }
   for (const auto& [room_id, client] : gone) {
-    if (Room* room = Find(room_id)) {
-      // A party one of whose members went is no longer whole: the others
-      // are back in the room, not searching.
-      room->searching = false;
+    Room* room = Find(room_id);
+    if (room == nullptr) continue;
+    if (!room->searching) {
       Remove(*room, client);
+      continue;
     }
+    // A party one of whose members went is no longer whole: its search is
+    // cancelled, and the room with it.
+    TcpMapPacket cancelled = Packet(id::WaitingRoomForceLeaveInfo, room_id);
+    cancelled.put("expire_cause", kSearchCancelled);
+    SendOthers(*room, client, cancelled);
+    rooms_.erase(room_id);
   }
 }
 

@@ -55,8 +55,9 @@ class SampleRooms {
   std::string ChangeStatus(int32_t client_id, int64_t room_id, int32_t status);
   std::string StartMatch(int32_t client_id, int64_t room_id, int32_t estimate_seconds);
 
-  // Members whose link ended leave their rooms (a searching room is given
-  // up: its party leaves the queue through `Searching`).
+  // Members whose link ended leave their rooms; a searching room that
+  // loses one is closed, its other members told that the search was
+  // cancelled.
   void Sweep();
   // The parties searching now.
   std::vector<Party> Searching() const;
