@@ -60,6 +60,21 @@ TEST_F(SampleShowcaseTest, EachSwitchDressesOnlyWhatItNames) {
   EXPECT_EQ(Cell(Table(*veteran, "/user/league"), "cur_league_ref_id"), Cell(Table(*plain, "/user/league"), "cur_league_ref_id"))
       << "only the best league moves";
   EXPECT_TRUE(Table(*veteran, "/user/honor/hero/edge").is_null());
+  EXPECT_TRUE(Table(*veteran, "/user/shop/season/package/group").is_null());
+
+  showcase = {};
+  showcase.season_packages = true;
+  answers.SetShowcase(showcase);
+  auto season = Login();
+  EXPECT_EQ(Cell(Table(*season, "/user/league"), "total_season_max_league_ref_id"), SampleShowcase::kSeasonPackageLeague);
+  EXPECT_TRUE(Table(*season, "/user/shop/crownpackage").is_null()) << "a crown on sale would hold the group back";
+  const nlohmann::json group = Table(*season, "/user/shop/season/package/group");
+  ASSERT_FALSE(group.is_null());
+  EXPECT_EQ(Cell(group, "group_id"), SampleShowcase::kSeasonGroup);
+  const nlohmann::json products = Table(*season, "/user/shop/season/package/product");
+  ASSERT_FALSE(products.is_null());
+  EXPECT_EQ(Cell(products, "product_id"), SampleShowcase::kSeasonProduct);
+  EXPECT_LT(Cell(products, "purchase_count").get<int>(), Cell(products, "max_purchase_count").get<int>()) << "on sale";
 
   showcase = {};
   showcase.xmas = true;

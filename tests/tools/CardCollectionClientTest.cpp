@@ -6,6 +6,7 @@
 
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/ScrollRect.h"
 #include "tools/LobbyFixture.h"
 #include "ui/screens/collection/deck/UIDeck.h"
 #include "ui/screens/collection/deck/UIDeck_Desc.h"
@@ -87,6 +88,8 @@ TEST_F(LobbyClientTest, TheCollectionsTooltipAndACardsCraftOpenByTaps) {
   Driver().Tap("UIDeck/Panel/TooltipButton");
   Frames(2);
   EXPECT_TRUE(deck.tr_tooltip->activeInHierarchy());
+  EXPECT_GT(deck.tr_tooltip->GetSiblingIndex(), deck.scroll_view->gameObject()->GetSiblingIndex())
+      << "drawn over the card rows it lies across";
   Driver().Screenshot("client_card_collection_tooltip");
   Driver().Tap("UIDeck/Panel/TooltipButton");
   Frames(2);

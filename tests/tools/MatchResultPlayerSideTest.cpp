@@ -50,17 +50,6 @@ std::string RewardWithSlot(int gold) {
   return R"({"c":["reward_data_set"],"r":[[)" + set + "]]}";
 }
 
-// A member entry whose sync data carries hero-edge rows (table text as sent).
-MatchEndSecondAckMember WithHeroEdges(MatchEndSecondAckMember m, const std::string& table) {
-  SyncData root;
-  auto user = synctest::Add(root, "user", synctest::Node());
-  auto honor = synctest::Add(*user, "honor", synctest::Node());
-  auto hero = synctest::Add(*honor, "hero", synctest::Node());
-  synctest::Add(*hero, "edge", synctest::Node(table));
-  m.sync_data = root;
-  return m;
-}
-
 class MatchResultPlayerSideTest : public LobbyClientTest {
  protected:
   void SetUp() override {

@@ -14,6 +14,7 @@
 #include "net/MatchResultMember.h"
 #include "net/tcp/TcpMapPacket.h"
 #include "refdata/constants/GameConstMatch.h"
+#include "userdata/SyncTestTree.h"
 #include "userdata/match/MatchEndSecondAckMember.h"
 
 namespace result_answers {
@@ -49,6 +50,17 @@ inline std::string RewardTable(int gold, int ruby, const std::string& buffs = R"
   const std::string set = R"({"c":["reward_gold","reward_cash","array_bonus_by_buff"],"r":[[)" + std::to_string(gold) + "," +
                           std::to_string(ruby) + "," + buffs + "]]}";
   return R"({"c":["reward_data_set"],"r":[[)" + set + "]]}";
+}
+
+// A member entry whose sync data carries hero-edge rows (table text as sent).
+inline MatchEndSecondAckMember WithHeroEdges(MatchEndSecondAckMember m, const std::string& table) {
+  SyncData root;
+  auto user = synctest::Add(root, "user", synctest::Node());
+  auto honor = synctest::Add(*user, "honor", synctest::Node());
+  auto hero = synctest::Add(*honor, "hero", synctest::Node());
+  synctest::Add(*hero, "edge", synctest::Node(table));
+  m.sync_data = root;
+  return m;
 }
 
 inline TcpMapPacket SecondAck(std::vector<MatchEndSecondAckMember> members) {

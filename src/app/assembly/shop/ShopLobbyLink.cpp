@@ -322,7 +322,8 @@ void LinkMonthlyAmount() {
 // in shop mode; other presentations wait while it shows or has an offer.
 void LinkShopNotice() {
   LobbyHooks::SetScreen(
-      "UIShopNotice", [] { return Open<UIShopNotice>() ? 1 : 0; }, [] {},
+      "UIShopNotice", [] { return Open<UIShopNotice>() ? 1 : 0; },
+      [] { On<UIShopNotice>([](UIShopNotice& n) { n.CheckAsAtLogin(); }); },
       [] { On<UIShopNotice>([](UIShopNotice& n) { n.OnBtnClose(); }); });
   LobbyHooks::SetAction("UIShopNotice.Check_N_Show", [] { On<UIShopNotice>([](UIShopNotice& n) { n.Check_N_Show(true, false); }); });
   LobbyHooks::SetAction("UIShopNotice.Check_N_Show.Shop",
@@ -330,6 +331,11 @@ void LinkShopNotice() {
   LobbyHooks::SetAction("UIShopNotice.Check_N_Show.Beginner",
                         [] { On<UIShopNotice>([](UIShopNotice& n) { n.Check_N_Show(false, true); }); });
   LobbyHooks::SetAction("UIShopNotice.Refresh", [] { On<UIShopNotice>([](UIShopNotice& n) { n.Refresh(); }); });
+  // The carousel opens once the lobby's screen shows.
+  LobbyHooks::SetQuery("UIMain.Shown", [] {
+    const UIMain* lobby = UIMain::instance();
+    return lobby != nullptr && lobby->gameObject()->activeInHierarchy() ? 1 : 0;
+  });
   LobbyHooks::SetQuery("UIShopNotice.HasNewItem", [] {
     const UIShopNotice* notice = UIShopNotice::instance();
     return notice != nullptr && notice->find_new_item() ? 1 : 0;

@@ -15,6 +15,8 @@ constexpr int64_t kHeroesEnd = 1100;
 // RefHonorHeroEdge holds.
 constexpr int32_t kFirstEdge = 2;
 constexpr int32_t kTopEdge = 5;
+// The tutorial record's quest step past its last quest.
+constexpr int32_t kTutorialQuestsDone = 99;
 
 // An edge for each owned hero, levels 2 to 5 in turn, each one up from the
 // level before it.
@@ -31,24 +33,43 @@ json HeroEdges(const json& cards) {
   return {{"c", {"hero_ref_id", "level", "prev_level"}}, {"r", rows}};
 }
 
+// The league table's best league of all seasons set to `league`.
+void SetBestLeague(json& league, int32_t best_league) {
+  json& columns = league["c"];
+  size_t best = columns.size();
+  for (size_t i = 0; i < columns.size(); ++i) {
+    if (columns[i] == "total_season_max_league_ref_id") best = i;
+  }
+  if (best == columns.size()) {
+    columns.push_back("total_season_max_league_ref_id");
+    for (json& row : league["r"]) row.push_back(best_league);
+  } else {
+    for (json& row : league["r"]) row[best] = best_league;
+  }
+}
+
 }  // namespace
 
 void SampleShowcase::PatchLogin(json& login, int32_t crown_step) const {
   json& user = login["sync_data"]["/user"];
   if (hero_edges && user.contains("/card")) user["/honor"]["/hero"]["/edge"][""] = HeroEdges(user["/card"][""]);
+  if (season_packages && user.contains("/league")) {
+    SetBestLeague(user["/league"][""], kSeasonPackageLeague);
+    // A player of that league is past the tutorial's quests, whose steps
+    // would hold the login's carousel back.
+    if (user.contains("/tutorial")) {
+      json& tutorial = user["/tutorial"][""];
+      const size_t done = SampleTables::Col(tutorial, "quest_complete");
+      for (json& row : tutorial["r"]) row[done] = kTutorialQuestsDone;
+    }
+    user["/shop"]["/season"]["/package"]["/group"][""] = {{"c", {"group_id", "purchase_count", "max_purchase_count"}},
+                                                          {"r", {{kSeasonGroup, 0, 0}}}};
+    user["/shop"]["/season"]["/package"]["/product"][""] = {
+        {"c", {"group_id", "product_id", "purchase_count", "max_purchase_count"}},
+        {"r", {{kSeasonGroup, kSeasonProduct, 0, 1}}}};
+  }
   if (shop_offers && user.contains("/league")) {
-    json& league = user["/league"][""];
-    json& columns = league["c"];
-    size_t best = columns.size();
-    for (size_t i = 0; i < columns.size(); ++i) {
-      if (columns[i] == "total_season_max_league_ref_id") best = i;
-    }
-    if (best == columns.size()) {
-      columns.push_back("total_season_max_league_ref_id");
-      for (json& row : league["r"]) row.push_back(kVeteranLeague);
-    } else {
-      for (json& row : league["r"]) row[best] = kVeteranLeague;
-    }
+    SetBestLeague(user["/league"][""], kVeteranLeague);
     json steps = json::array();
     for (int32_t id : kCrownSteps) steps.push_back(id);
     user["/shop"]["/crownpackage"][""] = {{"c", {"status", "step_seq", "package_end_remain_tick", "package_product_ref_id"}},

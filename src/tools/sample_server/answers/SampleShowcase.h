@@ -2,7 +2,8 @@
 // Switches of the sample server that dress the sample player for screens a
 // default run never reaches: hero edges on the owned heroes, the Christmas
 // event of the remote configuration, and a veteran's best league, which
-// opens the shop's skin banner and monthly VIP banner. Each is
+// opens the shop's skin banner and monthly VIP banner, and the shop
+// season's package group, which the login carousel offers too. Each is
 // off by default; the login and the CDN files are patched as they are
 // served, so the stored state stays the sample's.
 
@@ -18,10 +19,20 @@ struct SampleShowcase {
   // The best league of all seasons is the VIP banner's league, and the
   // crown package is on sale: its first step free, its second paid.
   bool shop_offers = false;
+  // The best league of all seasons opens the shop's season packages, and
+  // the shop season sells a season package group (one product, bought once);
+  // the player is past the tutorial's quests. The crown package's sale
+  // (`shop_offers`) holds the group back.
+  bool season_packages = false;
 
   // The best league `shop_offers` gives: "premium_pass_league_id" of the
   // sample's shop configuration, above the skin banner's 3 and the crown's 4.
   static constexpr int32_t kVeteranLeague = 7;
+  // The best league `season_packages` gives: "season_package_league_id".
+  static constexpr int32_t kSeasonPackageLeague = 4;
+  // The season package group and its product (RefShop).
+  static constexpr int32_t kSeasonGroup = 1;
+  static constexpr int32_t kSeasonProduct = 5110;
   // The CDN's client configuration, which `xmas` patches.
   static constexpr const char* kConfigPath = "cdn/config/android_1.0.0.json";
 

@@ -8,7 +8,7 @@
 //                      [--challenge] [--practice] [--story] [--team-open] [--guild] [--gm] [--tower-slot]
 //                      [--match-server] [--match-port N] [--computer-wait SECONDS]
 //                      [--hero-edges] [--xmas] [--shop-offers]
-//                      [--email-event] [--test-phase] [--old-account]
+//                      [--email-event] [--test-phase] [--old-account] [--season-packages]
 //
 // --db: the SQLite file that keeps the player's state (gold, cards, mails,
 // guilds, quests) across runs; by default sample_server.sqlite in the run
@@ -47,6 +47,9 @@
 // --shop-offers: the player's best league is 7: the shop shows its skin
 // banner and its monthly VIP banner, and the crown package is on sale, its
 // first step free.
+// --season-packages: the player's best league is 4 and the shop season
+// sells a season package group: the shop's season entry and the login's
+// carousel offer it (the crown's sale of --shop-offers holds it back).
 // --email-event: the login's e-mail event (trigger 1) runs for a day: the
 // options screen shows its e-mail block, whose address is registered.
 // --test-phase: the client's configuration and the server's status name the
@@ -222,6 +225,8 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
       o.showcase.xmas = true;
     } else if (a == "--shop-offers") {
       o.showcase.shop_offers = true;
+    } else if (a == "--season-packages") {
+      o.showcase.season_packages = true;
     } else if (a == "--email-event") {
       o.email_event = true;
     } else if (a == "--old-account") {

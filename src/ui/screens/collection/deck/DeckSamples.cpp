@@ -155,11 +155,9 @@ void BuildDeckScreen(engine::GameObject& ui_root, Screens& out) {
   Label("Title", panel, {0, top - 55}, {600, 70}, 44, "Cards");
   Tap("Close", panel, {panel_size.x / 2 - 60, top - 55}, {90, 80}, [deck] { deck->OnBtnClose(); }, "X");
   Tabs(*deck, panel, top - 150);
-  // The collection's tooltip, shown and hidden by its button by the title.
+  // The collection's tooltip button by the title; the tooltip it shows and
+  // hides is made at the end.
   Tap("TooltipButton", panel, {-panel_size.x / 2 + 60, top - 55}, {80, 80}, [deck] { deck->OnBtnTooltip(); }, "?");
-  deck->tr_tooltip = Hidden(Box("Tooltip", panel, {0, top - 270}, {900, 150}, {0.1f, 0.1f, 0.14f, 0.95f})->gameObject());
-  Label("Text", deck->tr_tooltip, {0, 20}, {860, 50}, 26, "Tap a card: copies and gold level it up.");
-  Label("Craft", deck->tr_tooltip, {0, -30}, {860, 50}, 26, "A card not found yet is crafted.");
   const Vector2f view_size{kRowWidth + 20, panel_size.y - 240};
   engine::GameObject* view = Rect("Scroll", panel, {0, -100}, view_size);
   view->AddComponent<engine::RaycastTarget>();
@@ -185,6 +183,10 @@ void BuildDeckScreen(engine::GameObject& ui_root, Screens& out) {
   // The glow a panel places in its level-up mark; entry 0 is unused here.
   engine::GameObject* glow = Hidden(Box("UpgradeGlow", panel, {0, 0}, {64, 64}, {0.6f, 1.0f, 0.6f, 0.5f})->gameObject());
   deck->eff_upgrade = {nullptr, glow};
+  // Made last, so it is drawn over the card rows it lies across.
+  deck->tr_tooltip = Hidden(Box("Tooltip", panel, {0, top - 270}, {900, 150}, {0.1f, 0.1f, 0.14f, 0.95f})->gameObject());
+  Label("Text", deck->tr_tooltip, {0, 20}, {860, 50}, 26, "Tap a card: copies and gold level it up.");
+  Label("Craft", deck->tr_tooltip, {0, -30}, {860, 50}, 26, "A card not found yet is crafted.");
 }
 
 }  // namespace CollectionSamples

@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/GameObjectCache.h"
+#include "engine/scene/MainControl.h"
 #include "engine/ui/graphics/Image.h"
 #include "refdata/RefRows.h"
 #include "refdata/config/RefClientConfig.h"
@@ -417,8 +418,10 @@ void UIShopNotice::BuildShop(bool force) {
 }
 
 void UIShopNotice::StartShowing() {
-  // A newer check replaces the one still waiting.
-  UICashShop::RunOnHost(_ShowItem(++_generation));
+  // A newer check replaces the one still waiting. The routine runs on the
+  // application's root, which is active while the lobby starts up and
+  // while this popup is hidden.
+  engine::MainControl::instance().StartCoroutine(_ShowItem(++_generation));
 }
 
 engine::Routine UIShopNotice::_ShowItem(int generation) {

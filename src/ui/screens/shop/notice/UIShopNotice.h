@@ -72,6 +72,12 @@ class UIShopNotice : public UISingleton<UIShopNotice> {
 
   void Check_N_Show(bool login, bool force);
   void Refresh() { Check_N_Show(_is_login_state, false); }
+  // The login's carousel built again as after a new login, the offers it
+  // made since forgotten (the developer's --show).
+  void CheckAsAtLogin() {
+    _confirm_product_id.clear();
+    Check_N_Show(true, false);
+  }
   void OnBtnClose();
   void OnBtnNoLook();
   void OnBtnArrow(int index);
