@@ -697,7 +697,9 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& reque
   if (id == MessageID::Guild_Replay_Share) return ShareReplay(request);
   if (id == MessageID::UserLastLoginTimeByPID || id == MessageID::USerLastLoginTimeByUserID) return LastLogin(id, request);
   if (id == MessageID::Mail_Claim) return ClaimMail(request, player);
-  if (id == MessageID::BindAccount) return BindAccount(request, player);
+  // The bind shares its id with the research's completion, which names a
+  // slot (SampleNotOffered).
+  if (id == MessageID::BindAccount && !request.contains(NetConst::Message_SlotID)) return BindAccount(request, player);
   if (id == MessageID::LinkDevice_GenerateCode) {
     const int64_t now = NowMs();
     const std::string code = player.settings->IssueLink(now);
