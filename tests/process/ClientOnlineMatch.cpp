@@ -91,6 +91,8 @@ TEST(ClientOnlineMatch, TheRankedSearchPlaysBothBattlesOnTheMatchServer) {
   log << std::ifstream(dir / "client.log").rdbuf();
   // Both battles were entered on the match server, not offline.
   EXPECT_EQ(Count(log.str(), "match start : match_id["), 2);
+  // Nothing of the lobby's engine (its notices) was put under the battle's.
+  EXPECT_EQ(Count(log.str(), "cannot be put under"), 0) << log.str();
   EXPECT_EQ(match.counts().computer_matches, 2);
   for (int i = 0; i < 300 && match.counts().reports < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(match.counts().reports, 2);

@@ -105,6 +105,8 @@ class TwoClientMatch : public ::testing::Test {
       ASSERT_EQ(*c->status, 0) << out;
       EXPECT_EQ(Count(out, "replay check: every frame's state equals the match's"), 1) << out;
       EXPECT_EQ(Count(out, "the match server sent no end answers"), 0) << out;
+      // Nothing of one engine was put under another's.
+      EXPECT_EQ(Count(out, "cannot be put under"), 0) << out;
     }
     EXPECT_EQ(Count(ReadAll(a.out), "battle: end: Victory"), 1) << ReadAll(a.out);
     EXPECT_EQ(Count(ReadAll(b.out), "battle: end: Defeat"), 1) << ReadAll(b.out);

@@ -95,7 +95,19 @@ engine::Transform* GameObjectCache::TakeFree(Cache& cache) {
   return tr;
 }
 
+bool GameObjectCache::OfAnotherEngine(const engine::Transform& source) {
+  return &source.gameObject()->engine() != &instance().gameObject()->engine();
+}
+
 engine::Transform* GameObjectCache::Make(const engine::Transform& source, int type) {
+  // A cache pools the objects of its own engine only: a template of another
+  // engine (the lobby's notice shown while a battle's engine holds the
+  // cache) is copied unpooled, and its copy is destroyed when released.
+  if (OfAnotherEngine(source)) {
+    engine::GameObject* clone = engine::GameObject::Instantiate(*source.gameObject());
+    clone->SetActive(true);
+    return &clone->transform();
+  }
   Cache& cache = PrepareCache(source, type);
   if (engine::Transform* reused = TakeFree(cache)) {
     reused->SetParent(nullptr, false);
@@ -108,6 +120,7 @@ engine::Transform* GameObjectCache::Make(const engine::Transform& source, int ty
 }
 
 void GameObjectCache::WarmUp(const engine::Transform& source, int count, int type) {
+  if (OfAnotherEngine(source)) return;
   Cache& cache = PrepareCache(source, type);
   GameObjectCache& self = instance();
   const int missing = count - static_cast<int>(cache.free_list.size());

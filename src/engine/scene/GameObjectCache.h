@@ -53,6 +53,9 @@ class GameObjectCache : public engine::Component {
     WarmUp(source.transform(), count, type);
   }
   static void WarmUp(const engine::Transform& source, int count, int type);
+  // The template lives in another engine than the cache: its copies are
+  // not pooled (nor warmed up).
+  static bool OfAnotherEngine(const engine::Transform& source);
   // Activates the object and runs creation and start again on the
   // components of it and of its active children.
   static void Init(engine::Transform& tr);

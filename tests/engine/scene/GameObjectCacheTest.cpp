@@ -7,6 +7,7 @@
 
 #include "engine/time/Clock.h"
 #include "engine/Engine.h"
+#include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Messages.h"
 
@@ -198,6 +199,36 @@ TEST_F(GameObjectCacheTest, DeleteDestroysStrangersAndIgnoresWhatIsGone) {
   Frame();
   EXPECT_FALSE(stranger_tr);
   GameObjectCache::Delete(stranger_tr);  // gone: nothing happens
+}
+
+// A battle plays on an engine of its own whose cache is the current one,
+// while the lobby's notices (templates of the lobby's engine) still show and
+// end: their copies are neither pooled by the battle's cache nor put under
+// its objects across the engines, and they are destroyed when released.
+TEST_F(GameObjectCacheTest, ATemplateOfAnotherEngineIsCopiedUnpooledAndDestroyedOnRelease) {
+  GameObjectCache::instance();  // this engine's cache
+  std::vector<std::string> errors;
+  engine::LogHandler before = engine::SetLogHandler([&errors](engine::LogLevel level, std::string_view text) {
+    if (level == engine::LogLevel::kError) errors.emplace_back(text);
+  });
+  {
+    engine::Engine lobby(engine::EngineOptions{&clock_, {}, {}});
+    GameObject* notice = lobby.CreateGameObject("Single");
+    notice->SetActive(false);
+    notice->AddComponent<Pooled>();
+    GameObjectCache::WarmUp(notice->transform(), 2, 1);
+    Transform* copy = GameObjectCache::Make(notice->transform(), 1);
+    EXPECT_EQ(&copy->gameObject()->engine(), &lobby);
+    EXPECT_TRUE(copy->gameObject()->activeSelf());
+    EXPECT_EQ(GameObjectCache::instance().FindCache(notice->GetInstanceID()), nullptr);
+    Ref<Transform> released = copy;
+    GameObjectCache::Delete(released);
+    lobby.Tick(0.02);
+    EXPECT_FALSE(released);
+    EXPECT_EQ(GameObjectCache::CloneCount(), 0u);
+  }
+  engine::SetLogHandler(std::move(before));
+  EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
 TEST_F(GameObjectCacheTest, CloneDestroyedWhileFreeIsNeverHandedOut) {
