@@ -147,8 +147,12 @@ class Run {
     }
     return false;
   }
-  // A headless run with a developer screen ends a second after it opened.
+  // A headless run with a developer screen ends a second after the screen
+  // shows; one that opens only after a wait of its own (the shop notice
+  // waits for the store's prices) is waited for at most this long.
   int64_t developer_done_at_ = -1;
+  static constexpr int64_t kDeveloperShowWait = 1800;
+  bool developer_shown_ = false;
   void ShowIntro(const TcpMapPacket& start);
   void EndRound();
   void ResetRound();
@@ -311,7 +315,7 @@ void Run::OpenDeveloperScreen() {
   }
   fmt::print("developer: show {}\n", name);
   LobbyHooks::Show(name);
-  developer_done_at_ = session_->frame() + kDeveloperShowDelay;
+  developer_done_at_ = session_->frame() + kDeveloperShowWait;
 }
 
 void Run::ReportScreens(engine::Engine& engine) {
@@ -326,6 +330,10 @@ void Run::ReportScreens(engine::Engine& engine) {
   if (developer_show_at_ >= 0 && session_->frame() >= developer_show_at_) {
     developer_show_at_ = -1;
     OpenDeveloperScreen();
+  }
+  if (developer_done_at_ >= 0 && !developer_shown_ && LobbyHooks::Shown(o_.show_screen)) {
+    developer_shown_ = true;
+    developer_done_at_ = std::min(developer_done_at_, session_->frame() + kDeveloperShowDelay);
   }
   const std::vector<std::string> shown = ClientScreens::Shown();
   PictureAgain(engine, shown);
