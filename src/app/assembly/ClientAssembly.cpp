@@ -26,6 +26,7 @@
 #include "app/bundles/AssetBundleManager.h"
 #include "foundation/jobs/AsyncJobManager.h"
 #include "net/client/HttpClient.h"
+#include "net/tcp/TcpNetwork.h"
 #include "social/SocialData.h"
 #include "ui/framework/UISingleton.h"
 #include "ui/framework/widgets/QWebImageCache.h"
@@ -173,6 +174,10 @@ void ClientAssembly::Uninstall() {
   AssetBundleManager::DestroySingleton();
   LocaleManager::DestroySingleton();
   AIDataFileManager::DestroySingleton();
+  // The network thread hands its sockets' events to the job service: it
+  // stops (its sockets closed, its thread joined) before the service goes,
+  // or a socket closing now queues into a service being destroyed.
+  TcpNetwork::Stop();
   AsyncJobManager::DestroySingleton();
   SocialData::Uninstall();
   UserDataManager::DestroyInstance();
