@@ -4,6 +4,7 @@
 // on a draw with its rematch countdown, the other team's best player
 // ignored, and the comparison rows' gaps after a defeat.
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -308,6 +309,7 @@ class MatchResultRetryTest : public LobbyClientTest {
     LobbyClientTest::SetUp();
     server->answers().SetOverride(MessageID::Match_Request, [this](const MsgPackMessage& m) {
       const MsgPackValue* type = m.get("match_type");
+      std::lock_guard<std::mutex> lock(requested_mutex);
       requested.push_back(type != nullptr && type->Get<int32_t>() != nullptr ? *type->Get<int32_t>() : -1);
       return ReplyJson::Pack(nlohmann::ordered_json{{"result", 0}});
     });
@@ -322,6 +324,12 @@ class MatchResultRetryTest : public LobbyClientTest {
   UIMatchOver* result = nullptr;
   UIMatchOver::MatchView view;
   bool opponent_ai = false;
+  // The match types asked for, filled on the server's thread.
+  std::vector<int32_t> Requested() {
+    std::lock_guard<std::mutex> lock(requested_mutex);
+    return requested;
+  }
+  std::mutex requested_mutex;
   std::vector<int32_t> requested;
   std::vector<std::string> calls;
 };
@@ -333,14 +341,14 @@ TEST_F(MatchResultRetryTest, TheRetryStartsOnlyAgainstTheComputerInTheTutorial) 
   opponent_ai = true;
   result->OnBtnRematch();
   Frames(30);
-  EXPECT_TRUE(requested.empty());
+  EXPECT_TRUE(Requested().empty());
   EXPECT_TRUE(calls.empty());
 
   view.tutorial_running = true;
   result->OnBtnRematch();
   EXPECT_EQ(calls, (std::vector<std::string>{"disconnect", "clear"}));
-  FramesUntil([&] { return !requested.empty(); }, 600, true);
-  EXPECT_EQ(requested, std::vector<int32_t>{3}) << "a tutorial match is asked for";
+  FramesUntil([&] { return !Requested().empty(); }, 600, true);
+  EXPECT_EQ(Requested(), std::vector<int32_t>{3}) << "a tutorial match is asked for";
 }
 
 TEST_F(MatchResultRetryTest, AStartThatFailsShowsItsTextButACancelShowsNothing) {
