@@ -4,12 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <utility>
+
 #include "tools/LobbyFixture.h"
 #include "tools/sample_server/answers/social/SampleRankings.h"
 #include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/lobby/UIMenuPage.h"
 #include "ui/screens/lobby/UIMenu_Button.h"
 #include "ui/screens/stats/ranking/UIRanking.h"
+#include "ui/screens/stats/ranking/UIRankingPage_HOF.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/framework/widgets/card/UICard.h"
 #include "ui/screens/collection/detail/UICardInfo.h"
 #include "userdata/cards/CardItem.h"
@@ -33,6 +39,46 @@ TEST_F(LobbyClientTest, TheSideMenusRankingButtonOpensThePlayerRanking) {
   Driver().Tap("Ranking/Panel/Close");
   FramesUntil([&] { return !Showing("ranking"); }, 100);
   EXPECT_TRUE(Showing("lobby"));
+}
+
+// The players' ranks' "Best" button opens the hall of fame: the sample
+// server's past seasons, each block below the last in the page's column,
+// clear of the page's tabs.
+TEST_F(LobbyClientTest, TheHallOfFameListsThePastSeasonsInItsColumn) {
+  EnterLobby(20);
+  player.reset();
+  Driver().Tap(Driver().Centre(*UIMenu::instance()->btns_menu_bottom[UIMenuPage::kCastle]->gameObject()));
+  Frames(20);
+  Driver().Tap("UISideMenu/RightBottom/Ranking/Body/Button");
+  FramesUntil([&] { return Showing("ranking"); }, 100, true);
+  Frames(40);
+  Driver().Tap("Ranks/RankTab1");
+  Frames(40);
+  Driver().Tap("Ranks/HallOfFame");
+  UIRankingPage_HOFUser* page = nullptr;
+  FramesUntil([&] {
+    page = UIRanking::instance()->gameObject()->GetComponentInChildren<UIRankingPage_HOFUser>(false);
+    return page != nullptr && page->gameObject()->activeInHierarchy() &&
+           !page->content_root->gameObject()->GetComponentsInChildren<UIRankingPage_HOFUser_Season>(false).empty();
+  }, 300, true);
+  ASSERT_NE(page, nullptr);
+  Frames(30);
+  Driver().Screenshot("client_ranking_hall_of_fame");
+  const auto seasons = page->content_root->gameObject()->GetComponentsInChildren<UIRankingPage_HOFUser_Season>(false);
+  ASSERT_GE(seasons.size(), 2u);
+  // The bottom and top of an object's rectangle.
+  const auto span = [](const engine::GameObject& o) {
+    const std::array<Vector3f, 4> corners = o.GetComponent<engine::RectTransform>()->GetWorldCorners();
+    return std::pair<float, float>{corners[0].y, corners[2].y};
+  };
+  const auto [column_bottom, column_top] = span(*page->content_root->gameObject());
+  float above = column_top + 1;
+  for (UIRankingPage_HOFUser_Season* season : seasons) {
+    const auto [bottom, top] = span(*season->gameObject());
+    EXPECT_LE(top, above) << "each season below the one before, inside the column";
+    EXPECT_GE(bottom, column_bottom - 1) << "inside the column";
+    above = bottom + 1;
+  }
 }
 
 // A card face on the league page is a button: its press opens the card's

@@ -6,6 +6,8 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/GameObjectCache.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Text.h"
 #include "net/client/HttpClient.h"
 #include "net/http/MsgPackMessage.h"
@@ -23,6 +25,15 @@ namespace {
 
 void SetText(engine::Text* text, const std::string& value) {
   if (text != nullptr) text->set_text(value);
+}
+
+// A column whose children were just made or shown lays them out again now:
+// the copies come in at their template's place.
+void Relayout(engine::Transform* column) {
+  if (column == nullptr) return;
+  if (auto* rect = column->gameObject()->GetComponent<engine::RectTransform>()) {
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+  }
 }
 
 std::string SeasonTitle(const SeasonSequence& season) {
@@ -63,6 +74,7 @@ void UIRankingPage_HOFUser_Season::Setup(const std::shared_ptr<SeasonHonorRank>&
   }
   for (; i < _user_list.size(); ++i) _user_list[i]->gameObject()->SetActive(false);
   gameObject()->SetActive(true);
+  Relayout(user_root);
 }
 
 void UIRankingPage_HOFUser_Season::OnBtnRankerDetail() {
@@ -162,6 +174,7 @@ void UIRankingPage_HOFUser::UpdateSeasonInfo() {
     }
     _season_list[i]->Setup(_list_season_honor_rank[i]);
   }
+  Relayout(content_root);
   init = true;
   if (txt_remain_season_time != nullptr) txt_remain_season_time->gameObject()->SetActive(_list_season_honor_rank.empty());
 }
