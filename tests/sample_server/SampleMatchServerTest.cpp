@@ -8,7 +8,8 @@
 // while the other member's match goes on; links that never log in, bounded
 // in number and in time; the 3v3 waiting rooms (entry by the guild's
 // vouched members only, the hero, the ready, the host's start) and the team
-// match they make with computers, whose inputs only the first player files;
+// match they make with computers, whose inputs every player sends and the
+// first player still linked files;
 // how teams are grouped from the parties waiting.
 #include <gtest/gtest.h>
 
@@ -531,20 +532,38 @@ TEST_F(SampleMatchServerTest, AGuildRoomTakesItsGuildOnlyStartsWhenReadyAndMakes
   EXPECT_EQ(members[1].array_deck.at(0).ref_id, 1003);
   EXPECT_EQ(ResultOf(a.TakePacket(id::MatchReadyAck)), 1);
   EXPECT_EQ(ResultOf(b.TakePacket(id::MatchReadyAck)), 1);
-  // Two players: the clock grants all six members; the first player files
-  // computer 4's input, granted under its id.
+  // Two players: the clock grants all six members. Both send computer 4's
+  // input; the first player's copy is granted, once.
+  auto filed = [](const Member& m, int32_t computer) {
+    int events = 0;
+    for (const SyncAck& g : m.grants()) {
+      EXPECT_EQ(g.members.size(), 6u);
+      for (const SyncFrameMember& s : g.members) {
+        if (s.member_id == computer) events += static_cast<int>(s.frame_list.at(0).event_list.size());
+      }
+    }
+    return events;
+  };
   a.Input(4);
-  ASSERT_TRUE(a.WaitGrant(5));
-  bool filed = false;
-  for (const SyncAck& g : a.grants()) {
-    ASSERT_EQ(g.members.size(), 6u);
-    filed = filed || !g.members[4].frame_list.at(0).event_list.empty();
-  }
-  EXPECT_TRUE(filed);
-  // The other player may not.
+  b.Input(4);
+  for (int n = 0; n < 50 && filed(a, 4) == 0; ++n) ASSERT_TRUE(a.WaitGrant(a.granted() + 1));
+  // The second player's copy of computer 3 only stands by: once its own
+  // input, sent after it, is granted, nothing is granted under 3.
   b.Input(3);
-  EXPECT_TRUE(b.WaitClosed());
-  EXPECT_TRUE(a.WaitGrant(a.granted() + 3));
+  b.Input(1);
+  for (int n = 0; n < 50 && filed(a, 1) == 0; ++n) ASSERT_TRUE(a.WaitGrant(a.granted() + 1));
+  ASSERT_TRUE(a.WaitGrant(a.granted() + 2));
+  EXPECT_EQ(filed(a, 4), 1);
+  EXPECT_EQ(filed(a, 3), 0);
+  // The first player drops: the second files the computers' inputs from
+  // the first one not filed yet, and stays in the match.
+  a.Close();
+  b.Input(5);
+  for (int n = 0; n < 100 && (filed(b, 3) == 0 || filed(b, 5) == 0); ++n) ASSERT_TRUE(b.WaitGrant(b.granted() + 1));
+  EXPECT_EQ(filed(b, 3), 1);
+  EXPECT_EQ(filed(b, 4), 1);
+  EXPECT_EQ(filed(b, 5), 1);
+  EXPECT_EQ(server_->counts().dropped_members, 0);
   EXPECT_EQ(server_->counts().team_matches, 1);
   EXPECT_EQ(server_->counts().computer_matches, 1);
 }

@@ -237,6 +237,7 @@ bool MatchManager::StartGame(const TcpMapPacket& match_start_ack) {
   if (!rules) return false;
   longest_frames_ = rules->longest_match_frames();
   refused_grants_ = 0;
+  computed_computer_inputs_.clear();
   Reset();
   MatchPlayerData::current().AddInfo_MatchStart();
   bool large = IsLargeMap();
@@ -399,7 +400,10 @@ void MatchManager::FixedStepTick() {
   }
   if (_frame < _reserved_frame) {
     ++_frame;
-    for (MatchBrain* brain : _brains) brain->ProcessReservedSync(_frame);
+    for (MatchBrain* brain : _brains) {
+      if (!_offline_mode && _player != nullptr && brain->is_ai() && !CheckGrantedComputerInputs(*brain, _frame)) return;
+      brain->ProcessReservedSync(_frame);
+    }
     doStep();
   }
   if (_offline_mode) {
@@ -486,29 +490,42 @@ void MatchManager::FlushOfflineSyncReq() {
 }
 
 // In a granted match with computer members every member computes the
-// computers, and their inputs travel as a player's do: the first player of
-// the start record files them under the computers' ids, the others let
-// theirs go, and every member applies them as they are granted.
+// computers and sends their inputs under the computers' ids; the server
+// grants one player's copy. Each member keeps what it sent to check the
+// granted inputs against: no peer steers a computer.
 void MatchManager::FlushComputerInputs() {
-  MatchBrain* first_player = nullptr;
-  for (MatchBrain* brain : _brains) {
-    if (brain != nullptr && !brain->is_ai()) {
-      first_player = brain;
-      break;
-    }
-  }
   for (MatchBrain* brain : _brains) {
     if (brain == nullptr || !brain->is_ai() || brain->req_play_events().empty()) continue;
-    if (first_player != _player) {
-      ::SyncReq dropped;
-      brain->flushReq_PvP(dropped);
-      continue;
-    }
+    std::deque<PlayEvent>& computed = computed_computer_inputs_[brain->member_id()];
+    computed.insert(computed.end(), brain->req_play_events().begin(), brain->req_play_events().end());
     MatchServerLink& link = MatchServerLink::current();
     ::SyncReq& req = link.NextSyncReq();
     brain->flushReq_PvP(req);
     link.SyncReq(req);
   }
+}
+
+// Every honest member computes the same inputs in the same order: a granted
+// input this client did not compute next was filed by a lying peer, and
+// applying it would run this client's match apart from its own computers.
+bool MatchManager::CheckGrantedComputerInputs(const MatchBrain& brain, int32_t frame) {
+  const auto granted = brain.reserved_sync_frames().find(frame);
+  if (granted == brain.reserved_sync_frames().end() || granted->second.event_list.empty()) return true;
+  std::deque<PlayEvent>& computed = computed_computer_inputs_[brain.member_id()];
+  for (const PlayEvent& e : granted->second.event_list) {
+    PlayEvent expected = computed.empty() ? PlayEvent{} : computed.front();
+    PlayEvent got = e;
+    expected.frame = got.frame = 0;
+    if (computed.empty() || !(expected == got)) {
+      engine::LogError("computer member {}'s input granted in frame {} is not what it computed: a peer lied",
+                       brain.member_id(), frame);
+      TimeScaleControl::setScale(0, 1.0f);
+      AbortMatch("ERROR_MATCH_DESYNC");
+      return false;
+    }
+    computed.pop_front();
+  }
+  return true;
 }
 
 void MatchManager::FlushSummeryData() {

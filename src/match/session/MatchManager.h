@@ -8,6 +8,8 @@
 // One simulation per process at a time: the frame clock is static.
 
 #include <cstdint>
+#include <deque>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -312,6 +314,9 @@ class MatchManager : public engine::Component, public MatchReconnectListener {
   virtual void FlushSummeryData();
   virtual void FlushOfflineSyncReq();
   void FlushComputerInputs();
+  // A computer's granted inputs of `frame` against what this client
+  // computed for it, in order; false (the match aborted) at a difference.
+  bool CheckGrantedComputerInputs(const MatchBrain& brain, int32_t frame);
   virtual void sendMatchReady();
   void setSyncWait(bool b);
   // ---- match end (MatchManager.End.cpp) ----
@@ -353,6 +358,9 @@ class MatchManager : public engine::Component, public MatchReconnectListener {
   // readmission beyond it are a server's fault, never a match's.
   int32_t longest_frames_ = 0;
   int32_t refused_grants_ = 0;
+  // In a granted team match: each computer's inputs this client computed
+  // and sent, not yet granted, by member id.
+  std::map<int32_t, std::deque<PlayEvent>> computed_computer_inputs_;
   std::vector<int32_t> _missing_templates_logged;
   int32_t _frame = 0;
   int32_t _reserved_frame = 0;

@@ -142,6 +142,24 @@ TEST_F(Team3v3Test, AComputerMemberWithABotPlaysTheTeamRules) {
   EXPECT_EQ(brain(5).canAddDeck(1, 0), 0) << "the other team";
 }
 
+// Every client computes the computers and checks what is granted under a
+// computer's id against what it computed, in order: a peer that files
+// anything else stops the match before the input is applied.
+TEST_F(Team3v3Test, AComputersGrantedInputsAreCheckedAgainstWhatThisClientComputed) {
+  std::vector<MatchStartMember> members = SixMembers();
+  members[4].client_id = 0;
+  members[4].bot_id = 1;
+  members[4].bot_difficulty = 1;
+  ASSERT_TRUE(Start(0, members));
+  const PlayEvent computed = MakePlayEvent(SyncConst::Event_Emotion, {3});
+  brain(4).Add_PlayEvent(SyncConst::Event_Emotion, {3});  // as its graphs would
+  Step();  // sent under the computer's id
+  Step({Grant{4, computed}});
+  EXPECT_FALSE(m().is_match_over()) << "the input it computed";
+  Step({Emotion(4, 7)});
+  EXPECT_TRUE(m().is_match_over()) << "an input it never computed";
+}
+
 TEST_F(Team3v3Test, CaptureDecreasesQueueAndEachRefillTakesEveryFront) {
   ASSERT_TRUE(Start());
   // Six members: a count of 1 gives 3 values a queue; before the first

@@ -91,11 +91,11 @@ bool SampleMatchRoom::Claim(int32_t client_id, int32_t session_id, LinkRef link)
   return true;
 }
 
-bool SampleMatchRoom::RelaysComputers(const Place& p) const {
-  for (const Place& first : places_) {
-    if (!first.computer()) return &first == &p;
+SampleMatchRoom::Place* SampleMatchRoom::Relay() {
+  for (Place& p : places_) {
+    if (!p.computer() && !p.ended && IsOnline(p)) return &p;
   }
-  return false;
+  return nullptr;
 }
 
 void SampleMatchRoom::SendAll(const std::vector<uint8_t>& frame) {
@@ -164,10 +164,10 @@ std::string SampleMatchRoom::Input(int32_t client_id, const mm::SyncInput& input
   if (input.member_id != p->member.user_data.member_id) {
     const bool computer = input.member_id >= 0 && input.member_id < static_cast<int32_t>(places_.size()) &&
                           places_[static_cast<size_t>(input.member_id)].computer();
-    if (!computer || !RelaysComputers(*p)) {
+    if (!computer || p->computer()) {
       return fmt::format("input under member {}'s id from member {}", input.member_id, p->member.user_data.member_id);
     }
-    target = &places_[static_cast<size_t>(input.member_id)];
+    return ComputerInput(*p, static_cast<size_t>(input.member_id), input.events);
   }
   target->events_this_grant += static_cast<int>(input.events.size());
   if (target->events_this_grant > SampleMatchServer::kMaxEventsPerGrant) return "it floods the match with inputs";
@@ -175,7 +175,49 @@ std::string SampleMatchRoom::Input(int32_t client_id, const mm::SyncInput& input
   return {};
 }
 
+// Honest players send the same inputs in the same order, so a copy's n-th
+// input is the computer's n-th wherever it came from: a player who takes
+// over the relay files from the first input not filed yet.
+std::string SampleMatchRoom::ComputerInput(Place& from, size_t computer, const std::vector<PlayEvent>& events) {
+  Place::Copies& c = from.copies[computer];
+  c.events_this_grant += static_cast<int>(events.size());
+  if (c.events_this_grant > SampleMatchServer::kMaxEventsPerGrant) return "it floods the match with inputs";
+  if (from.ended) return {};
+  c.unfiled.insert(c.unfiled.end(), events.begin(), events.end());
+  c.sent += static_cast<int64_t>(events.size());
+  // A copy far ahead of the relay's keeps only its latest inputs.
+  constexpr size_t kMostUnfiled = 100 * SampleMatchServer::kMaxEventsPerGrant;
+  while (c.unfiled.size() > kMostUnfiled) c.unfiled.pop_front();
+  return {};
+}
+
+void SampleMatchRoom::FileComputerInputs() {
+  Place* relay = Relay();
+  for (size_t k = 0; k < places_.size(); ++k) {
+    Place& computer = places_[k];
+    if (!computer.computer()) continue;
+    if (relay != nullptr) {
+      Place::Copies& c = relay->copies[k];
+      const int64_t base = c.sent - static_cast<int64_t>(c.unfiled.size());
+      for (int64_t i = std::max(computer.filed, base); i < c.sent; ++i) {
+        computer.pending.push_back(c.unfiled[static_cast<size_t>(i - base)]);
+      }
+      computer.filed = std::max(computer.filed, c.sent);
+    }
+    for (Place& p : places_) {
+      auto it = p.copies.find(k);
+      if (it == p.copies.end()) continue;
+      Place::Copies& c = it->second;
+      const int64_t base = c.sent - static_cast<int64_t>(c.unfiled.size());
+      const int64_t drop = std::clamp<int64_t>(computer.filed - base, 0, static_cast<int64_t>(c.unfiled.size()));
+      c.unfiled.erase(c.unfiled.begin(), c.unfiled.begin() + drop);
+      c.events_this_grant = 0;
+    }
+  }
+}
+
 void SampleMatchRoom::Grant() {
+  FileComputerInputs();
   ++frame_;
   std::vector<std::vector<PlayEvent>> granted;
   std::vector<SyncFrameMember> members;
@@ -254,6 +296,9 @@ bool SampleMatchRoom::Reseat(int32_t client_id, int32_t session_id, LinkRef link
   p->link = std::move(link);
   p->entered = p->ready = false;
   p->pending.clear();
+  // Its client plays again from the first frame and sends every
+  // computer's inputs again from the first.
+  p->copies.clear();
   return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -127,14 +128,27 @@ class SampleMatchRoom {
     bool ended = false;
     std::vector<PlayEvent> pending;
     int events_this_grant = 0;
+    // A player's copies of each computer's inputs, by the computer's seat:
+    // how many it has sent in all, and the last of them not yet filed.
+    struct Copies {
+      int64_t sent = 0;
+      std::deque<PlayEvent> unfiled;
+      int events_this_grant = 0;
+    };
+    std::map<size_t, Copies> copies;
+    // A computer's: how many of its inputs have been filed for a grant.
+    int64_t filed = 0;
     bool computer() const { return member.client_id == 0; }
   };
 
   Place* PlaceOf(int32_t client_id);
   static bool IsOnline(const Place& p);
-  // The first player's inputs carry the computers' too: every member
-  // computes the computers, one files what they do.
-  bool RelaysComputers(const Place& p) const;
+  // Every player computes the computers and sends what they do; the copy
+  // of the first seated player still linked is filed, the others only
+  // stand by for when that player drops.
+  Place* Relay();
+  std::string ComputerInput(Place& from, size_t computer, const std::vector<PlayEvent>& events);
+  void FileComputerInputs();
   void SendAll(const std::vector<uint8_t>& frame);
   TcpMapPacket StartRecord() const;
   static TcpMapPacket ReadyAnswer();

@@ -35,8 +35,9 @@
 // Team matches (3v3) are grouped from the quick start's players and the
 // waiting rooms' parties (SampleRooms.h, SampleTeamGroups.h); players are
 // seated first, computers after them. With two players or more the clock
-// grants every member's frames, the computers' included: every member
-// computes the computers, and the first player files their inputs.
+// grants every member's frames, the computers' included: every player
+// computes the computers and sends their inputs, and the copy of the first
+// seated player still linked is granted (SampleMatchRoom::Relay).
 
 #include <atomic>
 #include <cstdint>
