@@ -269,6 +269,13 @@ TEST_F(SampleStoreTest, MalformedStoredRowsAreRefusedWithAClearErrorAndChangeNot
        "not a new number above 0"},
       {"accounts", R"({"accounts": [{"user_id": 7005, "uuid": "", "social_id": "", "session": 0}], "next_user_id": 7002})",
        "next account's id is taken"},
+      // Numbers no integer holds: read as one they were undefined.
+      {"accounts", R"({"accounts": [{"user_id": 7001, "uuid": "", "social_id": "", "session": 4e109}], "next_user_id": 7002})",
+       "session is not a whole number in range"},
+      {"accounts", R"({"accounts": [{"user_id": 7001.5, "uuid": "", "social_id": "", "session": 0}], "next_user_id": 7002})",
+       "user_id is not a whole number in range"},
+      {"accounts", R"({"accounts": [{"user_id": 7001, "uuid": "", "social_id": "", "session": 0, "pid_type": 4294967296}], "next_user_id": 7002})",
+       "pid_type is not a whole number in range"},
   };
   for (const Case& c : cases) {
     std::filesystem::remove_all(folder);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -1065,21 +1066,40 @@ nlohmann::ordered_json SampleAnswers::AccountsState() const {
 
 // The account list as stored: its players stay, a new one is seeded, one
 // no longer listed goes. The seeded player is always there.
+namespace {
+
+// The whole number of T's range stored under `key`, or an error naming it:
+// a stored fraction or a number past the range (4e109) converts to no T.
+template <class T>
+T StoredWhole(const nlohmann::ordered_json& object, const char* key) {
+  const nlohmann::ordered_json& v = object.at(key);
+  if (v.is_number_unsigned()) {
+    const uint64_t n = v.get<uint64_t>();
+    if (n <= static_cast<uint64_t>(std::numeric_limits<T>::max())) return static_cast<T>(n);
+  } else if (v.is_number_integer()) {
+    const int64_t n = v.get<int64_t>();
+    if (n >= std::numeric_limits<T>::min() && n <= std::numeric_limits<T>::max()) return static_cast<T>(n);
+  }
+  throw std::runtime_error(std::string("sample server: the stored accounts' ") + key + " is not a whole number in range");
+}
+
+}  // namespace
+
 void SampleAnswers::RestoreAccounts(const nlohmann::ordered_json& state) {
   const nlohmann::ordered_json& list = state.at("accounts");
   if (!list.is_array()) throw std::runtime_error("sample server: the accounts are not a list");
   std::map<int64_t, Account> read;
   for (const nlohmann::ordered_json& entry : list) {
-    const int64_t id = entry.at("user_id").get<int64_t>();
+    const int64_t id = StoredWhole<int64_t>(entry, "user_id");
     if (id <= 0 || read.count(id) > 0) throw std::runtime_error("sample server: an account's id is not a new number above 0");
     Account& account = read[id];
     account.uuid = entry.at("uuid").get<std::string>();
     account.social_id = entry.at("social_id").get<std::string>();
-    account.session = entry.at("session").get<int32_t>();
-    account.pid_type = entry.value("pid_type", int32_t{0});
+    account.session = StoredWhole<int32_t>(entry, "session");
+    account.pid_type = entry.contains("pid_type") ? StoredWhole<int32_t>(entry, "pid_type") : 0;
     account.pid = entry.value("pid", std::string());
   }
-  const int64_t next = state.at("next_user_id").get<int64_t>();
+  const int64_t next = StoredWhole<int64_t>(state, "next_user_id");
   if (!read.empty() && next <= read.rbegin()->first) throw std::runtime_error("sample server: the next account's id is taken");
   read.try_emplace(SamplePlayer::kSeedUserId);
   for (auto& [id, account] : read) {
