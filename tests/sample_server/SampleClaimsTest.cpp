@@ -14,6 +14,7 @@
 #include "social/friends/FriendRecords.h"
 #include "social/ReplyRecords.h"
 #include "tools/sample_server/SampleAnswers.h"
+#include "tools/sample_server/answers/player/SamplePlayer.h"
 
 namespace {
 
@@ -100,14 +101,17 @@ TEST_F(SampleClaimsTest, TheChatPollBringsTheRowsPastTheCursorOfThePlayersGuild)
   ASSERT_TRUE(Call(MessageID::Guild_Join_Req, "guild_id", 301)->succeeded());
   auto first = Call(MessageID::Guild_Chat_Recv, "slot_id", 0);
   const auto rows = Table(*first, "/guild/chat");
-  ASSERT_EQ(rows.at("r").size(), 5u);
+  ASSERT_EQ(rows.at("r").size(), 6u) << "the members' five lines and the player's joining";
   EXPECT_NE(Cell(rows, "data", 0).get<std::string>().find("Ann"), std::string::npos);
+  const auto joining = nlohmann::json::parse(Cell(rows, "data", 5).get<std::string>());
+  EXPECT_EQ(joining["data_lv1"]["type"], "join_guild");
+  EXPECT_EQ(joining["data_lv1"]["common_user_info"]["user_id"], SamplePlayer::kSeedUserId);
   // A line sent comes back with what the sender had not seen yet.
   auto sent = Call(MessageID::Guild_Chat_Send, "slot_id", 4, "data", std::string("hello owls"));
   const auto after = Table(*sent, "/guild/chat");
-  ASSERT_EQ(after.at("r").size(), 2u);
-  EXPECT_NE(Cell(after, "data", 1).get<std::string>().find("hello owls"), std::string::npos);
-  const int64_t newest = Cell(after, "slot_id", 1).get<int64_t>();
+  ASSERT_EQ(after.at("r").size(), 3u);
+  EXPECT_NE(Cell(after, "data", 2).get<std::string>().find("hello owls"), std::string::npos);
+  const int64_t newest = Cell(after, "slot_id", 2).get<int64_t>();
   EXPECT_TRUE(Table(*Call(MessageID::Guild_Chat_Recv, "slot_id", static_cast<int32_t>(newest)), "/guild/chat").is_null());
 }
 
@@ -120,7 +124,9 @@ TEST_F(SampleClaimsTest, AnInvitationAnsweredLeavesTheMailboxAndAnAcceptanceJoin
   EXPECT_EQ(Cell(Table(*joined, "/user/guild"), "guild_id"), 302);
   EXPECT_EQ(Cell(Table(*joined, "/user/mail"), "state"), 2);
   EXPECT_EQ(Call(MessageID::Guild_Invite_Ack, "slot_id", 13, "accept", false)->error_code(), Error::INVALID_PARAM);
-  EXPECT_EQ(Table(*Call(MessageID::Guild_Chat_Recv, "slot_id", 0), "/guild/chat").at("r").size(), 1u);
+  const auto chat = Table(*Call(MessageID::Guild_Chat_Recv, "slot_id", 0), "/guild/chat");
+  ASSERT_EQ(chat.at("r").size(), 2u);
+  EXPECT_NE(Cell(chat, "data", 1).get<std::string>().find("join_guild"), std::string::npos) << "the chat tells of the join";
 }
 
 TEST_F(SampleClaimsTest, AnInvitationRefusedOrToAPlayerInAGuildAdmitsNobody) {
@@ -159,14 +165,17 @@ TEST_F(SampleClaimsTest, TheGuildsMembersTalkOnTheScheduleAndAQuietServerStaysSi
   auto poll = [&](int64_t slot, int64_t since) {
     return Call(MessageID::Guild_Chat_Recv, "slot_id", static_cast<int32_t>(slot), "req_time", since);
   };
+  // Past the player's own joining.
+  const auto joined = Table(*poll(0, 0), "/guild/chat");
+  const int64_t seen = Cell(joined, "slot_id", joined.at("r").size() - 1).get<int64_t>();
   now += 3'600'000;
-  EXPECT_TRUE(Table(*poll(5, now - 1), "/guild").is_null()) << "a quiet guild";
+  EXPECT_TRUE(Table(*poll(seen, now - 1), "/guild").is_null()) << "a quiet guild";
 
   answers.SetChatter(10'000, [&] { return now; });
   const int64_t start = now;
-  EXPECT_TRUE(Table(*poll(5, start), "/guild/chat").is_null()) << "the first event waits its interval";
+  EXPECT_TRUE(Table(*poll(seen, start), "/guild/chat").is_null()) << "the first event waits its interval";
   now += 10'000;
-  const auto first = Table(*poll(5, start), "/guild/chat");
+  const auto first = Table(*poll(seen, start), "/guild/chat");
   ASSERT_EQ(first.at("r").size(), 1u);
   EXPECT_NE(Cell(first, "data").get<std::string>().find("Ann"), std::string::npos);
   // The round's other seven events: lines, an emoticon, a join and a leave

@@ -111,8 +111,8 @@ TEST_F(SampleStoreTest, ARestartKeepsGoldCardsUpgradesMailsAndTheGuild) {
     EXPECT_NE(Gold(*login), "2500") << "the level-up's cost and the castle reward stay";
     const auto mails = Table(*Call(*answers, MessageID::Mail_Query), "/user/mail");
     for (const auto& row : mails.at("r")) EXPECT_NE(row.at(0), 11) << "the claimed mail stays claimed";
-    EXPECT_EQ(Table(*Call(*answers, MessageID::Guild_Chat_Recv, "slot_id", 0), "/guild/chat").at("r").size(), 5u)
-        << "the player is still in guild 301";
+    EXPECT_EQ(Table(*Call(*answers, MessageID::Guild_Chat_Recv, "slot_id", 0), "/guild/chat").at("r").size(), 6u)
+        << "the player is still in guild 301: its five lines and the player's joining";
     EXPECT_EQ(Call(*answers, MessageID::QuestDailyCastle_Reward, "slot_id", 1)->error_code(), Error::ALREADY_COMPLETED);
   }
   // --reset starts over from the seed: the claim pays again.
@@ -230,7 +230,8 @@ TEST_F(SampleStoreTest, AFileOfTheFirstSchemaKeepsItsGuild) {
   Sql("PRAGMA user_version = 1");
   SampleStore store(file, false);
   auto answers = Run(store);
-  EXPECT_EQ(Table(*Call(*answers, MessageID::Guild_Chat_Recv, "slot_id", 0), "/guild/chat").at("r").size(), 5u);
+  EXPECT_EQ(Table(*Call(*answers, MessageID::Guild_Chat_Recv, "slot_id", 0), "/guild/chat").at("r").size(), 6u)
+      << "its five lines and the player's joining";
 }
 
 TEST_F(SampleStoreTest, AnOlderFileIsUpgradedAndANewerOneRefusedByName) {

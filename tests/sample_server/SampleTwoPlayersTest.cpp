@@ -741,9 +741,13 @@ TEST(SampleTwoPlayersLoopbackTest, TwoClientsBecomeFriendsAndChatInOneGuild) {
     std::vector<std::string> lines;
     for (const auto& row : chat.at("r")) {
       const auto line = nlohmann::json::parse(row.at(3).get<std::string>());
-      lines.push_back(line["data_lv1"]["common_user_info"]["user_id"].dump() + ":" + line["data_lv1"]["msg"].get<std::string>());
+      const auto& lv1 = line.at("data_lv1");
+      // A member's joining is told by the guild, in no one's words.
+      const std::string said = lv1.contains("msg") ? lv1.at("msg").get<std::string>() : lv1.at("type").get<std::string>();
+      lines.push_back(lv1.at("common_user_info").at("user_id").dump() + ":" + said);
     }
-    EXPECT_EQ(lines, (std::vector<std::string>{std::to_string(ann.user_id) + ":welcome, Bo",
+    EXPECT_EQ(lines, (std::vector<std::string>{std::to_string(bo.user_id) + ":join_guild",
+                                               std::to_string(ann.user_id) + ":welcome, Bo",
                                                std::to_string(bo.user_id) + ":thanks, Ann"}));
   }
   // And Ann's friend list now names Bo's guild.

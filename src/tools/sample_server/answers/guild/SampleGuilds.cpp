@@ -299,6 +299,12 @@ json SampleGuilds::Enter(json& guild) {
   json& members = guild.at("/member").at("").at("r");
   members.push_back(MeAsMember(static_cast<int>(members.size()) + 1, 4));
   Me().guild = Cell(guild.at(""), "guild_id").get<int64_t>();
+  // The guild's chat tells its members who came in.
+  PostLine(Me().guild,
+           {{"type", "notify"},
+            {"data_lv1", {{"type", "join_guild"},
+                          {"common_user_info", {{"user_id", player_id_}, {"user_name", player_name_}, {"user_grade", 4}}}}}},
+           Now());
   json sync = UserGuild(Me().guild);
   sync["/user"]["/guild"]["/cardsupport"] = UserSupport();
   sync["/guild"] = guild;

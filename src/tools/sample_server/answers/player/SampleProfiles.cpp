@@ -62,7 +62,8 @@ std::shared_ptr<MsgPackMessage> SampleProfiles::Answer(int32_t message_id, const
   }
   switch (message_id) {
     case MessageID::Profile_View:
-      return View(static_cast<int32_t>(request.getLong("user_id")));
+      return View(static_cast<int32_t>(request.getLong("user_id")),
+                  live ? std::optional<int64_t>(live->guild_id) : std::nullopt);
     case MessageID::Profile_inner_ChallengeModeRecord:
       return Challenge(static_cast<int32_t>(request.getLong("user_id")));
     case MessageID::Profile_inner_PrevSeasonRecord:
@@ -73,11 +74,18 @@ std::shared_ptr<MsgPackMessage> SampleProfiles::Answer(int32_t message_id, const
 }
 
 // The profile as a one-row table, its records and lists nested tables.
-std::shared_ptr<MsgPackMessage> SampleProfiles::View(int32_t user_id) const {
+std::shared_ptr<MsgPackMessage> SampleProfiles::View(int32_t user_id, std::optional<int64_t> guild_id) const {
   const json& rows = data_.at("profiles");
   auto it = rows.find(std::to_string(user_id));
   if (it == rows.end()) return ReplyJson::Refusal(kUnknownPlayer, "no such player");
-  json table = {{"c", data_.at("columns")}, {"r", json::array({*it})}};
+  json row = *it;
+  if (guild_id) {
+    const json& columns = data_.at("columns");
+    for (size_t i = 0; i < columns.size(); ++i) {
+      if (columns[i] == "user_guild") row.at(i)["r"] = json::array({json::array({*guild_id})});
+    }
+  }
+  json table = {{"c", data_.at("columns")}, {"r", json::array({std::move(row)})}};
   return ReplyJson::Pack(json{{"profile", std::move(table)}});
 }
 

@@ -28,12 +28,15 @@ class SampleProfiles {
   // The reply to a profile call; none for any other message id. `live`:
   // the account the call asks about, when it is one of this server's
   // besides the seed's: its profile is its state over the seed's records,
-  // with no earlier season and no challenge run.
+  // with no earlier season and no challenge run. The seed's own profile is
+  // the file's, in the guild it is in now.
   std::shared_ptr<MsgPackMessage> Answer(int32_t message_id, const MsgPackMessage& request,
                                          const std::optional<Live>& live = std::nullopt) const;
 
  private:
-  std::shared_ptr<MsgPackMessage> View(int32_t user_id) const;
+  // The file's profile of `user_id`; `guild_id` in place of the file's
+  // guild when given.
+  std::shared_ptr<MsgPackMessage> View(int32_t user_id, std::optional<int64_t> guild_id = std::nullopt) const;
   std::shared_ptr<MsgPackMessage> LiveView(const Live& live) const;
   std::shared_ptr<MsgPackMessage> Challenge(int32_t user_id) const;
   std::shared_ptr<MsgPackMessage> PrevSeason(int32_t user_id) const;
