@@ -66,6 +66,7 @@ void UISocial::InitUserData() {
   const bool member = GuildScreenKit::IsGuildMember();
   // The opposite, so that the first layout always runs.
   _is_guild_member = !member;
+  _laid_out = false;
   _start_page = member ? 0 : 3;
 }
 
@@ -112,7 +113,8 @@ void UISocial::RefreshTapText() {
 
 void UISocial::SetupBtnPosition() {
   const bool member = GuildScreenKit::IsGuildMember();
-  if (member == _is_guild_member) return;
+  if (_laid_out && member == _is_guild_member) return;
+  _laid_out = true;
   _is_guild_member = member;
   _start_page = member ? 0 : 3;
   if (btn_tabs.size() > 3 && btn_tabs[3] != nullptr) btn_tabs[3]->gameObject()->SetSiblingIndex(member ? 1 : 0);

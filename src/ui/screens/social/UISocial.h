@@ -60,6 +60,10 @@ class UISocial : public UISingleton<UISocial> {
  private:
   bool _not_aspect_ratio = false;
   bool _is_guild_member = false;
+  // Whether the tabs were laid out since the login: a membership that
+  // changed before the first layout (an invitation taken from the mailbox
+  // before the social page was ever opened) is laid out all the same.
+  bool _laid_out = false;
   int _start_page = 3;
   int current_tab_ = -1;
 };
