@@ -2,7 +2,8 @@
 // signed with its key, for the product and the player it was bought for,
 // grants what the product holds once; a forged, altered, replayed,
 // malformed or another player's receipt is refused with its reason and
-// changes nothing.
+// changes nothing. The monthly VIP package gives its rubies at once, runs
+// its daily board and buffs, and mails each day's rubies once that day.
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,76 @@ TEST_F(SampleReceiptTest, ForgedAlteredReplayedMalformedAndOthersReceiptsAreRefu
     EXPECT_EQ(Holdings(), before);
     EXPECT_EQ(answers.Snapshot().at("shop"), snapshot) << "no ledger entry, no shop experience";
   }
+}
+
+// The monthly VIP package (RefShop 1): 300 rubies at once, a board of 30
+// daily steps of 100 rubies (attendance 7, mailed as kind 15), a gold-bonus
+// buff of 30 one-day periods and a league guard of 10 three-day ones.
+TEST_F(SampleReceiptTest, TheMonthlyPackageGrantsItsRubiesBoardAndBuffsOnceAndMailsEachDaysRubiesOnce) {
+  constexpr int64_t kDay = 86'400'000;
+  const int64_t rubies = PaidRubies();
+  const auto bought = Buy("sample.vip", Receipt("sample.vip", "V1"));
+  ASSERT_TRUE(bought->succeeded());
+  EXPECT_EQ(PaidRubies(), rubies + 300);
+  const auto board_of = [](const MsgPackMessage& reply) {
+    const json table = Table(reply, "/user/attendance");
+    for (size_t row = 0; table.is_object() && row < table.at("r").size(); ++row) {
+      if (Cell(table, "attend_id", row) == 7) {
+        return json{Cell(table, "attend_step", row), Cell(table, "max_step", row), Cell(table, "status", row)};
+      }
+    }
+    return json();
+  };
+  EXPECT_EQ(board_of(*bought), json({0, 30, 0})) << "the board runs, no step mailed yet";
+  const auto login = Call(answers, MessageID::Login);
+  EXPECT_EQ(board_of(*login), json({0, 30, 0})) << "the login brings it too";
+  const json buffs = Table(*login, "/user/buff");
+  ASSERT_EQ(buffs.at("r").size(), 2u);
+  for (size_t row = 0; row < 2; ++row) {
+    const int64_t left = Cell(buffs, "expire_remain_time_tick", row).get<int64_t>();
+    EXPECT_GT(left, 30 * kDay - 60'000) << "buff " << Cell(buffs, "buff_id", row);
+    EXPECT_LE(left, 30 * kDay);
+  }
+
+  // The replayed receipt gives nothing: no rubies, no days, no buff time.
+  const std::string before = answers.Snapshot().at("shop");
+  EXPECT_EQ(Buy("sample.vip", Receipt("sample.vip", "V1"))->error_code(), Error::ALREADY_COMPLETED);
+  EXPECT_EQ(PaidRubies(), rubies + 300);
+  EXPECT_EQ(answers.Snapshot().at("shop"), before);
+
+  // The day's step comes with the mailbox once; its claim pays 100 rubies.
+  const auto day_mails = [&] {
+    json found = json::array();
+    const json mails = Table(*Call(answers, MessageID::Mail_Query), "/user/mail");
+    for (size_t row = 0; row < mails.at("r").size(); ++row) {
+      if (Cell(mails, "type", row) == 15) found.push_back(mails.at("r").at(row));
+    }
+    return found;
+  };
+  json mails = day_mails();
+  ASSERT_EQ(mails.size(), 1u);
+  EXPECT_EQ(mails[0][3], 30);
+  EXPECT_EQ(mails[0][5], 100);
+  EXPECT_EQ(day_mails().size(), 1u) << "the same day brings no second step";
+  const int64_t free_rubies = Cell(Table(*Call(answers, MessageID::Login), "/user/game"), "cash_system").get<int64_t>();
+  ASSERT_TRUE(Call(answers, MessageID::Mail_Claim, "slot_id", mails[0][0].get<int32_t>())->succeeded());
+  EXPECT_EQ(Cell(Table(*Call(answers, MessageID::Login), "/user/game"), "cash_system").get<int64_t>(), free_rubies + 100);
+  EXPECT_EQ(board_of(*Call(answers, MessageID::Login)), json({1, 30, 0}));
+
+  // A day later the next step is due, once.
+  std::map<std::string, std::string> parts = answers.Snapshot();
+  json shop = json::parse(parts.at("shop"));
+  shop["monthly"]["boards"][0][3] = shop["monthly"]["boards"][0][3].get<int64_t>() - kDay;
+  parts["shop"] = shop.dump();
+  answers.Restore(parts);
+  mails = day_mails();
+  ASSERT_EQ(mails.size(), 1u) << "the first was claimed";
+  EXPECT_EQ(board_of(*Call(answers, MessageID::Login)), json({2, 30, 0}));
+  EXPECT_EQ(day_mails().size(), 1u);
+
+  // Bought again while it runs, the board takes 30 more days.
+  ASSERT_TRUE(Buy("sample.vip", Receipt("sample.vip", "V2"))->succeeded());
+  EXPECT_EQ(board_of(*Call(answers, MessageID::Login)), json({2, 60, 0}));
 }
 
 TEST_F(SampleReceiptTest, AServerWithoutTheStoresKeyRefusesEveryReceipt) {

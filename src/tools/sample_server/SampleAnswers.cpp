@@ -154,6 +154,15 @@ std::shared_ptr<MsgPackMessage> ClaimMail(const MsgPackMessage& request, SampleP
   return ReplyJson::Pack(reply);
 }
 
+// The days of the player's monthly packages that are due go to the
+// mailbox, each as its board's mail.
+void MailDueBoardDays(SamplePlayer& player, int64_t now_ms) {
+  for (const SampleMonthly::Day& day : player.shop->TakeDueMonthlyDays(now_ms)) {
+    player.mail->AddBoardDay({day.mail_type, day.attend_id, day.step, day.max_step, day.reward_type, day.reward_id,
+                              day.reward_amount});
+  }
+}
+
 }  // namespace
 
 SampleAnswers::SampleAnswers(std::filesystem::path data_folder)
@@ -701,6 +710,7 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& reque
   // The bind shares its id with the research's completion, which names a
   // slot (SampleNotOffered).
   if (id == MessageID::BindAccount && !request.contains(NetConst::Message_SlotID)) return BindAccount(request, player);
+  if (id == MessageID::Mail_Query) MailDueBoardDays(player, NowMs());
   if (id == MessageID::LinkDevice_GenerateCode) {
     const int64_t now = NowMs();
     const std::string code = player.settings->IssueLink(now);

@@ -37,7 +37,7 @@ const json& LevelRow(const json& levels, int32_t level) {
 }  // namespace
 
 SampleShop::SampleShop(const std::filesystem::path& data_folder, SampleCards& cards, int64_t user_id)
-    : cards_(cards), game_(cards.game_table()), user_id_(user_id) {
+    : cards_(cards), game_(cards.game_table()), user_id_(user_id), monthly_(data_folder) {
   // A game table without a wallet of rubies starts with an empty one.
   for (const char* column : {"cash_system", "cash_bought"}) {
     bool present = false;
@@ -91,7 +91,8 @@ SampleShop::SampleShop(const std::filesystem::path& data_folder, SampleCards& ca
 json SampleShop::State() const {
   return {{"ledger", ledger_},         {"bonus_used", bonus_used_}, {"level", level_},
           {"exp", exp_},               {"crown_step", crown_step_}, {"daily_cards", daily_},
-          {"league_packages", league_packages_}, {"purchase_slots", purchase_slots_}};
+          {"league_packages", league_packages_}, {"purchase_slots", purchase_slots_},
+          {"monthly", monthly_.State()}};
 }
 
 void SampleShop::Restore(const json& state) {
@@ -111,6 +112,9 @@ void SampleShop::Restore(const json& state) {
   const json& purchase_slots = SampleTables::Checked(state.at("purchase_slots"), "purchase slots");
   for (const char* column : {"slot_id", "purchase_key", "client_seq", "callback", "recv"}) Col(purchase_slots, column);
   if (level < 1 || exp < 0) throw std::runtime_error("sample server: the shop's level or experience is below its least");
+  // A state stored before the monthly packages were sold has none bought.
+  SampleMonthly monthly = monthly_;
+  monthly.Restore(state.contains("monthly") ? state.at("monthly") : json{{"boards", json::array()}, {"buffs", json::array()}});
   ledger_ = ledger;
   bonus_used_ = bonus_used;
   level_ = level;
@@ -119,6 +123,7 @@ void SampleShop::Restore(const json& state) {
   daily_ = daily;
   league_packages_ = packages;
   purchase_slots_ = purchase_slots;
+  monthly_ = std::move(monthly);
 }
 
 std::shared_ptr<MsgPackMessage> SampleShop::Answer(int32_t message_id, const MsgPackMessage& request) {
@@ -157,6 +162,7 @@ void SampleShop::AddToLogin(json& login) const {
   if (!bonus_used_.empty()) user["/shop"]["/ruby"]["/bonus"][""] = RubyBonusTable();
   if (!league_packages_.at("r").empty()) user["/league"]["/package"][""] = LeaguePackageTable(SampleTables::NowMs());
   if (!purchase_slots_.at("r").empty()) user["/purchase"]["/recv"][""] = purchase_slots_;
+  monthly_.AddToSync(user, SampleTables::NowMs());
 }
 
 json SampleShop::ShopTable() const {
@@ -230,6 +236,18 @@ void SampleShop::Grant(const Product& product, json& reply) {
     if (row == shop_.end()) return;
     const bool first = bonus_used_.insert(product.product_ref_id).second;
     AddCash(row->second.amount * (first ? row->second.bonus_factor : 1));
+    return;
+  }
+  constexpr int32_t kMonthlyAmount = 7, kVipPackage = 20;
+  if (product.product_type == kMonthlyAmount || product.product_type == kVipPackage) {
+    const int64_t now = SampleTables::NowMs();
+    const SampleMonthly::AtOnce at_once = monthly_.Grant(product.product_ref_id, now);
+    AddCash(at_once.rubies);
+    json& game = game_.at("r").at(0);
+    const size_t gold = Col(game_, "gold");
+    if (at_once.gold > 0) game[gold] = std::to_string(Whole(game[gold]) + at_once.gold);
+    monthly_.AddToSync(reply["sync_data"]["/user"], now);
+    reply["common_output"] = {{"c", {"reward_data_set"}}, {"r", {{nullptr}}}};
     return;
   }
   auto items = package_items_.find({product.product_type, product.product_ref_id});

@@ -5,6 +5,8 @@
 // (SampleReceiptCheck); it grants what its product holds (rubies, a
 // package's rubies, gold and cards) once per transaction: the same
 // transaction sent again is refused ALREADY_COMPLETED and grants nothing.
+// A monthly VIP package (SampleMonthly) gives its rubies at once, starts its
+// daily board and its buffs; each day's step is mailed when it is due.
 // The first purchase of a ruby product grants
 // its first-time bonus. Every grant syncs the player's game row, which the
 // card level-ups share (SampleCards), and earns shop experience
@@ -37,6 +39,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tools/sample_server/answers/shop/SampleMonthly.h"
+
 class MsgPackMessage;
 class SampleCards;
 
@@ -60,6 +64,8 @@ class SampleShop {
   // login reply.
   void AddToLogin(nlohmann::ordered_json& login) const;
   int32_t shop_level() const { return level_; }
+  // The monthly packages' steps due at `now_ms`, taken (for the mailbox).
+  std::vector<SampleMonthly::Day> TakeDueMonthlyDays(int64_t now_ms) { return monthly_.TakeDueDays(now_ms); }
   // What the shop keeps, and back; a malformed state throws and changes
   // nothing.
   nlohmann::ordered_json State() const;
@@ -156,4 +162,5 @@ class SampleShop {
   // current window's times as Unix milliseconds.
   nlohmann::ordered_json league_packages_;
   nlohmann::ordered_json purchase_slots_;  // the purchase mailbox's rows
+  SampleMonthly monthly_;                  // the monthly packages bought
 };

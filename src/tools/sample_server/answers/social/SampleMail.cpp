@@ -10,6 +10,7 @@
 #include "net/Base64.h"
 #include "net/http/MessageID.h"
 #include "net/http/MsgPackMessage.h"
+#include "social/mail/UserMail.h"
 #include "tools/sample_server/net/ReplyJson.h"
 #include "tools/sample_server/store/SampleTables.h"
 
@@ -40,7 +41,8 @@ json Columns() {
 SampleMail::SampleMail() {
   constexpr int32_t kInvitationSlot = 13;
   invitations_[kInvitationSlot] = kInvitingGuild;
-  MsgPackMessage::RegisterTypes();
+  // The attendance mails' bodies carry their reward rows as records.
+  UserMail::RegisterTypes();
   const int64_t now = NowMs();
   const int64_t hour = 3'600'000;
   rows_ = json::array({
@@ -90,6 +92,24 @@ void SampleMail::AddReward(int32_t reward_type, int64_t amount, int32_t mail_typ
   constexpr int64_t kDay = 86'400'000;
   const int64_t now = NowMs();
   rows_.push_back({NextSlot(), mail_type, 0, reward_type, 0, amount, 1, 1, now, now + 30 * kDay, "", ""});
+}
+
+void SampleMail::AddBoardDay(const BoardDay& day) {
+  constexpr int64_t kDay = 86'400'000;
+  constexpr int64_t kKeptDays = 7;
+  const int64_t now = NowMs();
+  auto reward = std::make_shared<MailAttendanceReward>();
+  reward->id = day.attend_id;
+  reward->step = day.step;
+  reward->need_cnt = day.step;
+  reward->reward_type = day.reward_type;
+  reward->reward_id = day.reward_id;
+  reward->reward_amount = static_cast<int32_t>(day.reward_amount);
+  rows_.push_back({NextSlot(), day.mail_type, 0, day.reward_type, day.reward_id, day.reward_amount, 0, 0, now,
+                   now + kKeptDays * kDay, "",
+                   Payload({{"today_step", MsgPackValue(day.step)},
+                            {"max_step", MsgPackValue(day.max_step)},
+                            {"today_reward", MsgPackValue::Record(reward)}})});
 }
 
 void SampleMail::AddInvitation(int64_t guild_id, int64_t from) {

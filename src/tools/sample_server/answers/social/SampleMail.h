@@ -28,6 +28,19 @@ class SampleMail {
   // mail of `mail_type` (a coupon's by default).
   static constexpr int32_t kCouponMail = 4;
   void AddReward(int32_t reward_type, int64_t amount, int32_t mail_type = kCouponMail);
+  // One day's step of an attendance board: its reward into a new slot, as
+  // a mail of `mail_type` whose body names the step, the board's last step
+  // and the step's reward row.
+  struct BoardDay {
+    int32_t mail_type = 0;
+    int32_t attend_id = 0;
+    int32_t step = 0;
+    int32_t max_step = 0;
+    int32_t reward_type = 0;
+    int32_t reward_id = 0;
+    int64_t reward_amount = 0;
+  };
+  void AddBoardDay(const BoardDay& day);
   // A guild's invitation sent by player `from`, into a new slot; none while
   // one of that guild waits in the mailbox.
   void AddInvitation(int64_t guild_id, int64_t from);
