@@ -159,9 +159,14 @@ TEST_F(SampleReceiptTest, TheMonthlyPackageGrantsItsRubiesBoardAndBuffsOnceAndMa
     }
     return json();
   };
-  EXPECT_EQ(board_of(*bought), json({0, 30, 0})) << "the board runs, no step mailed yet";
+  EXPECT_EQ(board_of(*bought), json({1, 30, 0})) << "the board runs, its first day's step on its way to the mailbox";
   const auto login = Call(answers, MessageID::Login);
-  EXPECT_EQ(board_of(*login), json({0, 30, 0})) << "the login brings it too";
+  EXPECT_EQ(board_of(*login), json({1, 30, 0})) << "the login brings it too";
+  const json boards = Table(*login, "/user/attendance");
+  for (size_t row = 0; row < boards.at("r").size(); ++row) {
+    if (Cell(boards, "attend_id", row) != 7) continue;
+    EXPECT_GT(Cell(boards, "next_attend_remain_tick", row).get<int64_t>(), kDay - 60'000) << "the next step a day later";
+  }
   const json buffs = Table(*login, "/user/buff");
   ASSERT_EQ(buffs.at("r").size(), 2u);
   for (size_t row = 0; row < 2; ++row) {

@@ -80,6 +80,8 @@ SampleMonthly::AtOnce SampleMonthly::Grant(int32_t shop_id, int64_t now_ms) {
       ends = std::max(ends, now_ms) + period->second * item.amount;
     }
   }
+  // The purchase's own day is the board's first.
+  Advance(now_ms);
   return now;
 }
 
@@ -101,7 +103,13 @@ void SampleMonthly::AddToSync(json& user, int64_t now_ms) const {
 }
 
 std::vector<SampleMonthly::Day> SampleMonthly::TakeDueDays(int64_t now_ms) {
-  std::vector<Day> due;
+  Advance(now_ms);
+  std::vector<Day> due = std::move(waiting_);
+  waiting_.clear();
+  return due;
+}
+
+void SampleMonthly::Advance(int64_t now_ms) {
   for (auto& [id, board] : boards_) {
     if (board.step >= board.max_step || board.next_ms > now_ms) continue;
     ++board.step;
@@ -111,9 +119,8 @@ std::vector<SampleMonthly::Day> SampleMonthly::TakeDueDays(int64_t now_ms) {
     const int32_t table_step = std::min(board.step, boards_rules_.contains(id) ? boards_rules_.at(id).days : board.step);
     auto reward = step_rewards_.find({id, table_step});
     const Item item = reward != step_rewards_.end() ? reward->second : Item{};
-    due.push_back(Day{id, board.step, board.max_step, mail_type, item.type, item.ref_id, item.amount});
+    waiting_.push_back(Day{id, board.step, board.max_step, mail_type, item.type, item.ref_id, item.amount});
   }
-  return due;
 }
 
 json SampleMonthly::State() const {
@@ -121,7 +128,11 @@ json SampleMonthly::State() const {
   for (const auto& [id, b] : boards_) boards.push_back({id, b.step, b.max_step, b.next_ms});
   json buffs = json::array();
   for (const auto& [id, ends] : buffs_) buffs.push_back({id, ends});
-  return {{"boards", boards}, {"buffs", buffs}};
+  json waiting = json::array();
+  for (const Day& d : waiting_) {
+    waiting.push_back({d.attend_id, d.step, d.max_step, d.mail_type, d.reward_type, d.reward_id, d.reward_amount});
+  }
+  return {{"boards", boards}, {"buffs", buffs}, {"waiting", waiting}};
 }
 
 void SampleMonthly::Restore(const json& state) {
@@ -133,6 +144,13 @@ void SampleMonthly::Restore(const json& state) {
   }
   std::map<int32_t, int64_t> buffs;
   for (const json& row : state.at("buffs")) buffs[row.at(0).get<int32_t>()] = row.at(1).get<int64_t>();
+  std::vector<Day> waiting;
+  for (const json& row : state.value("waiting", json::array())) {
+    waiting.push_back(Day{row.at(0).get<int32_t>(), row.at(1).get<int32_t>(), row.at(2).get<int32_t>(),
+                          row.at(3).get<int32_t>(), row.at(4).get<int32_t>(), row.at(5).get<int32_t>(),
+                          row.at(6).get<int64_t>()});
+  }
   boards_ = std::move(boards);
   buffs_ = std::move(buffs);
+  waiting_ = std::move(waiting);
 }

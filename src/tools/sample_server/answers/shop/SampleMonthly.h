@@ -4,9 +4,10 @@
 // a number of days (an attendance board, RefAttendance and its rewards)
 // and buffs that last a number of their periods (RefBuff). A purchase
 // starts the board, or adds its days to one still running, and starts or
-// lengthens each buff. Each day the player comes, the board's next step is
-// due: its reward goes to the mailbox as the board's mail kind, and the
-// board is done once its last step has gone.
+// lengthens each buff. The day of the purchase and each day the player
+// comes after, the board's next step is due: its reward waits for the
+// mailbox as the board's mail kind, and the board is done once its last
+// step has gone.
 
 #include <cstdint>
 #include <filesystem>
@@ -41,8 +42,8 @@ class SampleMonthly {
     int32_t reward_id = 0;
     int64_t reward_amount = 0;
   };
-  // The steps due at `now_ms`, at most one a board, taken: the next is due
-  // a day later.
+  // The steps due by `now_ms`, at most one a board a day, taken for the
+  // mailbox: the next is due a day later.
   std::vector<Day> TakeDueDays(int64_t now_ms);
 
   // The boards and buffs as a stored state, and back; a malformed state
@@ -73,4 +74,7 @@ class SampleMonthly {
   std::map<int32_t, int64_t> buff_period_ms_;         // buff -> one period
   std::map<int32_t, Board> boards_;                   // the player's boards
   std::map<int32_t, int64_t> buffs_;                  // the player's buffs -> when they end
+  std::vector<Day> waiting_;                          // steps due, not yet in the mailbox
+  // Moves the steps due at `now_ms` to `waiting_`.
+  void Advance(int64_t now_ms);
 };
