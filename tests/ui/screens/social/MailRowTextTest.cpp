@@ -17,6 +17,17 @@ std::shared_ptr<BinaryData> Packed(const std::vector<std::pair<std::string, MsgP
   return bytes;
 }
 
+// A monthly pass's reward row of `step`: 100 rubies.
+MsgPackValue DayReward(int32_t step) {
+  UserMail::RegisterTypes();
+  auto reward = std::make_shared<MailAttendanceReward>();
+  reward->id = 7;
+  reward->step = step;
+  reward->reward_type = 30;
+  reward->reward_amount = 100;
+  return MsgPackValue::Record(reward);
+}
+
 class MailRowTextTest : public SocialScreenTest {};
 
 TEST_F(MailRowTextTest, EachTypeItsLines) {
@@ -36,6 +47,15 @@ TEST_F(MailRowTextTest, EachTypeItsLines) {
        UiFormat("MAIL_LEVELUP_REWARD_DESC", {"0"})},
       {"a returner without today's reward", 12, 0, 0, {}, UiFormat("MAIL_LOGIN_RETURNER_TITLE", {"7", "14"}), ""},
       {"an event without today's reward", 13, 0, 0, {}, "", ""},
+      {"a monthly pass's third day of 30", 15, 0, 0,
+       {{"today_step", MsgPackValue(3)}, {"max_step", MsgPackValue(30)}, {"today_reward", DayReward(3)}},
+       UiFormat("MAIL_SHOP_MONTH_TITLE", {"3", "30", ""}),
+       UiFormat("MAIL_SHOP_MONTH_DESC", {"3", "100", "", Ui("MAIL_SHOP_MONTH_THANKS")})},
+      {"a monthly pass's last day", 15, 0, 0,
+       {{"today_step", MsgPackValue(30)}, {"max_step", MsgPackValue(30)}, {"today_reward", DayReward(30)}},
+       UiFormat("MAIL_SHOP_MONTH_TITLE", {"30", "30", Ui("MAIL_LAST")}),
+       UiFormat("MAIL_SHOP_MONTH_DESC", {"30", "100", Ui("MAIL_SHOP_MONTH_LAST"), Ui("MAIL_SHOP_MONTH_THANKS")})},
+      {"a monthly pass without today's reward", 15, 0, 0, {{"today_step", MsgPackValue(3)}}, "", ""},
       {"a guild invitation waits for its guild", 40, 0, 0, {}, Ui("MAIL_GUILD_INVITE_TITLE"), std::nullopt},
       {"an account-link series", 50, 1, 2, {}, Ui("MAIL_REWARD_BIND_ACCOUNT_TITLE") + "(1/2)",
        Ui("MAIL_REWARD_BIND_ACCOUNT_DESC")},

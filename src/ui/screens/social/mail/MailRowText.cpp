@@ -3,8 +3,11 @@
 #include <chrono>
 
 #include "engine/log/Log.h"
+#include "refdata/RefRows.h"
+#include "refdata/events/RefAttendance.h"
 #include "refdata/strings/StringManager.h"
 #include "social/mail/UserMail.h"
+#include "userdata/UserDataManager.h"
 
 namespace {
 
@@ -47,6 +50,29 @@ MailRowText AttendanceEvent(const UserMail& mail) {
                                                RewardText(*today), next ? RewardText(*next) : std::string()})};
 }
 
+// The last step of a monthly pass's board: the body's, else the player's
+// board of today's reward, else the board's reference row.
+int32_t MonthlyLastStep(const UserMail& mail, const MailAttendanceReward& today) {
+  if (const int32_t body = mail.getBodyValue<int32_t>("max_step"); body != 0) return body;
+  if (UserDataManager::is_instance_created()) {
+    const auto& boards = UserDataManager::instance().attendance_manager().dic_attendance();
+    if (auto it = boards.find(today.id); it != boards.end() && it->second != nullptr) return it->second->max_step;
+  }
+  const RefAttendance* row = RefRows::Probe<RefAttendance>(today.reward_id);
+  return row != nullptr ? row->max_step : 0;
+}
+
+MailRowText MonthlyPass(const UserMail& mail) {
+  auto today = mail.getBodyValue<std::shared_ptr<MailAttendanceReward>>("today_reward");
+  if (today == nullptr) return {std::string(), std::string()};
+  const int32_t step = mail.getBodyValue<int32_t>("today_step");
+  const int32_t last = MonthlyLastStep(mail, *today);
+  const bool is_last = step == last;
+  return {UiFormat("MAIL_SHOP_MONTH_TITLE", {std::to_string(step), std::to_string(last), is_last ? Ui("MAIL_LAST") : ""}),
+          UiFormat("MAIL_SHOP_MONTH_DESC", {std::to_string(step), std::to_string(today->reward_amount),
+                                            is_last ? Ui("MAIL_SHOP_MONTH_LAST") : "", Ui("MAIL_SHOP_MONTH_THANKS")})};
+}
+
 MailRowText Titled(std::string_view header, std::string_view description) { return {Ui(header), Ui(description)}; }
 
 }  // namespace
@@ -77,6 +103,7 @@ MailRowText MailRowText::Of(const UserMail& mail) {
     case 11: return {MonthDay("MAIL_LOGIN_ROOKIE_TITLE", mail), Ui("MAIL_LOGIN_ROOKIE_DESC_1")};
     case 12: return Returner(mail);
     case 13: return AttendanceEvent(mail);
+    case 15: return MonthlyPass(mail);
     case 16: return Titled("MAIL_LOGIN_RETURNER2_TITLE", "MAIL_LOGIN_RETURNER2_DESC");
     case 30:
       return {UiFormat("MAIL_SHOP_COMBO_TITLE", {Body(mail, "item_idx"), Body(mail, "item_max_idx")}), Ui("MAIL_SHOP_COMBO_DESC")};
