@@ -116,7 +116,7 @@ TEST_F(GuildChatPageTest, ABlankLineIsRefusedAndALineGoesTrimmedAndMasked) {
   EXPECT_EQ(sent[0]->getLong("slot_id"), 12);
   Settle();
   EXPECT_FALSE(ui.IsActive("InputChat"));
-  EXPECT_EQ(List().totalCount, 4);
+  EXPECT_EQ(List().totalCount, 5) << "the three lines, the server's line of the player joining and the one sent";
   EXPECT_EQ(Shown().back(), "Sample Player: hi *****");
 }
 
