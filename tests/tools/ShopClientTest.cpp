@@ -1,5 +1,7 @@
 // The cash shop as the client assembles it: the lobby's shop tab shows the
-// page with its ruby and gold rows from the sample data.
+// page with its ruby and gold rows from the sample data; rubies bought
+// through the sample store are granted by the sample server and counted
+// on the account bar.
 
 #include "tools/LobbyFixture.h"
 #include "ui/screens/lobby/UIMenu.h"
@@ -12,6 +14,16 @@
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/shop/ShopHooks.h"
 #include "ui/screens/shop/page/areas/ShopAreaWidgets.h"
+#include "ui/screens/lobby/UIAccount.h"
+#include "ui/framework/widgets/buttons/QButton.h"
+#include "engine/ui/text/Text.h"
+#include "net/http/MessageID.h"
+#include "platform/SampleStorefront.h"
+#include "platform/Store.h"
+#include "platform/StoreSignature.h"
+#include "tools/client/ClientStore.h"
+#include "userdata/UserDataManager.h"
+#include <fstream>
 
 namespace clienttest {
 namespace {
@@ -30,6 +42,49 @@ TEST_F(LobbyClientTest, TheShopTabShowsTheCashShopWithItsRubyAndGoldRows) {
   ASSERT_NE(shop.ruby_product_source->ShopData(), nullptr);
   EXPECT_EQ(shop.ruby_product_source->ShopData()->id, 101);
   Driver().Screenshot("client_shop_page");
+}
+
+// game_client's store with a key of the run: the first ruby row bought by
+// taps (the question, the pre-check, the store's own answer, the receipt)
+// is granted by the server, 80 rubies doubled by the first purchase, and
+// the account bar counts them.
+class StoreClientTest : public LobbyClientTest {
+ protected:
+  void TearDown() override {
+    LobbyClientTest::TearDown();
+    platform::SampleStorefront::Uninstall();
+    platform::Store::Reset();
+  }
+};
+
+TEST_F(StoreClientTest, RubiesBoughtThroughTheSampleStoreAreGrantedAndCountedOnTheAccountBar) {
+  const platform::StoreKeyPair key = platform::StoreSignature::MakeKey();
+  std::ofstream(dir_ / "store.pem") << key.private_pem;
+  server->answers().SetStoreKey(key.public_pem);
+  std::string error;
+  ASSERT_TRUE(ClientStore::Install(dir_ / "store.pem", dir_ / "device", false, true, error)) << error;
+  EnterLobby(20);
+  player.reset();
+  const int64_t before = UserDataManager::instance().game_data()->Cash();
+  const std::string shown = UIAccount::instance()->cash->text();
+  Driver().Tap(Driver().Centre(*UIMenu::instance()->btns_menu_bottom[UIMenuPage::kShop]->gameObject()));
+  FramesUntil([&] { return UICashShop::instance() != nullptr && UICashShop::instance()->gameObject()->activeInHierarchy(); },
+              100);
+  Frames(40);
+  UICashShop_Item& row = *UICashShop::instance()->ruby_product_source;
+  Driver().Screenshot("client_shop_store_before");
+  Driver().Tap(*row.btn_buy->gameObject());
+  FramesUntil([&] { return TopPopup() != nullptr; }, 400, true);
+  ASSERT_NE(TopPopup(), nullptr) << "the question";
+  Frames(40);
+  Driver().Tap(Driver().Centre(*TopPopup()->button_list[1]->gameObject()));
+  FramesUntil([&] { return Requests(MessageID::Shop_Purchase) == 1 && UserDataManager::instance().game_data()->Cash() != before; },
+              900, true);
+  EXPECT_EQ(UserDataManager::instance().game_data()->Cash(), before + 160);
+  FramesUntil([&] { return UIAccount::instance()->cash->text() != shown; }, 600, true);
+  EXPECT_NE(UIAccount::instance()->cash->text(), shown) << "the bar counts the rubies in";
+  Frames(120);
+  Driver().Screenshot("client_shop_store_after");
 }
 
 // The lobby's buff check redraws the VIP banners in their places, its

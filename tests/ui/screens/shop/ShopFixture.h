@@ -161,7 +161,8 @@ class ShopTest : public uitest::PopupTest {
   void StartStore() {
     platform::Store::SetInitFailure(std::nullopt);  // the host's store is disabled by default
     platform::Store::SetCatalogue({Product("sample.ruby.small", "0.99"), Product("sample.ruby.medium", "4.99"),
-                                   Product("sample.ruby.large", "9.99"), Product("sample.league.iron", "2.99"), Product("sample.emoticon.9", "0.99")});
+                                   Product("sample.ruby.large", "9.99"), Product("sample.league.iron", "2.99"), Product("sample.emoticon.9", "0.99"),
+                                   Product("sample.vip", "6.99"), Product("sample.scheduled.summer", "0.99")});
     engine::GameObject* o = engine.CreateGameObject("IAP");
     store = IAP_PurchaseManager::InitSingleton(*o);
     store->InitPurchaseInfo();

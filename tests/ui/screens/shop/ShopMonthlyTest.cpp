@@ -2,7 +2,8 @@
 // package or piece gives, its title key and buff rows; the banner's state,
 // when it offers the buy, its extra-buff line, its once-a-second texts and
 // its button's guards; the popup opened from the banner; a piece claimed
-// from mail without an immediate reward.
+// from mail without an immediate reward; the package bought through the
+// store and granted by the sample server, the banner then running.
 
 #include "ui/screens/shop/ShopPopupsFixture.h"
 
@@ -243,6 +244,46 @@ TEST_F(ShopMonthlyTest, OpenedFromTheBannerThePopupShowsRewardsBuffsAndBuys) {
   ui.Tap(panel + "Buy");
   Frames(3);
   EXPECT_EQ(Sent(MessageID::CheckSession), 1u);
+}
+
+// The sample's own package, bought: the popup's buy goes through the
+// pre-check and the store; the sample server grants the receipt (300
+// rubies now, its 30-day board, its buffs); the completion's popup, then
+// the rubies fly, the popup closes and the banner shows the running package.
+TEST_F(ShopMonthlyTest, ThePackageBoughtThroughTheStoreIsGrantedByTheServerAndTheBannerRuns) {
+  reftest::LoadTables({{"RefShop", ReadData("/refdata/RefShop.json")},
+                       {"RefAttendance", ReadData("/refdata/RefAttendance.json")},
+                       {"RefAttendanceRewards", ReadData("/refdata/RefAttendanceRewards.json")},
+                       {"RefString", ReadData("/refdata/RefString.json")}});
+  UIRewardRoot* root = RewardSamples::BuildRewardRoot(*ui_root);
+  root->InitSingleton();
+  UICashShop_Vip_Banner* banner = Banner();
+  ASSERT_NE(banner, nullptr);
+  EXPECT_EQ(banner->package_state(), 0) << "on offer";
+  const int64_t before = Rubies();
+  ASSERT_TRUE(monthly->Show(banner));
+  Frames(30);
+  ui.Screenshot("monthly_store_before");
+  ui.Tap("UIMonthlyAmount/Panel/Buy");
+  Await(MessageID::Shop_CheckPrePurchase, 1);
+  ASSERT_EQ(platform::Store::calls().back(), "purchase sample.vip");
+  Deliver("sample.vip", "VIP1");
+  ASSERT_TRUE(Last(MessageID::Shop_Purchase) != nullptr);
+  EXPECT_EQ(PopupText(), StringManager::Format(Ui("SHOP_PACKAGE_BUY_CONFIRM"), {Ui("SHOP_MONTH_VIP1")}));
+  Confirm();
+  RunUntil([&] { return !monthly->gameObject()->activeSelf(); }, std::chrono::seconds(10));
+  EXPECT_FALSE(monthly->gameObject()->activeSelf());
+  EXPECT_EQ(Rubies(), before + 300) << "the package's rubies, granted by the server";
+  const auto& boards = UserDataManager::instance().attendance_manager().dic_attendance();
+  ASSERT_TRUE(boards.contains(7)) << "the server's board of the package";
+  EXPECT_EQ(boards.at(7)->max_step, 30);
+  RunUntil([&] { return !banner->is_product(); }, std::chrono::seconds(5));
+  EXPECT_EQ(banner->package_state(), 3) << "its board and buffs run";
+  EXPECT_TRUE(banner->arr_tr_monthly_amount_root[1]->activeSelf());
+  ui.Screenshot("monthly_store_after");
+  // The same receipt delivered again grants nothing more.
+  Deliver("sample.vip", "VIP1");
+  EXPECT_EQ(Rubies(), before + 300);
 }
 
 // A package whose own shop row is gone by the time the server allows the

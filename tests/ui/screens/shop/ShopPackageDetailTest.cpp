@@ -1,7 +1,8 @@
 // The package detail popup over the sample server: a scheduled package's
 // cells, plus signs, price, time and limit lines; season limits; a
 // rotating-shop item's own end time; the free season claim; the buy's
-// server and store answers; and the obtain effect's flights and pauses.
+// server and store answers; the obtain effect's flights and pauses; and a
+// package bought through the store and granted by the sample server.
 
 #include "ui/screens/shop/ShopPopupsFixture.h"
 
@@ -177,6 +178,38 @@ TEST_F(ShopPackageDetailTest, EveryAnswerThatEndsABuyGivesTheButtonsBack) {
     for (int i = 0; i < 3 && !OpenPopups().empty(); ++i) Confirm();
     detail->CancelPurchase();
   }
+}
+
+// The summer package (200 rubies, 2,000 gold) bought from its popup: the
+// pre-check, the store, the receipt granted by the sample server; its
+// popup names the package, the cells fly and the wallet holds the grant.
+TEST_F(ShopPackageDetailTest, APackageBoughtThroughTheStoreIsGrantedByTheServerAndShown) {
+  reftest::LoadTables({{"RefScheduledPackageProduct", ReadData("/refdata/RefScheduledPackageProduct.json")}});
+  UIRewardRoot* root = RewardSamples::BuildRewardRoot(*ui_root);
+  root->InitSingleton();
+  OpenShop();
+  ShopHooks::Get().routine_host = [this]() -> engine::Component* { return shop; };
+  const int64_t rubies = Rubies();
+  const int64_t gold = UserDataManager::instance().game_data()->gold;
+  detail->Show(Package(3));
+  Frames(30);
+  EXPECT_EQ(CellRewards(), (std::vector<int32_t>{200, 2000}));
+  ui.Screenshot("package_store_before");
+  ui.Tap("UICashShopMultipackBuy/Panel/Buy");
+  Await(MessageID::Shop_CheckPrePurchase, 1);
+  ASSERT_EQ(platform::Store::calls().back(), "purchase sample.scheduled.summer");
+  Deliver("sample.scheduled.summer", "PK1");
+  EXPECT_EQ(Rubies(), rubies + 200);
+  EXPECT_EQ(UserDataManager::instance().game_data()->gold, gold + 2000);
+  EXPECT_EQ(PopupText(), StringManager::Format(Ui("SHOP_PACKAGE_BUY_CONFIRM"), {StringManager::GetPacakgeName(3)}));
+  Confirm();
+  RunUntil([&] { return !detail->gameObject()->activeSelf(); }, std::chrono::seconds(10));
+  EXPECT_FALSE(detail->gameObject()->activeSelf()) << "closed once its cells flew";
+  EXPECT_EQ(detail->flights(), (std::vector<std::pair<int32_t, int>>{{30, 20}, {10, 20}}));
+  ui.Screenshot("package_store_after");
+  // Delivered again, the same transaction grants nothing more.
+  Deliver("sample.scheduled.summer", "PK1");
+  EXPECT_EQ(Rubies(), rubies + 200);
 }
 
 TEST_F(ShopPackageDetailTest, ALowCastleGreysTheBuyAndSaysWhy) {
