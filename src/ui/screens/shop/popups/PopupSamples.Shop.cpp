@@ -230,19 +230,20 @@ void BuildVipBannerParts(UICashShop_Vip_Banner& banner) {
   banner.txt_daily_give_amount = Label("Daily", offer, {-50, 0}, {160, 60}, 28);
   banner.icon_daily_reward = Panel("DailyIcon", offer, {-110, 0}, {40, 40}, kRuby);
   banner.txt_total_give_amount = Label("Total", offer, {120, 0}, {200, 60}, 26);
-  banner.txt_add_benefit = Label("Benefit", offer, {300, 0}, {180, 60}, 22);
+  // The extra-benefits line above the price, each in its own half.
+  banner.txt_add_benefit = Label("Benefit", offer, {300, 22}, {200, 40}, 24);
   engine::GameObject* running = Rect("Running", o, {120, -10}, {700, 90});
   banner.arr_tr_monthly_amount_root[1] = running;
   // Names unique in the banner: a copy finds its parts by name.
   banner.txt_buy_daily_give_amount = Label("BuyDaily", running, {-200, 15}, {320, 45}, 26);
-  banner.txt_add_benefit_in_buyRoot = Label("BuyBenefit", running, {-200, -25}, {320, 40}, 22);
+  banner.txt_add_benefit_in_buyRoot = Label("BuyBenefit", running, {-200, -25}, {320, 40}, 24);
   banner.txt_remain_period = Label("Period", running, {150, 15}, {360, 45}, 24);
   banner.txt_remain_days = Label("Days", running, {150, -25}, {360, 40}, 24);
   banner.txt_daily_reward_desc = Label("DailyDesc", running, {0, 60}, {600, 30}, 20);
   running->SetActive(false);
   banner.tr_buy_complete = Label("Bought", o, {-420, 40}, {120, 40}, 24, "Active")->gameObject();
   banner.tr_buy_complete->SetActive(false);
-  banner.txt_buy_price = Label("Price", offer, {280, -10}, {160, 60}, 28);
+  banner.txt_buy_price = Label("Price", offer, {300, -22}, {200, 42}, 28);
   banner.month_sale_item = Badge(o, {-420, -30});
   banner.tr_effect_buy = Rect("BuyEffect", o, {0, 0}, {10, 10});
   engine::Button* button = o->AddComponent<engine::Button>();
