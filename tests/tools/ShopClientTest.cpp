@@ -81,6 +81,11 @@ TEST_F(StoreClientTest, RubiesBoughtThroughTheSampleStoreAreGrantedAndCountedOnT
   FramesUntil([&] { return Requests(MessageID::Shop_Purchase) == 1 && UserDataManager::instance().game_data()->Cash() != before; },
               900, true);
   EXPECT_EQ(UserDataManager::instance().game_data()->Cash(), before + 160);
+  // The purchase's notice; its OK sends the rubies flying to the bar.
+  FramesUntil([&] { return TopPopup() != nullptr; }, 400, true);
+  ASSERT_NE(TopPopup(), nullptr);
+  Frames(40);
+  Driver().Tap(Driver().Centre(*TopPopup()->button_list[0]->gameObject()));
   FramesUntil([&] { return UIAccount::instance()->cash->text() != shown; }, 600, true);
   EXPECT_NE(UIAccount::instance()->cash->text(), shown) << "the bar counts the rubies in";
   Frames(120);
