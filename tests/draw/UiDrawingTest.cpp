@@ -20,6 +20,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/rendering/Camera.h"
 #include "engine/rendering/RendererEventTrigger.h"
 #include "engine/draw/DrawColor.h"
 #include "engine/draw/PlaceholderArt.h"
@@ -39,6 +40,7 @@
 #include "engine/rendering/Texture.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/text/RichTextLayout.h"
 #include "engine/ui/text/Text.h"
 
 namespace {
@@ -73,8 +75,9 @@ class UiDrawingTest : public ::testing::Test {
     std::filesystem::remove_all(art, ignored);
   }
 
-  std::unique_ptr<engine::Screenshot> Shot() {
+  std::unique_ptr<engine::Screenshot> Shot(float least_letter = engine::kLeastLetter) {
     engine::DrawOptions options;
+    options.least_letter = least_letter;
     options.scale = kScale;
     options.art_folder = art;
     std::string error;
@@ -152,6 +155,33 @@ TEST_F(UiDrawingTest, AnImageIsABoxAtItsRectangleFilledAsFarAsItsAmount) {
   EXPECT_EQ(filled.y1 - filled.y0, box.y1 - box.y0);
 }
 
+// The field's own bars and texts, seen through the camera, go under the
+// overlay canvas however the scene orders them: a board opened over the
+// battle hides the field's texts under it.
+TEST_F(UiDrawingTest, AnOverlayCanvasIsDrawnOverWhatTheCameraShowsOfTheInterface) {
+  const float w = static_cast<float>(engine.screen().width), h = static_cast<float>(engine.screen().height);
+  engine::GameObject* eye = engine.CreateGameObject("Camera");
+  auto* camera = eye->AddComponent<engine::Camera>();
+  camera->set_main(true);
+  camera->set_orthographicSize(h / 2);
+  eye->transform().SetPosition({w / 2, h / 2, -10});
+  auto* board = Widget<engine::Image>("board", 200, 400, 600, 800);
+  board->set_color({1, 0, 0, 1});
+  // Made after the canvas, outside it: the field's bar under the board.
+  engine::GameObject* bar = engine.CreateGameObject("FieldBar");
+  auto* rect = bar->AddComponent<engine::RectTransform>();
+  rect->SetSize({200, 200});
+  bar->transform().SetPosition({400, 600, 0});
+  bar->AddComponent<engine::Image>()->set_color({0, 0, 1, 1});
+  auto shot = Shot();
+  shot->Capture(engine);
+  const Box box = PixelsOf(200, 400, 600, 800);
+  EXPECT_EQ(shot->RgbAt((box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2), 0xFF0000u) << "the board over the bar";
+  board->gameObject()->SetActive(false);
+  shot->Capture(engine);
+  EXPECT_EQ(shot->RgbAt((box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2), 0x0000FFu) << "the bar where the camera shows it";
+}
+
 // A graph's line is a thin panel turned to its slope: drawn as itself, not
 // as the box around it.
 TEST_F(UiDrawingTest, ATurnedImageIsDrawnTurnedNotAsTheBoxAroundIt) {
@@ -196,6 +226,28 @@ TEST_F(UiDrawingTest, ATextUnderAScaledPanelGrowsWithIt) {
   const int upright = letter_height(1.0f);
   ASSERT_GT(upright, 8);
   EXPECT_NEAR(letter_height(2.0f), 2 * upright, 2);
+}
+
+// No letter is drawn under the least a reader reads: a text asking for a
+// quarter of it, or a size tag asking for that, is drawn at the least; a
+// drawing told to draw sizes as asked draws it smaller.
+TEST_F(UiDrawingTest, ALetterAskedSmallerThanAReaderReadsIsDrawnAtTheLeast) {
+  const int least = static_cast<int>(engine::LeastLetterSize(engine::kLeastLetter, static_cast<float>(engine.screen().width)));
+  auto* text = Widget<engine::Text>("label", 200, 700, 800, 900);
+  text->set_alignment(engine::TextAnchor::MiddleCenter);
+  const auto height = [&](const std::string& words, int size, float drawn_least) {
+    text->set_text(words);
+    text->set_fontSize(size);
+    auto shot = Shot(drawn_least);
+    shot->Capture(engine);
+    const Box lit = LitBox(*shot);
+    return lit.y1 - lit.y0;
+  };
+  const int at_least = height("H", least, engine::kLeastLetter);
+  ASSERT_GT(at_least, 3);
+  EXPECT_EQ(height("H", least / 4, engine::kLeastLetter), at_least);
+  EXPECT_EQ(height("<size=" + std::to_string(least / 4) + ">H</size>", 4 * least, engine::kLeastLetter), at_least);
+  EXPECT_LT(height("H", least / 4, 0.0f), at_least / 2);
 }
 
 TEST_F(UiDrawingTest, TextIsLitOnlyInItsRectangleWhereItsAlignmentPutsIt) {

@@ -53,7 +53,7 @@ DrawContext::DrawContext(SDL_Renderer* renderer, std::vector<std::shared_ptr<Fon
       faces_{styled_[0].get(), styled_[1].get(), styled_[2].get(), styled_[3].get()},
       art_(renderer),
       glyphs_(renderer),
-      drawer_(renderer, art_, glyphs_, faces_, options.scale, options.team_color_property) {}
+      drawer_(renderer, art_, glyphs_, faces_, options.scale, options.team_color_property, options.least_letter) {}
 
 std::unique_ptr<DrawContext> DrawContext::Create(SDL_Renderer* renderer, const DrawOptions& options,
                                                  std::string& error) {

@@ -40,6 +40,10 @@ struct DrawOptions {
   std::vector<std::filesystem::path> fallback_font_files{KOREAN_FONT_FILE, CJK_FONT_FILE};
   // The block property a sprite's team colour is read from (its frame).
   int32_t team_color_property = RenderIds::PropertyToID("_TeamColor");
+  // The least letter size drawn, in pixels of a picture 540 wide: a text
+  // or a size tag asking for less is drawn at it (0 draws every size as
+  // asked). The scene keeps the sizes asked for.
+  float least_letter = kLeastLetter;
 };
 
 // The font of that file, opened once per process (texts of every context

@@ -108,7 +108,7 @@ void ModulateOnce(SDL_Texture* texture, SDL_Color c) {
 }  // namespace
 
 FrameDrawer::FrameDrawer(SDL_Renderer* renderer, PlaceholderArt& art, GlyphTextures& glyphs, FontFaces faces,
-                         float scale, int32_t team_color_property)
+                         float scale, int32_t team_color_property, float least_letter)
     : renderer_(renderer),
       art_(&art),
       glyphs_(&glyphs),
@@ -116,6 +116,7 @@ FrameDrawer::FrameDrawer(SDL_Renderer* renderer, PlaceholderArt& art, GlyphTextu
       font_(faces.regular),
       scale_(scale),
       team_color_property_(team_color_property),
+      least_letter_(least_letter),
       filters_(renderer) {}
 
 FrameDrawer::~FrameDrawer() {
@@ -392,9 +393,16 @@ void FrameDrawer::DrawPainters() {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+// What the camera shows of the interface (the field's bars and texts) goes
+// first, the overlay canvases over it: a board opened over the battle hides
+// the field under it.
 void FrameDrawer::DrawInterface() {
   CollectActive(*engine_, interface_);
-  for (const Component* component : interface_) DrawInterfaceComponent(*component);
+  for (const bool overlay : {false, true}) {
+    for (const Component* component : interface_) {
+      if ((Canvas::CameraFor(*component->gameObject(), camera_) == nullptr) == overlay) DrawInterfaceComponent(*component);
+    }
+  }
 }
 
 void FrameDrawer::DrawInterfaceComponent(const Component& component) {
@@ -689,13 +697,17 @@ void FrameDrawer::DrawTextIn(const Text& text, const SDL_Rect& rect, const SDL_R
   if (text.horizontalOverflow() == HorizontalWrapMode::Wrap) {
     if (const auto* own = text.GetComponent<RectTransform>()) wrap_width = own->rect().width;
   }
+  // Its letters grow and shrink with its rectangle (a scaled panel, a
+  // canvas seen through the camera), as its layout in its own units says,
+  // and are drawn no smaller than a reader can read.
+  const float pixels = PixelsPerUnit(*text.gameObject());
+  if (pixels > 0.0f && least_letter_ > 0.0f) {
+    RaiseToLeast(text_spans_, LeastLetterSize(least_letter_, static_cast<float>(engine_->screen().width)) * scale_ / pixels);
+  }
   BreakRichLines(faces_, shown, text_spans_, wrap_width, text_lines_);
   // Laid out with y up, in output pixels.
   const Rect area{static_cast<float>(rect.x), static_cast<float>(pixel_height_ - rect.y - rect.h),
                   static_cast<float>(rect.w), static_cast<float>(rect.h)};
-  // Its letters grow and shrink with its rectangle (a scaled panel, a
-  // canvas seen through the camera), as its layout in its own units says.
-  const float pixels = PixelsPerUnit(*text.gameObject());
   LayoutRichLines(faces_, shown, text_spans_, text_lines_, pixels, text.alignment(), area, glyph_layout_);
   SDL_RenderSetClipRect(renderer_, &clip);
   if (const auto* outline = text.GetComponent<Outline>(); outline != nullptr && outline->enabled()) {

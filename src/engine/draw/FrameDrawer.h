@@ -65,8 +65,9 @@ class FrameDrawer final : public PaintTarget {
 
   // `team_color_property`: the block property whose colour frames a sprite.
   // `faces.regular` is required; the others draw bold and italic texts.
+  // `least_letter`: the least letter size drawn (RichTextLayout.h), 0 for none.
   FrameDrawer(SDL_Renderer* renderer, PlaceholderArt& art, GlyphTextures& glyphs, FontFaces faces, float scale,
-              int32_t team_color_property);
+              int32_t team_color_property, float least_letter = 0.0f);
   ~FrameDrawer() override;
   FrameDrawer(const FrameDrawer&) = delete;
   FrameDrawer& operator=(const FrameDrawer&) = delete;
@@ -183,6 +184,7 @@ class FrameDrawer final : public PaintTarget {
   FontFace* font_;  // the regular face
   float scale_;
   int32_t team_color_property_;
+  float least_letter_;
   int screen_height_ = 0;
   int pixel_height_ = 0;
   const Camera* camera_ = nullptr;

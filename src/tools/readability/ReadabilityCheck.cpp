@@ -179,9 +179,12 @@ void Scene::LookAt(const engine::Text& text, size_t order) {
   const engine::Rect local = o.GetComponent<engine::RectTransform>()->rect();
   if (text.horizontalOverflow() == engine::HorizontalWrapMode::Wrap) wrap = local.width;
   engine::ParseRichText(text.text(), static_cast<float>(text.fontSize()), plain_, spans_);
+  const float scale = DrawnScale(*own, local);
+  if (scale > 0.0f && options_.drawn_least_letter > 0.0f) {
+    engine::RaiseToLeast(spans_, engine::LeastLetterSize(options_.drawn_least_letter, static_cast<float>(engine_.screen().width)) / scale);
+  }
   const engine::FontFaces faces{&font_};
   engine::BreakRichLines(faces, plain_, spans_, wrap, lines_);
-  const float scale = DrawnScale(*own, local);
   const engine::Rect area{own->x0, own->y0, own->x1 - own->x0, own->y1 - own->y0};
   engine::LayoutRichLines(faces, plain_, spans_, lines_, scale, text.alignment(), area, glyphs_);
   std::optional<Box> ink;
@@ -196,7 +199,8 @@ void Scene::LookAt(const engine::Text& text, size_t order) {
   }
   if (!missing.empty()) Add(o, "glyph", fmt::format("\"{}\": no glyph for {}", text.text(), missing));
   if (const std::optional<float> letter = SmallestLetters(scale)) {
-    if (*letter < options_.least_letter_height) {
+    // A hair's slack: the drawing's least size is exactly the reader's.
+    if (*letter < options_.least_letter_height - 0.01f) {
       Add(o, "small", fmt::format("\"{}\": letters {:.0f} px high", plain, *letter));
     }
   }
@@ -374,13 +378,18 @@ void Scene::CheckButtons() {
 }
 
 std::vector<Finding> Scene::Run() {
-  // Graphics in the order they are drawn, each over the ones before.
+  // Graphics in the order they are drawn, each over the ones before: what
+  // the camera shows first, then the overlay canvases.
   const std::vector<engine::Graphic*> graphics = engine_.FindComponents<engine::Graphic>(false);
-  for (size_t i = 0; i < graphics.size(); ++i) {
-    if (const auto* text = dynamic_cast<const engine::Text*>(graphics[i])) {
-      LookAt(*text, i);
-    } else {
-      LookAtCover(*graphics[i], i);
+  size_t order = 0;
+  for (const bool overlay : {false, true}) {
+    for (const engine::Graphic* graphic : graphics) {
+      if ((engine::Canvas::CameraFor(*graphic->gameObject(), camera_) == nullptr) != overlay) continue;
+      if (const auto* text = dynamic_cast<const engine::Text*>(graphic)) {
+        LookAt(*text, order++);
+      } else {
+        LookAtCover(*graphic, order++);
+      }
     }
   }
   CheckOverlaps();

@@ -23,6 +23,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ui/text/RichTextLayout.h"
+
 namespace engine {
 class Engine;
 class FontFace;
@@ -45,6 +47,9 @@ struct Options {
   // Screen pixels (at the reader's width) a box may stray before it counts:
   // accents and outlines poke out of a line's box by a pixel or two.
   float slack = 2.0f;
+  // The least letter size the drawing draws at (DrawOptions::least_letter),
+  // 0 for a drawing that draws every size as asked.
+  float drawn_least_letter = engine::kLeastLetter;
 };
 
 // The findings over everything active on `engine` now, in scene order.

@@ -91,7 +91,12 @@ struct PlantedScreen {
     return text;
   }
 
-  std::vector<readability::Finding> Findings() { return readability::Check(engine, *font, "planted"); }
+  // Over a drawing that draws every size as asked, unless told otherwise.
+  std::vector<readability::Finding> Findings(float drawn_least_letter = 0.0f) {
+    readability::Options options;
+    options.drawn_least_letter = drawn_least_letter;
+    return readability::Check(engine, *font, "planted", options);
+  }
 
   engine::Engine engine;
   screen_test::ScreenDriver ui{engine};
@@ -191,6 +196,17 @@ TEST(ReadabilityCheckTest, EachPlantedFaultIsFoundByItsRuleOnItsObject) {
       EXPECT_EQ(f.screen, "planted");
     }
   }
+}
+
+// A drawing that draws no letter under the least a reader reads shows a
+// text asking for 6 px, or a tag asking for 8, at that least: not small.
+TEST(ReadabilityCheckTest, LettersAskedSmallerThanTheDrawingsLeastAreNotSmall) {
+  PlantedScreen t;
+  t.AddText("Wifi", t.screen, "WIFI", 12, 40, 1860, 200, 1900);
+  t.AddText("Attack", t.screen, "Attack <size=16>+5</size>", 40, 100, 1300, 700, 1360);
+  t.ui.Step();
+  EXPECT_EQ(t.Findings().size(), 2u) << Lines(t.Findings());
+  EXPECT_TRUE(t.Findings(engine::kLeastLetter).empty()) << Lines(t.Findings(engine::kLeastLetter));
 }
 
 }  // namespace

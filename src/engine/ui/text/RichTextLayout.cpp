@@ -16,6 +16,12 @@ int SpanPixels(const RichTextSpan& span, float scale) {
   return std::max(1, static_cast<int>(std::lround(span.style.size * scale)));
 }
 
+float LeastLetterSize(float letter, float screen_width) { return screen_width * letter / 540.0f; }
+
+void RaiseToLeast(std::vector<RichTextSpan>& spans, float least) {
+  for (RichTextSpan& span : spans) span.style.size = std::max(span.style.size, least);
+}
+
 namespace {
 
 // Walks the spans along the plain text, which is read forwards.

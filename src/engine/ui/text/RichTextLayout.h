@@ -48,4 +48,14 @@ int RichBlockHeight(const FontFaces& faces, std::string_view plain, const std::v
 // A span's size in whole pixels at `scale`, at least 1.
 int SpanPixels(const RichTextSpan& span, float scale);
 
+// The least letter a reader reads, in pixels of a picture 540 wide; and
+// `letter` such pixels in the units of a screen `screen_width` wide. The
+// drawing draws no letter smaller (a reader's least font size), whatever
+// size its text or its tags ask for: the scene keeps the sizes asked for.
+inline constexpr float kLeastLetter = 12.0f;
+float LeastLetterSize(float letter, float screen_width);
+
+// Every span raised to at least `least`, in the text's own units.
+void RaiseToLeast(std::vector<RichTextSpan>& spans, float least);
+
 }  // namespace engine
