@@ -130,11 +130,12 @@ UIZoom* MakeZoom(engine::GameObject& field_object, const Field& field) {
 UIMineEffectRoot* MakeMineEffects(engine::GameObject* field_object) {
   engine::RectTransform* root = Rect("MineEffectRoot", field_object, {1, 1});
   auto* effects = root->gameObject()->AddComponent<UIMineEffectRoot>();
-  // In field units, which the camera shows at about a pixel each: a gain
-  // reads beside the mine without covering its neighbours.
-  engine::RectTransform* source = Rect("MineEffect", root->gameObject(), {90, 32});
+  // In field units, which the battle's camera shows at about three and a
+  // half screen units each: a gain reads beside the mine (about 17 px on
+  // the 540-wide picture) without covering its neighbours.
+  engine::RectTransform* source = Rect("MineEffect", root->gameObject(), {40, 14});
   effects->effect_source = source->gameObject()->AddComponent<engine::Text>();
-  effects->effect_source->set_fontSize(24);
+  effects->effect_source->set_fontSize(10);
   effects->effect_source->set_color({0.55f, 0.85f, 1.0f, 1.0f});
   // Centred on the place of the gain.
   effects->effect_source->set_alignment(engine::TextAnchor::MiddleCenter);

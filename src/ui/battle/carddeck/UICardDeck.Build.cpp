@@ -89,11 +89,13 @@ engine::GameObject* Effect(const std::string& name, engine::GameObject* parent, 
 // A card slot's population marker, level and challenge count; the unlock
 // and arrival effects; a deck slot's price badge for a random card.
 void AddCardMarks(UICardDeck_Item& item, engine::GameObject* face, engine::GameObject* content, bool deck_slot) {
-  item.tr_population = Rect("Population", content, {24, 43}, {30, 22}, "population_marker")->gameObject();
-  item.txt_population = Label("Count", item.tr_population, {0, 0}, {30, 22}, 15);
+  // The level over the population, each across the card: a slot is too
+  // narrow for both side by side at the least letter a reader reads.
+  item.tr_population = Rect("Population", content, {0, 15}, {30, 22}, "population_marker")->gameObject();
+  item.txt_population = Label("Count", item.tr_population, {0, 0}, {60, 28}, 15);
   item.tr_population->SetActive(false);
-  engine::GameObject* level = Rect("Level", content, {-19, 43}, {40, 22})->gameObject();
-  item.txt_level = Label("Text", level, {0, 0}, {40, 22}, 14);
+  engine::GameObject* level = Rect("Level", content, {0, 43}, {40, 22})->gameObject();
+  item.txt_level = Label("Text", level, {0, 0}, {72, 28}, 14);
   level->SetActive(false);
   item.txt_arrangement_count = Label("Arrangement", content, {0, -20}, {70, 22}, 14);
   item.txt_arrangement_count->gameObject()->SetActive(false);

@@ -43,12 +43,13 @@ UIActorBubbleRoot* UIActorBubbleRoot::Build(engine::GameObject& parent) {
   auto* bubbles = root->AddComponent<UIActorBubbleRoot>();
   engine::GameObject* item = WidgetSamples::Rect("ActorBubble", root, {0, 0}, {120, 60});
   auto* bubble = item->AddComponent<UIActorBubble>();
-  bubble->root_big = WidgetSamples::Panel("Big", item, {0, 20}, {150, 70}, {1, 1, 0.95f, 0.95f})->gameObject();
+  // Room for the name and the line under it at the least letter a reader reads.
+  bubble->root_big = WidgetSamples::Panel("Big", item, {0, 30}, {420, 90}, {1, 1, 0.95f, 0.95f})->gameObject();
   bubble->image_icon_big = bubble->root_big->GetComponent<engine::Image>();
-  bubble->image_actor_soldier = WidgetSamples::Panel("Soldier", bubble->root_big, {-50, 0}, {40, 40}, {1, 1, 1, 1});
-  bubble->image_actor_goblinmarket = WidgetSamples::Panel("Goblin", bubble->root_big, {-50, 0}, {40, 40}, {1, 1, 1, 1});
-  bubble->txt_name = WidgetSamples::Label("Name", bubble->root_big, {20, 15}, {100, 24}, 14, "");
-  bubble->txt_desc = WidgetSamples::Label("Desc", bubble->root_big, {20, -12}, {100, 30}, 10, "");
+  bubble->image_actor_soldier = WidgetSamples::Panel("Soldier", bubble->root_big, {-180, 0}, {40, 40}, {1, 1, 1, 1});
+  bubble->image_actor_goblinmarket = WidgetSamples::Panel("Goblin", bubble->root_big, {-180, 0}, {40, 40}, {1, 1, 1, 1});
+  bubble->txt_name = WidgetSamples::Label("Name", bubble->root_big, {25, 18}, {360, 32}, 14, "");
+  bubble->txt_desc = WidgetSamples::Label("Desc", bubble->root_big, {25, -18}, {360, 32}, 10, "");
   bubble->txt_desc->set_color({0.1f, 0.1f, 0.15f, 1});
   bubble->root_small = WidgetSamples::Panel("Small", item, {0, 10}, {40, 40}, {1, 1, 0.95f, 0.95f})->gameObject();
   bubble->bubble_icon = bubble->root_small->GetComponent<engine::Image>();

@@ -38,6 +38,7 @@ UISingleModeTips* UISingleModeTips::Build(engine::GameObject& canvas) {
     engine::GameObject* arrow = WidgetSamples::Panel("Arrow" + std::to_string(i), &canvas, {0, 0}, {50, 50},
                                                      {1.0f, 0.85f, 0.2f, 1.0f})->gameObject();
     arrow->GetComponent<engine::Image>()->set_sprite("arrow_ping");
+    arrow->SetActive(false);
     tips->tr_arrow_slot[i] = arrow;
   }
   return tips;
@@ -45,8 +46,16 @@ UISingleModeTips* UISingleModeTips::Build(engine::GameObject& canvas) {
 
 void UISingleModeTips::PrepareBattle() {
   const MatchManager* match = MatchManager::instance();
-  if (match != nullptr && match->match_type() == kSingleMatchType) Init();
-  else gameObject()->SetActive(false);
+  if (match != nullptr && match->match_type() == kSingleMatchType) {
+    Init();
+    return;
+  }
+  // The arrows stand on the battle's canvas, outside the tips' own panel:
+  // hidden with it, or they stay at the screen's centre all battle long.
+  for (engine::GameObject* arrow : tr_arrow_slot) {
+    if (arrow != nullptr) arrow->SetActive(false);
+  }
+  gameObject()->SetActive(false);
 }
 
 void UISingleModeTips::Init() {

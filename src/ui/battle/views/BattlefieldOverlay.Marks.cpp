@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "actors/BaseActor.h"
+#include "engine/rendering/Camera.h"
 #include "refdata/actors/RefActor.h"
 #include "ui/battle/views/ActorMark.h"
 #include "ui/battle/views/BattlefieldOverlay.h"
@@ -69,12 +70,34 @@ void BattlefieldOverlay::PaintMark(const FieldPen& pen, const BaseActor& actor) 
   Outline(pen, kind, at, r, color);
   if (const RefActor* ref = actor.ref_data()) {
     const MarkLabel label(ref->name);
-    // Black round the letters: readable over the actor's own box.
     const Vector2f place{at.x - r, at.y - r - 1.0f};
+    // Actors standing together show the first one's label only: labels
+    // piled on one another read as none.
+    if (!RoomForLabel(pen.ToWorld(place), label.text().size())) return;
+    // Black round the letters: readable over the actor's own box.
     for (const Vector2f d : {Vector2f{-kShadow, 0.0f}, Vector2f{kShadow, 0.0f}, Vector2f{0.0f, -kShadow},
                              Vector2f{0.0f, kShadow}}) {
       pen.Text({place.x + d.x, place.y + d.y}, label.text(), kLabelSize, {0.0f, 0.0f, 0.0f, 1.0f});
     }
     pen.Text(place, label.text(), kLabelSize, color);
   }
+}
+
+// The screen box a label's letters may take, from its first baseline: no
+// letter of the font is wider than its size, none reaches further below the
+// baseline than a third of it.
+bool BattlefieldOverlay::RoomForLabel(Vector2f world, size_t letters) const {
+  Vector2f at = world;
+  if (const engine::Camera* camera = engine::Camera::main(engine())) {
+    const Vector3f s = camera->WorldToScreenPoint({world.x, world.y, 0.0f});
+    at = {s.x, s.y};
+  }
+  constexpr float size = static_cast<float>(kLabelSize);
+  const engine::Rect box{at.x, at.y - size / 3.0f, size * static_cast<float>(letters), size * 4.0f / 3.0f};
+  const auto meets = [&box](const engine::Rect& o) {
+    return box.x < o.xMax() && o.x < box.xMax() && box.y < o.yMax() && o.y < box.yMax();
+  };
+  if (std::any_of(labels_.begin(), labels_.end(), meets)) return false;
+  labels_.push_back(box);
+  return true;
 }

@@ -38,6 +38,7 @@ void BattlefieldOverlay::Paint(engine::PaintTarget& target) const {
   const FieldSight sight(*field, *match);
   const FieldPen pen(target, *field);
   bars_.clear();
+  labels_.clear();
   PaintFight(pen, *field, sight);
   // The others' marks go under the fog, so that none of one shows in an
   // unseen cell even where the actor stands at the edge of sight.

@@ -6,7 +6,7 @@
 //     each actor whose card was just played (while it deploys);
 //   - the other sides' actors: an outline per kind (MarkKind) in their
 //     team's colour, sized by the actor's radius, a short label from its
-//     name, and a health bar at its status point (hp / hp_max);
+//     name (left out where it would run into a label painted before it), and a health bar at its status point (hp / hp_max);
 //   - the fog: opaque black over every cell that no shown side sees
 //     (FieldSight.h), so nothing drawn below it shows through;
 //   - the player's own actors, marked as above.
@@ -63,6 +63,9 @@ class BattlefieldOverlay : public engine::OverlayPainter {
   // The actors of one side (the player's or the others'): marks and bars.
   void PaintActors(const FieldPen& pen, const Field& field, const FieldSight& sight, bool mine) const;
   void PaintMark(const FieldPen& pen, const BaseActor& actor) const;
+  // Whether a label of `letters` at `world` meets none painted this frame;
+  // if so, its place is kept.
+  bool RoomForLabel(Vector2f world, size_t letters) const;
   void PaintBar(const FieldPen& pen, const BaseActor& actor) const;
   static bool HudBarsShown();
   void PaintFight(const FieldPen& pen, const Field& field, const FieldSight& sight) const;
@@ -71,4 +74,6 @@ class BattlefieldOverlay : public engine::OverlayPainter {
 
   // The bars placed this frame, in the world (kept for their room).
   mutable std::vector<engine::Rect> bars_;
+  // The labels placed this frame, on the screen.
+  mutable std::vector<engine::Rect> labels_;
 };

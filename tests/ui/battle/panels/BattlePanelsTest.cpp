@@ -174,6 +174,19 @@ TEST_F(BattlePanelsTest, TipsPointAtTheirSlotsAndLastPastTheLatestLine) {
   EXPECT_FALSE(tips.gameObject()->activeSelf());
 }
 
+// A battle that is no practice shows neither the tips nor their arrows,
+// which stand on the canvas outside the tips' panel.
+TEST_F(BattlePanelsTest, ABattleThatIsNoPracticeShowsNoTipArrow) {
+  UISingleModeTips& tips = *UISingleModeTips::instance();
+  ASSERT_NE(MatchManager::instance()->match_type(), 9);
+  EXPECT_FALSE(tips.gameObject()->activeInHierarchy());
+  for (engine::GameObject* arrow : tips.tr_arrow_slot) EXPECT_FALSE(arrow->activeInHierarchy());
+  // Nor do a practice's arrows last into the next battle.
+  for (engine::GameObject* arrow : tips.tr_arrow_slot) arrow->SetActive(true);
+  tips.PrepareBattle();
+  for (engine::GameObject* arrow : tips.tr_arrow_slot) EXPECT_FALSE(arrow->activeInHierarchy());
+}
+
 TEST_F(BattlePanelsTest, AUnitNameShowsItsLevelForASecond) {
   EXPECT_EQ(UIUnitName::NameText(0, "Goblin"), "Goblin");
   EXPECT_EQ(UIUnitName::NameText(3, "Goblin"), "<size=8>Lv.3</size> Goblin");
