@@ -88,7 +88,7 @@ UIAchievement_Item_Icon* IconRow(engine::GameObject* parent, bool bonus) {
   auto* row = o->AddComponent<UIAchievement_Item_Icon>();
   row->img_honor_icon = Panel("HonorIcon", o, {-400, 0}, {90, 90}, kIcon);
   row->txt_title = Left(Label("Title", o, {-120, 35}, {420, 34}, 26, ""));
-  row->txt_desc = Left(Label("Desc", o, {-120, 0}, {420, 30}, 20, ""));
+  row->txt_desc = Left(Label("Desc", o, {-40, 0}, {580, 30}, 20, ""));
   row->tr_gauge = Rect("Gauge", o, {-120, -35}, {420, 26});
   Panel("GaugeBack", row->tr_gauge, {0, 0}, {420, 22}, {0.1f, 0.1f, 0.12f, 1});
   row->img_gauge = Panel("GaugeFill", row->tr_gauge, {0, 0}, {420, 22}, kGauge);

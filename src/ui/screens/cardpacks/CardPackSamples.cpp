@@ -60,11 +60,11 @@ UICardPack_Item* BuildItem(engine::GameObject* parent) {
   card->rarity_frame = Panel("Frame", front, {0, 0}, kItem, {0.4f, 0.38f, 0.3f, 1});
   card->icon = Panel("Icon", front, {0, 14}, {kItem.x - 16, kItem.y - 70}, {0.6f, 0.5f, 0.35f, 1});
   card->rarity_ribbon = Panel("Ribbon", front, {0, -kItem.y / 2 + 30}, {kItem.x, 12}, {0.8f, 0.7f, 0.3f, 1});
-  card->txt_name = Label("Name", front, {0, -kItem.y / 2 + 12}, {kItem.x, 22}, 16, "");
-  card->txt_level = Label("Level", front, {0, kItem.y / 2 - 14}, {kItem.x, 20}, 14, "");
+  card->txt_name = Label("Name", front, {0, -kItem.y / 2 + 12}, {kItem.x + 30, 28}, 16, "");
+  card->txt_level = Label("Level", front, {0, kItem.y / 2 - 14}, {kItem.x, 28}, 14, "");
   card->icon_attack_type = Panel("UnitType", front, {-kItem.x / 2 + 16, kItem.y / 2 - 16}, {26, 26}, {0.85f, 0.85f, 0.9f, 1});
   item->card_item = card;
-  item->txt_desc = Label("Desc", front, {0, kItem.y / 2 + 14}, {kItem.x + 40, 22}, 16, "");
+  item->txt_desc = Label("Desc", front, {0, kItem.y / 2 + 14}, {kItem.x + 40, 28}, 16, "");
   item->tr_face[1] = front;
   engine::GameObject* back = Panel("Back", o, {0, 0}, kItem, {0.25f, 0.2f, 0.45f, 1})->gameObject();
   Panel("BackMark", back, {0, 0}, {60, 60}, {0.85f, 0.75f, 0.3f, 1});
@@ -73,9 +73,9 @@ UICardPack_Item* BuildItem(engine::GameObject* parent) {
   item->txt_get_count->gameObject()->AddComponent<NumberCount>();
   item->pivot_max_gold = Panel("MaxGold", o, {0, kItem.y / 2 - 40}, {kItem.x - 20, 30}, {0.7f, 0.55f, 0.2f, 1})->gameObject();
   item->txt_max_gold = Label("Gold", item->pivot_max_gold, {0, 0}, {kItem.x - 20, 30}, 18, "");
-  item->txt_level = Label("MaxLevel", item->pivot_max_gold, {0, -30}, {kItem.x - 20, 24}, 14, "");
+  item->txt_level = Label("MaxLevel", item->pivot_max_gold, {0, -30}, {kItem.x - 20, 28}, 14, "");
   item->gauge_max_card = Panel("Gauge", item->pivot_max_gold, {0, -54}, {kItem.x - 20, 10}, {0.3f, 0.8f, 0.4f, 1});
-  item->txt_card_count = Label("Cards", item->pivot_max_gold, {0, -54}, {kItem.x - 20, 20}, 14, "");
+  item->txt_card_count = Label("Cards", item->pivot_max_gold, {0, -54}, {kItem.x - 20, 28}, 14, "");
   item->animator = o->AddComponent<engine::Animator>();
   auto turn = [](const char* name) {
     engine::AnimationClip clip{name, kTurn,

@@ -60,7 +60,8 @@ UILuckySpin_item* SlotItem(engine::GameObject* wheel, int i, UILuckySpin* screen
   item->last_angle = angle;
   item->img_ribbon = Panel("Ribbon", o, {0, 50}, {140, 24}, {0.5f, 0.5f, 0.6f, 1});
   item->img_icon = Panel("Icon", o, {0, 10}, {56, 56}, kIcon);
-  item->txt_name = Label("Name", o, {0, -32}, {146, 28}, 16, "");
+  // A little wider than the slot: "Iron card pack" at the least letter.
+  item->txt_name = Label("Name", o, {0, -32}, {190, 28}, 16, "");
   item->txt_amount = Label("Amount", o, {0, -56}, {146, 28}, 20, "");
   o->AddComponent<engine::RaycastTarget>();
   o->AddComponent<engine::Button>()->AddListener([item] { item->OnPointDown(); });

@@ -128,7 +128,8 @@ void BuildNewCards(UICashShop& shop, engine::GameObject* column) {
   UICardPress::Bind(*face);  // a press opens the card's detail
   card->icon = WidgetSamples::Panel("Icon", face, {0, 12}, {104, 104}, {0.6f, 0.5f, 0.35f, 1});
   card->rarity_ribbon = WidgetSamples::Panel("Ribbon", face, {0, -50}, {120, 10}, {0.8f, 0.7f, 0.3f, 1});
-  card->txt_name = WidgetSamples::Label("Name", face, {0, -66}, {120, 22}, 14, "");
+  // Two lines across the face hold a long name at the least letter.
+  card->txt_name = WidgetSamples::Label("Name", face, {0, -60}, {124, 56}, 14, "");
   shop.new_card_source = card;
   shop.txt_new_card_discount_endtime = WidgetSamples::Label("EndTime", block, {0, 0}, {kWidth, 36}, 22, "");
   block->SetActive(false);

@@ -29,8 +29,10 @@ using namespace CollectionSampleParts;
 
 constexpr float kWidth = 900;
 
-UICardStat* StatList(engine::GameObject* parent, Vector2f at, Vector2f size) {
-  return StatSamples::BuildStatList(parent, at, size, 26, 3);
+// Rows tall and wide enough for a stat's name and value at the least
+// letter a reader reads.
+UICardStat* StatList(engine::GameObject* parent, Vector2f at, Vector2f size, int columns) {
+  return StatSamples::BuildStatList(parent, at, size, 30, columns);
 }
 
 engine::VerticalLayoutGroup* Column(engine::GameObject* o, float spacing) {
@@ -43,15 +45,16 @@ engine::VerticalLayoutGroup* Column(engine::GameObject* o, float spacing) {
 }
 
 UICastleInfo_Item* CastleItem(engine::GameObject* parent) {
-  engine::GameObject* o = Rect("CastleItem", parent, {0, 0}, {kWidth, 560});
+  engine::GameObject* o = Rect("CastleItem", parent, {0, 0}, {kWidth, 780});
   o->AddComponent<engine::Image>()->set_color(kBox);
   auto* item = o->AddComponent<UICastleInfo_Item>();
-  item->icon_building = Box("Icon", o, {-kWidth / 2 + 110, 180}, {180, 180}, {0.7f, 0.6f, 0.45f, 1.0f});
-  item->txt_name = Label("Name", o, {60, 230}, {620, 60}, 40);
-  item->txt_level = Label("Level", o, {60, 170}, {620, 50}, 32);
-  item->txt_desc = Label("Desc", o, {60, 110}, {620, 60}, 24);
-  item->stat = StatList(o, {0, 20}, {kWidth - 40, 80});
-  item->tr_skill_root = Rect("Skills", o, {0, -160}, {kWidth - 40, 250});
+  item->icon_building = Box("Icon", o, {-kWidth / 2 + 110, 290}, {180, 180}, {0.7f, 0.6f, 0.45f, 1.0f});
+  item->txt_name = Label("Name", o, {60, 340}, {620, 60}, 40);
+  item->txt_level = Label("Level", o, {60, 280}, {620, 50}, 32);
+  item->txt_desc = Label("Desc", o, {60, 220}, {620, 60}, 24);
+  // One stat a row: "Base supply (tiers 1-3)" takes most of a half.
+  item->stat = StatList(o, {0, 25}, {kWidth - 40, 306}, 1);
+  item->tr_skill_root = Rect("Skills", o, {0, -270}, {kWidth - 40, 220});
   Column(item->tr_skill_root, 10);
   return item;
 }
@@ -109,7 +112,7 @@ void BuildSkillTooltip(engine::GameObject& ui_root, Screens& out) {
   // It opens to the left of the button it belongs to.
   tooltip->tr_root->GetComponent<engine::RectTransform>()->SetPivot({1.05f, 0.5f});
   tooltip->tr_root->AddComponent<engine::Image>()->set_color({0.05f, 0.05f, 0.08f, 0.95f});
-  tooltip->card_stat = StatList(tooltip->tr_root, {0, 0}, {440, 180});
+  tooltip->card_stat = StatList(tooltip->tr_root, {0, 0}, {440, 180}, 1);
   out.skill_tooltip = tooltip;
 }
 

@@ -128,8 +128,8 @@ MainBattle_BattleButton* BuildBattleButton(engine::GameObject* page, float botto
                          team->gameObject()->GetComponent<engine::RectTransform>()};
   auto* schedule = panel->select_battle_type = root->AddComponent<SelectBattleType>();
   schedule->tr_schedule_base = Rect("Schedule", root, {380, -90}, {240, 40});
-  schedule->tr_icon_clock = Picture("Clock", schedule->tr_schedule_base, {-100, 0}, {32, 32}, "icon_clock")->gameObject();
-  schedule->txt_teamMatch_time = Label("Time", schedule->tr_schedule_base, {10, 0}, {136.8f, 23.05f}, 15);
+  schedule->tr_icon_clock = Picture("Clock", schedule->tr_schedule_base, {-140, 0}, {32, 32}, "icon_clock")->gameObject();
+  schedule->txt_teamMatch_time = Label("Time", schedule->tr_schedule_base, {10, 0}, {250, 34}, 15);
 
   QButton* guard = TapArea("PenaltyGuard", root, {-410, 0}, {150, 150}, "button_face_round",
                            [panel] { panel->OnBtnPenaltyGuardInfo(); });

@@ -212,8 +212,8 @@ void BuildModes(UIMain_Battle& tab, engine::GameObject* root, float y) {
   tab.txt_team_match_3v3 = Label("Text", team->gameObject(), {0, 0}, {280, 80}, 32);
   auto* badge = tab.select_battle_type = modes->AddComponent<SelectBattleType>();
   badge->tr_schedule_base = Rect("Schedule", modes, {330, -75}, {300, 40});
-  badge->tr_icon_clock = Picture("Clock", badge->tr_schedule_base, {-100, 0}, {32, 32}, "icon_clock")->gameObject();
-  badge->txt_teamMatch_time = Label("Time", badge->tr_schedule_base, {10, 0}, {136.8f, 23.05f}, 15);
+  badge->tr_icon_clock = Picture("Clock", badge->tr_schedule_base, {-140, 0}, {32, 32}, "icon_clock")->gameObject();
+  badge->txt_teamMatch_time = Label("Time", badge->tr_schedule_base, {10, 0}, {250, 34}, 15);
   TapArea("ModePopup", root, {430, y + 95}, {90, 60}, "button_more", [&tab] { tab.ShowSelectMatch(); });
 }
 

@@ -16,8 +16,10 @@
 
 namespace {
 
-constexpr Vector2f kCountdownSize{136.8f, 23.05f};
-constexpr Vector2f kLockTextSize{162.0f, 23.05f};
+// The countdown's and the lock text's boxes, wide enough for their words at
+// the least letter a reader reads ("Closes in 59m 56s" at 24 units).
+constexpr Vector2f kCountdownSize{250.0f, 34.0f};
+constexpr Vector2f kLockTextSize{290.0f, 34.0f};
 
 float Now() {
   engine::Engine* engine = engine::Engine::Current();

@@ -65,7 +65,7 @@ UIRankingPage_LeagueInfoItem2* ItemFrame(const std::string& name, engine::GameOb
                           Panel("Effect1", p, {left + 100, top - 170}, {150, 10}, {1, 1, 1, 0.5f})->gameObject(),
                           Panel("Effect2", p, {left + 100, top - 30}, {150, 10}, {0.6f, 0.3f, 1, 0.5f})->gameObject(),
                           Panel("Effect3", p, {left + 100, top - 170}, {150, 10}, {0.6f, 0.3f, 1, 0.5f})->gameObject()};
-  item->txt_leagueResetDesc = Left(Label("ResetDesc", p, {left + 480, top - 140}, {560, 30}, 20, ""));
+  item->txt_leagueResetDesc = Left(Label("ResetDesc", p, {left + 480, top - 140}, {560, 60}, 20, ""));
   item->icon_resetnoti = Panel("ResetNote", p, {left + 185, top - 140}, {26, 26}, {0.95f, 0.55f, 0.2f, 1});
   return item;
 }
