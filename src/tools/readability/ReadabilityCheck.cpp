@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/Engine.h"
 #include "engine/rendering/Camera.h"
@@ -84,6 +85,7 @@ class Scene {
   void CheckScreens();
   void CheckButtons();
   bool Labelled(const engine::GameObject& o) const;
+  bool WordsOver(const engine::GameObject& o, const Box& box) const;
 
   const engine::Engine& engine_;
   engine::FontFace& font_;
@@ -100,6 +102,8 @@ class Scene {
     Box box;
   };
   std::vector<Cover> covers_;
+  // Where each object's graphic stands in the drawing order.
+  std::unordered_map<const engine::GameObject*, size_t> drawn_at_;
   std::vector<Finding> findings_;
   std::optional<float> SmallestLetters(float scale) const;
   std::vector<engine::TextLine> lines_;
@@ -361,6 +365,17 @@ bool Scene::Labelled(const engine::GameObject& o) const {
   return false;
 }
 
+// Words drawn over the button after it, inside its box: a row's labels laid
+// over the row's button are its label.
+bool Scene::WordsOver(const engine::GameObject& o, const Box& box) const {
+  const auto own = drawn_at_.find(&o);
+  if (own == drawn_at_.end()) return false;
+  return std::any_of(shown_.begin(), shown_.end(), [&](const ShownText& t) {
+    const float cx = (t.shown.x0 + t.shown.x1) / 2, cy = (t.shown.y0 + t.shown.y1) / 2;
+    return t.order > own->second && cx > box.x0 && cx < box.x1 && cy > box.y0 && cy < box.y1;
+  });
+}
+
 // A button drawn as a bare coloured block; one that draws nothing at all
 // (a tap anywhere to go on) is no block a reader has to tell apart.
 void Scene::CheckButtons() {
@@ -373,7 +388,7 @@ void Scene::CheckButtons() {
     for (const engine::Graphic* g : o.GetComponentsInChildren<engine::Graphic>(false)) {
       if (g->enabled() && g->color().a > 0.01f) draws = true;
     }
-    if (draws && !Labelled(o)) Add(o, "unlabelled", "a block with no word or picture");
+    if (draws && !Labelled(o) && !WordsOver(o, *box)) Add(o, "unlabelled", "a block with no word or picture");
   }
 }
 
@@ -385,6 +400,7 @@ std::vector<Finding> Scene::Run() {
   for (const bool overlay : {false, true}) {
     for (const engine::Graphic* graphic : graphics) {
       if ((engine::Canvas::CameraFor(*graphic->gameObject(), camera_) == nullptr) != overlay) continue;
+      drawn_at_.emplace(graphic->gameObject(), order);
       if (const auto* text = dynamic_cast<const engine::Text*>(graphic)) {
         LookAt(*text, order++);
       } else {

@@ -1,7 +1,7 @@
 // The readability check over a screen built here: a clean screen (a title,
 // its shadow, a list whose rows scroll half out of their viewport, a popup's
-// panel over a text, letters a size tag or a grown panel draws large, a tap
-// anywhere to go on) has no finding, and each fault planted in it is found
+// panel over a text, letters a size tag or a grown panel draws large, a
+// row's button under the row's words, a tap anywhere to go on) has no finding, and each fault planted in it is found
 // by its rule, on the object planted, and by that rule alone.
 // (An overlap is found once for each text the planted one runs into.)
 
@@ -65,6 +65,11 @@ struct PlantedScreen {
     engine::GameObject* grown = Place(engine.CreateGameObject("Grown", screen), 560, 400, 720, 440);
     grown->transform().SetLocalScale({2.5f, 2.5f, 1});
     AddText("Heroes", grown, "Heroes", 16, 0, 0, 160, 40);
+    // A row's button under the row's own words, laid over it as siblings.
+    engine::GameObject* row = Place(engine.CreateGameObject("SpinRow", screen), 40, 1010, 1040, 1090);
+    row->AddComponent<engine::Image>()->set_color({0.3f, 0.3f, 0.4f, 1});
+    row->AddComponent<engine::Button>();
+    AddText("SpinLabel", screen, "Lucky spin", 40, 100, 1020, 600, 1080);
     engine::GameObject* anywhere = Place(engine.CreateGameObject("TapAnywhere", screen), 0, 0, 1080, 1920);
     anywhere->AddComponent<engine::Image>()->set_color({0, 0, 0, 0});
     anywhere->AddComponent<engine::Button>();
