@@ -1,9 +1,15 @@
 // The milestone road as the client assembles it: drawn on the battle page
-// for the sample player, and a claim answered by the sample server.
+// for the sample player, the page's words clear of the road's, and a claim
+// answered by the sample server.
 
 #include <filesystem>
+#include <memory>
+#include <string>
 
+#include "engine/draw/DrawContext.h"
+#include "engine/ui/text/FontFace.h"
 #include "tools/LobbyFixture.h"
+#include "tools/readability/ReadabilityCheck.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "ui/screens/milestone/MainBattle_Milestone.h"
 #include "ui/screens/milestone/MilestonePage.h"
@@ -37,6 +43,26 @@ TEST_F(LobbyMilestoneRoadTest, TheBattlePageShowsTheRoadAndAClaimCompletesTheMil
   node->OnBtnShowMilestone();
   FramesUntil([] { return UserDataManager::instance().milestone_manager().GetCompleteMilestone(200); }, 500, true);
   EXPECT_TRUE(UserDataManager::instance().milestone_manager().GetCompleteMilestone(200));
+}
+
+// The road runs behind the page's other panels: none of their words runs
+// into the road's, as the readability check reads the page.
+TEST_F(LobbyMilestoneRoadTest, TheBattlePagesWordsMeetNoneOfTheRoads) {
+  EnterLobby(30);
+  MainBattle_Milestone* road = MainBattle_Milestone::instance();
+  ASSERT_NE(road, nullptr);
+  Frames(10);
+  ASSERT_TRUE(road->gameObject()->activeInHierarchy());
+  ASSERT_FALSE(road->linked_list_enabled_item().empty()) << "the road shows its nodes";
+  const engine::DrawOptions draw;
+  std::string error;
+  const std::shared_ptr<engine::FontFace> font = engine::LoadFont(draw.font_file, error, draw.fallback_font_files);
+  ASSERT_NE(font, nullptr) << error;
+  for (const readability::Finding& f : readability::Check(session->engine(), *font, "lobby")) {
+    if (f.path.find("UIMainBattle") != std::string::npos) {
+      EXPECT_NE(f.rule, "overlap") << readability::Line(f);
+    }
+  }
 }
 
 }  // namespace

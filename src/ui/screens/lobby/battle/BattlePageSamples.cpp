@@ -105,6 +105,10 @@ MainBattle_SelectedHero* BuildSelectedHero(engine::GameObject* page) {
   PreviewSamples::InstallSampleSkinModels();
   hero->hero_skin = Rect("HeroSkin", portrait->gameObject(), {0, 0}, {360, 360})->AddComponent<HeroSkin_Pivot>();
   hero->tr_foward_ui = Rect("Front", root, {0, 0}, {600, 620});
+  // The hero's name, level and wins on a plate of their own over the
+  // milestone road, which runs behind the page.
+  engine::Image* plate = Picture("Plate", hero->tr_foward_ui, {0, -220}, {580, 124}, "");
+  plate->set_color({0.08f, 0.1f, 0.08f, 0.92f});
   hero->txt_hero_name = Label("Name", hero->tr_foward_ui, {0, -190}, {560, 56}, 44);
   hero->txt_hero_level = Label("Level", hero->tr_foward_ui, {-150, -250}, {260, 44}, 32);
   hero->txt_win_count = Label("Wins", hero->tr_foward_ui, {150, -250}, {260, 44}, 32);
