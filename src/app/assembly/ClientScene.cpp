@@ -137,6 +137,11 @@ Others_IconsData_Manager* BuildIcons(engine::Engine& engine) {
   icons->sprite_hero_bg = Names({"hero_bg_0", "hero_bg_random", "hero_bg_challenge"});
   icons->sprite_winpoint = Names({"icon_winpoint"});
   icons->sprite_notice_icon = Numbered("icon_notice", 4);
+  // The quests' boards and state marks, [0] in progress and [1] complete:
+  // without them the lobby's quest bubble is a bare block.
+  icons->sprite_quest_board = Numbered("quest_board", 2);
+  icons->sprite_quest_state_icon = Numbered("icon_quest_state", 2);
+  icons->sprite_quest_state_board = Numbered("quest_bubble_board", 2);
   icons->sprite_btn_frame = Numbered("button_frame", 12);
   // The bottom menu's tabs: 12 the plain frame, 13 the lit one.
   for (const char* frame : {"button_frame_tab", "button_frame_tab_lit"}) {
@@ -144,6 +149,8 @@ Others_IconsData_Manager* BuildIcons(engine::Engine& engine) {
   }
   icons->sprite_log_global = std::make_shared<IconSprite>(IconSprite{"logo_global"});
   icons->sprite_select_random = std::make_shared<IconSprite>(IconSprite{"icon_card_hero_random"});
+  // The story strip's first icon, the world map's.
+  icons->sprite_icon_world_map = std::make_shared<IconSprite>(IconSprite{"icon_world_map"});
   // The castle at tiers 1 to 3 in its basic look and in the sample skin.
   for (const std::string castle : {"portrait_townhall", "castle_stone"}) {
     for (int tier = 1; tier <= 3; ++tier) {

@@ -67,7 +67,7 @@ UICardPack_Item* BuildItem(engine::GameObject* parent) {
   item->txt_desc = Label("Desc", front, {0, kItem.y / 2 + 14}, {kItem.x + 40, 28}, 16, "");
   item->tr_face[1] = front;
   engine::GameObject* back = Panel("Back", o, {0, 0}, kItem, {0.25f, 0.2f, 0.45f, 1})->gameObject();
-  Panel("BackMark", back, {0, 0}, {60, 60}, {0.85f, 0.75f, 0.3f, 1});
+  Panel("BackMark", back, {0, 0}, {60, 60}, {0.85f, 0.75f, 0.3f, 1})->set_sprite("card_pack_back");
   item->tr_face[0] = back;
   item->txt_get_count = Label("Count", o, {0, -kItem.y / 2 - 20}, {kItem.x, 30}, 24, "");
   item->txt_get_count->gameObject()->AddComponent<NumberCount>();

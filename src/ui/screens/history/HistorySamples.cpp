@@ -86,7 +86,10 @@ UIBattleLog_Item_Player* Player(const std::string& name, engine::GameObject* par
   p->card_source->icon = Panel(name + "CardIcon", card, {0, 0}, {56, 56}, kSlot);
   p->card_source->txt_level = Label(name + "CardLevel", card, {0, -22}, {56, 18}, 14, "");
   card->SetActive(false);
-  Tap("Profile", o, {-175, 30}, {80, 80}, "")->gameObject()->set_name(name + "Profile");
+  // The player's picture, which opens the player's profile.
+  engine::GameObject* profile = Tap("Profile", o, {-175, 30}, {80, 80}, "")->gameObject();
+  profile->set_name(name + "Profile");
+  if (auto* picture = profile->GetComponent<engine::Image>()) picture->set_sprite("icon_profile");
   return p;
 }
 

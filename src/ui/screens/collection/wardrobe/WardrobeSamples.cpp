@@ -36,7 +36,7 @@ const char* const kTabNames[] = {"Heroes", "Castle", "Emoticons"};
 // The slot template: its picture, its arrow, and its press to the tab.
 UIEmotion_Item* SlotSource(engine::GameObject* parent, UIEmotion_Select* tab) {
   engine::GameObject* o = Rect("Slot", parent, {0, 0}, {kSlotSize, kSlotSize});
-  engine::Image* frame = Box("Frame", o, {0, 0}, {kSlotSize, kSlotSize}, kBox);
+  engine::Image* frame = Box("Frame", o, {0, 0}, {kSlotSize, kSlotSize}, kBox, "emoticon_slot");
   o->AddComponent<engine::RaycastTarget>();
   o->AddComponent<engine::Button>();  // before the widget, which takes it over in its copies
   auto* slot = o->AddComponent<UIEmotion_Item>();

@@ -58,13 +58,14 @@ UIChellengeModeRank_Slot* RankRow(const std::string& name, engine::GameObject* p
   return row;
 }
 
-void BuildEntryRows(UIChallengeModeInfo* screen, engine::GameObject* panel, float top, float width) {
-  // The price row and the free-entry row share the place under the main button.
-  engine::GameObject* price = Rect("Price", panel, {0, top - 1240}, {300, 40});
+void BuildEntryRows(UIChallengeModeInfo* screen, engine::GameObject* panel, float top) {
+  // The price row and the free-entry row share the place under the main
+  // button, right of the play time.
+  engine::GameObject* price = Rect("Price", panel, {200, top - 1240}, {300, 40});
   screen->icon_payment = Panel("Currency", price, {-60, 0}, {36, 36}, {0.9f, 0.75f, 0.2f, 1});
   screen->txt_entrance_cost = Label("Cost", price, {30, 0}, {140, 40}, 28, "");
-  engine::GameObject* free = Rect("FreeRow", panel, {0, top - 1240}, {width, 40});
-  screen->txt_free_entrace_count = Label("FreeCount", free, {0, 0}, {width, 40}, 26, "");
+  engine::GameObject* free = Rect("FreeRow", panel, {200, top - 1240}, {340, 40});
+  screen->txt_free_entrace_count = Label("FreeCount", free, {0, 0}, {340, 40}, 26, "");
   screen->tr_amounts = {price, free};
   screen->btn_start = PopupSamples::BuildTapButton("Start", panel, {0, top - 1150}, {420, 120},
                                                    [screen] { screen->OnBtnMatchStart(); }, "", kStart);
@@ -104,7 +105,7 @@ UIChallengeModeInfo* BuildInfo(engine::GameObject& ui_root) {
                                "Rewards", kButton);
   PopupSamples::BuildTapButton("Story", panel, {size.x / 2 - 90, top - 60}, {120, 60}, [screen] { screen->OnBtnStory(); },
                                "Story", kButton);
-  BuildEntryRows(screen, panel, top - 150, width);
+  BuildEntryRows(screen, panel, top - 150);
   // The play-time gauge: the accumulated time over the board's place.
   Label("PlayTimeTitle", panel, {-300, -top + 300}, {300, 30}, 22, "Play time");
   screen->txt_accumulate_time = Label("PlayTime", panel, {-100, -top + 300}, {200, 40}, 28, "-");

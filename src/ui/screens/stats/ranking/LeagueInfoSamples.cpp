@@ -82,13 +82,14 @@ UICastleBuffInfo_Item* CardRow(engine::GameObject* parent, Vector2f at, float wi
   cards->spacing = 8;
   cards->childForceExpandWidth = false;
   row->contents_root = &line->transform();
-  engine::GameObject* face = Rect("Card", o, {0, 0}, {kCard, kCard + 24});
+  // Wide enough for a reward's name in two lines at the least letter.
+  engine::GameObject* face = Rect("Card", o, {0, 0}, {kCard * 2 + 50, kCard + 24});
   face->AddComponent<engine::Image>()->set_color({0.35f, 0.35f, 0.42f, 1});
   auto* card = face->AddComponent<UICard>();
   UICardPress::Bind(*face);  // a press opens the card's detail
   card->icon = Panel("CardIcon", face, {0, 10}, {kCard - 10, kCard - 14}, {0.6f, 0.5f, 0.35f, 1});
   card->rarity_ribbon = Panel("CardRibbon", face, {0, -kCard / 2 + 8}, {kCard, 8}, {0.8f, 0.7f, 0.3f, 1});
-  card->txt_name = Label("CardName", face, {0, -kCard / 2 - 4}, {kCard + 16, 18}, 13, "");
+  card->txt_name = Label("CardName", face, {0, -kCard / 2}, {kCard * 2 + 50, 52}, 13, "");
   card->txt_lockReason = Label("CardLock", face, {0, 10}, {kCard, 18}, 12, "");
   row->source_card = card;
   return row;
