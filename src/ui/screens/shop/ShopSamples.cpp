@@ -102,12 +102,14 @@ void BuildPackages(UICashShop& shop, engine::GameObject* content) {
   shop.tr_season_package_root = &Entry("SeasonRoot", packages, "Season packages")->transform();
   // Both entries open the package list on their kind.
   UICashShop* page = &shop;
-  Button("Open", crown, {400, 0}, {150, 80}, kButton, [page] { page->OnBtnPackgeList(0); });
+  QButton* open_crown = Button("Open", crown, {400, 0}, {150, 80}, kButton, [page] { page->OnBtnPackgeList(0); });
+  Label("Label", open_crown->gameObject(), {0, 0}, {140, 70}, 28, "Open");
   // The whole banner is its button: a press opens the wardrobe.
   skins->AddComponent<engine::RaycastTarget>();
   skins->AddComponent<QButton>()->AddListener([page] { page->OnBtnSkinBanner(); });
-  Button("Open", shop.tr_season_package_root->gameObject(), {400, 0}, {150, 80}, kButton,
-         [page] { page->OnBtnPackgeList(1); });
+  QButton* open_season = Button("Open", shop.tr_season_package_root->gameObject(), {400, 0}, {150, 80}, kButton,
+                                [page] { page->OnBtnPackgeList(1); });
+  Label("Label", open_season->gameObject(), {0, 0}, {140, 70}, 28, "Open");
   shop.special_package_slot_source = PackageSamples::BuildSlot("PackageSlot", packages);
   shop.special_package_one_item_source = PackageSamples::BuildSlot("OneItemSlot", packages);
   shop.multi_package_slot_source = PackageSamples::BuildMultiSlot("MultiSlot", packages);

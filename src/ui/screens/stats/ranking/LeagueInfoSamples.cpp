@@ -183,10 +183,10 @@ Reward_League_desc* RewardRow(engine::GameObject* parent, int32_t viewtype, cons
       engine::GameObject* base = Rect("Slot" + std::to_string(i), o, {left + 300 + 62.0f * i, -18}, {56, 56});
       row->tr_base[static_cast<size_t>(i)] = base;
       row->icon_card[static_cast<size_t>(i)] = Panel("Card", base, {0, 6}, {40, 44}, {0.6f, 0.5f, 0.35f, 1});
-      row->txt_card_count.push_back(Label("Count", base, {0, -22}, {56, 20}, 15, ""));
+      row->txt_card_count.push_back(Label("Count", base, {0, -22}, {56, 28}, 15, ""));
     }
     if (viewtype == UIReward_League_Info::guild_cardsupport_response) {
-      row->txt_desc_max = Label("Max", o, {-left - 80, -18}, {150, 30}, 16, "");
+      row->txt_desc_max = Label("Max", o, {-left - 105, -18}, {200, 30}, 16, "");
     }
   }
   return row;
