@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <mutex>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -43,7 +44,18 @@ TEST(ClientOnlineMatch, TheRankedSearchPlaysBothBattlesOnTheMatchServer) {
   fs::create_directories(dir);
   SampleMatchServer::Options o;
   o.computer_wait_seconds = 0.5;
-  SampleMatchServer match(o);
+  // The computer's inputs in each ended match, as the client reported them.
+  std::mutex reports_mutex;
+  std::vector<int> computer_inputs;
+  SampleMatchServer match(o, [&](const SampleMatchServer::Report& report) {
+    int inputs = 0;
+    for (const SampleMatchServer::PlayedEvent& e : report.events) {
+      const auto at = static_cast<size_t>(e.member_id);
+      if (at < report.members.size() && report.members[at].client_id == 0) ++inputs;
+    }
+    std::lock_guard lock(reports_mutex);
+    computer_inputs.push_back(inputs);
+  });
   match.Start();
   SampleGameServer game(PROJECT_DATA_DIR);
   game.answers().AttachMatchServer(&match);
@@ -64,7 +76,7 @@ TEST(ClientOnlineMatch, TheRankedSearchPlaysBothBattlesOnTheMatchServer) {
     ::_exit(127);
   }
   int status = -1;
-  const auto deadline = Clock::now() + std::chrono::seconds(360);
+  const auto deadline = Clock::now() + std::chrono::seconds(600);
   auto cut_at = Clock::time_point::max();
   bool cut = false;
   while (::waitpid(pid, &status, WNOHANG) == 0) {
@@ -96,6 +108,12 @@ TEST(ClientOnlineMatch, TheRankedSearchPlaysBothBattlesOnTheMatchServer) {
   EXPECT_EQ(match.counts().computer_matches, 2);
   for (int i = 0; i < 300 && match.counts().reports < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(match.counts().reports, 2);
+  {
+    std::lock_guard lock(reports_mutex);
+    ASSERT_EQ(computer_inputs.size(), 2u);
+    // A computer that waits on a build-order step it cannot serve plays nothing all match.
+    for (int inputs : computer_inputs) EXPECT_GE(inputs, 10) << "the computer's inputs in a match";
+  }
   EXPECT_EQ(match.counts().dropped_members, 0);
   EXPECT_EQ(match.counts().reconnections, 1);
   game.Stop();

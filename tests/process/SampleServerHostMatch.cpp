@@ -2,7 +2,7 @@
 // its process: two hosts log in as two players, search, are paired and
 // play one match to its end (B gives up), computing the same state at
 // every frame; a host alone is given the computer after the wait and plays
-// it to the end; two hosts each open a 3v3 waiting room, start its search
+// it to the end, the computer playing its cards; two hosts each open a 3v3 waiting room, start its search
 // and play one team match with four computers. Each saved log replays to the states played, and so does
 // the replay the game server keeps in the players' battle logs from the
 // match server's report.
@@ -60,8 +60,14 @@ class SampleServerHostMatch : public ::testing::Test {
     o.computer_wait_seconds = computer_wait;
     match_ = std::make_unique<SampleMatchServer>(o, [this](const SampleMatchServer::Report& r) {
       if (game_ != nullptr) game_->answers().RecordOnlineMatch(r);
+      int computer_inputs = 0;
+      for (const SampleMatchServer::PlayedEvent& e : r.events) {
+        const auto at = static_cast<size_t>(e.member_id);
+        if (at < r.members.size() && r.members[at].client_id == 0) ++computer_inputs;
+      }
       std::lock_guard<std::mutex> hold(mutex_);
       reported_.push_back(r.match_id);
+      computer_inputs_.push_back(computer_inputs);
     });
     match_->Start();
     game_ = std::make_unique<SampleGameServer>(PROJECT_DATA_DIR);
@@ -133,6 +139,8 @@ class SampleServerHostMatch : public ::testing::Test {
   std::vector<HostProcess> hosts_;
   std::mutex mutex_;
   std::vector<int64_t> reported_;
+  // The computers' inputs in each reported match.
+  std::vector<int> computer_inputs_;
 };
 
 TEST_F(SampleServerHostMatch, TwoPlayersSearchingArePairedAndPlayOneMatchToItsEnd) {
@@ -163,6 +171,11 @@ TEST_F(SampleServerHostMatch, APlayerAloneIsGivenTheComputerAndPlaysItOnline) {
   ASSERT_GE(hashes.size(), static_cast<size_t>(kSurrenderFrame));
   ExpectReplays(hosts_[0], 0, hashes);
   ExpectStoredReplay(0, hashes);
+  // The computer's bot opens with three unlocks in its first six seconds:
+  // one whose deck lacks those units waits on its first step all match.
+  std::lock_guard<std::mutex> hold(mutex_);
+  ASSERT_EQ(computer_inputs_.size(), 1u);
+  EXPECT_GE(computer_inputs_[0], 3);
 }
 
 // Each host's room holds its host alone: the two rooms make two teams

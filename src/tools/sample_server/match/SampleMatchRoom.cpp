@@ -43,9 +43,8 @@ void SampleMatchRoom::SeatComputer(int32_t team, int32_t role) {
   m.user_data.name = "Computer";
   m.user_data.team_type = team;
   m.user_data.role_type = role;
-  m.array_deck.push_back(BattleCardItem{});
-  m.array_deck.back().ref_id = kComputerHero;
-  m.array_deck.back().level = 1;
+  m.array_deck.push_back({kComputerHero, 1, 0});
+  for (int32_t card : kComputerCards) m.array_deck.push_back({card, 1, 0});
   m.bot_id = 1;
   m.bot_difficulty = 1;
   m.hero_edge = 1;

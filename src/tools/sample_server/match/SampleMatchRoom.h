@@ -5,6 +5,7 @@
 // sends through the links its members came on and knows nothing of
 // sockets; the server's thread runs it.
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -38,6 +39,10 @@ class SampleMatchRoom {
   static constexpr double kStartWaitSeconds = 20.0;
   // The computer of a lone player: its hero, bot and level.
   static constexpr int32_t kComputerHero = 1009;
+  // The computer's cards after its hero. Its bot's build order opens with
+  // unlocks of the first three and later names 2 and 10: a computer holding
+  // none of them waits on its first step all match and plays nothing.
+  static constexpr std::array<int32_t, 9> kComputerCards = {100, 101, 102, 316, 400, 401, 2, 10, 407};
 
   // Seconds a private room waits for its players before it is given up.
   static constexpr double kRoomWaitSeconds = 600.0;
