@@ -6,6 +6,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "net/constants/NetConst.h"
 #include "net/http/MessageID.h"
@@ -59,6 +63,30 @@ TEST_F(SampleAnswersTest, TheReferenceDataNamesItsRevisionAndServesItsBundle) {
   EXPECT_NE(bundle->body.find("https://127.0.0.1:4443/texts/gdpr_policy.txt"), std::string::npos);
   EXPECT_FALSE(answers.Get("refdata", {{"name", "other"}}).has_value());
   EXPECT_FALSE(answers.Get("refdata", {}).has_value());
+}
+
+// The interface strings come from the reference data and the sample's own
+// rows: a code both hold is a row the client drops, logging it at every start.
+TEST_F(SampleAnswersTest, TheBundlesInterfaceStringsHoldEachCodeOnce) {
+  auto bundle = answers.Get("refdata", {{"name", "all_in_one"}});
+  ASSERT_TRUE(bundle.has_value());
+  RefDataBundleReader reader({reinterpret_cast<const uint8_t*>(bundle->body.data()), bundle->body.size()});
+  std::string strings;
+  for (uint32_t n = reader.ReadMapHeader(); n > 0; --n) {
+    if (reader.ReadString() == "RefUIString") {
+      strings = reader.ReadBinary();
+    } else {
+      reader.Skip();
+    }
+  }
+  const nlohmann::json rows = nlohmann::json::parse(strings).at("r");
+  ASSERT_GT(rows.size(), 100u);
+  std::set<int32_t> seen;
+  std::string repeated;
+  for (const nlohmann::json& row : rows) {
+    if (!seen.insert(row.at(0).get<int32_t>()).second) repeated += " " + row.dump();
+  }
+  EXPECT_EQ(repeated, "");
 }
 
 TEST_F(SampleAnswersTest, CallsAreAnsweredFromTheDataAndTheRestSucceedWithNothingToSync) {
