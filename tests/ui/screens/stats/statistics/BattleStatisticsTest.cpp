@@ -55,7 +55,9 @@ class BattleStatisticsTest : public HistoryTest {
 TEST_F(BattleStatisticsTest, DuelListsCardsStructuresManaAndTierTimesInOrder) {
   Build(9001);
   EXPECT_EQ(Stats().txt_battleTime->text(), "04:05");
-  EXPECT_EQ(Stats().txt_MyName->text(), "<I><size=12><color=#fbcb7f>Lv.8</color></size></I> Sample Player");
+  // A 1v1 row plays the sample's stored match: its players' castle levels
+  // are that match's (1), their names and statistics the row's.
+  EXPECT_EQ(Stats().txt_MyName->text(), "<I><size=12><color=#fbcb7f>Lv.1</color></size></I> Sample Player");
   EXPECT_EQ(Order(), (std::vector<std::string>{"UnitRow", "UnitRow", "LineGraph", "LineGraph", "UsingMana", "TierUp"}));
   ASSERT_EQ(Stats().unit_items().size(), 2u);
   // Cards: 7 + 4 + 2 (a structure, from the building map) + 3 (an artifact,
@@ -92,7 +94,7 @@ TEST_F(BattleStatisticsTest, DuelListsCardsStructuresManaAndTierTimesInOrder) {
 TEST_F(BattleStatisticsTest, NamesByMatchTypeAndARebuildReturnsTheFirstWidgets) {
   Build(9006);
   EXPECT_EQ(Stats().txt_OpponentName->text(),
-            "<I><size=12><color=#fbcb7f>Lv.8</color></size></I> " + StringManager::GetName(10200));
+            "<I><size=12><color=#fbcb7f>Lv.1</color></size></I> " + StringManager::GetName(10200));
   EXPECT_TRUE(Stats().unit_items()[0]->my.levels[0]->text().size() > 0);
   const size_t children = static_cast<size_t>(Stats().contents_root->childCount());
   Build(9004);
