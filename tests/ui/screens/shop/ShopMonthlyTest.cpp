@@ -116,6 +116,7 @@ TEST_F(ShopMonthlyTest, TheBannerShowsItsOfferThenItsRunningViewWithTextsWritten
   ASSERT_NE(banner, nullptr);
   EXPECT_EQ(banner->package_state(), 0) << "no attendance record: the offer";
   EXPECT_EQ(ui.TextOf(*banner->txt_buy_price->gameObject()), "$6.99");
+  EXPECT_EQ(ui.TextOf(*banner->txt_title->gameObject()), "Monthly VIP") << "the product's name, not its store key";
   ui.Screenshot("vip_banner_offer");
   Attendance(0, 3, 30);
   Buff(1, 20 * 24 * 3600);

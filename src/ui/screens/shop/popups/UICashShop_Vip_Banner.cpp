@@ -105,10 +105,11 @@ void UICashShop_Vip_Banner::Setup(const RefPurchaseInfo& info) {
   info_ = &info;
   RefreshInfo();
   RefreshBanner();
-  // Without a title string the banner names its package, else its store key.
+  // Without a title string the banner names its package, else the VIP
+  // product as the store's other screens name it (never its store key).
   std::string title = StringManager::GetVIPPieceItemTitle(reward_info_.getPackageStringKey(package_state_ != 0));
   if (title.empty()) title = StringManager::GetPacakgeName(info.product_ref_id);
-  Set(txt_title, title.empty() ? info.purchase_key : title);
+  Set(txt_title, title.empty() ? StringManager::FindUIString("SHOP_MONTH_VIP1") : title);
 }
 
 void UICashShop_Vip_Banner::RefreshState() {
