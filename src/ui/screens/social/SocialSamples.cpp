@@ -13,6 +13,7 @@
 #include "engine/ui/widgets/InputField.h"
 #include "engine/ui/widgets/LoopScrollRect.h"
 #include "ui/framework/anim/UIScreenLock.h"
+#include "ui/framework/back/BackButtonHandler.h"
 #include "ui/framework/notice/UIInform.h"
 #include "ui/framework/popup/PopupSamples.h"
 #include "ui/framework/popup/UIPopupRoot.h"
@@ -162,6 +163,8 @@ void BuildSocial(engine::GameObject& ui_root, Screens& out) {
   social->btn_tabs[2]->gameObject()->SetActive(false);
   Tap("Close", o, {screen.x / 2 - 60, top - 50}, {90, 80}, [social] { social->OnClose(); }, "X");
   Tap("BackToCastle", o, {-screen.x / 2 + 120, top - 50}, {200, 80}, [social] { social->OnBtnBackToCastle(); }, "Castle");
+  // The back key leaves the page as its castle button does; under it lies the quit prompt.
+  o->AddComponent<BackButtonHandler>()->backbutton_callback.AddListener([social] { social->OnBtnBackToCastle(); });
   engine::GameObject* pages = Rect("Pages", o, {0, -110}, {screen.x, screen.y - 420});
   social->page.assign(4, nullptr);
   out.guild_page = BuildGuildChatPage(*pages);

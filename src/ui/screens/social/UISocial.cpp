@@ -81,12 +81,22 @@ void UISocial::Show() {
   gameObject()->SetActive(true);
 }
 
+namespace {
+// The guild's settings are a screen of their own over this page: they go with it.
+void HideGuildSetting() {
+  UIGuild_Setting* setting = UIGuild_Setting::instance();
+  if (setting != nullptr && setting->gameObject()->activeSelf()) setting->Hide();
+}
+}  // namespace
+
 void UISocial::Hide() {
+  HideGuildSetting();
   if (const auto& blur = SocialHooks::Get().castle_blur) blur(false);
   UISingleton<UISocial>::Hide();
 }
 
 void UISocial::HideNLockAni() {
+  HideGuildSetting();
   CheckAccountShow(true);
   UISingleton<UISocial>::HideNLockAni();
 }
@@ -194,6 +204,7 @@ void UISocial::SetBtnState(bool state) {
 
 void UISocial::OnClose() {
   GuildScreenKit::Sound(Const::UISound_Default_Touch03);
+  HideGuildSetting();
   gameObject()->SetActive(false);
 }
 

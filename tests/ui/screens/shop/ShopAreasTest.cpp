@@ -185,7 +185,7 @@ TEST_F(ShopAreasTest, MonthlyVipBannersFollowTheSeasonEntryAndAreReused) {
   EXPECT_EQ(first[1]->purchase_info()->purchase_key, "vip.two");
   EXPECT_NE(first[1]->txt_title, shop->vip_banner_source->txt_title) << "a copy writes its own title";
   const std::string name = StringManager::GetPacakgeName(2);
-  EXPECT_EQ(first[1]->txt_title->text(), name.empty() ? std::string("vip.two") : name);
+  EXPECT_EQ(first[1]->txt_title->text(), name.empty() ? Ui("SHOP_MONTH_VIP1") : name) << "never the store key";
   const int season = shop->tr_season_package_root->GetSiblingIndex();
   EXPECT_EQ(first[0]->transform().GetSiblingIndex(), season + 1);
   EXPECT_EQ(first[1]->transform().GetSiblingIndex(), season + 2);

@@ -46,6 +46,20 @@ TEST_F(SocialTabsTest, APlayerWithoutAGuildOpensOnTheSearchAndTheGuildTabFounds)
   EXPECT_EQ(ShownPages(), (std::vector<std::string>{"Friends"}));
 }
 
+TEST_F(SocialTabsTest, TheBackKeyLeavesThePageAsItsCastleButtonAndTheGuildFormGoesWithThePage) {
+  std::vector<int> menu;
+  SocialHooks::Get().menu_select = [&](int page) { menu.push_back(page); };
+  Social().Show();
+  ui.Step(2);
+  Back();
+  EXPECT_EQ(menu, (std::vector<int>{0})) << "the castle, not the quit prompt";
+  ui.Tap("Social/Tabs/Tab0");
+  ASSERT_TRUE(ui.IsActive("GuildSetting"));
+  Social().HideNLockAni();
+  ui.Step(30);
+  EXPECT_FALSE(ui.IsActive("GuildSetting")) << "the page's form closes with it";
+}
+
 TEST_F(SocialTabsTest, AMemberOpensOnTheGuildPageAndLeavingMovesTheSearchFirst) {
   JoinIronOwls();
   Social().InitUserData();
