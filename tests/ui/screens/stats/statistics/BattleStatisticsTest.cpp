@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/log/Log.h"
 #include "engine/ui/RectTransform.h"
@@ -88,6 +90,20 @@ TEST_F(BattleStatisticsTest, DuelListsCardsStructuresManaAndTierTimesInOrder) {
   EXPECT_EQ(tiers[0].txt_opponentTime->text(), Time(960));
   EXPECT_EQ(tiers[1].txt_opponentTime->text(), " - ");
   EXPECT_EQ(tiers[0].txt_tier->text(), UiFormat("STATISTICS_TIERUP_NTIER", {"2"}));
+  // Each block reads its title as text, never its string code.
+  const std::vector<std::pair<const engine::Text*, const char*>> titles = {
+      {cards.txt_statisticTitle, "STATISTICS_CARDS"},
+      {built.txt_statisticTitle, "STATISTICS_CONSTRUCT_STRUCTURE"},
+      {obtained.txt_statisticTitle, "STATISTICS_OBTAIN_MANA"},
+      {Stats().line_items()[1]->txt_statisticTitle, "STATISTICS_USE_MANA"},
+      {Stats().usingManaStatistics->txt_statisticTitle, "STATISTICS_WHERE_USE_MANA"},
+      {Stats().tierUpStatistics->txt_statisticTitle, "STATISTICS_TIERUP"}};
+  for (const auto& [title, code] : titles) {
+    ASSERT_NE(title, nullptr) << code;
+    EXPECT_TRUE(title->gameObject()->activeInHierarchy()) << code;
+    EXPECT_EQ(title->text(), Ui(code)) << code;
+    EXPECT_NE(title->text(), code);
+  }
   EXPECT_TRUE(std::filesystem::exists(ui.Screenshot("statistics_duel", 1.0f)));
 }
 
