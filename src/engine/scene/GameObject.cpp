@@ -1,4 +1,3 @@
-extern "C" void __sanitizer_print_stack_trace();
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
@@ -121,7 +120,6 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   if (parent == parent_) return;
   if (parent != nullptr && (parent->IsChildOf(*this) || parent->engine_ != engine_)) {
     LogError("object {} cannot be put under {}", name_, parent->name_);
-    __sanitizer_print_stack_trace();
     return;
   }
   Vector3f world_position = transform_.position();
