@@ -117,7 +117,8 @@ TEST(SampleShopTest, AFreeCrownStepIsClaimedOnceOnTheCurrentStep) {
   const fs::path real(PROJECT_DATA_DIR);
   for (const char* folder : {"refdata", "sample_server"}) fs::copy(real / folder, data / folder, fs::copy_options::recursive);
   std::ofstream(data / "refdata" / "RefShop.json", std::ios::trunc)
-      << R"({"c":["id","type","amount","price_type","price","param1"],"r":[[111,4,0,0,0,0],[121,3,0,1,2.99,0],[131,4,0,0,0,0]]})";
+      << R"({"c":["id","parent_id","type","ref_id","amount","price_type","price","param1"],)"
+      << R"("r":[[111,0,4,0,0,0,0,0],[121,0,3,0,0,1,2.99,0],[131,0,4,0,0,0,0,0]]})";
   SampleCards cards(data);
   SampleShop shop(data, cards, 7001);
   auto claim = [&shop](int32_t id) {
