@@ -8,6 +8,7 @@
 
 #include "net/http/MessageID.h"
 #include "net/http/MsgPackMessage.h"
+#include "tools/sample_server/answers/RequestText.h"
 #include "tools/sample_server/net/ReplyJson.h"
 #include "tools/sample_server/store/SampleTables.h"
 
@@ -22,11 +23,7 @@ constexpr int64_t kGradeMaster = 1;
 constexpr int64_t kGradeNormal = 4;
 
 
-std::string Text(const MsgPackMessage& request, std::string_view key) {
-  const MsgPackValue* value = request.get(key);
-  const std::string* text = value != nullptr ? value->Get<std::string>() : nullptr;
-  return text != nullptr ? *text : std::string();
-}
+std::string Text(const MsgPackMessage& request, std::string_view key) { return sample_answers::RequestText(request, key); }
 
 bool Flag(const MsgPackMessage& request, std::string_view key) {
   const MsgPackValue* value = request.get(key);

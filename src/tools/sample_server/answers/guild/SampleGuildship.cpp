@@ -6,6 +6,7 @@
 #include <string>
 
 #include "net/http/MsgPackMessage.h"
+#include "tools/sample_server/answers/RequestText.h"
 #include "refdata/constants/GameConstGuild.h"
 #include "tools/sample_server/answers/guild/SampleGuilds.h"
 #include "tools/sample_server/net/ReplyJson.h"
@@ -26,11 +27,7 @@ constexpr size_t kBannerType = 4;
 constexpr size_t kOwner = 6;
 constexpr size_t kData = 7;
 
-std::string Text(const MsgPackMessage& request, std::string_view key) {
-  const MsgPackValue* value = request.get(key);
-  const std::string* text = value != nullptr ? value->Get<std::string>() : nullptr;
-  return text != nullptr ? *text : std::string();
-}
+std::string Text(const MsgPackMessage& request, std::string_view key) { return sample_answers::RequestText(request, key); }
 
 json BannerData(const json& row) { return json::parse(row.at(kData).get<std::string>()); }
 

@@ -10,6 +10,7 @@
 #include "net/constants/NetConst.h"
 #include "net/http/MessageID.h"
 #include "net/http/MsgPackMessage.h"
+#include "tools/sample_server/answers/RequestText.h"
 #include "tools/sample_server/answers/social/SampleMail.h"
 #include "tools/sample_server/net/ReplyJson.h"
 #include "tools/sample_server/store/SampleTables.h"
@@ -18,11 +19,7 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-std::string Text(const MsgPackMessage& request, std::string_view key) {
-  const MsgPackValue* value = request.get(key);
-  const std::string* text = value != nullptr ? value->Get<std::string>() : nullptr;
-  return text != nullptr ? *text : std::string();
-}
+std::string Text(const MsgPackMessage& request, std::string_view key) { return sample_answers::RequestText(request, key); }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "net/constants/NetConst.h"
 #include "net/http/MessageID.h"
 #include "net/http/MsgPackMessage.h"
+#include "tools/sample_server/answers/RequestText.h"
 #include "tools/sample_server/answers/player/SampleCards.h"
 #include "tools/sample_server/answers/shop/SampleReceiptCheck.h"
 #include "tools/sample_server/net/ReplyJson.h"
@@ -20,11 +21,7 @@ using SampleTables::Col;
 using SampleTables::Whole;
 using SampleTables::Read;
 
-std::string Text(const MsgPackMessage& request, const char* key) {
-  const MsgPackValue* value = request.get(key);
-  const std::string* text = value != nullptr ? value->Get<std::string>() : nullptr;
-  return text != nullptr ? *text : std::string();
-}
+std::string Text(const MsgPackMessage& request, std::string_view key) { return sample_answers::RequestText(request, key); }
 
 // The level's row; past the last level, the last.
 const json& LevelRow(const json& levels, int32_t level) {
