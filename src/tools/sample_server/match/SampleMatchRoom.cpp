@@ -228,7 +228,14 @@ void SampleMatchRoom::Grant() {
     p.events_this_grant = 0;
   }
   history_.push_back(std::move(granted));
-  SendAll(mm::SyncAckFrame(frame_, members));
+  // A member not ready yet (a client started again, say) is sent every
+  // frame in order by its catch-up when it is: a grant sent before would
+  // reach it ahead of the frames it follows.
+  const std::vector<uint8_t> grant = mm::SyncAckFrame(frame_, members);
+  for (Place& p : places_) {
+    if (!p.ready) continue;
+    if (auto link = p.link.lock(); link != nullptr && link->online()) link->Send(grant);
+  }
 }
 
 std::vector<SyncFrameMember> SampleMatchRoom::FramesOf(int32_t first, int32_t last) const {
