@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/ScrollRect.h"
@@ -15,6 +18,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/NameHash.h"
 #include "engine/scene/GameObject.h"
+#include "ui/framework/sound/SoundControl.h"
+#include "ui/screens/collection/crafting/SelectCardBuy_MakingButton.h"
+#include "ui/screens/collection/crafting/UISelectCardBuy.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/collection/detail/UICardInfo.h"
 #include "ui/screens/collection/stats/UICardStat.h"
@@ -126,6 +132,50 @@ TEST_F(LobbyClientTest, TheCollectionsTooltipAndACardsCraftOpenByTaps) {
   EXPECT_TRUE(count->IsTriggerSet(engine::NameHash("not_enough")));
   row->SetNotEnoughCard(archer->card_item()->count);
   EXPECT_TRUE(count->IsTriggerSet(engine::NameHash("enough")));
+}
+
+// A card crafted from essence and one scrapped into it, answered by the
+// sample server: each step sounds its clip.
+TEST_F(LobbyClientTest, ACraftAndAScrapSoundTheirClips) {
+  EnterLobby(20);
+  player.reset();
+  Driver().Tap(Driver().Centre(*UIMenu::instance()->btns_menu_bottom[UIMenuPage::kCastle]->gameObject()));
+  Frames(20);
+  Driver().Tap("UISideMenu/LeftBar/Cards/Body/Button");
+  FramesUntil([&] { return Showing("card_collection"); }, 50);
+  Frames(40);
+  UIDeck& deck = *UIDeck::instance();
+  deck.OnTab(UIDeck::kFilterTier1);
+  Frames(10);
+  UIDeck_SlotRow_Item* archer = deck.FindSlotItem(102);  // common: no confirmation
+  ASSERT_NE(archer, nullptr);
+  Driver().Tap(*archer->gameObject());
+  Frames(40);
+  ASSERT_NE(deck.Current_desc(), nullptr);
+  Driver().Tap(*deck.Current_desc()->btn_craft->gameObject());
+  FramesUntil([] { return LobbyHooks::Shown("UISelectCardBuy"); }, 50);
+  UISelectCardBuy& popup = *UISelectCardBuy::instance();
+  const SoundControl& sound = *SoundControl::instance();
+  const auto played = [&sound](const std::string& clip) {
+    for (const engine::AudioSource::Play& p : sound.effect_source->plays()) {
+      if (p.clip == clip) return true;
+    }
+    return false;
+  };
+  for (const int32_t kind : {SelectCardBuy_MakingButton::craft, SelectCardBuy_MakingButton::scrap}) {
+    SelectCardBuy_MakingButton* button = nullptr;
+    for (SelectCardBuy_MakingButton* b : popup.making_btns) {
+      if (button == nullptr && b != nullptr && b->making_type == kind && b->button_active()) button = b;
+    }
+    ASSERT_NE(button, nullptr) << "the sample player has essence and copies of the card: " << kind;
+    Driver().Tap(*button->gameObject());
+    Frames(10);
+    FramesUntil([&] { return popup.move_end() && !popup.overlap_prevention(); }, 900);
+    EXPECT_TRUE(popup.move_end()) << kind;
+  }
+  for (const char* clip : {"powder_use", "card_make", "card_make_complete", "card_decomp", "powder_charge"}) {
+    EXPECT_TRUE(played(clip)) << clip;
+  }
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 
 #include "tools/LobbyFixture.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "net/http/MessageID.h"
 #include "refdata/shop/RefCardPack.h"
 #include "ui/framework/anim/UIScreenLock.h"
+#include "ui/framework/sound/SoundControl.h"
 #include "ui/screens/cardpacks/OpenCardPackEventSlot.h"
 #include "ui/screens/cardpacks/UICardPack_Item.h"
 #include "ui/screens/cardpacks/UIOpenCardPack.h"
@@ -107,6 +109,25 @@ TEST_F(CardPackClientTest, OpenAllWaitsForTheNewCardScreenAndGoesOnWhenItCloses)
   FramesUntil([&] { return screen->RefOpenCount() == 0; }, 200);
   EXPECT_EQ(screen->RefOpenCount(), 0) << "open-all goes on by itself";
   EXPECT_FALSE(UICardPack_Item::LockNewCard);
+  // The host names the legendary card of the second page as it turns.
+  const auto named = [] {
+    for (const engine::AudioSource::Play& p : SoundControl::instance()->effect_source->plays()) {
+      if (p.clip == "voice_system_host_legendary") return true;
+    }
+    return false;
+  };
+  // A tap on the screen turns to the second page; open-all turns it over.
+  for (int i = 0; i < 8 && !named(); ++i) {
+    if (popup.gameObject()->activeInHierarchy()) {
+      if (popup.ok_enabled()) Driver().Tap(*popup.btn_ok->gameObject());
+    } else if (screen->RefOpenCount() == 0) {
+      screen->OnClickScreen();
+    } else {
+      screen->OnBtnAll();
+    }
+    Frames(120);
+  }
+  EXPECT_TRUE(named());
 }
 
 // Pressed away from the shop tab, the shortcut goes to the shop tab and,

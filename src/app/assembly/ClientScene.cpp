@@ -98,7 +98,15 @@ SoundControl* BuildSound(engine::Engine& engine) {
                       Clip("luckyspin_appear", 0.8f), Clip("luckyspin_rotate", 0.3f), Clip("luckyspin_get_01", 1.0f),
                       Clip("luckyspin_get_02", 1.2f), Clip("luckyspin_change", 0.8f),
                       Clip("Positive_Medium_Impact_01_1", 0.4f), Clip("powder_exchange", 0.6f), Clip("effect_deck", 0.3f),
-                      Clip("ghost_boo", 0.8f), Clip("random_open", 0.6f), Clip("challenge_card_select", 0.2f)};
+                      Clip("ghost_boo", 0.8f), Clip("random_open", 0.6f), Clip("challenge_card_select", 0.2f),
+                      // Crafting and scrapping cards, and a card bought with rubies.
+                      Clip("card_make", 0.4f), Clip("card_decomp", 0.4f), Clip("powder_use", 0.3f),
+                      Clip("powder_charge", 0.3f), Clip("card_make_complete", 0.8f), Clip("effect_default_pay_02", 0.3f)};
+  // The host's lines as a revealed card turns over, by rarity.
+  for (const char* line : {"system_host_common", "system_host_uncommon", "system_host_rare", "system_host_legendary",
+                           "system_host_hero"}) {
+    sound->arr_Outgame_Sound.push_back({line, 0, {Clip(std::string("voice_") + line, 1.2f)}});
+  }
   sound->bgm_ui = Clip("bgm_lobby", 90.0f);
   sound->bgm_battle = Clip("bgm_battle", 120.0f);
   sound->bgm_sudden_death = Clip("bgm_sudden_death", 60.0f);
