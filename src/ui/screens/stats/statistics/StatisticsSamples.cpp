@@ -112,10 +112,13 @@ UIBattleStatistics_LineGraph* LineGraph(engine::GameObject* parent) {
   for (size_t i = 0; i < kGraphPoints; ++i) {
     UIBattleStatistics_LineGraph::DuelPoiint point;
     const float x = -step * (kGraphPoints - 1) / 2.0f + step * static_cast<float>(i);
-    engine::GameObject* column = Rect(N("Point", i), o, {x, -40}, {20, 180});
+    point.txt_barTime = Label(N("Minute", i), o, {x, -145}, {60, 24}, 18, std::to_string(i + 1));
+    // The column stands on its minute's label, so a minute the match did
+    // not reach hides its markers with its label.
+    engine::GameObject* column = Rect(N("Point", i), point.txt_barTime->gameObject(), {0, 105}, {20, 180});
     point.root = column->GetComponent<engine::RectTransform>();
     point.root->SetPivot({0.5f, 0.0f});
-    point.root->SetAnchoredPosition(S({x, -130}));
+    point.root->SetAnchoredPosition(S({0, 15}));
     for (int side = 0; side < 2; ++side) {
       engine::Image* marker = Panel(N(side == 0 ? "MyPoint" : "OppPoint", i), column, {0, 0}, {12, 12}, side == 0 ? kMine : kTheirs);
       auto* rect = marker->GetComponent<engine::RectTransform>();
@@ -123,7 +126,6 @@ UIBattleStatistics_LineGraph* LineGraph(engine::GameObject* parent) {
       rect->SetAnchorMax({0.5f, 0.0f});
       (side == 0 ? point.myPoint : point.opponentPoint) = rect;
     }
-    point.txt_barTime = Label(N("Minute", i), o, {x, -145}, {60, 24}, 18, std::to_string(i + 1));
     graph->linePoints.push_back(point);
   }
   for (int side = 0; side < 2; ++side) {

@@ -252,6 +252,12 @@ TEST_F(BattleStatisticsTest, LineGraphPointsLabelsAndSegments) {
     int labels = 0;
     for (const auto& p : graph.linePoints) labels += p.txt_barTime->gameObject()->activeSelf() ? 1 : 0;
     EXPECT_EQ(labels, c.labels) << c.values;
+    int markers = 0;
+    for (const auto& p : graph.linePoints) {
+      markers += p.myPoint->gameObject()->activeInHierarchy() ? 1 : 0;
+      markers += p.opponentPoint->gameObject()->activeInHierarchy() ? 1 : 0;
+    }
+    EXPECT_EQ(markers, 2 * c.labels) << "a minute without a value draws no marker: " << c.values;
     EXPECT_EQ(count(graph.myLineGroup.lineImages), c.segments) << c.values;
     EXPECT_EQ(log.Contains(engine::LogLevel::kWarning, "BarGraph Time Slot Count Over"), c.warned) << c.values;
   }
