@@ -47,7 +47,9 @@ class MatchPresentation {
   virtual void PlayHeroRespawn(const MatchBrain& brain) { (void)brain; }
   // ---- match end ----
   // An in-screen notice: type 0 information, 1 warning; icon -1 for none.
-  // Title and text are UI string codes (an empty text: none).
+  // Title and text are UI string codes (an empty one: none), except that a
+  // title with a text fills the title's line with the text as it stands (a
+  // member's name).
   virtual void Noti(int32_t type, int32_t icon, std::string_view title, std::string_view text) {
     (void)type, (void)icon, (void)title, (void)text;
   }

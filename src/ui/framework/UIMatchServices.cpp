@@ -71,6 +71,18 @@ void UIMatchPresentation::ShowNotice(std::string_view text) {
   if (UIInform* inform = UIInform::instance()) inform->Single(UIInform::Type_Warn, StringManager::FindUIString(text));
 }
 
+void UIMatchPresentation::Noti(int32_t type, int32_t icon, std::string_view title, std::string_view text) {
+  UIInform* inform = UIInform::instance();
+  if (inform == nullptr) return;
+  if (title.empty()) {
+    inform->Single(type, StringManager::FindUIString(text));
+  } else if (text.empty()) {
+    inform->Noti(type, icon, StringManager::FindUIString(title));
+  } else {
+    inform->Single(type, StringManager::FormatUIString(title, {std::string(text)}));
+  }
+}
+
 void UIMatchPresentation::OnDropUseCardItem(int32_t slot_index) { BattleHand::current().OnDropUseCardItem(slot_index); }
 
 void UIMatchPresentation::StartAttentionEffect(int32_t type) { BattleHand::current().StartAttentionEffect(type); }

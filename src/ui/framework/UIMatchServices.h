@@ -50,6 +50,11 @@ class UIMatchPresentation : public MatchPresentation {
   // The rules' refusals of a play (mana, population, builders ...): the
   // warning toast of the key's localized text.
   void ShowNotice(std::string_view text) override;
+  // The match's own notices on the notice layer: a text code alone (a
+  // member gone or back) as a single line, a title code alone (the mana
+  // boosts, the time left) as the one-line notice, a title code with a text
+  // (a team member's name) as the title's line filled with the text.
+  void Noti(int32_t type, int32_t icon, std::string_view title, std::string_view text) override;
   // To the card hand.
   void OnDropUseCardItem(int32_t slot_index) override;
   void StartAttentionEffect(int32_t type) override;
