@@ -71,6 +71,7 @@ void MainControl::Awake() {
   if (!_boot) return;
   engine::Log("application version : {0}", engine::DeviceState::version());
   InstallAsRoot();
+  _client_root = this;
   engine::DeviceState::SetBackgroundLoadingPriority(engine::ThreadPriority::Low);
   _is_low_device = engine::DeviceState::systemMemorySize() < kLowDeviceMemoryMB;
   Run(hooks().startup_singletons);
@@ -248,5 +249,6 @@ void MainControl::OnApplicationQuit() {
 
 void MainControl::OnDestroy() {
   engine::MainControl::OnDestroy();
+  if (_client_root == this) _client_root = nullptr;
   if (grayscale_material) grayscale_material->set_shader(engine::Shader::Find("RTS/Grayscale"));
 }

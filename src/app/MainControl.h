@@ -50,6 +50,11 @@ class MainControl : public engine::MainControl {
 
   // The installed root, or nullptr when the scene has none of this kind.
   static MainControl* instance();
+  // The root the client started on, from its creation to its destruction,
+  // also while a battle or replay on an engine of its own installs another
+  // root (or none): a lost session or a maintenance break met then still
+  // opens its popup and returns the client to start-up.
+  static MainControl* client_root() { return _client_root; }
   // Makes this the root every `engine::MainControl::instance()` hands out.
   void InstallAsRoot() { engine::MainControl::Install(this); }
 
@@ -198,6 +203,7 @@ class MainControl : public engine::MainControl {
 
   bool _is_low_device = false;
   int _startup_state = 0;
+  static inline MainControl* _client_root = nullptr;
   bool _popup_session_invalid = false;
   bool _popup_maintenance_break = false;
   std::shared_ptr<Boot> _boot;

@@ -9,12 +9,13 @@
 #include "social/signin/SocialControl.h"
 #include "userdata/UserDataManager.h"
 
+// The client's own root, also in a battle or a replay.
 void RootHttpHost::ShowSessionLost() {
-  if (MainControl* root = MainControl::instance()) root->ProcessClientSessionInvalid();
+  if (MainControl* root = MainControl::client_root()) root->ProcessClientSessionInvalid();
 }
 
 void RootHttpHost::ShowMaintenance() {
-  if (MainControl* root = MainControl::instance()) root->ProcessMaintenanceBreak();
+  if (MainControl* root = MainControl::client_root()) root->ProcessMaintenanceBreak();
 }
 
 void RootHttpHost::ShowUpdatePopup(int32_t code) {

@@ -28,6 +28,9 @@
 #include "ui/framework/notice/UIInform.h"
 #include "ui/screens/match/rooms/RoomHooks.h"
 #include "ui/screens/match/team/UIWaitingRoom.h"
+#include "app/MainControl.h"
+#include "tools/client/ClientScreens.h"
+#include "ui/framework/popup/UIPopup_Button.h"
 #include "ui/screens/collection/heroes/UISelectHero.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/honor/HonorSystem.h"
@@ -313,6 +316,25 @@ TEST_F(TeamWaitingRoomTest, TheGuildPageMakesRoomForALiveRoomAndTakesItsButtonsB
   EXPECT_FALSE(room->gameObject()->activeSelf());
   EXPECT_TRUE(page->tr_btn_root->activeSelf());
   EXPECT_FLOAT_EQ(page->arr_root_3v3.back()->transform().localPosition().y, chat_y);
+}
+
+// A lost session while the room is up: the popup's confirm leaves the room
+// (its leave goes to the server) and leaves the start-up screen alone.
+TEST_F(TeamWaitingRoomTest, ALostSessionInTheRoomLeavesItAndTheStartupAlone) {
+  EnterLobby(10);
+  UIMenu::instance()->OnBtnMenu(UIMenuPage::kSocial);
+  FramesUntil([&] { return Showing("social"); }, 100, true);
+  EnterRoom({{kMe, 1, 0}, {kOther, 0, 1}});
+  ASSERT_TRUE(room->interactable());
+  MainControl::client_root()->ProcessClientSessionInvalid();
+  Frames(40);
+  UIPopup* popup = TopPopup();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_FALSE(popup->button_list.empty());
+  Driver().Tap(Driver().Centre(*popup->button_list[0]->gameObject()));
+  FramesUntil([&] { return relay.count(0, id::WaitingRoomLeaveReq) >= 1; }, 300, true);
+  EXPECT_EQ(relay.count(0, id::WaitingRoomLeaveReq), 1) << "the room is left";
+  EXPECT_EQ(ClientScreens::Shown(), std::vector<std::string>{"startup"});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/assembly/lobby/CollectionLobbyLink.h"
 #include "app/assembly/lobby/WardrobeLobbyLink.h"
 #include "app/assembly/RootHooks.h"
+#include "app/assembly/ReturnHooks.h"
 #include "app/assembly/ServiceTables.h"
 #include "app/assembly/social/SocialLobbyLink.h"
 #include "app/assembly/modes/ReplayBrowserLink.h"
@@ -80,6 +81,7 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   assembly->boot_ = std::make_shared<MainControl::Boot>();
   assembly->boot_->package_data_path = package_data_path;
   assembly->boot_->hooks = MakeRootHooks(assembly->scene_, package_data_path);
+  ReturnHooks::Fill(assembly->boot_->hooks);
   StartupInstall::Fill(assembly->boot_->hooks);
   LobbyInstall::Fill(assembly->boot_->hooks);
   LobbySamples::InstallHooks(assembly->scene_.lobby);

@@ -559,7 +559,10 @@ void Run::PlayMatch(engine::Engine& client) {
     int32_t frame = m.frame();
     if (monkey_ != nullptr) monkey_->Release(client);
     bool battle_touring = false;
-    while (!m.finished() && !quit_) {
+    // A return to start-up (a lost session, a maintenance break) clears the
+    // match under the battle: it ends there, with no end of its own.
+    const auto cleared = [&] { return m.match().player() == nullptr; };
+    while (!m.finished() && !quit_ && !cleared()) {
       if (window_ != nullptr) {
         const engine::WindowControls controls = window_->Pump(m.engine());
         if (controls.quit) quit_ = true;
@@ -609,6 +612,12 @@ void Run::PlayMatch(engine::Engine& client) {
       }
     }
     if (monkey_ != nullptr) monkey_->Release(m.engine());
+    if (cleared()) {
+      fmt::print("battle: left for the start-up\n");
+      if (window_ != nullptr) window_->set_wheel_pinch(false);
+      match_played_ = true;
+      return;
+    }
     if (m.online()) AwaitEndAnswers(client, match);
     fmt::print("{}\n", match.EndLine());
     if (!quit_ && monkey_ == nullptr) PlayHallCrash(match, last);
