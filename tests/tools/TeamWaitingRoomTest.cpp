@@ -337,5 +337,26 @@ TEST_F(TeamWaitingRoomTest, ALostSessionInTheRoomLeavesItAndTheStartupAlone) {
   EXPECT_EQ(ClientScreens::Shown(), std::vector<std::string>{"startup"});
 }
 
+// The server closes the room (its party expired): a popup says so, and its
+// confirm closes the room screen and drops the room's link.
+TEST_F(TeamWaitingRoomTest, TheServerClosingTheRoomSaysSoAndItsConfirmClosesTheRoomAndItsLink) {
+  Enter({{kMe, 1, 0}, {kOther, 0, 1}});
+  TcpMapPacket closed = Packet(id::WaitingRoomForceLeaveInfo);
+  closed.put("expire_cause", 2);
+  Deliver(closed, [&] { return TopPopup() != nullptr; });
+  UIPopup* popup = TopPopup();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(PopupText(), StringManager::FindUIString("TEAM_MOD_EXPIRED_PARTY"));
+  EXPECT_TRUE(room->interactable()) << "the room waits for the confirm";
+  Frames(40);
+  Driver().Screenshot("team_waiting_room_closed_by_server", 1.0f);
+  ASSERT_FALSE(popup->button_list.empty());
+  Driver().Tap(Driver().Centre(*popup->button_list[0]->gameObject()));
+  FramesUntil([&] { return !room->gameObject()->activeSelf(); }, 100, true);
+  EXPECT_FALSE(room->gameObject()->activeSelf()) << "the room screen closes";
+  FramesUntil([&] { return relay.ended(0); }, 300, true);
+  EXPECT_TRUE(relay.ended(0)) << "the room's link is dropped";
+}
+
 }  // namespace
 }  // namespace clienttest

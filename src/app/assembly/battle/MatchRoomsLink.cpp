@@ -22,6 +22,9 @@
 #include "ui/screens/match/search/UISearchOpponent.h"
 #include "refdata/strings/StringManager.h"
 #include "ui/framework/notice/UIInform.h"
+#include "ui/framework/popup/UIPopup.h"
+#include "ui/framework/popup/UIPopupRoot.h"
+#include "ui/screens/match/search/SearchHooks.h"
 #include "ui/screens/match/rooms/RoomHooks.h"
 #include "ui/screens/match/rooms/RoomMapChoice.h"
 #include "ui/screens/match/rooms/UIPrivateMatch.h"
@@ -99,6 +102,30 @@ class WaitingRoomScreens : public TeamRoomScreens {
   }
   void ShowWarning(std::string_view text) override {
     if (UIInform* inform = UIInform::instance()) inform->Single(UIInform::Type_Warn, StringManager::FindUIString(text));
+  }
+  // The server closed the room: its popup, whose confirm closes the room
+  // screen and drops the link (the starter's part).
+  void ShowForceLeavePopup(std::string_view text, std::function<void()> confirm) override {
+    UIPopupRoot* popups = UIPopupRoot::instance();
+    if (popups == nullptr) return;
+    const std::string desc = text.empty() ? std::string() : StringManager::FindUIString(text);
+    popups->SpawnPopup(UIPopupRoot::BuiltInType::Battle_Disconnected, StringManager::FindUIString("POPUP_COMMON_TITLE"),
+                       desc, [confirm = std::move(confirm)](UIPopup&) {
+                         if (confirm) confirm();
+                       },
+                       nullptr);
+  }
+  // The lobby's social tab asks the guild chat at once.
+  void PollGuildChat() override {
+    if (UIMenu_Button_Social* tab = UIMenu_Button_Social::instance()) tab->RefreshChatUpdateTime(0.0f);
+  }
+  // A member left while the search screen shows the team: its rows follow
+  // the room's slots, or the rematch room's members.
+  void RefreshTeamSlots(bool rematch) override {
+    UISearchOpponent* search = UISearchOpponent::instance();
+    if (search == nullptr) return;
+    if (!rematch) return search->PrePareTeamMemberSlot();
+    if (const auto& members = SearchHooks::Get().rematch_members) search->PrepareRematchMemberSlot(members());
   }
   // The match is starting: the hero chooser closes without a choice.
   void HideHeroSelection() override { LobbyHooks::Close("UISelectHero"); }
