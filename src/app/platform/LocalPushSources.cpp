@@ -12,6 +12,7 @@
 #include "userdata/shop/PremiumShopData.h"
 #include "userdata/honor/TrophyData.h"
 #include "userdata/UserDataManager.h"
+#include "userdata/managers/progress/MilestoneManager_Client.h"
 #include "userdata/account/UserGameData.h"
 #include "userdata/quests/UserQuest.h"
 
@@ -91,7 +92,9 @@ LocalPushSources LocalPushSources::FromPlayerData() {
     UserDataManager* data = Data();
     return data ? data->RemainNextSeasonTime(UserDataManager::kLeague) : Util::Ticks{0};
   };
-  sources.has_claimable_milestone = [] { return false; };
+  // A milestone reward the player may claim and has not: the season's end
+  // reminder tells of rewards that would be missed.
+  sources.has_claimable_milestone = [] { return !MilestoneManager_Client::instance().dic_can_get_milestone().empty(); };
   sources.reward_name = [](int32_t type, int32_t id) { return StringManager::GetRewardString(type, id); };
   sources.free_gacha_remain = [] {
     UserDataManager* data = Data();
