@@ -8,7 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "actors/templates/ActorData.h"
+#include "app/ResourceCleaner.h"
 #include "actors/Command.h"
 #include "actors/units/Character.h"
 #include "engine/Engine.h"
@@ -403,6 +406,21 @@ TEST_F(LobbyClientTest, TheCastlesFieldIsCutIntoTheBattlesCellsWithItsWallsOutOf
   const float made = Castle::GetActorDataSource(*first.ref_actor)->transform().localScale().x *
                      static_cast<float>(first.ref_actor->scale);
   EXPECT_FLOAT_EQ(actor->transform().localScale().x, made * 2.0f);
+}
+
+// The clean-up after a battle keeps what the castle shows: it asks the
+// castle for the templates of the actors on show.
+TEST_F(LobbyClientTest, TheCleanUpAfterABattleKeepsTheTemplatesOfTheCastlesActors) {
+  EnterLobby(0);
+  player.reset();
+  Castle& castle = *Castle::instance();
+  UIMenu::instance()->OnBtnMenu(UIMenuPage::kCastle);
+  FramesUntil([&] { return !castle.crowd().members().empty(); }, 600);
+  ASSERT_TRUE(ResourceCleaner::castle_actors);
+  const std::vector<std::string> kept = ResourceCleaner::castle_actors();
+  for (const CastleMember& member : castle.crowd().members()) {
+    EXPECT_NE(std::find(kept.begin(), kept.end(), member.ref_actor->actor_data), kept.end()) << member.ref_actor->id;
+  }
 }
 
 }  // namespace

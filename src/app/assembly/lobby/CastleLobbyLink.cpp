@@ -1,6 +1,10 @@
 #include "app/assembly/lobby/CastleLobbyLink.h"
 
+#include "app/ResourceCleaner.h"
 #include "engine/scene/GameObject.h"
+#include "field/castle/CastleRoster.h"
+#include "refdata/actors/RefActor.h"
+#include "userdata/managers/cosmetics/SkinManager_Client.h"
 #include "ui/castle/Castle.h"
 #include "ui/framework/effects/UIScreenFade.h"
 #include "ui/screens/collection/deck/UIDeck.h"
@@ -78,11 +82,28 @@ void StartTutorialMatch() {
                           UIMatchOver::instance());
 }
 
+// The templates the castle shows, which the clean-up after a battle keeps:
+// each member's row's, and a hero's skin's where it wears one.
+std::vector<std::string> CastleActorNames() {
+  std::vector<std::string> names;
+  Castle* castle = Castle::instance();
+  if (castle == nullptr) return names;
+  for (const CastleMember& member : castle->crowd().members()) {
+    if (member.ref_actor == nullptr) continue;
+    names.push_back(member.ref_actor->actor_data);
+    if (member.ref_actor->type != CastleRoster::kTypeHero) continue;
+    std::string skin = SkinManager_Client::instance().GetCurrentIngameSkinName(member.ref_actor->id);
+    if (!skin.empty() && skin != names.back()) names.push_back(std::move(skin));
+  }
+  return names;
+}
+
 }  // namespace
 
 namespace CastleLobbyLink {
 
 void Install() {
+  ResourceCleaner::castle_actors = CastleActorNames;
   CastleHooks& hooks = Castle::hooks();
   hooks.cover_hide = CoverHide;
   hooks.cover_show = CoverShow;
@@ -90,6 +111,7 @@ void Install() {
 }
 
 void Uninstall() {
+  ResourceCleaner::castle_actors = nullptr;
   CastleHooks& hooks = Castle::hooks();
   hooks.cover_hide = nullptr;
   hooks.cover_show = nullptr;
