@@ -10,8 +10,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/text/Text.h"
+#include "engine/input/KeyCode.h"
 #include "engine/ui/widgets/Button.h"
 #include "tools/LobbyFixture.h"
+#include "ui/framework/consent/UIPopupGDPR_TargetAD.h"
 #include "ui/framework/popup/UIPopupReplaceQuest.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/screens/quests/detail/UIQuestInfoDetail_2.h"
@@ -73,6 +75,48 @@ TEST_F(QuestRenewalClientTest, TheReplacePopupRenewsAQuestForFreeOnceAndThenCoun
   const std::string countdown = Popup().text_btn_free->text();
   EXPECT_TRUE(countdown.starts_with("23h")) << "a day less the test's seconds: " << countdown;
   Driver().Screenshot("client_quest_replace_waits");
+}
+
+// The video's way asks first whether its ads may suit the player; each
+// answer, and the back key, closes that question (it stood over the quest
+// detail for good: its answers were wired to nothing).
+TEST_F(QuestRenewalClientTest, TheVideosConsentQuestionClosesOnEachAnswerAndTheBackKey) {
+  server->answers().SetQuestSamples(true);
+  EnterLobby(30);
+  player.reset();
+  UIPopupGDPR_TargetAD* consent = UIPopupGDPR_TargetAD::instance();
+  ASSERT_NE(consent, nullptr);
+  const auto asked = [consent] { return consent->gameObject()->activeSelf(); };
+  const auto answer = [&](const char* name) {
+    for (engine::Button* b : consent->gameObject()->GetComponentsInChildren<engine::Button>()) {
+      if (b->gameObject()->name() == name) Driver().Tap(Driver().Centre(*b->gameObject()));
+    }
+  };
+  const std::shared_ptr<UserQuest> quest = Quest(1);
+  ASSERT_NE(quest, nullptr);
+  UIQuestInfoDetail_2::instance()->Show(quest);
+  Frames(20);
+  const std::vector<std::pair<const char*, std::function<void()>>> answers = {
+      {"the back key", [&] { Driver().Key(engine::KeyCode::Escape); }},
+      {"No", [&] { answer("No"); }},
+      {"Yes", [&] { answer("Yes"); }},
+  };
+  for (const auto& [name, give] : answers) {
+    if (!PopupShown()) UIQuestInfoDetail_2::instance()->OnBtnChange();
+    FramesUntil(PopupShown, 60);
+    Frames(40);
+    Driver().Tap(Driver().Centre(*Popup().btn_replace_ad->gameObject()));
+    FramesUntil(asked, 60);
+    Frames(40);
+    give();
+    FramesUntil([&] { return !asked(); }, 120);
+    EXPECT_FALSE(asked()) << name;
+  }
+  // With no question over it, the detail's own close takes it away.
+  if (PopupShown()) Popup().OnClickClose();
+  FramesUntil([] { return !PopupShown(); }, 60);
+  UIQuestInfoDetail_2::instance()->OnClose();
+  FramesUntil([] { return !UIQuestInfoDetail_2::instance()->gameObject()->activeSelf(); }, 120);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/framework/consent/ConsentSamples.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/framework/anim/PopupAnimation.h"
 #include "ui/framework/anim/UIBlurredBackground.h"
+#include "ui/framework/back/BackButtonHandler.h"
 #include "ui/framework/consent/UIPopupGDPR_TargetAD.h"
 #include "ui/framework/text/QText.h"
 
@@ -31,12 +33,13 @@ QText* Label(const std::string& name, engine::GameObject* parent, Vector2f at, V
   return Rect(name, parent, at, size)->AddComponent<QText>();
 }
 
-// A face to tap with its label; the popup's answer is wired by the caller.
-QText* AnswerButton(const std::string& name, engine::GameObject* panel, Vector2f at, const char* face) {
+// A face to tap with its label, running `answer`.
+QText* AnswerButton(const std::string& name, engine::GameObject* panel, Vector2f at, const char* face,
+                    std::function<void()> answer) {
   engine::GameObject* o = Rect(name, panel, at, {260, 100});
   o->AddComponent<engine::RaycastTarget>();
   o->AddComponent<engine::Image>()->set_sprite(face);
-  o->AddComponent<engine::Button>();
+  o->AddComponent<engine::Button>()->AddListener(std::move(answer));
   return Label("Label", o, {0, 0}, {240, 60});
 }
 
@@ -53,6 +56,10 @@ UIPopupGDPR_TargetAD* BuildTargetAdPopup(engine::GameObject& ui_root) {
   auto* animation = o->AddComponent<PopupAnimation>();
   auto* popup = o->AddComponent<UIPopupGDPR_TargetAD>();
   popup->popup_animation = animation;
+  // Its close shrinks the panel away, then takes the popup off.
+  animation->hide_event.AddListener([o] { o->SetActive(false); });
+  // The back key closes it as its close would (for the video's wording: a no).
+  o->AddComponent<BackButtonHandler>()->backbutton_callback.AddListener([popup] { popup->OnClickClose(); });
   engine::GameObject* backdrop = Rect("Background", o, {0, 0}, size);
   backdrop->AddComponent<engine::RawImage>();
   popup->background = backdrop->AddComponent<UIBlurredBackground>();
@@ -65,8 +72,8 @@ UIPopupGDPR_TargetAD* BuildTargetAdPopup(engine::GameObject& ui_root) {
   animation->target_ui = panel;
   popup->text_title = Label("Title", panel, {0, 200}, {580, 70});
   popup->text_desc = Label("Desc", panel, {0, 40}, {620, 200});
-  popup->text_confirm_yes = AnswerButton("Yes", panel, {-150, -180}, "button_face_confirm");
-  popup->text_confirm_no = AnswerButton("No", panel, {150, -180}, "button_face_cancel");
+  popup->text_confirm_yes = AnswerButton("Yes", panel, {-150, -180}, "button_face_confirm", [popup] { popup->OnBtnYes(); });
+  popup->text_confirm_no = AnswerButton("No", panel, {150, -180}, "button_face_cancel", [popup] { popup->OnBtnNo(); });
   return popup;
 }
 
