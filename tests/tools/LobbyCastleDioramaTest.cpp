@@ -19,6 +19,7 @@
 #include "engine/rendering/RenderTexture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIRaycaster.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/graphics/Image.h"
 #include "match/online/MatchStarter.h"
@@ -38,8 +39,10 @@
 #include "ui/screens/lobby/UIMenuPage.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "ui/screens/lobby/sidemenu/UISideMenu.h"
+#include "ui/battle/overlays/UIActorQuest.h"
 #include "ui/screens/quests/bubbles/CastleQuestRow.h"
 #include "ui/screens/quests/bubbles/UIActorQuestRoot.h"
+#include "ui/screens/quests/daily/UIDailyQuest.h"
 #include "ui/screens/match/search/UISearchOpponent.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/managers/cosmetics/SkinManager_Client.h"
@@ -272,6 +275,39 @@ TEST_F(LobbyClientTest, EveryCastleActorCarriesABubbleRowThatWalksWithIt) {
     EXPECT_GE(d, 0.0f) << m.ref_actor->id << " has a row";
     EXPECT_NEAR(d, at_start, 2.0f) << m.ref_actor->id << " the row keeps its place over the actor";
   }
+}
+
+// A quest bubble lies over the castle: the player taps it there, and a
+// screen opened over the lobby covers it (it stood over every screen,
+// taking their taps).
+TEST_F(LobbyClientTest, AQuestBubbleTakesTapsOverTheCastleButNotThroughAScreenOverIt) {
+  server->answers().SetQuestSamples(true);
+  EnterLobby(0);
+  player.reset();
+  UIMenu::instance()->OnBtnMenu(UIMenuPage::kCastle);
+  UIActorQuestRoot* bubbles = UIActorQuestRoot::instance();
+  ASSERT_NE(bubbles, nullptr);
+  const auto a_bubble = [&]() -> engine::GameObject* {
+    for (const auto& [actor, row] : bubbles->dic_row()) {
+      for (UIActorQuest* bubble : row->list_quest()) {
+        if (bubble->gameObject()->activeInHierarchy()) return bubble->gameObject();
+      }
+    }
+    return nullptr;
+  };
+  FramesUntil([&] { return a_bubble() != nullptr; }, 600);
+  Frames(120);  // the residents at their places
+  engine::GameObject* bubble = a_bubble();
+  ASSERT_NE(bubble, nullptr);
+  const auto front_is_bubble = [&] {
+    std::vector<engine::RaycastResult> hits;
+    engine::UIRaycaster::RaycastAll(session->engine(), Driver().Centre(*bubble), hits);
+    return !hits.empty() && hits.front().gameObject == bubble;
+  };
+  EXPECT_TRUE(front_is_bubble()) << "over the castle page";
+  UIDailyQuest::instance()->Show();
+  Frames(60);
+  EXPECT_FALSE(front_is_bubble()) << "under the daily quests";
 }
 
 // A fade over the lobby takes the bubble layer away until it has ended.

@@ -30,6 +30,7 @@
 #include "ui/screens/history/HistorySamples.h"
 #include "ui/screens/stats/statistics/StatisticsSamples.h"
 #include "ui/screens/quests/QuestSamples.h"
+#include "ui/screens/quests/bubbles/UIActorQuestRoot.h"
 #include "ui/screens/collection/crafting/CraftingSamples.h"
 #include "ui/screens/achievements/AchievementSamples.h"
 #include "ui/screens/achievements/HonorShopSamples.h"
@@ -258,7 +259,15 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   MilestoneLobbyLink::Build(*battle_page, *scene.ui_root);
   // Flying reward icons pass over every screen.
   RewardSamples::BuildRewardRoot(*scene.ui_root);
-  QuestSamples::Build(*scene.ui_root);
+  // The quest bubbles stand over the castle's residents, right over the
+  // castle: under the lobby's pages and every screen opened over the lobby.
+  if (scene.lobby.castle != nullptr) {
+    engine::Transform& castle = scene.lobby.castle->transform();
+    engine::Transform& bubbles = QuestSamples::Build(*scene.ui_root, castle.parent()->gameObject()).bubbles->transform();
+    bubbles.SetSiblingIndex(castle.GetSiblingIndex() + 1);
+  } else {
+    QuestSamples::Build(*scene.ui_root);
+  }
   CraftingSamples::Build(*scene.ui_root);
   UIAchievement* achievements = AchievementSamples::Build(*scene.ui_root);
   HonorShopSamples::Build(*scene.ui_root);
