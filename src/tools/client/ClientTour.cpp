@@ -22,6 +22,7 @@
 #include "engine/ui/widgets/ScrollRect.h"
 #include "tools/client/TourLists.h"
 #include "ui/framework/UIBase.h"
+#include "ui/framework/anim/UIScreenLock.h"
 #include "ui/screens/lobby/battle/MainBattle_BattleButton.h"
 #include "ui/screens/match/search/UISearchOpponent.h"
 
@@ -44,6 +45,8 @@ constexpr int kMostReopens = 3;
 constexpr int kRouteWaitFrames = 300;
 // Backs in a row on one set of screens before the tour gives it up.
 constexpr int kMostBacks = 3;
+// Frames the tour waits for the screen lock to lift.
+constexpr int kMostLockFrames = 600;
 
 std::string ClassName(const UIBase& screen) {
   const char* raw = typeid(screen).name();
@@ -408,6 +411,14 @@ bool ClientTour::Step(engine::Engine& engine) {
   }
   if (settle_ > 0) {
     --settle_;
+    return true;
+  }
+  // A request or a reward's animation holds the screen lock: a player waits
+  // for it to lift (for a while: a lock that stays is a stuck screen).
+  if (!UIScreenLock::IsShown()) {
+    lock_wait_ = 0;
+  } else if (lock_wait_ < kMostLockFrames) {
+    ++lock_wait_;
     return true;
   }
   if (StepScript(engine)) return true;

@@ -138,6 +138,7 @@ class ClientTour {
   std::set<std::string> lobby_pages_;  // screens inside the lobby's root  // screens no tap or back closed  // the lobby's screens at the start
   std::string last_action_ = "the lobby, after the start-up";
   int settle_ = 0;
+  int lock_wait_ = 0;  // frames waited for the screen lock to lift
   bool touching_ = false;
   bool key_down_ = false;
   int actions_ = 0;
