@@ -1,9 +1,28 @@
 // What the client's battle tells and shows the player of the match, as
-// game_client assembles it: the notice of the opponent gone and back.
+// game_client assembles it: the notice of the opponent gone and back, and
+// the recording indicator of the battle and of a replay while the game
+// services' capture runs.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "app/MainControl.h"
 #include "app/headless/HeadlessMatch.h"
+#include "app/headless/HeadlessReplay.h"
+#include "field/Field.h"
+#include "match/log/MatchLog.h"
+#include "platform/VideoCapture.h"
+#include "replay/MatchLogFile.h"
+#include "replay/MatchManager_Replay.h"
+#include "tools/client/ClientReplay.h"
+#include "ui/battle/BattleHand.h"
+#include "ui/battle/BattleScreen.h"
+#include "ui/battle/replay/UIReplay.h"
+#include "ui/battle/status/UIMatchStatus.h"
+#include "ui/battle/views/BattleView.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/widgets/Button.h"
 #include "match/brain/MatchBrain.h"
 #include "match/services/MatchPresentation.h"
 #include "match/session/MatchManager.h"
@@ -27,6 +46,26 @@ const UIInform_Item* Shown(const engine::Engine& battle, const std::string& text
 
 class BattleMessagesClientTest : public LobbyClientTest {
  protected:
+  void TearDown() override {
+    platform::VideoCapture::Reset();
+    LobbyClientTest::TearDown();
+  }
+  // The game services answer the capture watch's first question that a
+  // capture records, and every later one that nothing records and the
+  // overlay is gone; the watch polls on the client's root, whose engine the
+  // client steps (as it does under an online battle).
+  void ExpectIndicatorWhileRecording(const engine::GameObject& indicator, engine::Engine& shown_on, const char* shot) {
+    EXPECT_FALSE(indicator.activeSelf()) << "no capture yet";
+    platform::CaptureAnswer recording;
+    recording.state = platform::CaptureState{true, true, false};
+    platform::VideoCapture::script().push_back(recording);
+    MainControl::client_root()->CheckGoogleVideoCaptureState();
+    Frames(2);
+    EXPECT_TRUE(indicator.activeSelf()) << "recording";
+    screen_test::ScreenDriver(shown_on, HeadlessMatch::kStepSeconds).Screenshot(shot, 1.0f);
+    FramesUntil([&] { return !indicator.activeSelf(); }, 100);
+    EXPECT_FALSE(indicator.activeSelf()) << "the overlay is gone";
+  }
   // The client's own battle against the computer, started.
   std::unique_ptr<ClientMatch> StartBattle() {
     ClientMatch::Request request;
@@ -75,6 +114,37 @@ TEST_F(BattleMessagesClientTest, TheBattleTellsOfTheOpponentGoneAndBack) {
 
   MatchPresentation::current().Noti(1, -1, "BATTLE_NET_ERROR_SOMEONE_DISCONNECTED", "Mate 2");
   EXPECT_NE(Shown(e, StringManager::FormatUIString("BATTLE_NET_ERROR_SOMEONE_DISCONNECTED", {"Mate 2"})), nullptr);
+}
+
+// While the capture runs the battle's status bar shows its recording
+// indicator; once it stops and the overlay is gone the indicator goes.
+TEST_F(BattleMessagesClientTest, TheBattleShowsTheRecordingIndicatorWhileTheCaptureRuns) {
+  EnterLobby(10);
+  auto match = StartBattle();
+  const engine::GameObject* indicator = UIMatchStatus::instance()->image_recoding_state;
+  ASSERT_NE(indicator, nullptr);
+  ExpectIndicatorWhileRecording(*indicator, match->match().engine(), "battle_recording");
+}
+
+// The same on the replay screen.
+TEST_F(BattleMessagesClientTest, AReplayShowsTheRecordingIndicatorWhileTheCaptureRuns) {
+  EnterLobby(10);
+  std::string error;
+  std::shared_ptr<MatchLog> log =
+      MatchLogFile::Load(std::filesystem::path(PROJECT_DATA_DIR) / "sample_server" / "replays" / "sample_1v1.log", error);
+  ASSERT_NE(log, nullptr) << error;
+  {
+    ClientReplay watch(PROJECT_DATA_DIR, log);
+    HeadlessReplay& r = watch.replay();
+    ASSERT_TRUE(BattleView::Attach(r.engine(), *Field::instance()));
+    const UIReplay& screen = *BattleScreen::Build(r.engine(), *Field::instance()).replay;
+    const engine::GameObject& close = *screen.btn_close->gameObject();
+    for (int i = 0; i < 300 && !(r.replay().start_game() && close.activeInHierarchy()); ++i) r.Step();
+    ASSERT_TRUE(close.activeInHierarchy()) << "the replay screen is up";
+    ASSERT_NE(screen.image_recoding_state, nullptr);
+    ExpectIndicatorWhileRecording(*screen.image_recoding_state->gameObject(), r.engine(), "replay_recording");
+    BattleHand::Install(nullptr);
+  }
 }
 
 }  // namespace

@@ -193,7 +193,8 @@ void BuildTopBar(UIReplay& r, engine::GameObject* root, Vector2f screen) {
   r.txt_wave_sequence = Label("Wave", r.tr_challenge_right, {0, -16}, {160, 50}, 40, "");
   r.tr_challenge_left->SetActive(false);
   r.tr_challenge_right->SetActive(false);
-  r.image_recoding_state = Panel("Recording", r.pivot_top, {-470, 0}, {30, 30}, {1, 0, 0, 1});
+  // Beside the clock, clear of the menu button in the corner.
+  r.image_recoding_state = Panel("Recording", r.pivot_top, {-380, 0}, {30, 30}, {1, 0, 0, 1});
 }
 
 void BuildPanels(UIReplay& r, engine::GameObject* root, Vector2f screen) {

@@ -127,7 +127,10 @@ UIMatchStatus* UIMatchStatus::Build(engine::GameObject& canvas) {
   bar->btn_quest->AddComponent<engine::RaycastTarget>();
   bar->btn_quest->AddComponent<QButton>()->AddListener([bar] { bar->OnClickQuest(); });
   bar->txt_team_score = Label("TeamScore", top, {0, -60}, 24, 160);
-  bar->image_recoding_state = Panel("Recording", top, {-470, 10}, {24, 24}, {0.9f, 0.15f, 0.15f, 1});
+  // Left of the timer, clear of the menu button in the corner.
+  bar->image_recoding_state = Panel("Recording", top, {-165, 0}, {28, 28}, {0.9f, 0.15f, 0.15f, 1});
   bar->image_recoding_state->GetComponent<engine::Image>()->set_sprite("icon_recording");
+  // Shown only while a capture records.
+  bar->image_recoding_state->SetActive(false);
   return bar;
 }
