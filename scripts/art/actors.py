@@ -177,7 +177,11 @@ def tower(top, roof=None):
 
 FIGURES = {}
 # Actors whose field sprite is hand-written (data/art/src/field/).
-HAND_DRAWN_ON_FIELD = {"townhall"}
+# Actors whose field sprite is drawn elsewhere: the town hall by hand
+# (data/art/src/field/), its kin with the battle's sprites (battle.py).
+HAND_DRAWN_ON_FIELD = {"townhall", "townhall_3v3_main", "townhall_3v3_sub", "townhall_1v1_sub", "townhall_noteam", "camp_noteam"}
+# Actors the castle's neutral residents show by a small picture of their own.
+SMALL_PICTURES = ("goblin_market", "soldier")
 
 
 def figure(name, kind, rarity, art):
@@ -459,6 +463,11 @@ figure("townhall", "building", 1, (
     f'<rect x="29" y="14" width="6" height="10" rx="3" fill="{INK}"/>'
     f'<path d="M25 62 V52 A7 7 0 0 1 39 52 V62 Z" fill="#5a3b22" {stroke(2)}/>' + banner(44, 0)))
 
+for kin in ("townhall_3v3_main", "townhall_3v3_sub", "townhall_1v1_sub"):
+    figure(kin, "building", 1, FIGURES["townhall"][2])
+figure("townhall_noteam", "building", 1, FIGURES["townhall"][2].replace("#TEAM", "#9a9a9a"))
+figure("camp_noteam", "building", 1, FIGURES["camp"][2].replace("#TEAM", "#9a9a9a"))
+
 # Spells: a sign on a round seal, 64 x 64.
 def seal(color, sign):
     return f'<circle cx="32" cy="32" r="27" fill="{color}" {stroke(3)}/>' + sign
@@ -563,6 +572,8 @@ def field_sprite(name, kind):
     if kind == "hero":
         return f"unit_{name}", (18, 26), (66, 96)
     if kind == "building":
+        if name == "wall":
+            return "building_wall", (14, 14), (52, 52)
         return f"building_{name}", (34, 36), (124, 132)
     if kind == "spell":
         return (("spell_meteo", (30, 30), (110, 110)) if name == "spell_random" else (name, (16, 16), (60, 60)))
@@ -581,6 +592,8 @@ def sources():
         side = 320 if kind == "hero" else 160
         out[f"portrait_{name}"] = svg(side, side, "0 0 64 64", f"The portrait of {name}.", face)
         out[f"portrait_b_{name}"] = svg(96, 96, "0 0 64 64", f"The battle portrait of {name}.", face)
+        if name in SMALL_PICTURES:
+            out[f"icon_img_{name}"] = svg(40, 40, "0 0 64 64", f"The small picture of {name}.", face)
         field = field_sprite(name, kind)
         if field is None or name in HAND_DRAWN_ON_FIELD:
             continue
