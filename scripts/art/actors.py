@@ -182,6 +182,8 @@ FIGURES = {}
 HAND_DRAWN_ON_FIELD = {"townhall", "townhall_3v3_main", "townhall_3v3_sub", "townhall_1v1_sub", "townhall_noteam", "camp_noteam"}
 # Actors the castle's neutral residents show by a small picture of their own.
 SMALL_PICTURES = ("goblin_market", "soldier")
+# Cards the sample's packs show by a picture of their own name.
+CARD_PICTURES = {"archer": "icon_card_archer", "hero_verodi": "icon_card_hero_knight"}
 
 
 def figure(name, kind, rarity, art):
@@ -463,6 +465,9 @@ figure("townhall", "building", 1, (
     f'<rect x="29" y="14" width="6" height="10" rx="3" fill="{INK}"/>'
     f'<path d="M25 62 V52 A7 7 0 0 1 39 52 V62 Z" fill="#5a3b22" {stroke(2)}/>' + banner(44, 0)))
 
+# A hero's skin: Dereze in winter clothes.
+figure("hero_dereze_winter", "skin", 5, FIGURES["hero_dereze"][2].replace("#e8eef4", "#f2f8ff").replace("#5a9ad8", "#c0392b").replace("#5ab8ff", "#ff6a6a"))
+
 for kin in ("townhall_3v3_main", "townhall_3v3_sub", "townhall_1v1_sub"):
     figure(kin, "building", 1, FIGURES["townhall"][2])
 figure("townhall_noteam", "building", 1, FIGURES["townhall"][2].replace("#TEAM", "#9a9a9a"))
@@ -531,7 +536,7 @@ for tier in (1, 2, 3):
 
 # The card face's ground by kind: a sky and a field, stone, a night sky.
 def card_ground(kind):
-    if kind in ("unit", "hero"):
+    if kind in ("unit", "hero", "skin"):
         sky, land = ("#9fd3f0", "#79b553") if kind == "unit" else ("#f2b36a", "#c4553a")
         return (f'<rect width="64" height="64" fill="{sky}"/>'
                 f'<path d="M0 44 C16 38 48 38 64 44 V64 H0 Z" fill="{land}"/>')
@@ -547,7 +552,7 @@ def card_ground(kind):
 def placed(art, kind, box_w, box_h, cloth):
     """The figure scaled into a box of that size, standing on its bottom edge."""
     art = art.replace("#TEAM", cloth)
-    fw, fh = (48, 64) if kind in ("unit", "hero") else (64, 64)
+    fw, fh = (48, 64) if kind in ("unit", "hero", "skin") else (64, 64)
     scale = min(box_w / fw, box_h / fh)
     x = (box_w - fw * scale) / 2
     y = box_h - fh * scale
@@ -555,7 +560,7 @@ def placed(art, kind, box_w, box_h, cloth):
 
 
 def card_face(name, kind, art):
-    if kind in ("unit", "hero"):
+    if kind in ("unit", "hero", "skin"):
         inner = f'<g transform="translate(9 4) scale(0.9)">{art.replace("#TEAM", CARD_CLOTH)}</g>'
     else:
         inner = f'<g transform="translate(4 4) scale(0.875)">{art.replace("#TEAM", CARD_CLOTH)}</g>'
@@ -565,6 +570,8 @@ def card_face(name, kind, art):
 # The field sprite of each kind: its name, its box (world units, as
 # placeholders.json sizes it) and its pixel size (twice as drawn at 540 x 960).
 def field_sprite(name, kind):
+    if kind == "skin":
+        return None
     special = {"dragon": ((24, 22), (88, 80)), "carrier_ship": ((26, 20), (96, 74))}
     if kind == "unit":
         box, px = special.get(name, ((12, 18), (44, 66)))
@@ -589,9 +596,11 @@ def sources():
         face = card_face(name, kind, art)
         out[f"icon_{name}"] = svg(180, 180, "0 0 64 64", f"The card face of {name}.", face)
         out[f"img_{name}"] = svg(256, 256, "0 0 64 64", f"The large picture of {name}.", face)
-        side = 320 if kind == "hero" else 160
+        side = 320 if kind in ("hero", "skin") else 160
         out[f"portrait_{name}"] = svg(side, side, "0 0 64 64", f"The portrait of {name}.", face)
         out[f"portrait_b_{name}"] = svg(96, 96, "0 0 64 64", f"The battle portrait of {name}.", face)
+        if name in CARD_PICTURES:
+            out[CARD_PICTURES[name]] = svg(130, 130, "0 0 64 64", f"A card of {name}.", face)
         if name in SMALL_PICTURES:
             out[f"icon_img_{name}"] = svg(40, 40, "0 0 64 64", f"The small picture of {name}.", face)
         field = field_sprite(name, kind)

@@ -138,6 +138,8 @@ def currencies():
     icon("icon_shop_ruby_2", 110,
          f'<path d="M8 34 C8 60 56 60 56 34 Z" fill="#7a4a2a" {stroke(2.5)}/>' + gem(22, 28, 0.8) + gem(42, 28, 0.8) + gem(32, 18, 0.9),
          "A bowl of rubies, the shop's second offer.")
+    icon("icon_shop_ruby_04", 150, chest("#5a3a7a", open_with=gem(18, 14, 0.6) + gem(46, 14, 0.6) + gem(32, 8, 0.8))
+         + gem(12, 50, 0.5) + gem(52, 50, 0.5), "A chest of rubies spilling over.")
     icon("icon_shop_ruby_3", 110, chest("#5a3a7a", open_with=gem(22, 14, 0.6) + gem(42, 14, 0.6) + gem(32, 8, 0.7)),
          "A chest of rubies, the shop's largest offer.")
     icon("icon_reward_ruby", 80, gem(22, 40, 0.8) + gem(42, 40, 0.8) + gem(32, 22, 0.9), "Rubies as a reward.")
@@ -165,6 +167,9 @@ def currencies():
     for name, file in (("normal", "normalcard"), ("rare", "rarecard"), ("unique", "uniquecard"), ("legend", "legendcard"), ("hero", "herocard")):
         color, dark = RARITY[name]
         icon(f"icon_shop_{file}", 260, card_pack(color, dark), f"A pack of {name} cards.")
+    for name in ("normal", "rare", "unique"):
+        color, dark = RARITY[name]
+        icon(f"gacha_{name}", 260, card_pack(color, dark), f"The draw of {name} cards.")
     icon("icon_shop_skillpack", 100, card_pack("#5ab0a0", "#2a6a60",
          f'<path d="M24 28 L32 24 L40 28 V38 L32 44 L24 38 Z" fill="#2a6a60"/>'), "A pack of hero skills.")
     icon("icon_shop_vip", 110, crown("#b070f0", "#5ae0ff"), "The monthly VIP offer: a violet crown.")
