@@ -4,6 +4,7 @@
 // into PNG files (--screenshot) or in a window at real speed (--window). Bad input gives one line on
 // standard error and an exit code that says what failed (see --help).
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -380,6 +381,28 @@ int PlayMatch(const HostOptions& host) {
   return status;
 }
 
+// The folder a computer's downloaded data files are kept in for one run
+// (the host has no cache folder of a device), removed at its end.
+class AIFileCache {
+ public:
+  AIFileCache()
+      : folder_(std::filesystem::temp_directory_path() / fmt::format("game_host_ai_{}", static_cast<long>(::getpid()))) {
+    std::error_code error;
+    std::filesystem::create_directories(folder_, error);
+    AIDataFileManager::cache_folder = folder_;
+  }
+  ~AIFileCache() {
+    AIDataFileManager::cache_folder.clear();
+    std::error_code error;
+    std::filesystem::remove_all(folder_, error);
+  }
+  AIFileCache(const AIFileCache&) = delete;
+  AIFileCache& operator=(const AIFileCache&) = delete;
+
+ private:
+  std::filesystem::path folder_;
+};
+
 int PlayOnline(const HostOptions& host) {
   const std::string script_path = host.ScriptPath().string();
   MatchScript script;
@@ -420,6 +443,7 @@ int PlayOnline(const HostOptions& host) {
   }
   MatchLogRecorder* recorder = host.save_log.empty() ? nullptr : MatchLogRecorder::Install();
   int status = kHostExitOk;
+  const AIFileCache ai_cache;
   {
     std::unique_ptr<OnlineHostMatch> match;
     try {

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <fstream>
@@ -37,6 +38,8 @@ using Clock = std::chrono::steady_clock;
 using namespace testing_support;
 
 constexpr int32_t kSurrenderFrame = 150;
+// A team match runs longer: each computer has the mana to field its units.
+constexpr int32_t kTeamSurrenderFrame = 600;
 const char* kDecks =
     "deck player   1008 100 101 102 104 2 10\n"
     "deck computer 1009 100 101 102 104 400 401 2 10 407\n";
@@ -61,13 +64,17 @@ class SampleServerHostMatch : public ::testing::Test {
     match_ = std::make_unique<SampleMatchServer>(o, [this](const SampleMatchServer::Report& r) {
       if (game_ != nullptr) game_->answers().RecordOnlineMatch(r);
       int computer_inputs = 0;
+      std::map<int32_t, int> spawns;
       for (const SampleMatchServer::PlayedEvent& e : r.events) {
         const auto at = static_cast<size_t>(e.member_id);
-        if (at < r.members.size() && r.members[at].client_id == 0) ++computer_inputs;
+        if (at >= r.members.size() || r.members[at].client_id != 0) continue;
+        ++computer_inputs;
+        spawns[e.member_id] += e.event.type == SyncConst::Event_SpawnActor ? 1 : 0;
       }
       std::lock_guard<std::mutex> hold(mutex_);
       reported_.push_back(r.match_id);
       computer_inputs_.push_back(computer_inputs);
+      computer_spawns_.push_back(spawns);
     });
     match_->Start();
     game_ = std::make_unique<SampleGameServer>(PROJECT_DATA_DIR);
@@ -77,7 +84,8 @@ class SampleServerHostMatch : public ::testing::Test {
   }
   void StartHost(const std::string& name, bool surrenders, bool team = false) {
     const fs::path script = dir_ / (name + ".txt");
-    std::ofstream(script) << kDecks << kPlays << (surrenders ? std::to_string(kSurrenderFrame) + " surrender\n" : "");
+    const int32_t surrender = team ? kTeamSurrenderFrame : kSurrenderFrame;
+    std::ofstream(script) << kDecks << kPlays << (surrenders ? std::to_string(surrender) + " surrender\n" : "");
     std::vector<std::string> args = {"--game-server", game_->BaseUrl(), "--ca-file", (dir_ / "ca.pem").string(),
                                      "--script", script.string()};
     if (team) args.push_back("--team");
@@ -141,6 +149,8 @@ class SampleServerHostMatch : public ::testing::Test {
   std::vector<int64_t> reported_;
   // The computers' inputs in each reported match.
   std::vector<int> computer_inputs_;
+  // The units each computer member fielded in each reported match.
+  std::vector<std::map<int32_t, int>> computer_spawns_;
 };
 
 TEST_F(SampleServerHostMatch, TwoPlayersSearchingArePairedAndPlayOneMatchToItsEnd) {
@@ -181,7 +191,10 @@ TEST_F(SampleServerHostMatch, APlayerAloneIsGivenTheComputerAndPlaysItOnline) {
 // Each host's room holds its host alone: the two rooms make two teams
 // (the wait lets both rooms start their search before the computers are
 // seated), the four empty seats go to computers that every host computes,
-// and B, its team's main, gives the match up.
+// and B, its team's main, gives the match up. On the team map a computer
+// plays from the graph files each host downloads from the game server's
+// CDN (its bot's build order fields nothing there), and every host
+// computes each computer the same whoever its own player is.
 TEST_F(SampleServerHostMatch, TwoWaitingRoomsPlayOneTeamMatchWithFourComputers) {
   StartServers(30.0);
   game_->answers().SetPlayersInGuild(true);
@@ -195,12 +208,16 @@ TEST_F(SampleServerHostMatch, TwoWaitingRoomsPlayOneTeamMatchWithFourComputers) 
   EXPECT_EQ(match_->counts().dropped_members, 0);
   const std::vector<uint64_t> a = FrameHashes(hosts_[0].hashes);
   const std::vector<uint64_t> b = FrameHashes(hosts_[1].hashes);
-  ASSERT_GE(a.size(), static_cast<size_t>(kSurrenderFrame));
+  ASSERT_GE(a.size(), static_cast<size_t>(kTeamSurrenderFrame));
   ASSERT_EQ(a, b);
   for (const HostProcess& h : hosts_) {
     for (int32_t member : {0, 1}) ExpectReplays(h, member, a);
   }
   ExpectStoredReplay(0, a);
+  std::lock_guard<std::mutex> hold(mutex_);
+  ASSERT_EQ(computer_spawns_.size(), 1u);
+  ASSERT_EQ(computer_spawns_[0].size(), 4u);
+  for (const auto& [member, spawns] : computer_spawns_[0]) EXPECT_GE(spawns, 1) << "computer member " << member;
 }
 
 }  // namespace

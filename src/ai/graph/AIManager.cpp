@@ -269,10 +269,8 @@ float AIManager::config_hero_population(int32_t tier) const {
   return tier >= 1 && tier <= 3 ? ai_config_ref_hero_population[static_cast<size_t>(tier - 1)] : 0.0f;
 }
 
-float AIManager::WeightSum(bool air, bool weenie) const {
-  MatchManager* m = MatchManager::instance();
-  MatchBrain* player = m != nullptr ? m->player() : nullptr;
-  MatchCardDeck* deck = player != nullptr ? player->card_deck() : nullptr;
+float AIManager::WeightSum(const MatchBrain* player, bool air, bool weenie) const {
+  const MatchCardDeck* deck = player != nullptr ? player->card_deck() : nullptr;
   if (deck == nullptr) return 0.0f;
   float sum = 0.0f;
   const auto& cards = deck->cards();
@@ -288,7 +286,11 @@ float AIManager::WeightSum(bool air, bool weenie) const {
   return sum;
 }
 
-float AIManager::CalcPlayerGroundWeenieWeightSum() const { return WeightSum(false, true); }
-float AIManager::CalcPlayerGroundNotWeenieWeightSum() const { return WeightSum(false, false); }
-float AIManager::CalcPlayerAirWeenieWeightSum() const { return WeightSum(true, true); }
-float AIManager::CalcPlayerAirNotWeenieWeightSum() const { return WeightSum(true, false); }
+float AIManager::CalcPlayerGroundWeenieWeightSum(const MatchBrain* enemy) const { return WeightSum(enemy, false, true); }
+float AIManager::CalcPlayerGroundNotWeenieWeightSum(const MatchBrain* enemy) const {
+  return WeightSum(enemy, false, false);
+}
+float AIManager::CalcPlayerAirWeenieWeightSum(const MatchBrain* enemy) const { return WeightSum(enemy, true, true); }
+float AIManager::CalcPlayerAirNotWeenieWeightSum(const MatchBrain* enemy) const {
+  return WeightSum(enemy, true, false);
+}

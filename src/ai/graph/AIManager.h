@@ -85,14 +85,16 @@ class AIManager {
   float config_mana_capacity_ratio() const { return ai_mana_capacity_ratio; }
   float config_can_deploy_hero_hp_ratio() const { return ai_can_deploy_hero_hp_ratio; }
 
-  // How much each kind of troop the human fields weighs: the human's cards
+  // How much each kind of troop the enemy fields weighs: the enemy's cards
   // of deck slots 0-5, ground or air, each adding its tier weight shared out
   // by its hit-point grade (low grades count as weenies). A card without a
-  // pick row adds nothing.
-  float CalcPlayerGroundWeenieWeightSum() const;
-  float CalcPlayerGroundNotWeenieWeightSum() const;
-  float CalcPlayerAirWeenieWeightSum() const;
-  float CalcPlayerAirNotWeenieWeightSum() const;
+  // pick row adds nothing. The enemy is the computer's own (its
+  // enemy_brain), never this client's player: every client of a match
+  // computes the same computer.
+  float CalcPlayerGroundWeenieWeightSum(const MatchBrain* enemy) const;
+  float CalcPlayerGroundNotWeenieWeightSum(const MatchBrain* enemy) const;
+  float CalcPlayerAirWeenieWeightSum(const MatchBrain* enemy) const;
+  float CalcPlayerAirNotWeenieWeightSum(const MatchBrain* enemy) const;
 
   // Hero population per town-hall tier 1-3, the weak-troops return values
   // per tier (without and with the hero), the hero-deploy HP ratio and the
@@ -110,7 +112,7 @@ class AIManager {
   float mana_spend_for_defence_multiplier = 0.0f;
 
  protected:
-  float WeightSum(bool air, bool weenie) const;
+  float WeightSum(const MatchBrain* enemy, bool air, bool weenie) const;
 
  private:
   // Each throws AIDataError with the reason the configuration is dropped.

@@ -34,6 +34,7 @@
 #include "match/online/MatchStarterListener.h"
 #include "match/online/TcpMatchServerLink.h"
 #include "match/online/TeamMatchStarter.h"
+#include "net/BattleAIConfig.h"
 #include "net/http/HttpSettings.h"
 #include "net/http/ServerConfig.h"
 #include "net/tcp/TcpMessageFactory.h"
@@ -127,6 +128,9 @@ OnlineHostMatch::OnlineHostMatch(const OnlineHostOptions& options, const MatchSc
     InstallAIBrains();
     HttpSettings::current().ca_file = options.ca_file;
     ServerConfig::current().server_url = options.game_server;
+    // A computer's data files come from the game server's CDN folder, as
+    // the client's shell finds it.
+    BattleAIDataFile::cdn_base = [cdn = options.game_server + "/cdn"](bool) { return cdn; };
     if (!TcpMessageFactory::IsRegistered(TcpMessageID::HeartBeatReq)) TcpMessageFactory::Init();
     link_ = std::make_unique<TcpMatchServerLink>(*TcpClient::InitSingleton());
     MatchServerLink::Install(link_.get());
@@ -152,6 +156,7 @@ void OnlineHostMatch::Teardown() {
   TcpNetwork::Stop();
   MatchServerLink::Install(nullptr);
   link_.reset();
+  BattleAIDataFile::cdn_base = nullptr;
   if (&MatchPresentation::current() == screens_.get()) MatchPresentation::Install(nullptr);
   if (engine_ != nullptr) {
     // The clients go with their scene objects, before the engine or the

@@ -5,9 +5,11 @@
 namespace SharedRandom {
 namespace {
 
+thread_local LockedRandom* redirected = nullptr;
+
 LockedRandom& TheSource() {
   static LockedRandom source;
-  return source;
+  return redirected != nullptr ? *redirected : source;
 }
 
 }  // namespace
@@ -19,5 +21,9 @@ float Range(float min, float max) { return TheSource().Range(min, max); }
 int Range(int min, int max) { return TheSource().Range(min, max); }
 
 void Seed(uint32_t seed) { TheSource().Seed(seed); }
+
+Redirect::Redirect(LockedRandom& source) : previous_(redirected) { redirected = &source; }
+
+Redirect::~Redirect() { redirected = previous_; }
 
 }  // namespace SharedRandom

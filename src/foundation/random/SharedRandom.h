@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+class LockedRandom;
+
 namespace SharedRandom {
 
 // A uniform float in [min, max], both ends included (either may be drawn).
@@ -24,5 +26,19 @@ float Value();
 
 // Restarts the sequence from a fixed seed, so a test can repeat its draws.
 void Seed(uint32_t seed);
+
+// While one lives, this thread's draws come from `source` instead: the
+// computers of a match that several clients compute draw from a stream of
+// the match's own, which no client's input-side draws move.
+class Redirect {
+ public:
+  explicit Redirect(LockedRandom& source);
+  ~Redirect();
+  Redirect(const Redirect&) = delete;
+  Redirect& operator=(const Redirect&) = delete;
+
+ private:
+  LockedRandom* previous_;
+};
 
 }  // namespace SharedRandom

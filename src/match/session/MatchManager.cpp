@@ -1,6 +1,7 @@
 #include "match/session/MatchManager.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "actors/BaseActor.h"
 #include "engine/Engine.h"
@@ -11,6 +12,8 @@
 #include "field/FieldViews.h"
 #include "foundation/FrameTime.h"
 #include "foundation/pools/ObjectFactory.h"
+#include "foundation/random/LockedRandom.h"
+#include "foundation/random/SharedRandom.h"
 #include "match/brain/ComputerBrainFactory.h"
 #include "match/brain/MatchBrain.h"
 #include "match/cards/CardStorageRoom.h"
@@ -32,6 +35,12 @@
 #include "refdata/match/RefMatchMap.h"
 
 namespace {
+
+// The computers' draws in a granted match (see doStep).
+LockedRandom& ComputersRandom() {
+  static LockedRandom source;
+  return source;
+}
 
 // Member ids 0..n-1, each once, and one member of the local client; the
 // brains are indexed by member id.
@@ -439,14 +448,33 @@ void MatchManager::doStep() {
   // the last frame left it: stepped per rendered frame, one machine's frame
   // rate would decide what the computer does.
   // In a team match every computer member's graphs move, in member order.
+  // In a granted match every client computes the computers, so their
+  // draws come from a stream of this match and frame alone: each client's
+  // own input-side draws (its player's spawn offsets) would put them apart.
+  std::optional<SharedRandom::Redirect> computer_draws;
+  auto computers_draw = [this, &computer_draws](const MatchBrain* brain) {
+    computer_draws.reset();
+    if (_offline_mode || brain == nullptr || !brain->is_ai()) return;
+    computer_draws.emplace(ComputersRandom());
+  };
+  if (!_offline_mode) {
+    ComputersRandom().Seed(static_cast<uint32_t>(_match_id) * 2654435761u + static_cast<uint32_t>(_frame));
+  }
   if (_match_type == Const::MatchType_TeamMatch3v3) {
     for (MatchBrain* brain : _brains) {
-      if (brain->is_ai()) brain->StepGraphs();
+      if (!brain->is_ai()) continue;
+      computers_draw(brain);
+      brain->StepGraphs();
     }
   } else if (_opponent != nullptr) {
+    computers_draw(_opponent);
     _opponent->StepGraphs();
   }
-  for (MatchBrain* brain : _brains) brain->doStep();
+  for (MatchBrain* brain : _brains) {
+    computers_draw(brain);
+    brain->doStep();
+  }
+  computer_draws.reset();
   CheckEscapeUser();
   StepField(_frame);
   DumpActorStatus();

@@ -38,6 +38,7 @@
 #include "tools/sample_server/answers/matches/SampleReplays.h"
 #include "tools/sample_server/answers/quests/SampleTrophies.h"
 #include "tools/sample_server/answers/matches/SampleBattleLog.h"
+#include "tools/sample_server/answers/matches/SampleComputerFiles.h"
 #include "tools/sample_server/answers/matches/SampleMatches.h"
 #include "tools/sample_server/answers/matches/SampleMatchTickets.h"
 #include "tools/sample_server/match/SampleMatchLog.h"
@@ -188,6 +189,7 @@ SampleAnswers::SampleAnswers(std::filesystem::path data_folder)
                                                   SampleReplays::ReadRevision(data_, "match.replay_revision_varuvezi"),
                                                   SampleReplays::ReadStoredLog(sample_));
   matches_ = std::make_unique<SampleMatches>();
+  computer_files_ = std::make_unique<SampleComputerFiles>(data_);
   AddAccount(SamplePlayer::kSeedUserId);
   next_user_id_ = SamplePlayer::kSeedUserId + 1;
 }
@@ -241,6 +243,7 @@ void SampleAnswers::AttachMatchServer(SampleMatchServer* server) {
   match_server_ = server;
   if (server == nullptr) return;
   team_match_open_ = true;
+  server->SetComputerFiles(computer_files_->config());
   server->SetVouch([this](int32_t client, int32_t session, int32_t hero) {
     std::lock_guard inner(mutex_);
     return VouchLocked(client, session, hero);
@@ -1220,6 +1223,7 @@ std::optional<SampleAnswers::File> SampleAnswers::Get(const std::string& path,
   }
   if (!SafeRelative(path) || !(path.starts_with("cdn/") || path.starts_with("texts/"))) return std::nullopt;
   if (refused_.count(path) > 0) return std::nullopt;
+  if (const std::string* published = computer_files_->Find(path)) return File{*published, "application/octet-stream"};
   if (auto replaced = files_.find(path); replaced != files_.end()) {
     std::string body = replaced->second;
     ReplaceAll(body, "{base}", base_);

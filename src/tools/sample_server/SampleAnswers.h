@@ -46,6 +46,7 @@ class SampleProfiles;
 class SampleReplays;
 class SampleBattleLog;
 class SampleMatches;
+class SampleComputerFiles;
 class SampleFriends;
 class SamplePlayer;
 
@@ -300,6 +301,8 @@ class SampleAnswers {
   std::unique_ptr<SampleBattleLog> battle_log_;
   // The matches the players reported, with their replays.
   std::unique_ptr<SampleMatches> matches_;
+  // What a team match's computer plays from, served under "cdn/ai_data".
+  std::unique_ptr<SampleComputerFiles> computer_files_;
   std::unique_ptr<SampleFriends> friends_;
   SampleStore* store_ = nullptr;
   SampleMatchServer* match_server_ = nullptr;

@@ -243,10 +243,10 @@ TEST_F(ManagerTest, TheHumansCardsWeighByTheirGradeAndTierWeight) {
   TacticFixture::Card(human, 1, 102);
   TacticFixture::Card(human, 2, 301);
   TacticFixture::Card(human, 3, 400);
-  EXPECT_FLOAT_EQ(manager().CalcPlayerGroundWeenieWeightSum(), 4.0f + 3.0f + 6.0f / 5.0f * 2.0f);
-  EXPECT_FLOAT_EQ(manager().CalcPlayerGroundNotWeenieWeightSum(), 1.0f / 5.0f * 4.0f + 1.0f / 5.0f * 3.0f);
-  EXPECT_EQ(manager().CalcPlayerAirWeenieWeightSum(), 0.0f);
-  EXPECT_EQ(manager().CalcPlayerAirNotWeenieWeightSum(), 0.0f);
+  EXPECT_FLOAT_EQ(manager().CalcPlayerGroundWeenieWeightSum(human), 4.0f + 3.0f + 6.0f / 5.0f * 2.0f);
+  EXPECT_FLOAT_EQ(manager().CalcPlayerGroundNotWeenieWeightSum(human), 1.0f / 5.0f * 4.0f + 1.0f / 5.0f * 3.0f);
+  EXPECT_EQ(manager().CalcPlayerAirWeenieWeightSum(human), 0.0f);
+  EXPECT_EQ(manager().CalcPlayerAirNotWeenieWeightSum(human), 0.0f);
 }
 
 }  // namespace

@@ -95,9 +95,10 @@ void AITactic_UnlockUnit_ForLogic::ScoreDeck(const MatchBrain& brain, int32_t ti
     if (pick != nullptr) w += pick->GetTierWeight(tier);
   }
   AIManager& manager = _owner->ai_manager();
+  const MatchBrain* enemy = _owner->enemy_brain();
   const std::array<float, 4> p = {
-      manager.CalcPlayerGroundWeenieWeightSum(), manager.CalcPlayerGroundNotWeenieWeightSum(),
-      manager.CalcPlayerAirWeenieWeightSum(), manager.CalcPlayerAirNotWeenieWeightSum()};
+      manager.CalcPlayerGroundWeenieWeightSum(enemy), manager.CalcPlayerGroundNotWeenieWeightSum(enemy),
+      manager.CalcPlayerAirWeenieWeightSum(enemy), manager.CalcPlayerAirNotWeenieWeightSum(enemy)};
   for (size_t slot = 0; slot < kScoredSlots && slot < cards.size(); ++slot) {
     const RefAiCardPick* pick = cards[slot] != nullptr ? PickRow(cards[slot]->ref_real_card()) : nullptr;
     if (pick == nullptr) continue;

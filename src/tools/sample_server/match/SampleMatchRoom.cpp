@@ -37,7 +37,7 @@ void SampleMatchRoom::Seat(MatchStartMember member, int32_t session_id, LinkRef 
   places_.push_back(std::move(p));
 }
 
-void SampleMatchRoom::SeatComputer(int32_t team, int32_t role) {
+void SampleMatchRoom::SeatComputer(int32_t team, int32_t role, const BattleAIConfig& ai) {
   MatchStartMember m;
   m.client_id = 0;
   m.user_data.name = "Computer";
@@ -47,6 +47,7 @@ void SampleMatchRoom::SeatComputer(int32_t team, int32_t role) {
   for (int32_t card : kComputerCards) m.array_deck.push_back({card, 1, 0});
   m.bot_id = 1;
   m.bot_difficulty = 1;
+  m.ai_config = ai;
   m.hero_edge = 1;
   m.random_hero_edge = 1;
   Seat(std::move(m), 0, {});

@@ -77,10 +77,11 @@ class SampleMatchRoom {
 
   // A player on the next seat (the member id by seat order; in a 1v1 the
   // team too, a team match's member comes with its team and role); the
-  // computer on the next seat (of `team` and `role` in a team match).
+  // computer on the next seat (of `team` and `role` in a team match,
+  // playing from the files `ai` names; none: its bot's build order).
   // Players are seated before computers.
   void Seat(MatchStartMember member, int32_t session_id, LinkRef link);
-  void SeatComputer(int32_t team = 0, int32_t role = 0);
+  void SeatComputer(int32_t team = 0, int32_t role = 0, const BattleAIConfig& ai = {});
 
   int64_t id() const { return id_; }
   // The frame granted last, or reported last against the computer.

@@ -132,6 +132,7 @@ struct SampleMatchServer::Impl {
   std::map<int64_t, std::unique_ptr<SampleMatchRoom>> rooms;
   SampleRooms waiting_rooms;
   SampleRematches rematches;
+  BattleAIConfig team_computer;
   mutable std::mutex counts_mutex;
   Counts counts;
 
@@ -359,7 +360,7 @@ struct SampleMatchServer::Impl {
     bool computers = false;
     for (int team = 0; team < 2; ++team) {
       while (seated[team] < sample_team_groups::kTeamSize) {
-        room->SeatComputer(team, roles[seated[team]++]);
+        room->SeatComputer(team, roles[seated[team]++], team_computer);
         computers = true;
       }
     }
@@ -716,6 +717,10 @@ void SampleMatchServer::Stop() {
 }
 
 void SampleMatchServer::SetVouch(Vouch vouch) { vouch_ = std::move(vouch); }
+
+void SampleMatchServer::SetComputerFiles(const BattleAIConfig& files) {
+  asio::post(impl_->context, [this, files] { impl_->team_computer = files; });
+}
 
 int64_t SampleMatchServer::OpenRoom(const Ticket& host) {
   const int64_t id = ++next_room_;

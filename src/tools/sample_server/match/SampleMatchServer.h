@@ -138,6 +138,10 @@ class SampleMatchServer {
 
   // Before Start: how the game server vouches for a waiting room's members.
   void SetVouch(Vouch vouch);
+  // Any thread, before the first team match: the files a team match's
+  // computers play from (on a team map the bots' build orders do not
+  // play), named in their start record for the clients to download.
+  void SetComputerFiles(const BattleAIConfig& files);
   // Any thread: the game server's word for a match request.
   void AddTicket(const Ticket& ticket);
   // Any thread: a waiting room for `host`, the room's id.
