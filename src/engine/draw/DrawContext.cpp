@@ -51,7 +51,7 @@ DrawContext::DrawContext(SDL_Renderer* renderer, std::vector<std::shared_ptr<Fon
     : styled_(std::move(faces)),
       font_(styled_[0]),
       faces_{styled_[0].get(), styled_[1].get(), styled_[2].get(), styled_[3].get()},
-      art_(renderer),
+      art_(renderer, options.pictures != nullptr ? options.pictures : std::make_shared<PictureCache>()),
       glyphs_(renderer),
       drawer_(renderer, art_, glyphs_, faces_, options.scale, options.team_color_property, options.least_letter) {}
 
@@ -66,7 +66,7 @@ std::unique_ptr<DrawContext> DrawContext::Create(SDL_Renderer* renderer, const D
   }
   std::unique_ptr<DrawContext> context(new DrawContext(renderer, std::move(faces), options));
   if (!options.sizes_file.empty() && !context->art_.LoadSizes(options.sizes_file, error)) return nullptr;
-  context->art_.set_art_folder(options.art_folder);
+  if (options.pictures == nullptr) context->art_.set_art_folder(options.art_folder);
   return context;
 }
 

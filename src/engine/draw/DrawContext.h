@@ -30,6 +30,10 @@ struct DrawOptions {
   std::filesystem::path sizes_file;
   // NAME.png pictures; none draws every sprite as a box.
   std::filesystem::path art_folder;
+  // The pictures, shared by every context made with these options (the
+  // window's and the screenshot's), set up by whoever made them; none: each
+  // context has its own, of `art_folder`.
+  std::shared_ptr<PictureCache> pictures;
   std::filesystem::path font_file = DEFAULT_FONT_FILE;
   // The font's bold, italic and bold italic faces; an empty path (or a
   // file that cannot be read, logged) leaves that style to the nearest face.
@@ -59,7 +63,10 @@ class DrawContext {
   static std::unique_ptr<DrawContext> Create(SDL_Renderer* renderer, const DrawOptions& options,
                                              std::string& error);
 
-  void Draw(Engine& engine) { drawer_.Draw(engine); }
+  void Draw(Engine& engine) {
+    art_.Refresh();
+    drawer_.Draw(engine);
+  }
   PlaceholderArt& art() { return art_; }
   GlyphTextures& glyphs() { return glyphs_; }
   FontFace& font() { return *font_; }

@@ -5,12 +5,9 @@
 // a ring's sprite (a name that starts with "ring_" or holds "_ring", such
 // as a range circle) is the outline of the ellipse in that box.
 //
-// When the art folder holds NAME.png, that picture is drawn in the box
-// instead (for a plain NAME: one with a path in it stays a box). It is read once, the first time the sprite is drawn; a file that
-// is not a PNG picture, or claims more pixels than a sprite's picture has
-// (more than 4096 a side), gives one warning and the box from then on.
-//
-// A picture's alpha is read too, for the masks that cut by it.
+// A sprite's picture (PictureCache.h: the art folder's NAME.png, else the
+// downloaded bundles' picture of NAME) is drawn in the box instead; its
+// alpha is read too, for the masks that cut by it.
 //
 // Textures belong to the SDL renderer given; main thread only.
 
@@ -24,6 +21,7 @@
 #include <vector>
 
 #include "engine/Color.h"
+#include "engine/draw/PictureCache.h"
 #include "engine/rendering/PlaceholderSizes.h"
 #include "foundation/maths/FloatVector.h"
 
@@ -31,7 +29,10 @@ namespace engine {
 
 class PlaceholderArt {
  public:
-  explicit PlaceholderArt(SDL_Renderer* renderer) : renderer_(renderer) {}
+  // The pictures come from `pictures`, which other renderers may share.
+  explicit PlaceholderArt(SDL_Renderer* renderer,
+                          std::shared_ptr<PictureCache> pictures = std::make_shared<PictureCache>())
+      : renderer_(renderer), pictures_(std::move(pictures)) {}
   ~PlaceholderArt();
   PlaceholderArt(const PlaceholderArt&) = delete;
   PlaceholderArt& operator=(const PlaceholderArt&) = delete;
@@ -40,7 +41,11 @@ class PlaceholderArt {
   // cannot be read or is not a table of sizes (the sizes are then as before).
   bool LoadSizes(const std::filesystem::path& file, std::string& error) { return sizes_.Load(file, error); }
   // Where NAME.png pictures are looked for; none when empty.
-  void set_art_folder(std::filesystem::path folder) { art_folder_ = std::move(folder); }
+  void set_art_folder(std::filesystem::path folder) { pictures_->set_art_folder(std::move(folder)); }
+  PictureCache& pictures() { return *pictures_; }
+  // Once a frame: a sprite drawn as a box is looked for again once the
+  // pictures' source has more.
+  void Refresh();
 
   Vector2f SizeOf(std::string_view sprite) const { return sizes_.SizeOf(sprite); }
   // Opaque, mid-bright: boxes stay visible on the ground and under a tint.
@@ -50,25 +55,16 @@ class PlaceholderArt {
   SDL_Texture* TextureOf(std::string_view sprite);
   // The alpha of the sprite's picture, row 0 at the top; nullptr for a box
   // (opaque all over) or a ring.
-  struct Alpha {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> values;
-    uint8_t At(int x, int y) const { return values[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)]; }
-  };
+  using Alpha = PictureAlpha;
   const Alpha* AlphaOf(std::string_view sprite);
 
  private:
-  // The picture file of a plain sprite name that the folder holds and that
-  // may be decoded; empty otherwise (a refused one is warned of once).
-  std::filesystem::path PictureFile(std::string_view sprite);
-
   SDL_Renderer* renderer_;
-  std::filesystem::path art_folder_;
+  std::shared_ptr<PictureCache> pictures_;
+  uint64_t pictures_epoch_ = 0;
   PlaceholderSizes sizes_;
-  // Every sprite asked for: its picture or nullptr once looked for.
+  // Every sprite asked for: its picture's texture or nullptr once looked for.
   std::map<std::string, SDL_Texture*, std::less<>> textures_;
-  std::map<std::string, std::unique_ptr<Alpha>, std::less<>> alphas_;
 };
 
 }  // namespace engine
