@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the reader of the tour's lists: the first byte
 // chooses which list gets the rest (the screens, the known findings, the
-// routes or the content), the others are well-formed ones. The reader
+// routes, the content or the placeholders), the others are well-formed ones. The reader
 // either refuses with one line naming its file or line, or reads fields
 // that hold no tab and no line end, a name or path never a comment, a
 // route with at least one tap and none empty.
@@ -25,7 +25,9 @@ struct List {
 constexpr List kLists[] = {{"screens.txt", "# a comment\nUIShop\nUIAIDebug\twhy\n"},
                            {"known_findings.txt", "A/B\tsmall\twhy\n"},
                            {"routes.txt", "UIShop\tBottomBar/TabShop\tRows/Row=Buy\n"},
-                           {"content.txt", "UIShop\tUIRoot/Shop/List\tproducts\nUIMail\tUIRoot/Mail/Rows\tmails\tnone sent\n"}};
+                           {"content.txt", "UIShop\tUIRoot/Shop/List\tproducts\nUIMail\tUIRoot/Mail/Rows\tmails\tnone sent\n"},
+                           {"placeholders.txt", "icon_gold\tno picture yet\n"}};
+constexpr size_t kListCount = sizeof(kLists) / sizeof(kLists[0]);
 
 }  // namespace
 
@@ -33,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const auto folder = fuzz_files::Folder();
   std::filesystem::create_directories(folder / "tour");
-  const size_t fuzzed = data[0] % 4;
-  for (size_t i = 0; i < 4; ++i) {
+  const size_t fuzzed = data[0] % kListCount;
+  for (size_t i = 0; i < kListCount; ++i) {
     const auto file = folder / "tour" / kLists[i].file;
     if (i == fuzzed) {
       fuzz_files::Write(file, data + 1, size - 1);
@@ -47,9 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   tour_lists::Known known;
   std::vector<tour_lists::Route> routes;
   std::vector<tour_lists::Content> content;
+  tour_lists::Placeholders placeholders;
   std::string error;
   const bool read = tour_lists::Read(folder, screens, known, error) &&
-                    tour_lists::ReadRoutesAndContent(folder, routes, content, error);
+                    tour_lists::ReadRoutesAndContent(folder, routes, content, error) &&
+                    tour_lists::ReadPlaceholders(folder, placeholders, error);
   if (!read) {
     if (error.empty() || error.find('\n') != std::string::npos) std::abort();
     return 0;
@@ -71,6 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!Name(line.screen) || !Plain(line.path) || line.path.empty() || !Plain(line.what) || !Plain(line.why_empty)) {
       std::abort();
     }
+  }
+  for (const auto& [sprite, why] : placeholders) {
+    if (!Name(sprite) || why.empty() || !Plain(why)) std::abort();
   }
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -50,6 +51,34 @@ TEST_F(SampleAnswersTest, FilesCarryTheServersAddressAndNothingOutsideItsFolders
   answers.ClearOverrides();
   answers.SetFile("texts/push.txt", "at {base}");
   EXPECT_EQ(answers.Get("texts/push.txt", {})->body, "at https://127.0.0.1:4443");
+}
+
+TEST_F(SampleAnswersTest, TheBuildsBundlesAreServedBeforeTheDatasAndNothingElseFromTheirFolder) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("sample_bundles_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder / "sub");
+  std::ofstream(folder / "1.0.0.1.sample_art.assetbundle", std::ios::binary) << "pictures {base}";
+  std::ofstream(folder / "1.0.0.1.sample_lobby.assetbundle", std::ios::binary) << "a newer lobby";
+  std::ofstream(folder / "sub" / "x.assetbundle", std::ios::binary) << "nested";
+  std::ofstream(folder / "AssetBundleSources.json", std::ios::binary) << "{}";
+  answers.ServeBundles(folder);
+  const struct {
+    const char* path;
+    const char* body;  // none: not served
+  } cases[] = {{"cdn/asset_bundles/1.0.0.1.sample_art.assetbundle", "pictures {base}"},
+               {"cdn/asset_bundles/1.0.0.1.sample_lobby.assetbundle", "a newer lobby"},
+               {"cdn/asset_bundles/sub/x.assetbundle", nullptr},
+               {"cdn/asset_bundles/../AssetBundleSources.json", nullptr},
+               {"cdn/asset_bundles/AssetBundleSources.json", nullptr},
+               {"cdn/AssetBundleSources.json", nullptr}};
+  for (const auto& c : cases) {
+    const auto file = answers.Get(c.path, {});
+    EXPECT_EQ(file.has_value(), c.body != nullptr) << c.path;
+    if (file && c.body != nullptr) {
+      EXPECT_EQ(file->body, c.body) << c.path;
+    }
+  }
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(SampleAnswersTest, TheReferenceDataNamesItsRevisionAndServesItsBundle) {

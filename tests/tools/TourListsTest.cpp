@@ -106,4 +106,16 @@ TEST_F(TourListsTest, AMalformedLineIsRefusedByItsFileAndName) {
   EXPECT_EQ(error_, "cannot read " + (folder_ / "tour" / "content.txt").string());
 }
 
+TEST_F(TourListsTest, PlaceholdersNeedASpriteAndWhy) {
+  tour_lists::Placeholders placeholders;
+  Write("placeholders.txt", "# boxes\nicon_gold\tno picture yet\n");
+  ASSERT_TRUE(tour_lists::ReadPlaceholders(folder_, placeholders, error_)) << error_;
+  EXPECT_EQ(placeholders, (tour_lists::Placeholders{{"icon_gold", "no picture yet"}}));
+  for (const std::string line : {"icon_gold\n", "icon_gold\t\n", "\twhy\n", "icon_gold\twhy\tmore\n"}) {
+    Write("placeholders.txt", line);
+    EXPECT_FALSE(tour_lists::ReadPlaceholders(folder_, placeholders, error_)) << line;
+    EXPECT_NE(error_.find("placeholders.txt: \""), std::string::npos) << error_;
+  }
+}
+
 }  // namespace

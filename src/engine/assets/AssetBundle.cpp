@@ -13,6 +13,13 @@ std::shared_ptr<BundleData> BundleData::FromBundleBytes(std::string name, std::s
   return data;
 }
 
+std::shared_ptr<BundlePicture> BundlePicture::FromBundleBytes(std::string name, std::string bytes) {
+  auto picture = std::make_shared<BundlePicture>();
+  picture->name = std::move(name);
+  picture->bytes = std::move(bytes);
+  return picture;
+}
+
 std::shared_ptr<SpriteAtlas> SpriteAtlas::FromBundleBytes(std::string name, std::string bytes) {
   auto atlas = std::make_shared<SpriteAtlas>();
   atlas->name = std::move(name);
@@ -62,6 +69,10 @@ AssetBundle::~AssetBundle() { zip_discard(archive_); }
 
 bool AssetBundle::Contains(std::string_view asset_name) const { return names_.find(asset_name) != names_.end(); }
 
+bool AssetBundle::Contains(std::string_view kind, std::string_view asset_name) const {
+  return entries_.find(std::string(kind) + "/" + std::string(asset_name)) != entries_.end();
+}
+
 std::vector<std::string> AssetBundle::GetAllAssetNames() const {
   std::vector<std::string> names;
   for (const auto& [name, count] : names_) names.push_back(name);
@@ -107,13 +118,21 @@ void AssetBundleCreateRequest::Step() {
   done_ = true;
 }
 
+namespace {
+constexpr time_t kEntryTime = 1767225600;  // 2026-01-01 00:00 UTC
+}  // namespace
+
 void WriteAssetBundle(const std::string& path, const std::map<std::string, std::string>& entries) {
   int code = 0;
   zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
   if (archive == nullptr) throw AssetBundleError("can't create asset bundle : " + path);
   for (const auto& [name, bytes] : entries) {
     zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
-    if (source == nullptr || zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+    const zip_int64_t index =
+        source == nullptr ? -1 : zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+    // One date for every entry: the same entries make the same file.
+    if (index >= 0) zip_file_set_mtime(archive, static_cast<zip_uint64_t>(index), kEntryTime, 0);
+    if (index < 0) {
       if (source != nullptr) zip_source_free(source);
       std::string message = zip_strerror(archive);
       zip_discard(archive);

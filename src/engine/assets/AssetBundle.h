@@ -31,6 +31,15 @@ struct BundleData {
   static std::shared_ptr<BundleData> FromBundleBytes(std::string name, std::string bytes);
 };
 
+// A sprite's picture: the bytes of a PNG file, decoded where it is drawn
+// (which checks them).
+struct BundlePicture {
+  static constexpr std::string_view kBundleKind = "picture";
+  std::string name;
+  std::string bytes;
+  static std::shared_ptr<BundlePicture> FromBundleBytes(std::string name, std::string bytes);
+};
+
 // The sprite names of one atlas, in file order.
 struct SpriteAtlas {
   static constexpr std::string_view kBundleKind = "atlas";
@@ -53,6 +62,8 @@ class AssetBundle {
   const std::string& path() const { return path_; }
   // Holds an asset of that name, of any kind.
   bool Contains(std::string_view asset_name) const;
+  // Holds an asset of that name of that kind.
+  bool Contains(std::string_view kind, std::string_view asset_name) const;
   std::vector<std::string> GetAllAssetNames() const;
 
   // The asset as a T; none when the bundle holds no T of that name or its

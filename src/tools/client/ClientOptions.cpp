@@ -47,6 +47,11 @@ std::string ClientOptions::Usage() {
          "  --server URL          the game server (the sample server's https://127.0.0.1:PORT)\n"
          "  --ca FILE             the certificate authority to trust for it\n"
          "  --data DIR            the client's package data (default: the project's data/)\n"
+         "  --catalogue FILE      the package's bundle catalogue (default: DIR/client/AssetBundle/\n"
+         "                        AssetBundleSources.json; scripts/run gives the build's, which lists\n"
+         "                        the sample's pictures)\n"
+         "  --art DIR             NAME.png pictures drawn for the sprites in place of the downloaded\n"
+         "                        ones (default: the data folder's art/)\n"
          "  --window              show the client in a window at real speed, the mouse as touch\n"
          "  --play                tap battle and the result's OK too (a headless run always answers\n"
          "                        the consent panels, agreeing to all; in a window --play does)\n"
@@ -120,7 +125,7 @@ bool ClientOptions::Parse(const std::vector<std::string>& args, ClientOptions& o
       o.check_replay = true;
       continue;
     }
-    static const std::vector<std::string> kValued = {"--server", "--ca", "--data", "--profile", "--screens",
+    static const std::vector<std::string> kValued = {"--server", "--ca", "--data", "--catalogue", "--art", "--profile", "--screens",
                                                      "--language", "--max-frames", "--screenshot", "--show",
                                                      "--replay", "--monkey", "--log-file", "--layout",
                                                      "--social", "--social-friend", "--store-key", "--game-services",
@@ -140,6 +145,10 @@ bool ClientOptions::Parse(const std::vector<std::string>& args, ClientOptions& o
       o.ca_file = value;
     } else if (a == "--data") {
       o.data_folder = value;
+    } else if (a == "--catalogue") {
+      o.catalogue_file = value;
+    } else if (a == "--art") {
+      o.art_folder = value;
     } else if (a == "--profile") {
       o.profile = value;
     } else if (a == "--screens") {

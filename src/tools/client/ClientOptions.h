@@ -14,6 +14,12 @@ struct ClientScreenshot {
 
 struct ClientOptions {
   std::filesystem::path data_folder;
+  // The package's bundle catalogue; empty: the data folder's
+  // client/AssetBundle/AssetBundleSources.json.
+  std::filesystem::path catalogue_file;
+  // NAME.png pictures drawn in place of what the bundles give (and of the
+  // placeholder boxes); empty: the data folder's art/.
+  std::filesystem::path art_folder;
   std::string server;      // the sample server's base address (https://127.0.0.1:PORT)
   std::string ca_file;     // the authority to trust for it
   bool window = false;

@@ -32,6 +32,7 @@
 #include "net/ClientCodeVersion.h"
 #include "net/client/HttpClient.h"
 #include "net/http/MsgPackMessage.h"
+#include "tools/client/ClientDrawing.h"
 #include "tools/client/ClientMatch.h"
 #include "tools/client/ClientMatchLog.h"
 #include "tools/client/ClientReplayCheck.h"
@@ -103,17 +104,6 @@ std::string TutorialWhere() {
                      LobbyHooks::Ask("UITutorial_TEST.SubStepIndex"));
 }
 
-engine::DrawOptions DrawOptionsOf(const ClientOptions& o) {
-  engine::DrawOptions draw;
-  draw.scale = 0.5f;
-  draw.sizes_file = o.data_folder / "art" / "placeholders.json";
-  draw.art_folder = o.data_folder / "art";
-  draw.team_color_property = BattleView::TeamColorProperty();
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(draw.sizes_file, ec)) draw.sizes_file.clear();
-  return draw;
-}
-
 bool SearchShown() {
   UISearchOpponent* search = UISearchOpponent::instance();
   return search != nullptr && search->gameObject()->activeSelf();
@@ -126,7 +116,7 @@ double Seconds() {
 class Run {
  public:
   Run(const ClientOptions& o, TourSettings tour)
-      : o_(o), tour_settings_(std::move(tour)), tour_folder_(tour_settings_.folder), draw_(DrawOptionsOf(o)) {}
+      : o_(o), tour_settings_(std::move(tour)), tour_folder_(tour_settings_.folder), draw_(ClientDrawOptions(o)) {}
 
   int Go();
 
@@ -937,6 +927,7 @@ int Run::Go() {
   {
     ClientSession::Setup setup;
     setup.data_folder = o_.data_folder;
+    setup.catalogue_file = o_.catalogue_file;
     setup.server = o_.server;
     // The sample server's texts name its own pages as the outside links.
     SideMenuLinks::allowed_hosts.push_back(SideMenuLinks::HttpsHost(o_.server));
@@ -958,6 +949,7 @@ int Run::Go() {
       tour_ = std::make_unique<ClientTour>(tour_folder_, o_.data_folder,
                                            [this](engine::Engine& e, const std::filesystem::path& f) { SaveShot(e, f); });
       tour_->set_pass(tour_settings_.pass);
+      tour_->set_pictures(draw_.pictures.get());
       if (!tour_->ready() || (!tour_settings_.passes.empty() && !tour_->CountPasses(tour_settings_.passes))) {
         fmt::print(stderr, "game_client: --tour: {}\n", tour_->error());
         return kHostExitFailure;

@@ -30,14 +30,19 @@
 namespace {
 
 // The bundle catalogue shipped with the client package.
-void EnterCatalogue(const std::filesystem::path& data_folder) {
-  const std::filesystem::path file = data_folder / "client" / "AssetBundle" / "AssetBundleSources.json";
+void EnterCatalogue(const std::filesystem::path& data_folder, const std::filesystem::path& catalogue_file) {
+  const std::filesystem::path file =
+      catalogue_file.empty() ? data_folder / "client" / "AssetBundle" / "AssetBundleSources.json" : catalogue_file;
   std::ifstream in(file, std::ios::binary);
   if (!in) throw std::runtime_error("no bundle catalogue at " + file.string());
   std::ostringstream text;
   text << in.rdbuf();
-  engine::Resources::Add(std::string(AssetBundleSources::kResourceName),
-                         std::make_shared<AssetBundleSources>(AssetBundleSources::Parse(text.str())));
+  try {
+    engine::Resources::Add(std::string(AssetBundleSources::kResourceName),
+                           std::make_shared<AssetBundleSources>(AssetBundleSources::Parse(text.str())));
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error(file.string() + ": " + error.what());
+  }
 }
 
 // The start-up's way into the lobby.
@@ -96,7 +101,7 @@ ClientSession::ClientSession(const Setup& setup) : setup_(setup) {
   // The files shipped with the client (the system strings among them) are
   // the data folder's, wherever the client was started from.
   engine::Application::SetStreamingAssetsPath(setup.data_folder.string());
-  EnterCatalogue(setup.data_folder);
+  EnterCatalogue(setup.data_folder, setup.catalogue_file);
   std::string error;
   if (!LoadActorTemplates(setup.data_folder, *engine_, error)) throw std::runtime_error(error);
   ClientAssembly& assembly = ClientAssembly::Install(*engine_, setup.data_folder.string());

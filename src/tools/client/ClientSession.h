@@ -22,6 +22,8 @@ class ClientSession {
  public:
   struct Setup {
     std::filesystem::path data_folder;
+    // The bundle catalogue; empty: the data folder's.
+    std::filesystem::path catalogue_file;
     std::string server;
     std::string ca_file;
     // The device's preferences and downloads; the caller owns the folder.

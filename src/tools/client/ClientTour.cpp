@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/app/Application.h"
 #include "engine/draw/DrawContext.h"
+#include "engine/draw/PictureCache.h"
 #include "engine/input/KeyCode.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -85,6 +86,7 @@ ClientTour::ClientTour(std::filesystem::path folder, const std::filesystem::path
   if (!tour_lists::Read(data_folder, screens_, known_, error_)) return;
   std::vector<tour_lists::Content> content;
   if (!tour_lists::ReadRoutesAndContent(data_folder, routes_, content, error_)) return;
+  if (!tour_lists::ReadPlaceholders(data_folder, placeholders_, error_)) return;
   for (tour_lists::Content& line : content) content_.push_back({std::move(line)});
   const engine::DrawOptions draw;
   font_ = engine::LoadFont(draw.font_file, error_, draw.fallback_font_files);
@@ -110,6 +112,9 @@ void ClientTour::Look(engine::Engine& engine, const std::string& name, const std
   if (!reached_.emplace(name, how).second) return;
   const std::string picture = name + ".png";
   picture_(engine, folder_ / picture);
+  if (pictures_ != nullptr) {
+    for (const std::string& sprite : pictures_->fell_back()) first_box_.emplace(sprite, name);
+  }
   index_.push_back(fmt::format("{}\t{}\t{}", name, how, picture));
   fmt::print("tour: {} ({})\n", name, how);
   // The screen classes under a name of the run's own ("battle", "result").
@@ -715,8 +720,30 @@ bool ClientTour::LeaveSearch(engine::Engine& engine) {
   return true;
 }
 
-bool ClientTour::Finish() {
+bool ClientTour::FinishPlaceholders() const {
+  if (pictures_ == nullptr) return true;
+  // Without a picture at all (the build made none) every sprite is a box.
+  const bool checked = pictures_->decoded() > 0;
+  if (!checked) fmt::print("tour: no sprite had a picture: the placeholder check is left out\n");
   bool passed = true;
+  std::ofstream out(folder_ / "placeholders.txt");
+  out << "# every sprite drawn as a placeholder box at the end: sprite, the screen first showing it so, why\n";
+  for (const std::string& sprite : pictures_->fell_back()) {
+    const auto screen = first_box_.find(sprite);
+    const std::string where = screen != first_box_.end() ? screen->second : "no screen pictured";
+    const auto listed = placeholders_.find(sprite);
+    out << fmt::format("{}\t{}\t{}\n", sprite, where,
+                       listed != placeholders_.end() ? listed->second : "not listed in placeholders.txt");
+    if (listed == placeholders_.end() && checked) {
+      fmt::print(stderr, "tour: a placeholder: {} has no picture ({})\n", sprite, where);
+      passed = false;
+    }
+  }
+  return passed;
+}
+
+bool ClientTour::Finish() {
+  bool passed = FinishPlaceholders();
   for (const PassScreen& p : from_passes_) {
     if (reached_.emplace(p.name, p.how).second) index_.push_back(fmt::format("{}\t{}\t{}", p.name, p.how, p.picture));
   }

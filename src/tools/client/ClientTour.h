@@ -27,6 +27,11 @@
 //                       leaves by): after the exploring, each route is
 //                       tapped from the lobby and left by its close buttons
 //                       or the back key.
+//   placeholders.txt    "SPRITE<TAB>why" for a sprite that may be drawn as
+//                       a placeholder box (it has no picture yet). Once any
+//                       sprite had a picture, every other drawn as a box
+//                       fails the tour; DIR/placeholders.txt lists each
+//                       with the screen that first showed it as a box.
 //   content.txt         a list or area of a screen that shows what the
 //                       server sent: each time the screen is looked at it
 //                       should show a row; a screen reached whose list never
@@ -50,6 +55,7 @@
 
 namespace engine {
 class Engine;
+class PictureCache;
 class FontFace;
 class GameObject;
 class ScrollRect;
@@ -93,6 +99,9 @@ class ClientTour {
   // A pass over what a server option brings: the screens it does not reach
   // are left to the whole tour (Finish does not ask for them).
   void set_pass(const std::string& pass) { pass_ = pass; }
+  // The pictures the pictured screens are drawn with (none: no sprite is
+  // listed or checked).
+  void set_pictures(const engine::PictureCache* pictures) { pictures_ = pictures; }
   const std::string& pass() const { return pass_; }
   // The passes run before, each a folder of `passes` with its index.txt:
   // their screens count as reached. False with the reason in `error`.
@@ -114,8 +123,14 @@ class ClientTour {
   static bool IsCloseButton(const engine::GameObject& o);
   void TapAt(engine::Engine& engine, const engine::GameObject& button);
 
+  // Writes DIR/placeholders.txt; false when a sprite drawn as a box is not listed.
+  bool FinishPlaceholders() const;
+
   std::filesystem::path folder_;
   Picture picture_;
+  const engine::PictureCache* pictures_ = nullptr;
+  tour_lists::Placeholders placeholders_;
+  std::map<std::string, std::string> first_box_;  // sprite -> the screen it was first a box on
   std::string error_;
   std::shared_ptr<engine::FontFace> font_;
   // The screens to reach: name -> why it may be missed (empty: it may not).

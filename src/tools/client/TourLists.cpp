@@ -73,4 +73,17 @@ bool ReadRoutesAndContent(const std::filesystem::path& data_folder, std::vector<
   return true;
 }
 
+bool ReadPlaceholders(const std::filesystem::path& data_folder, Placeholders& placeholders, std::string& error) {
+  std::vector<std::vector<std::string>> rows;
+  if (!ReadLines(data_folder / "tour" / "placeholders.txt", rows, error)) return false;
+  for (auto& row : rows) {
+    if (row.size() != 2 || row[0].empty() || row[1].empty()) {
+      error = "placeholders.txt: \"" + row[0] + "\" needs SPRITE<TAB>why";
+      return false;
+    }
+    placeholders[row[0]] = row[1];
+  }
+  return true;
+}
+
 }  // namespace tour_lists

@@ -7,7 +7,9 @@
 // those, the one that reads TEXT; "touch:PART": any object shown there); tour/content.txt,
 // "SCREEN<TAB>PATH<TAB>what<TAB>why it may be empty" (the last field may be
 // left out), a list or area of SCREEN that shows what the server sent as
-// PATH's shown children. Lines empty or starting with '#' are comments.
+// PATH's shown children; tour/placeholders.txt, "SPRITE<TAB>why", a sprite
+// that may be drawn as a placeholder box (it has no picture). Lines empty or
+// starting with '#' are comments.
 
 #include <filesystem>
 #include <map>
@@ -41,5 +43,10 @@ struct Content {
 // `error` naming the file that cannot be read or the line that does not read.
 bool ReadRoutesAndContent(const std::filesystem::path& data_folder, std::vector<Route>& routes,
                           std::vector<Content>& content, std::string& error);
+
+using Placeholders = std::map<std::string, std::string>;  // sprite -> why it has no picture
+// Reads placeholders.txt of `data_folder`; false with one line in `error`
+// naming the file that cannot be read or the line that does not read.
+bool ReadPlaceholders(const std::filesystem::path& data_folder, Placeholders& placeholders, std::string& error);
 
 }  // namespace tour_lists

@@ -1229,8 +1229,14 @@ std::optional<SampleAnswers::File> SampleAnswers::Get(const std::string& path,
     ReplaceAll(body, "{base}", base_);
     return File{std::move(body), ContentType(path)};
   }
-  const std::filesystem::path file = sample_ / path;
+  constexpr std::string_view kBundles = "cdn/asset_bundles/";
+  std::filesystem::path file = sample_ / path;
   std::error_code error;
+  if (!bundles_.empty() && path.starts_with(kBundles) && path.ends_with(".assetbundle") &&
+      path.find('/', kBundles.size()) == std::string::npos &&
+      std::filesystem::is_regular_file(bundles_ / path.substr(kBundles.size()), error)) {
+    file = bundles_ / path.substr(kBundles.size());
+  }
   if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
   const bool binary = file.extension() == ".assetbundle";
   std::string body = binary ? ReadWhole(file) : Text(file);
@@ -1253,6 +1259,11 @@ void SampleAnswers::ClearOverrides() {
 void SampleAnswers::Refuse(const std::string& path) {
   std::lock_guard hold(mutex_);
   refused_.insert(path);
+}
+
+void SampleAnswers::ServeBundles(std::filesystem::path folder) {
+  std::lock_guard hold(mutex_);
+  bundles_ = std::move(folder);
 }
 
 void SampleAnswers::SetFile(const std::string& path, std::string body) {

@@ -172,6 +172,9 @@ class SampleAnswers {
   void SetFile(const std::string& path, std::string body);
   // Answers a GET of `path` with "not found".
   void Refuse(const std::string& path);
+  // Serves the bundles of `folder` (its NAME.assetbundle files, the build's,
+  // the sample's pictures among them) on the CDN, before the data's own.
+  void ServeBundles(std::filesystem::path folder);
   void ClearOverrides();
   // The calls recorded, oldest first: the latest of them, up to
   // kRecordedRequestBytes of their wire bytes (and the latest always), so
@@ -256,6 +259,7 @@ class SampleAnswers {
 
   std::filesystem::path data_;
   std::filesystem::path sample_;
+  std::filesystem::path bundles_;
   mutable std::mutex mutex_;
   std::string base_;
   std::string consent_ = "gdpr";

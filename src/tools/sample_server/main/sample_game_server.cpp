@@ -2,7 +2,7 @@
 // start, answering the client from data/sample_server (and the reference
 // tables of data/refdata) until it is stopped (SIGINT or SIGTERM).
 //
-//   sample_game_server --data DIR [--port N] [--ca-out FILE] [--store-key FILE] [--consent gdpr|korean|none]
+//   sample_game_server --data DIR [--bundles DIR] [--port N] [--ca-out FILE] [--store-key FILE] [--consent gdpr|korean|none]
 //                      [--db FILE] [--reset] [--chatter SECONDS] [--quiet]
 //                      [--notices] [--rookie] [--season-end] [--new-player]
 //                      [--challenge] [--practice] [--story] [--team-open] [--guild] [--gm] [--tower-slot]
@@ -10,6 +10,8 @@
 //                      [--hero-edges] [--xmas] [--shop-offers]
 //                      [--email-event] [--test-phase] [--old-account] [--season-packages]
 //
+// --bundles: a folder of NAME.assetbundle files served on the CDN before
+// the data's own (the build's, with the sample's pictures: build/bundles).
 // --db: the SQLite file that keeps the player's state (gold, cards, mails,
 // guilds, quests) across runs; by default sample_server.sqlite in the run
 // cache (build/run-cache). --reset starts it over from the sample's seed.
@@ -103,6 +105,7 @@ std::string ReadText(const std::string& path) {
 
 struct Options {
   std::string data = "data";
+  std::string bundles;
   int port = 0;
   std::string ca_out;
   std::string store_key;
@@ -140,13 +143,15 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     const bool has_value = i + 1 < args.size();
-    if ((a == "--data" || a == "--port" || a == "--ca-out" || a == "--store-key" || a == "--consent" || a == "--db" ||
+    if ((a == "--data" || a == "--bundles" || a == "--port" || a == "--ca-out" || a == "--store-key" || a == "--consent" || a == "--db" ||
          a == "--chatter" || a == "--match-port" || a == "--computer-wait") && !has_value) {
       error = a + " needs a value";
       return false;
     }
     if (a == "--data") {
       o.data = args[++i];
+    } else if (a == "--bundles") {
+      o.bundles = args[++i];
     } else if (a == "--port") {
       try {
         o.port = std::stoi(args[++i]);
@@ -254,6 +259,7 @@ int main(int argc, char** argv) {
     SampleGameServer server(options.data);
     SampleStore store(options.db, options.reset);
     server.answers().SetConsent(options.consent);
+    if (!options.bundles.empty()) server.answers().ServeBundles(options.bundles);
     if (!options.store_key.empty()) server.answers().SetStoreKey(ReadText(options.store_key));
     server.answers().SetRookiePlayer(options.rookie);
     server.answers().SetSeasonEnd(options.season_end);

@@ -1,0 +1,10 @@
+#pragma once
+// How game_client draws, in its window and its pictures alike: the sprites'
+// sizes, and their pictures, decoded once for both: the art folder's
+// (--art) first, else those of the bundles the start-up downloaded, else
+// the placeholder boxes.
+
+#include "engine/draw/DrawContext.h"
+#include "tools/client/ClientOptions.h"
+
+engine::DrawOptions ClientDrawOptions(const ClientOptions& options);
