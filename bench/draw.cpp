@@ -10,6 +10,16 @@
 // = heap allocations per drawn frame once warm (after a first replay drawn
 // with the same drawer), ours (operator new) and SDL's (its memory
 // functions) together (target: 0).
+//
+// BM_FirstFrameWithPictures: the peak frame of the 1v1 drawn once with boxes
+// (the glyphs and lists warm), then again the frame the sprites' pictures
+// arrive in (a bundle opened: every picture decoded and made a texture), a
+// fresh cache each iteration. Counter "first_ratio" = that frame's draw over
+// one full-screen alpha-blended copy, ten copies alternating with it (target:
+// at most 10); "pictures" = the pictures drawn; "decodes_per_picture" after
+// five more frames (target: 1, the cache keeps each decoded once). The
+// pictures are the build's art/ (the sample's) where it has any, else one
+// 64 x 64 picture for each sprite the frame draws.
 
 #include <benchmark/benchmark.h>
 
@@ -20,8 +30,12 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
 #include <fmt/format.h>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "CountingAllocator.h"
@@ -35,6 +49,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/draw/PictureCache.h"
 #include "engine/draw/Screenshot.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -230,5 +245,108 @@ void BM_DrawFrame(benchmark::State& state) {
   state.counters["peak_frame"] = peak;
 }
 BENCHMARK(BM_DrawFrame)->Arg(1)->Arg(300)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(3));
+
+using Pictures = std::map<std::string, std::shared_ptr<const std::string>, std::less<>>;
+
+// A 64 x 64 picture for each plain sprite name: a disc of a colour of its
+// own on a clear ground, as a sprite's picture is.
+Pictures MadePictures(const std::set<std::string, std::less<>>& names) {
+  Pictures pictures;
+  for (const std::string& name : names) {
+    if (name.find('/') != std::string::npos) continue;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    const auto hash = static_cast<uint32_t>(std::hash<std::string>{}(name));
+    auto* pixels = static_cast<uint32_t*>(s->pixels);
+    for (int y = 0; y < 64; ++y) {
+      for (int x = 0; x < 64; ++x) {
+        const int dx = x - 32, dy = y - 32;
+        pixels[y * (s->pitch / 4) + x] = dx * dx + dy * dy < 900 ? (hash | 0xFF000000u) ^ static_cast<uint32_t>(x * 3) : 0u;
+      }
+    }
+    std::string bytes, error;
+    if (engine::EncodePng(s, bytes, error)) pictures.emplace(name, std::make_shared<const std::string>(std::move(bytes)));
+    SDL_FreeSurface(s);
+  }
+  return pictures;
+}
+
+bool HasPictures(const std::filesystem::path& folder) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) return false;
+  for (const auto& item : std::filesystem::directory_iterator(folder, ec)) {
+    if (item.path().extension() == ".png") return true;
+  }
+  return false;
+}
+
+void BM_FirstFrameWithPictures(benchmark::State& state) {
+  QuietLog quiet;
+  const std::shared_ptr<MatchLog> log = MainJobLog(1);
+  const int32_t peak = PeakFrame(log);
+  HeadlessReplay replay(ReplayOptions(), log);
+  engine::Engine& engine = replay.engine();
+  BattleView::Attach(engine, *Field::instance());
+  while (replay.frame() < peak && !replay.finished()) replay.Step();
+  engine::DrawOptions options;
+  options.scale = 0.5f;
+  options.sizes_file = PROJECT_DATA_DIR "/art/placeholders.json";
+  options.team_color_property = BattleView::TeamColorProperty();
+  const std::filesystem::path art = SAMPLE_ART_DIR;
+  const bool built_art = HasPictures(art);
+  Pictures made;
+  std::string error;
+  const engine::Engine sizing;
+  if (!built_art) {
+    options.pictures = std::make_shared<engine::PictureCache>();
+    auto shot = engine::Screenshot::Create(sizing, options, error);
+    if (shot == nullptr) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    shot->Capture(engine);
+    made = MadePictures(options.pictures->fell_back());
+  }
+  uint64_t revision = 0;
+  double first = 0.0, copy = 0.0, decodes = 0.0, pictures = 0.0;
+  for (auto _ : state) {
+    auto cache = std::make_shared<engine::PictureCache>();
+    revision = 0;
+    // The pictures come with the bundle opened between the two frames.
+    cache->set_source({[&revision] { return revision; },
+                       [&](std::string_view name) -> std::shared_ptr<const std::string> {
+                         if (revision == 0) return nullptr;
+                         auto it = made.find(name);
+                         return it != made.end() ? it->second : nullptr;
+                       }});
+    options.pictures = cache;
+    auto shot = engine::Screenshot::Create(sizing, options, error);
+    if (shot == nullptr) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    shot->Capture(engine);
+    revision = 1;
+    if (built_art) cache->set_art_folder(art);
+    Baseline baseline(shot->surface()->w, shot->surface()->h);
+    baseline.Frame();
+    auto t0 = Clock::now();
+    shot->Capture(engine);
+    auto t1 = Clock::now();
+    for (int i = 0; i < 10; ++i) baseline.Frame();
+    auto t2 = Clock::now();
+    first += Seconds(t1 - t0);
+    copy += Seconds(t2 - t1) / 10.0;
+    const int64_t decoded = cache->decoded();
+    for (int i = 0; i < 5; ++i) shot->Capture(engine);
+    pictures = static_cast<double>(decoded);
+    decodes = decoded > 0 ? static_cast<double>(cache->decoded()) / static_cast<double>(decoded) : 0.0;
+  }
+  state.counters["first_ratio"] = copy > 0.0 ? first / copy : 0.0;
+  state.counters["first_ms"] = first * 1000.0 / static_cast<double>(state.iterations());
+  state.counters["pictures"] = pictures;
+  state.counters["decodes_per_picture"] = decodes;
+  state.counters["built_art"] = built_art ? 1.0 : 0.0;
+}
+BENCHMARK(BM_FirstFrameWithPictures)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(10));
 
 }  // namespace
