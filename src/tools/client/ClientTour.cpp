@@ -727,7 +727,7 @@ bool ClientTour::FinishPlaceholders() const {
   if (!checked) fmt::print("tour: no sprite had a picture: the placeholder check is left out\n");
   bool passed = true;
   std::ofstream out(folder_ / "placeholders.txt");
-  out << "# every sprite drawn as a placeholder box at the end: sprite, the screen first showing it so, why\n";
+  out << "# every sprite drawn as a placeholder box at the end: sprite, the first screen pictured after it was, why\n";
   for (const std::string& sprite : pictures_->fell_back()) {
     const auto screen = first_box_.find(sprite);
     const std::string where = screen != first_box_.end() ? screen->second : "no screen pictured";
