@@ -105,7 +105,8 @@ const PictureCache::Picture* PictureCache::Find(std::string_view sprite) {
   std::string origin;
   if (Bytes(sprite, bytes, origin)) picture = Decode(*bytes, origin);
   if (picture == nullptr) {
-    fell_back_.emplace(sprite);
+    // An image without a sprite is a plain box by design.
+    if (!sprite.empty()) fell_back_.emplace(sprite);
   } else if (auto was = fell_back_.find(sprite); was != fell_back_.end()) {
     fell_back_.erase(was);
   }

@@ -68,7 +68,8 @@ class PictureCache {
 
   // Pictures decoded so far (each at most once while it is kept).
   int64_t decoded() const { return decoded_; }
-  // The sprites asked for whose latest look found no picture, sorted.
+  // The sprites asked for whose latest look found no picture, sorted (an
+  // empty name, an image without a sprite, is none).
   const std::set<std::string, std::less<>>& fell_back() const { return fell_back_; }
 
  private:
