@@ -1,6 +1,8 @@
 """The actors of the sample game (its cards), each drawn once as a figure and laid out as every
 sprite the game asks of it: card face, large picture, portraits and its sprite on the field."""
 
+import re
+
 from art.common import GOBLIN, GOLD, INK, SKIN, STEEL, WOOD, stroke, svg
 # The cloth that tells a side: a light neutral on the field, where the
 # battle outlines each actor in its team's colour; the player's blue on a card.
@@ -559,6 +561,14 @@ def placed(art, kind, box_w, box_h, cloth):
     return f'<g transform="translate({x:.2f} {y:.2f}) scale({scale:.4f})">{art}</g>'
 
 
+def team_part(content, vw, vh):
+    """White where the cloth of the side shows, clear elsewhere: the figure with every colour black but
+    the cloth's, as a mask over white (what covers the cloth hides it)."""
+    mono = re.sub(r"#[0-9a-fA-F]{6}", "#000000", content).replace("#TEAM", "#ffffff")
+    return (f'<mask id="team" maskUnits="userSpaceOnUse" x="0" y="0" width="{vw}" height="{vh}">{mono}</mask>'
+            f'<rect width="{vw}" height="{vh}" fill="#ffffff" mask="url(#team)"/>')
+
+
 def card_face(name, kind, art):
     if kind in ("unit", "hero", "skin"):
         inner = f'<g transform="translate(9 4) scale(0.9)">{art.replace("#TEAM", CARD_CLOTH)}</g>'
@@ -611,10 +621,14 @@ def sources():
         vw, vh = bw * 10, bh * 10
         margin = 6
         content = (f'<g transform="translate({margin} {margin})">'
-                   f'{placed(art, kind, vw - 2 * margin, vh - 2 * margin, FIELD_CLOTH)}</g>')
+                   f'{placed(art, kind, vw - 2 * margin, vh - 2 * margin, "#TEAM")}</g>')
         if kind == "spell":
             content = f'<g opacity="0.85">{content}</g>'
-        out[sprite] = svg(pw, ph, f"0 0 {vw} {vh}", f"{name} on the field, seen from above and in front.", content)
+        out[sprite] = svg(pw, ph, f"0 0 {vw} {vh}", f"{name} on the field, seen from above and in front.",
+                          content.replace("#TEAM", FIELD_CLOTH))
+        if "#TEAM" in art:
+            out[sprite + "_team"] = svg(pw, ph, f"0 0 {vw} {vh}", f"Where {name}'s side shows its colour on the field.",
+                                        team_part(content, vw, vh))
     return out
 
 

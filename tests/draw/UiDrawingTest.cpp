@@ -31,6 +31,7 @@
 #include "engine/rendering/Texture2D.h"
 #include "engine/rendering/RenderIds.h"
 #include "engine/rendering/SkinnedMeshRenderer.h"
+#include "engine/rendering/SpriteRenderer.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -474,6 +475,49 @@ TEST_F(UiDrawingTest, EachImageShowsItsOwnTeamColourThroughItsOwnMask) {
     EXPECT_EQ(shot->RgbAt(b.x0 + qx, cy), cases[i].left_red ? kRed : kTower);
     EXPECT_EQ(shot->RgbAt(b.x1 - 1 - qx, cy), cases[i].right_red ? kRed : kTower);
     EXPECT_EQ(shot->RgbAt(b.x0, b.y0) == kRed, cases[i].frame_red || cases[i].left_red);
+  }
+}
+
+// A field sprite of a side is framed in its team's colour, and its team
+// picture (NAME_team, here the left half) takes that colour over the
+// sprite's own; a sprite of no side, or one without a team picture, keeps
+// its own colours.
+TEST_F(UiDrawingTest, AFieldSpritesTeamPictureTakesItsSidesColour) {
+  WritePng("soldier", {40, 40, 200, 255});
+  WriteHalfMask("soldier_team", true);
+  WritePng("statue", {40, 40, 200, 255});
+  const int32_t team = engine::RenderIds::PropertyToID("_TeamColor");
+  struct Case {
+    const char* sprite;
+    bool of_a_side, left_red;
+  };
+  const Case cases[] = {{"soldier", true, true}, {"soldier", false, false}, {"statue", true, false}};
+  std::vector<Box> boxes;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const float x = 160.0f + 240.0f * static_cast<float>(i);
+    engine::GameObject* o = engine.CreateGameObject(std::string("sprite") + std::to_string(i));
+    auto* sprite = o->AddComponent<engine::SpriteRenderer>();
+    sprite->set_sprite(cases[i].sprite);
+    // The default sprite box is 16 units square: 160 here.
+    o->transform().SetPosition({x, 600, 0});
+    o->transform().SetLocalScale({10, 10, 1});
+    if (cases[i].of_a_side) {
+      engine::MaterialPropertyBlock block;
+      block.SetColor(team, {1, 0, 0, 1});
+      sprite->SetPropertyBlock(block);
+    }
+    boxes.push_back(PixelsOf(x - 80, 520, x + 80, 680));
+  }
+  auto shot = Shot();
+  shot->Capture(engine);
+  constexpr uint32_t kRed = 0xFF0000, kOwn = 0x2828C8;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(i);
+    const Box& b = boxes[i];
+    const int cy = (b.y0 + b.y1) / 2, qx = (b.x1 - b.x0) / 4;
+    EXPECT_EQ(shot->RgbAt(b.x0 + qx, cy), cases[i].left_red ? kRed : kOwn);
+    EXPECT_EQ(shot->RgbAt(b.x1 - 1 - qx, cy), kOwn);
+    EXPECT_EQ(shot->RgbAt(b.x1 - 1, cy) == kRed, cases[i].of_a_side) << "framed in the side's colour";
   }
 }
 

@@ -337,12 +337,25 @@ void FrameDrawer::DrawSprite(const Renderer& renderer, std::string_view name, Co
   const SDL_Rect rect = PixelRect(WorldToScreen({centre.x - half.x, centre.y - half.y, centre.z}),
                                   WorldToScreen({centre.x + half.x, centre.y + half.y, centre.z}));
   if (rect.w <= 0 || rect.h <= 0) return;
+  block_.Clear();
+  renderer.GetPropertyBlock(block_);
+  const bool has_team = block_.Has(team_color_property_);
+  const Color team = has_team ? Clamped(block_.GetColor(team_color_property_)) : Color{};
   if (SDL_Texture* texture = art_->TextureOf(name)) {
     ModulateOnce(texture, ToSdl(tint));
     // A negative scale mirrors as a flip does.
     const bool fx = flip_x != (scale.x < 0.0f), fy = flip_y != (scale.y < 0.0f);
-    const int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyEx(renderer_, texture, nullptr, &rect, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    const auto flip = static_cast<SDL_RendererFlip>((fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0));
+    SDL_RenderCopyEx(renderer_, texture, nullptr, &rect, 0.0, nullptr, flip);
+    // The picture's team part (NAME_team, white where the side's colour
+    // goes) laid over it in the team's colour.
+    if (has_team) {
+      team_picture_.assign(name).append(kTeamPictureSuffix);
+      if (SDL_Texture* part = art_->TextureOf(team_picture_)) {
+        ModulateOnce(part, ToSdl(Times(team, tint)));
+        SDL_RenderCopyEx(renderer_, part, nullptr, &rect, 0.0, nullptr, flip);
+      }
+    }
   } else if (PlaceholderArt::IsRing(name)) {
     SetDrawColor(renderer_, Times(PlaceholderArt::ColorOf(name), tint));
     Ellipse(rect);
@@ -350,9 +363,7 @@ void FrameDrawer::DrawSprite(const Renderer& renderer, std::string_view name, Co
     SetDrawColor(renderer_, Times(PlaceholderArt::ColorOf(name), tint));
     SDL_RenderFillRect(renderer_, &rect);
   }
-  block_.Clear();
-  renderer.GetPropertyBlock(block_);
-  if (block_.Has(team_color_property_)) Frame(rect, Clamped(block_.GetColor(team_color_property_)));
+  if (has_team) Frame(rect, team);
 }
 
 void FrameDrawer::Ellipse(const SDL_Rect& r) {

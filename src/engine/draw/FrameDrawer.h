@@ -5,7 +5,10 @@
 //      its object will render;
 //   2. the world's sprite and mesh renderers, sorted by sorting layer (in
 //      the project's layer order), order in the layer, then scene order;
-//      those a veil hides (DrawVeil.h) are left out;
+//      those a veil hides (DrawVeil.h) are left out; a sprite of a side (its
+//      block has a team colour) is framed in that colour, and a sprite drawn
+//      from a picture gets its team picture (NAME_team: white where the
+//      side's colour goes) laid over it in that colour;
 //   3. the overlay painters, in scene order;
 //   4. the interface's images and texts in scene order (drawing order),
 //      each clipped by the rect masks above it; a raw image showing a
@@ -43,6 +46,9 @@
 #include "engine/ui/text/RichTextLayout.h"
 
 namespace engine {
+
+// The ending of a sprite's team picture's name.
+inline constexpr std::string_view kTeamPictureSuffix = "_team";
 
 class AdditiveImage;
 class Camera;
@@ -184,6 +190,8 @@ class FrameDrawer final : public PaintTarget {
   FontFace* font_;  // the regular face
   float scale_;
   int32_t team_color_property_;
+  // The name of the sprite's team picture, kept to spare an allocation a sprite.
+  std::string team_picture_;
   float least_letter_;
   int screen_height_ = 0;
   int pixel_height_ = 0;
