@@ -108,6 +108,11 @@ TEST_F(PictureCacheTest, TheArtFolderComesBeforeTheSourceAndNeitherMeansABox) {
     }
     EXPECT_EQ(cache.fell_back().count(c.sprite), c.red < 0 ? 1u : 0u);
   }
+  // A part a sprite may go without (its team picture) is found the same
+  // way, and its absence is no fall-back.
+  EXPECT_NE(cache.FindPart("folder"), nullptr);
+  EXPECT_EQ(cache.FindPart("neither_team"), nullptr);
+  EXPECT_EQ(cache.fell_back().count("neither_team"), 0u);
 }
 
 TEST_F(PictureCacheTest, EachPictureIsDecodedOnceForEveryRendererSharingTheCache) {

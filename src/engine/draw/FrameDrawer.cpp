@@ -351,7 +351,7 @@ void FrameDrawer::DrawSprite(const Renderer& renderer, std::string_view name, Co
     // goes) laid over it in the team's colour.
     if (has_team) {
       team_picture_.assign(name).append(kTeamPictureSuffix);
-      if (SDL_Texture* part = art_->TextureOf(team_picture_)) {
+      if (SDL_Texture* part = art_->PartOf(team_picture_)) {
         ModulateOnce(part, ToSdl(Times(team, tint)));
         SDL_RenderCopyEx(renderer_, part, nullptr, &rect, 0.0, nullptr, flip);
       }

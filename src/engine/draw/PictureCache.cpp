@@ -98,7 +98,7 @@ std::unique_ptr<PictureCache::Picture> PictureCache::Decode(const std::string& b
   return picture;
 }
 
-const PictureCache::Picture* PictureCache::Find(std::string_view sprite) {
+const PictureCache::Picture* PictureCache::Find(std::string_view sprite, bool part) {
   if (auto it = pictures_.find(sprite); it != pictures_.end()) return it->second.get();
   std::unique_ptr<Picture> picture;
   std::shared_ptr<const std::string> bytes;
@@ -106,7 +106,7 @@ const PictureCache::Picture* PictureCache::Find(std::string_view sprite) {
   if (Bytes(sprite, bytes, origin)) picture = Decode(*bytes, origin);
   if (picture == nullptr) {
     // An image without a sprite is a plain box by design.
-    if (!sprite.empty()) fell_back_.emplace(sprite);
+    if (!sprite.empty() && !part) fell_back_.emplace(sprite);
   } else if (auto was = fell_back_.find(sprite); was != fell_back_.end()) {
     fell_back_.erase(was);
   }

@@ -60,7 +60,10 @@ class PictureCache {
   void set_source(PictureSource source) { source_ = std::move(source); }
 
   // The sprite's decoded picture, or nullptr for a box.
-  const Picture* Find(std::string_view sprite);
+  const Picture* Find(std::string_view sprite) { return Find(sprite, false); }
+  // A part a sprite may go without (its team picture): nullptr for none,
+  // which is no fall-back.
+  const Picture* FindPart(std::string_view part) { return Find(part, true); }
   // Forgets the sprites that had no picture when the source's revision
   // changed since the last call; `epoch` then counts up.
   void Refresh();
@@ -77,6 +80,7 @@ class PictureCache {
   // the folder nor the source has it.
   bool Bytes(std::string_view sprite, std::shared_ptr<const std::string>& bytes, std::string& origin) const;
   std::unique_ptr<Picture> Decode(const std::string& bytes, const std::string& origin);
+  const Picture* Find(std::string_view name, bool part);
 
   std::filesystem::path art_folder_;
   PictureSource source_;

@@ -32,10 +32,10 @@ void PlaceholderArt::Refresh() {
   }
 }
 
-SDL_Texture* PlaceholderArt::TextureOf(std::string_view sprite) {
+SDL_Texture* PlaceholderArt::Texture(std::string_view sprite, bool part) {
   if (auto it = textures_.find(sprite); it != textures_.end()) return it->second;
   SDL_Texture* texture = nullptr;
-  if (const PictureCache::Picture* picture = pictures_->Find(sprite)) {
+  if (const PictureCache::Picture* picture = part ? pictures_->FindPart(sprite) : pictures_->Find(sprite)) {
     texture = SDL_CreateTextureFromSurface(renderer_, picture->pixels);
     if (texture == nullptr) {
       LogWarning("{}: no texture for its picture ({}); the sprite is drawn as a box", sprite, SDL_GetError());

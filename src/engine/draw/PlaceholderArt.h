@@ -52,13 +52,17 @@ class PlaceholderArt {
   static Color ColorOf(std::string_view sprite);
   static bool IsRing(std::string_view sprite);
   // The sprite's picture, or nullptr for a box.
-  SDL_Texture* TextureOf(std::string_view sprite);
+  SDL_Texture* TextureOf(std::string_view sprite) { return Texture(sprite, false); }
+  // A part a sprite's picture may go without (its team picture), or nullptr.
+  SDL_Texture* PartOf(std::string_view part) { return Texture(part, true); }
   // The alpha of the sprite's picture, row 0 at the top; nullptr for a box
   // (opaque all over) or a ring.
   using Alpha = PictureAlpha;
   const Alpha* AlphaOf(std::string_view sprite);
 
  private:
+  SDL_Texture* Texture(std::string_view name, bool part);
+
   SDL_Renderer* renderer_;
   std::shared_ptr<PictureCache> pictures_;
   uint64_t pictures_epoch_ = 0;
