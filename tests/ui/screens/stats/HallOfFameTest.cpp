@@ -9,6 +9,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/text/Text.h"
+#include "engine/ui/widgets/Button.h"
 #include "refdata/strings/StringManager.h"
 #include "tools/sample_server/net/ReplyJson.h"
 #include "ui/framework/anim/TurnOnManager.h"
@@ -109,10 +110,12 @@ TEST_F(HallOfFameTest, AStaleOrMalformedOverviewChangesNothing) {
   EXPECT_FALSE(Page().call_net());
 }
 
+// Each block's "All" opens its own season (the blocks are copies of one
+// template, whose button once opened the template's none).
 TEST_F(HallOfFameTest, TheDetailAsksOncePerSeasonAndAFailureClosesItLikeItsCloseButton) {
   OpenHallOfFame();
   UIRankingPage_HOFUser_Season& block = *Page().seasons()[0];
-  block.OnBtnRankerDetail();
+  ui.Tap(*block.btn_detail->gameObject());
   ui.Step(2);
   EXPECT_TRUE(Detail().gameObject()->activeSelf());
   EXPECT_EQ(Details(), 1u);
@@ -125,11 +128,17 @@ TEST_F(HallOfFameTest, TheDetailAsksOncePerSeasonAndAFailureClosesItLikeItsClose
   EXPECT_EQ(Details(), 1u) << "the same season: redrawn only";
   Detail().OnBtnClose();
   ui.Step(2);
+  ui.Tap(*Page().seasons()[1]->btn_detail->gameObject());
+  ui.Step(2);
+  EXPECT_EQ(Details(), 2u);
+  EXPECT_EQ(Detail().txt_season_seq->text(), UiFormat("LEAGUE_SEASON_INFO", {"2025", "1"})) << "the second block's season";
+  Detail().OnBtnClose();
+  ui.Step(2);
 
   Refuse(MessageID::SeasonHonorRank_GetDetail, 5);
-  Page().seasons()[1]->OnBtnRankerDetail();
+  block.OnBtnRankerDetail();
   ui.Step(30);
-  EXPECT_EQ(Details(), 2u);
+  EXPECT_EQ(Details(), 3u);
   EXPECT_FALSE(Detail().gameObject()->activeSelf()) << "a failed detail closes";
   EXPECT_FALSE(Detail().tr_loading->activeSelf());
   EXPECT_TRUE(Screen().gameObject()->activeSelf()) << "the ranking screen came back";

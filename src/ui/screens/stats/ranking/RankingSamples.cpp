@@ -96,8 +96,9 @@ UIRanking_Item* ShortRow(const std::string& name, engine::GameObject* parent, fl
   row->txt_name = Left(Label("Name", o, {left + 260, 10}, {340, 34}, 24, ""));
   row->txt_clan = Left(Label("Guild", o, {left + 260, -20}, {340, 26}, 18, ""));
   row->image_flag_rank = Rect("Flag", o, {-left - 330, 0}, {48, 32})->AddComponent<QWebImage>();
-  row->txt_locale = Label("Country", o, {-left - 230, 0}, {140, 28}, 18, "");
-  row->txt_rank = Label("Rank", o, {-left - 80, 0}, {140, 36}, 24, "");
+  // The country's box holds a two-word name on one line ("United States").
+  row->txt_locale = Label("Country", o, {-left - 210, 0}, {180, 28}, 18, "");
+  row->txt_rank = Label("Rank", o, {-left - 60, 0}, {100, 36}, 24, "");
   return row;
 }
 
@@ -211,8 +212,8 @@ UIRankingPage_HOFUser* BuildHallOfFame(engine::GameObject* pages, Vector2f size)
   block->AddComponent<engine::Image>()->set_color(kRow);
   auto* season = block->AddComponent<UIRankingPage_HOFUser_Season>();
   season->txt_season = Left(Label("Title", block, {-width / 2 + 220, 60 + 5 * kShortRowHeight / 2 - 30 - 0}, {400, 40}, 26, ""));
-  PopupSamples::BuildTapButton("Detail", block, {width / 2 - 90, 5 * kShortRowHeight / 2}, {150, 44},
-                               [season] { season->OnBtnRankerDetail(); }, "All", kButton);
+  season->btn_detail = PopupSamples::BuildTapButton("Detail", block, {width / 2 - 90, 5 * kShortRowHeight / 2}, {150, 44},
+                                                   [] {}, "All", kButton);
   engine::GameObject* rows = Rect("Rows", block, {0, -30}, {width - 20, 5 * kShortRowHeight});
   auto* row_layout = rows->AddComponent<engine::VerticalLayoutGroup>();
   row_layout->childForceExpandHeight = false;

@@ -9,6 +9,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Text.h"
+#include "engine/ui/widgets/Button.h"
 #include "net/client/HttpClient.h"
 #include "net/http/MsgPackMessage.h"
 #include "refdata/strings/StringManager.h"
@@ -49,6 +50,11 @@ void UIRankingPage_HOFUser_Season::Awake() {
   engine::GameObject& self = *gameObject();
   user_source = PartLink::Own(user_source, self);
   txt_season = PartLink::Own(txt_season, self);
+  btn_detail = PartLink::Own(btn_detail, self);
+  if (btn_detail != nullptr) {
+    btn_detail->RemoveAllListeners();
+    btn_detail->AddListener([this] { OnBtnRankerDetail(); });
+  }
   if (user_root != nullptr) {
     engine::GameObject* own = PartLink::OwnObject(user_root->gameObject(), self);
     user_root = own != nullptr ? &own->transform() : nullptr;

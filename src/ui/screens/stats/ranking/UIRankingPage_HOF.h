@@ -13,6 +13,7 @@
 #include "ui/screens/stats/ranking/UIRankingPageBase.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class Text;
 class Transform;
@@ -25,6 +26,8 @@ class UIRankingPage_HOFUser_Season : public engine::Component {
   UIRanking_Item* user_source = nullptr;
   engine::Transform* user_root = nullptr;
   engine::Text* txt_season = nullptr;
+  // Its "All": each block (a copy of the template) opens its own season.
+  engine::Button* btn_detail = nullptr;
 
   void Awake() override;
   void Setup(const std::shared_ptr<SeasonHonorRank>& record);
