@@ -232,6 +232,14 @@ def badges():
     icon("badge_event_shop", 44, dot("#e05a9a") + star(32, 32, 13, "#ffffff", 2), "The event shop has news.")
     icon("badge_early", 60, f'<path d="M2 4 H62 L56 16 L62 28 H2 L8 16 Z" fill="#3aa02a" {stroke(2.5)}/>', "An early-bird ribbon (its word written over it).",
          view="0 0 64 32", height=28)
+    icon("badge_complete", 88, dot("#3aa02a") + sign("M18 33 L28 43 L46 21", "#ffffff", 6), "Done: a white tick on green.")
+    icon("button_close", 140,
+         f'<circle cx="32" cy="33" r="28" fill="#8e1f1a" {stroke(4)}/><circle cx="32" cy="30" r="25" fill="#e04a3c"/>'
+         + sign("M20 18 L44 42 M44 18 L20 42", "#ffffff", 6), "Close: a white cross on a red round button.")
+    icon("icon_quest_replace", 120, sign("M14 28 A18 18 0 0 1 46 20 M46 10 V20 H36 M50 36 A18 18 0 0 1 18 44 M18 54 V44 H28", "#ffffff", 5),
+         "Another quest: two arrows turning.")
+    icon("icon_video", 120, f'<rect x="6" y="12" width="52" height="38" rx="7" fill="#f2efe6" {stroke(3)}/><path d="M27 22 L41 31 L27 40 Z" fill="#d0503a" {stroke(2)}/>',
+         "A video to watch.")
     icon("icon_check", 50, sign("M12 34 L26 48 L52 16", "#5ad04a", 9), "A tick.")
     icon("check_box", 70, f'<rect x="6" y="6" width="52" height="52" rx="8" fill="#f2efe6" {stroke(4)}/>', "An empty box to tick.")
     icon("icon_lock", 40,

@@ -229,6 +229,20 @@ def maps():
     pic("icon_season_end_none", 80, 80, disc("#5a606a", "#2a2e34", star(32, 31, 14, "#8a909a")), "The season's end: nothing to claim.")
     pic("icon_season_end_claim", 80, 80, disc("#e0a020", "#8a5a0a", star(32, 31, 14, "#ffffff")), "The season's end: a reward to claim.")
     pic("icon_season_end_claim_last", 80, 80, disc("#c850e0", "#7a2a90", star(32, 31, 14, "#ffffff")), "The season's end: the last reward to claim.")
+    cup = sign("M22 22 H42 V30 C42 36 38 40 32 40 C26 40 22 36 22 30 Z M28 48 H36", "#ffffff", 3)
+    for n, (color, dark) in enumerate((("#d08a4a", "#7a4418"), ("#5ab0a0", "#1a6a60"), ("#e05a9a", "#8a2a5a"),
+                                       ("#d84040", "#8a1a1a"), ("#c850e0", "#7a2a90")), 3):
+        pic(f"icon_achievement_{n}", 72, 72, disc(color, dark, cup), f"An achievement of kind {n}.")
+    board = lambda extra: (f'<path d="M14 60 V30 M50 60 V30" stroke="{INK}" stroke-width="5"/><path d="M14 60 V30 M50 60 V30" stroke="{WOOD}" stroke-width="2.5"/>'
+                           f'<rect x="6" y="8" width="52" height="32" rx="3" fill="#a8743a" {stroke(3)}/>'
+                           f'<rect x="12" y="13" width="16" height="20" fill="#f2e6c8" {stroke(1.5)}/><rect x="33" y="13" width="19" height="14" fill="#f2e6c8" {stroke(1.5)}/>' + extra)
+    pic("quest_board_0", 100, 100, board(""), "The castle's quest board.")
+    pic("quest_board_1", 100, 100, board(star(48, 34, 10, GOLD)), "The castle's quest board, its quests done.")
+    pic("quest_bubble_board_1", 150, 150, f'<circle cx="32" cy="32" r="29" fill="#6a4a10" {stroke(2.5)}/><circle cx="32" cy="32" r="24" fill="#e0a020"/>',
+        "The quest board's bubble, a reward waiting.")
+    pic("icon_quest_state_1", 90, 90, f'<rect x="12" y="6" width="40" height="52" rx="4" fill="#f2e6c8" {stroke(3)}/>'
+        + sign("M20 20 H44 M20 32 H44 M20 44 H34", INK, 1.5) + f'<circle cx="48" cy="48" r="10" fill="#3aa02a" {stroke(2)}/>'
+        + sign("M43 48 L47 52 L53 44", "#ffffff", 2), "A quest done.")
     pic("icon_achievement_0", 72, 72, disc("#8a96a4", "#4a5462", sign("M22 22 H42 V30 C42 36 38 40 32 40 C26 40 22 36 22 30 Z M28 48 H36", "#ffffff", 3)),
         "An achievement under way.")
     pic("icon_achievement_1", 72, 72, disc("#6fa4f5", "#2f5aa8", sign("M22 22 H42 V30 C42 36 38 40 32 40 C26 40 22 36 22 30 Z M28 48 H36", "#ffffff", 3)),
