@@ -383,6 +383,40 @@ TEST_F(UiDrawingTest, APngReplacesTheBoxAndABadFileIsWarnedOnceAndDrawnAsTheBox)
   EXPECT_NE(warnings[1].find("wide.png"), std::string::npos);
 }
 
+// A picture greyed by the greyscale material (a card not yet found) or by a
+// disabled button is drawn in greys, not only dimmed: its colours go.
+TEST_F(UiDrawingTest, AGreyedImagesPictureLosesItsColours) {
+  WritePng("card", {200, 40, 40, 255});
+  struct Case {
+    const char* material;
+    bool disabled, grey;
+  };
+  const Case cases[] = {{"", false, false}, {"RTS/Grayscale", false, true}, {"", true, true}};
+  std::vector<Box> boxes;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const float x0 = 100.0f + 260.0f * static_cast<float>(i);
+    auto* image = Widget<engine::Image>("card" + std::to_string(i), x0, 400, x0 + 200, 600);
+    image->set_sprite("card");
+    image->set_materialName(cases[i].material);
+    if (cases[i].disabled) image->gameObject()->AddComponent<engine::Button>()->set_interactable(false);
+    boxes.push_back(PixelsOf(x0, 400, x0 + 200, 600));
+  }
+  auto shot = Shot();
+  shot->Capture(engine);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(i);
+    const uint32_t c = shot->RgbAt((boxes[i].x0 + boxes[i].x1) / 2, (boxes[i].y0 + boxes[i].y1) / 2);
+    const int r = static_cast<int>(c >> 16), g = static_cast<int>((c >> 8) & 0xFF), b = static_cast<int>(c & 0xFF);
+    if (cases[i].grey) {
+      EXPECT_EQ(r, g);
+      EXPECT_EQ(g, b);
+      EXPECT_GT(r, 0) << "its light kept";
+    } else {
+      EXPECT_EQ(c, 0xC82828u);
+    }
+  }
+}
+
 TEST_F(UiDrawingTest, EachDrawnFrameTellsActiveObjectsTheyWillRender) {
   int shown = 0, hidden = 0;
   engine.CreateGameObject("shown")->AddComponent<RendererEventTrigger>()->will_render_object.push_back([&] { ++shown; });

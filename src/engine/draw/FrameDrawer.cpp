@@ -64,10 +64,17 @@ Color Greyed(Color c) {
   return {grey, grey, grey, c.a};
 }
 
+bool InGreyMaterial(const Image* image) {
+  return image != nullptr && image->materialName().find("Grayscale") != std::string::npos;
+}
+
 // An image given the grayscale material is drawn grey, as that shader would.
-Color ShownInMaterial(const Image* image, Color c) {
-  if (image == nullptr || image->materialName().find("Grayscale") == std::string::npos) return c;
-  return Greyed(c);
+Color ShownInMaterial(const Image* image, Color c) { return InGreyMaterial(image) ? Greyed(c) : c; }
+
+// A disabled widget is greyed (ShownInState).
+bool InDisabledState(const GameObject& object) {
+  const Selectable* selectable = object.GetComponentInParent<Selectable>();
+  return selectable != nullptr && selectable->enabled() && selectable->currentSelectionState() == SelectionState::Disabled;
 }
 
 Color ShownInMaterial(const Text& text, Color c) {
@@ -652,11 +659,14 @@ void FrameDrawer::DrawImage(const Graphic& graphic, const SDL_Rect& rect, Color 
   SDL_Rect shown = rect;
   shown.w = static_cast<int>(std::lround(static_cast<float>(rect.w) * fill));
   if (shown.w <= 0 || shown.h <= 0) return;
-  if (SDL_Texture* texture = sprite.empty() ? nullptr : art_->TextureOf(sprite)) {
+  // A greyed image's picture is drawn in greys: a tint alone would keep its colours.
+  const bool grey = InGreyMaterial(image) || InDisabledState(*graphic.gameObject());
+  SDL_Texture* texture = sprite.empty() ? nullptr : grey ? art_->GreyTextureOf(sprite) : art_->TextureOf(sprite);
+  if (texture != nullptr) {
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     const SDL_Rect source{0, 0, static_cast<int>(std::lround(static_cast<float>(tw) * fill)), th};
-    ModulateOnce(texture, ToSdl(color));
+    ModulateOnce(texture, ToSdl(ShownInMaterial(image, color)));
     SDL_BlendMode before = SDL_BLENDMODE_BLEND;
     if (blend != SDL_BLENDMODE_BLEND) {
       SDL_GetTextureBlendMode(texture, &before);

@@ -5,9 +5,39 @@
 
 namespace engine {
 
+namespace {
+
+// Forgets the names that had no texture (they are looked for again).
+void DropBoxes(std::map<std::string, SDL_Texture*, std::less<>>& textures) {
+  for (auto it = textures.begin(); it != textures.end();) {
+    it = it->second == nullptr ? textures.erase(it) : std::next(it);
+  }
+}
+
+// A copy of an RGBA32 picture in greys of the same light, alpha kept.
+SDL_Surface* GreyCopy(SDL_Surface* picture) {
+  SDL_Surface* grey = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0);
+  if (grey == nullptr) return nullptr;
+  SDL_LockSurface(grey);
+  for (int y = 0; y < grey->h; ++y) {
+    auto* row = static_cast<uint8_t*>(grey->pixels) + static_cast<size_t>(y) * static_cast<size_t>(grey->pitch);
+    for (int x = 0; x < grey->w; ++x) {
+      uint8_t* p = row + static_cast<size_t>(x) * 4;
+      const auto light = static_cast<uint8_t>((30 * p[0] + 59 * p[1] + 11 * p[2]) / 100);
+      p[0] = p[1] = p[2] = light;
+    }
+  }
+  SDL_UnlockSurface(grey);
+  return grey;
+}
+
+}  // namespace
+
 PlaceholderArt::~PlaceholderArt() {
-  for (auto& [name, texture] : textures_) {
-    if (texture != nullptr) SDL_DestroyTexture(texture);
+  for (auto* textures : {&textures_, &grey_textures_}) {
+    for (auto& [name, texture] : *textures) {
+      if (texture != nullptr) SDL_DestroyTexture(texture);
+    }
   }
 }
 
@@ -27,9 +57,8 @@ void PlaceholderArt::Refresh() {
   pictures_->Refresh();
   if (pictures_epoch_ == pictures_->epoch()) return;
   pictures_epoch_ = pictures_->epoch();
-  for (auto it = textures_.begin(); it != textures_.end();) {
-    it = it->second == nullptr ? textures_.erase(it) : std::next(it);
-  }
+  DropBoxes(textures_);
+  DropBoxes(grey_textures_);
 }
 
 SDL_Texture* PlaceholderArt::Texture(std::string_view sprite, bool part) {
@@ -44,6 +73,21 @@ SDL_Texture* PlaceholderArt::Texture(std::string_view sprite, bool part) {
     }
   }
   textures_.emplace(std::string(sprite), texture);
+  return texture;
+}
+
+SDL_Texture* PlaceholderArt::GreyTextureOf(std::string_view sprite) {
+  if (auto it = grey_textures_.find(sprite); it != grey_textures_.end()) return it->second;
+  SDL_Texture* texture = nullptr;
+  // Only a picture a texture was made of (a box is greyed by its colour).
+  if (TextureOf(sprite) != nullptr) {
+    if (SDL_Surface* grey = GreyCopy(pictures_->Find(sprite)->pixels)) {
+      texture = SDL_CreateTextureFromSurface(renderer_, grey);
+      SDL_FreeSurface(grey);
+    }
+    if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  }
+  grey_textures_.emplace(std::string(sprite), texture);
   return texture;
 }
 

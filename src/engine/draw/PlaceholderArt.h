@@ -55,6 +55,9 @@ class PlaceholderArt {
   SDL_Texture* TextureOf(std::string_view sprite) { return Texture(sprite, false); }
   // A part a sprite's picture may go without (its team picture), or nullptr.
   SDL_Texture* PartOf(std::string_view part) { return Texture(part, true); }
+  // The sprite's picture in greys (its light kept, its colours taken out,
+  // as the greyscale material shows it), or nullptr for a box.
+  SDL_Texture* GreyTextureOf(std::string_view sprite);
   // The alpha of the sprite's picture, row 0 at the top; nullptr for a box
   // (opaque all over) or a ring.
   using Alpha = PictureAlpha;
@@ -67,8 +70,10 @@ class PlaceholderArt {
   std::shared_ptr<PictureCache> pictures_;
   uint64_t pictures_epoch_ = 0;
   PlaceholderSizes sizes_;
-  // Every sprite asked for: its picture's texture or nullptr once looked for.
+  // Every sprite asked for: its picture's texture or nullptr once looked for;
+  // the same in greys for those asked for greyed.
   std::map<std::string, SDL_Texture*, std::less<>> textures_;
+  std::map<std::string, SDL_Texture*, std::less<>> grey_textures_;
 };
 
 }  // namespace engine
