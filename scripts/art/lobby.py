@@ -203,11 +203,14 @@ def maps():
         road = f'<path d="M150 408 C60 340 240 260 150 204 C60 150 240 70 150 0" fill="none" stroke="#c8a870" stroke-width="44"/>' \
                f'<path d="M150 408 C60 340 240 260 150 204 C60 150 240 70 150 0" fill="none" stroke="#a88a50" stroke-width="4" stroke-dasharray="12 16"/>'
         pic(f"milestone_map_{n}", 300, 408, f'<rect width="300" height="408" fill="#6d9a4a"/>{trees}{road}', "A stretch of the milestone road.", "0 0 300 408")
-    crest = (f'<path d="M160 10 L270 40 V90 C270 130 220 150 160 158 C100 150 50 130 50 90 V40 Z" fill="#2a4a8a" {stroke(8)}/>'
-             f'<path d="M160 24 L252 50 V90 C252 122 210 138 160 144 C110 138 68 122 68 90 V50 Z" fill="#c23b2e"/>'
-             + sign("M100 130 L220 30 M100 30 L220 130", "#e8eef4", 12)
-             + f'<circle cx="160" cy="80" r="24" fill="{GOLD}" {stroke(6)}/>' + star(160, 80, 15, "#ffffff", 3))
-    pic("logo_global", 640, 320, crest, "The game's crest: crossed swords on a shield.", "0 0 320 160")
+    crest = (sign("M70 150 L250 12 M250 150 L70 12", "#e8eef4", 10)
+             + sign("M92 116 L112 140 M228 116 L208 140", GOLD, 8)
+             + f'<path d="M10 70 L60 50 L60 110 L10 130 L30 100 Z M310 70 L260 50 L260 110 L310 130 L290 100 Z" fill="#8a1f1a" {stroke(6)}/>'
+             f'<rect x="40" y="58" width="240" height="48" rx="6" fill="#c23b2e" {stroke(6)}/>'
+             f'<path d="M160 6 L208 22 V70 C208 104 186 120 160 128 C134 120 112 104 112 70 V22 Z" fill="#2a4a8a" {stroke(7)}/>'
+             f'<path d="M160 18 L198 30 V70 C198 96 180 110 160 116 C140 110 122 96 122 70 V30 Z" fill="#3a6ad0"/>'
+             f'<circle cx="160" cy="64" r="22" fill="{GOLD}" {stroke(5)}/>' + star(160, 64, 14, "#ffffff", 3))
+    pic("logo_global", 640, 320, crest, "The game's crest: a shield over crossed swords and a banner.", "0 0 320 160")
     pic("logo_company", 700, 350, f'<circle cx="175" cy="87" r="70" fill="#f2efe6" {stroke(8)}/>'
         f'<path d="M120 110 H230 L214 90 H136 Z M150 90 V60 H200 V90" fill="#3a3a42" {stroke(6)}/>' + star(240, 40, 22, "#ffd23a", 4),
         "The studio's mark: an anvil under a star.", "0 0 350 175")
