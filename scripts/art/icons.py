@@ -1,6 +1,8 @@
 """The interface's pictures that come in families: shop packs and rewards, essences and card packs by
 rarity, badges, buttons, the side menu's entries and the small signs the screens use."""
 
+import math
+
 from art.common import GOLD, INK, RARITY, STEEL, WOOD, stroke, svg
 
 OUT = {}
@@ -371,6 +373,58 @@ def side_menu():
         icon(name, 120, plate(color, dark, content), f"The side menu's entry. {comment}")
 
 
+# --- The screens' other signs and buttons ---
+
+def extras():
+    dot = lambda color: f'<circle cx="32" cy="32" r="27" fill="{color}" {stroke(4)}/>'
+    face = lambda c, l, d: (f'<rect x="3" y="5" width="186" height="56" rx="16" fill="{d}" {stroke(3)}/>'
+                            f'<rect x="5" y="5" width="182" height="50" rx="14" fill="{c}"/>'
+                            f'<rect x="12" y="9" width="168" height="15" rx="7" fill="{l}" fill-opacity="0.55"/>')
+    wide = "0 0 192 64"
+    icon("button_info", 70, dot("#3a8ae0") + sign("M32 28 V46 M32 18 V19", "#ffffff", 6), "Info: an i on a blue button.")
+    icon("button_more", 90, dot("#6a7a8a") + "".join(f'<circle cx="{x}" cy="32" r="4.5" fill="#ffffff" {stroke(1.5)}/>' for x in (18, 32, 46)),
+         "More: three dots.", "0 0 64 64", 60)
+    icon("button_mode", 300, face("#7a4fc2", "#d8c0ff", "#3a2070"), "A game mode's button.", wide, 100)
+    icon("button_face_small", 90, face("#4a7ad0", "#b0d0ff", "#2a4a8a"), "A small blue button.", wide, 40)
+    icon("button_rank_up", 260, face("#e0a020", "#fff0a0", "#8a5a0a"), "The rank-up button: gold.", wide, 64)
+    icon("btn_green", 280, face("#4caf50", "#b8f0a0", "#2a6a2a"), "A green button.", wide, 90)
+    icon("btn_glow", 300, f'<rect x="6" y="6" width="180" height="52" rx="22" fill="none" stroke="#ffe07a" stroke-opacity="0.5" stroke-width="10"/>',
+         "The glow around a button.", wide, 100)
+    icon("badge_lucky", 36, dot("#3ac05a") + star(32, 32, 13, "#ffffff", 2), "A lucky spin waiting.")
+    icon("badge_sale", 60, f'<path d="M32 4 L38 14 L50 10 L50 22 L60 28 L52 38 L58 48 L46 50 L42 60 L32 54 L22 60 L18 50 L6 48 L12 38 L4 28 L14 22 L14 10 L26 14 Z" fill="#e53a2a" {stroke(3)}/>',
+         "A sale's star (its figure written over it).")
+    icon("arrow_down", 50, sign("M12 24 L32 44 L52 24", "#ffffff", 8), "An arrow, down.")
+    icon("arrow_ping", 60, f'<path d="M32 60 L10 24 A24 24 0 1 1 54 24 Z" fill="#ffd23a" {stroke(3.5)}/><circle cx="32" cy="22" r="8" fill="#ffffff" {stroke(2)}/>',
+         "A ping on the field.")
+    icon("check_mark", 50, sign("M12 34 L26 48 L52 16", "#5ad04a", 9), "A tick.")
+    icon("icon_bookmark", 44, f'<path d="M14 4 H50 V60 L32 46 L14 60 Z" fill="#e53a2a" {stroke(3)}/>', "A bookmark.")
+    icon("icon_cardpack_quest01", 90, card_pack("#5ab0a0", "#2a6a60"), "A quest's card pack.")
+    icon("icon_focus_map", 60, f'<circle cx="32" cy="32" r="20" fill="none" {stroke(5)}/>' + sign("M32 4 V16 M32 48 V60 M4 32 H16 M48 32 H60", "#ffffff", 4),
+         "Focus the map.")
+    icon("icon_friendship_match", 56, sign("M14 42 L30 26 M50 42 L34 26", STEEL, 5) + f'<path d="M32 56 C20 48 20 40 26 38 C29 37 32 40 32 42 C32 40 35 37 38 38 C44 40 44 48 32 56 Z" fill="#e53a5a" {stroke(2)}/>',
+         "A friendship match: blades and a heart.")
+    icon("icon_hero_edge", 120, f'<circle cx="32" cy="32" r="26" fill="none" stroke="{INK}" stroke-width="11"/><circle cx="32" cy="32" r="26" fill="none" stroke="{GOLD}" stroke-width="6"/>',
+         "A hero's edge.")
+    icon("icon_key_empty", 60, '<g transform="rotate(45 32 32)">'
+         f'<rect x="28" y="24" width="8" height="36" rx="2" fill="#5a606a" {stroke(3)}/><circle cx="32" cy="15" r="12" fill="#5a606a" {stroke(3)}/>'
+         f'<circle cx="32" cy="15" r="5" fill="#2a2e34" {stroke(2)}/></g>', "No key left.")
+    icon("icon_pid_google", 90, dot("#f2efe6") + f'<circle cx="32" cy="25" r="9" fill="#5a7aa8" {stroke(2)}/><path d="M16 50 C18 38 46 38 48 50 Z" fill="#5a7aa8" {stroke(2)}/>',
+         "A game-services account (a generic player sign).")
+    icon("icon_shop_package", 110, gift("#e05a9a", "#ffe07a"), "A package of the shop.")
+    icon("icon_wardrobe", 100, f'<path d="M32 10 A4 4 0 1 1 34 16 L32 18" fill="none" {stroke(2.5)}/><path d="M10 28 L32 18 L54 28" fill="none" {stroke(3)}/>'
+         f'<path d="M18 26 L32 20 L46 26 L50 54 H14 Z" fill="#d84040" {stroke(2.5)}/>', "The wardrobe: a cloak on a hanger.")
+    icon("icon_winpoint", 50, star(32, 32, 26, "#ffd23a", 3), "A win point.")
+    icon("loading_spinner", 80, "".join(f'<circle cx="{32 + 22 * math.cos(a):.1f}" cy="{32 + 22 * math.sin(a):.1f}" r="{3 + i * 0.6:.1f}" fill="#ffffff" fill-opacity="{0.3 + i * 0.09:.2f}"/>'
+                                         for i, a in enumerate(k * math.pi / 4 for k in range(8))), "The loading spinner.")
+    icon("stat_icon", 44, f'<circle cx="32" cy="32" r="24" fill="#5a8ae0" {stroke(3)}/>', "A stat's sign.")
+    icon("type_artifact", 44, f'<circle cx="32" cy="32" r="30" fill="#1e2430" {stroke(2)}/>' + gem(32, 30, 1.0, "#3ac0a0", "#1a6a60", "#c0fff0"),
+         "A card's kind: artifact.")
+    icon("flag_team", 72, f'<path d="M16 60 V6" stroke="{INK}" stroke-width="4"/><path d="M18 8 H54 L46 20 L54 32 H18 Z" fill="#ffffff" {stroke(3)}/>',
+         "A team's flag (white: its tint is the team's colour).", "0 0 64 64", 96)
+    icon("hero_random", 70, f'<rect width="64" height="64" rx="8" fill="#c4553a"/>' + sign("M24 22 C24 12 42 12 42 22 C42 30 32 30 32 38 M32 50 V51", "#ffe07a", 7),
+         "A hero to be drawn.")
+
+
 def sources():
     """Every picture of the families: name -> SVG text."""
     OUT.clear()
@@ -378,4 +432,5 @@ def sources():
     badges()
     buttons()
     side_menu()
+    extras()
     return dict(OUT)

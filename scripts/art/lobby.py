@@ -69,6 +69,8 @@ def castle():
     for tier in (1, 2, 3):
         sky = f'<rect width="64" height="64" rx="8" fill="#9fd3f0"/><rect y="52" width="64" height="12" fill="#79b553"/>'
         pic(f"portrait_townhall{tier}", 160, 160, sky + castle_tier(tier, "#b3a796", "#4d6d8e"), f"The castle at tier {tier}.")
+        if tier == 2:
+            pic("townhall_02", 300, 300, sky + castle_tier(tier, "#b3a796", "#4d6d8e"), "The castle at tier 2, large.")
         pic(f"castle_stone{tier}", 160, 160, sky + castle_tier(tier, "#8a8a8e", "#5a5a62"), f"The stone castle at tier {tier}.")
     stones = "".join(f'<rect x="{x}" y="{y}" width="34" height="22" rx="5" fill="#c8bca4" stroke="#a89c84" stroke-width="2"/>'
                      for y in range(8, 360, 30) for x in range(((y // 30) % 2) * 20 - 10, 360, 44))

@@ -191,10 +191,52 @@ def frames():
         "The glow of a new package.")
 
 
+def more_panels():
+    dark = lambda name, w, h, comment, fill="#262c3c", edge="#11151f", light="#4a5878", r=12, e=3: pic(name, w, h, panel(w, h, fill, edge, light, r, e), comment)
+    dark("cost_bg", 150, 36, "The ground of a cost.", "#1e2a44", "#0c0f16", None, 16)
+    dark("desc_bg", 600, 200, "The ground of a description.", "#1a1f2c", "#0c0f16", None, 10)
+    dark("dropdown_back", 400, 300, "A drop-down list's ground.")
+    dark("dropdown_row", 400, 60, "A drop-down list's row.", "#2e3648", "#11151f", None, 6, 2)
+    dark("frame_9", 300, 200, "A frame of the interface.")
+    dark("frame_bg", 860, 220, "A long frame's ground.")
+    dark("panel_offer", 220, 150, "An offer's panel.", "#3a2a5a", "#1a1030", "#8a6ac0")
+    dark("panel_play_services", 600, 120, "The game services' panel.", "#1e3a2a", "#0c1a10", "#4a8a5a")
+    dark("panel_quest_slot", 240, 300, "A quest slot's panel.", "#2a2038", "#120c1a", "#5a4a7a")
+    dark("population_bg", 56, 40, "The population counter's ground.", "#1e2a44", "#0c0f16", None, 10, 2)
+    dark("server_row", 600, 80, "A server's row.", "#2a3448", "#11151f", None, 8, 2)
+    dark("tooltip_board", 400, 200, "A tooltip's board.", "#2a3448", "#11151f", None, 10)
+    pic("tooltip_bubble", 300, 160, f'<path d="M6 6 H294 V120 H170 L150 154 L130 120 H6 Z" fill="#2a3448" {stroke(4)}/>', "A tooltip's bubble.")
+    pic("tooltip_new_hero", 170, 250, f'<path d="M6 6 H164 V210 H100 L85 244 L70 210 H6 Z" fill="#2a3448" {stroke(4)}/>', "The new hero's bubble.")
+    pic("bubble_event", 160, 50, f'<rect x="3" y="3" width="154" height="44" rx="20" fill="#3a2a5a" {stroke(3)}/>', "An event's bubble.")
+    pic("bubble_free_hero", 180, 80, f'<path d="M4 4 H176 V60 H100 L90 76 L80 60 H4 Z" fill="#a05a10" {stroke(3)}/>', "The free hero's bubble.")
+    dark("tier_board_1", 400, 120, "The tier's board.", "#26303a", "#0c0f16", "#8a9aa8")
+    dark("banner_icon_quest", 300, 90, "A quest's banner.", "#3a2a5a", "#1a1030", "#8a6ac0")
+    dark("lobby_battle_tab_back", 540, 400, "The battle tab's ground.", "#2a3a2a", "#141e14", None, 0, 0)
+    dark("castle_hp_box", 120, 40, "The castle's life box.", "#1a1f2c", "#0c0f16", None, 8, 2)
+    pic("ribbon_event", 320, 72, f'<path d="M2 4 H318 L304 36 L318 68 H2 L16 36 Z" fill="#8a1f1a" {stroke(3)}/><path d="M14 12 H306" stroke="#e0402a" stroke-width="3"/>',
+        "An event's ribbon.")
+    pic("frame_card_pack_slot", 180, 130, outline(180, 130, "#a88a50", 4, 12), "A card pack slot's frame.")
+    pic("frame_selected_hero", 160, 160, outline(160, 160, "#ffe07a", 6, 16, glow=True), "The chosen hero's outline.")
+    pic("card_select", 112, 154, outline(112, 154, "#7aff9a", 5, 10, glow=True), "A card to choose.")
+    pic("download_fill", 900, 30, '<rect width="900" height="30" rx="14" fill="#4ac05a"/><rect x="10" y="4" width="880" height="8" rx="4" fill="#b8f0a0" fill-opacity="0.6"/>',
+        "The download's filled part.")
+    pic("gauge_mana", 226, 26, '<rect width="226" height="26" rx="12" fill="#2f8fff"/><rect x="6" y="3" width="214" height="7" rx="3.5" fill="#bfe3ff" fill-opacity="0.6"/>',
+        "The mana gauge's filled part.")
+    pic("gauge_quest", 260, 22, '<rect width="260" height="22" rx="10" fill="#e0a020"/><rect x="6" y="3" width="248" height="6" rx="3" fill="#fff0a0" fill-opacity="0.6"/>',
+        "A quest's gauge.")
+    for name, color in (("effect_exp", "#7aff9a"), ("effect_get_hero", "#ffe07a"), ("effect_key_get", "#6fb4e8"), ("effect_penalty_guard", "#3ab0c8")):
+        pic(name, 200, 200, '<circle cx="100" cy="100" r="80" fill="none" stroke="' + color + '" stroke-opacity="0.5" stroke-width="24"/>', "A glow of a gain.")
+    pic("hero_bg_0", 300, 300, '<rect width="300" height="300" rx="20" fill="#c4553a"/><circle cx="150" cy="150" r="120" fill="#f2b36a"/>', "A hero's ground.")
+    pic("hero_bg_challenge", 300, 300, '<rect width="300" height="300" rx="20" fill="#3a2a4a"/><circle cx="150" cy="150" r="120" fill="#5a3a6a"/>', "A challenge hero's ground.")
+    pic("hero_default", 200, 200, '<rect width="200" height="200" rx="16" fill="#8a96a4"/><circle cx="100" cy="80" r="36" fill="#c8d0d8"/><path d="M40 180 C40 120 160 120 160 180 Z" fill="#c8d0d8"/>',
+        "A hero not yet shown.")
+
+
 def sources():
     """Every panel, bar, frame and badge: name -> SVG text."""
     OUT.clear()
     leagues()
     bars()
     frames()
+    more_panels()
     return dict(OUT)
