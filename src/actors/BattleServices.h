@@ -115,6 +115,13 @@ class BattleServices {
     (void)team_type, (void)targets;
   }
 
+  // --- The local player's hero skill button ---
+  // Its ready glow goes (the skill was used).
+  virtual void HideHeroSkillReady() {}
+  // Its "active" animation plays and its ready glow shows, `delay` seconds
+  // of real time from now.
+  virtual void StartHeroSkillAnimation(float delay) { (void)delay; }
+
   // --- The challenge's orc hall ---
   // The countdown over the hall to the frame of the next wave (boss style
   // for a boss wave), and the flash of the hall sending a unit.

@@ -22,6 +22,7 @@
 #include "engine/input/EventSystem.h"
 #include "match/brain/MatchBrain.h"
 #include "match/session/MatchManager.h"
+#include "tools/LayoutPoints.h"
 #include "tools/LobbyFixture.h"
 #include "tools/client/ClientMatch.h"
 #include "tools/client/ClientPlays.h"
@@ -40,34 +41,6 @@ namespace clienttest {
 namespace {
 
 using Pointer = screen_test::ScreenDriver::Pointer;
-
-// A point the client's layout file names (tools/client/LayoutDump.h), in
-// the engine's screen pixels (y up); none when the frame has no such name.
-std::optional<Vector2f> LayoutPoint(const engine::Engine& engine, const std::string& prefix) {
-  std::istringstream lines(LayoutDump::Lines(engine, 1.0f));
-  for (std::string line; std::getline(lines, line);) {
-    const size_t y_at = line.rfind(' ');
-    const size_t x_at = y_at == std::string::npos || y_at == 0 ? std::string::npos : line.rfind(' ', y_at - 1);
-    if (x_at == std::string::npos || line.compare(0, x_at, prefix) != 0) continue;
-    const float x = std::stof(line.substr(x_at + 1, y_at - x_at - 1));
-    const float y = std::stof(line.substr(y_at + 1));
-    return Vector2f{x, static_cast<float>(engine.screen().height) - y};
-  }
-  return std::nullopt;
-}
-
-// The first point whose layout name matches `pattern` (a regular expression).
-std::optional<Vector2f> LayoutMatch(const engine::Engine& engine, const std::string& pattern) {
-  const std::regex re(pattern);
-  std::istringstream lines(LayoutDump::Lines(engine, 1.0f));
-  for (std::string line; std::getline(lines, line);) {
-    const size_t y_at = line.rfind(' ');
-    const size_t x_at = y_at == std::string::npos || y_at == 0 ? std::string::npos : line.rfind(' ', y_at - 1);
-    if (x_at == std::string::npos || !std::regex_search(line.substr(0, x_at), re)) continue;
-    return LayoutPoint(engine, line.substr(0, x_at));
-  }
-  return std::nullopt;
-}
 
 // The first hand slot offering `kind` ("mine", "camp", "unit" ...).
 std::optional<Vector2f> HandSlot(const engine::Engine& engine, const std::string& kind) {

@@ -8,6 +8,8 @@
 #include <limits>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -19,6 +21,10 @@
 #include "match/brain/MatchBrain.h"
 #include "match/modes/ModeScreens.h"
 #include "match/modes/challenge/MatchManager_Chellenge.h"
+#include "foundation/FrameTime.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "ui/battle/overlays/UIWaveCountdown.h"
 #include "match/modes/single/MatchManager_Single.h"
 #include "match/session/MatchManager.h"
 #include "net/constants/NetConst.h"
@@ -320,6 +326,42 @@ TEST_F(ClientMatchModesTest, AChallengeStartPlaysTheChallengeModeWithTheDraftedD
     EXPECT_FALSE(Has(deck, 116)) << "not the script's deck";
   }
   EXPECT_EQ(&ModeScreens::current(), &draft) << "the screens installed before the match come back";
+  ModeScreens::Install(client_screens);
+}
+
+// The challenge hall counts down to each wave over itself, the seconds
+// falling as the gauge fills, and flashes as it sends the wave's units.
+TEST_F(ClientMatchModesTest, TheChallengeHallCountsDownToEachWaveAndFlashesAsItSendsOne) {
+  EnterLobby(10);
+  ModeScreens* client_screens = &ModeScreens::current();
+  Drafted draft({{1001, 1, 0}, {100, 1, 0}, {102, 1, 0}, {104, 1, 0}});
+  ModeScreens::Install(&draft);
+  ClientMatch::Request request;
+  request.started_match_type = Const::MatchType_ChallengeMode;
+  {
+    ClientMatch match(PROJECT_DATA_DIR, request);
+    ASSERT_TRUE(match.BuildScreen());
+    HeadlessMatch& m = match.match();
+    UIWaveCountdown* view = UIWaveCountdown::instance();
+    ASSERT_NE(view, nullptr);
+    for (int i = 0; i < 100 && !view->countdown_root->activeSelf(); ++i) m.Step();
+    ASSERT_TRUE(view->countdown_root->activeSelf()) << "the first wave's countdown";
+    const int32_t first_wave = view->wave_frame();
+    EXPECT_GT(first_wave, m.frame());
+    for (int i = 0; i < 30; ++i) m.Step();
+    const std::string seconds = view->txt_seconds->text();
+    EXPECT_EQ(seconds, std::to_string(static_cast<int>(std::ceil(FrameTime::FrameToTime(first_wave - m.frame())))));
+    EXPECT_GT(view->gauge->fillAmount(), 0.0f);
+    EXPECT_LT(view->gauge->fillAmount(), 1.0f);
+    screen_test::ScreenDriver(m.engine(), HeadlessMatch::kStepSeconds).Screenshot("challenge_next_wave", 1.0f);
+    // The wave goes out: the hall flashes and counts down to the next one.
+    for (int i = 0; i < 3000 && !view->flash->gameObject()->activeSelf(); ++i) m.Step();
+    ASSERT_TRUE(view->flash->gameObject()->activeSelf()) << "the flash of a unit sent";
+    EXPECT_GE(m.frame(), first_wave);
+    screen_test::ScreenDriver(m.engine(), HeadlessMatch::kStepSeconds).Screenshot("challenge_wave_sent", 1.0f);
+    for (int i = 0; i < 20 && view->wave_frame() == first_wave; ++i) m.Step();
+    EXPECT_GT(view->wave_frame(), first_wave) << "the next wave's countdown";
+  }
   ModeScreens::Install(client_screens);
 }
 

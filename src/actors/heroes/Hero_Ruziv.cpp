@@ -36,6 +36,10 @@ void Hero_Ruziv::Init() {
   if (_active_skill_start_effect == nullptr && _actor_data != nullptr) {
     _active_skill_start_effect = _actor_data->FindLinkActorData("active_skill_start_effect");
   }
+  if (_actor_data != nullptr) {
+    _skill_range_effect.Set(_actor_data->FindLink<engine::GameObject>("active_skill_range_effect"));
+  }
+  _skill_range_effect.Show(false);
   resetInstallPreview();
 }
 
@@ -43,6 +47,8 @@ void Hero_Ruziv::OnHeroSpawn(MatchCard_Hero* card, IntFloat hp) {
   Hero_Archer::OnHeroSpawn(card, hp);
   const RefHeroSkill* row = active_skill_row();
   _ref_tower = row != nullptr ? RefActor::GetActor(WholePart(row->param3), false) : nullptr;
+  // The build distance in cells.
+  if (row != nullptr) _skill_range_effect.ScaleTo(_actor_data, static_cast<float>(row->param1));
 }
 
 IntFloat Hero_Ruziv::getActiveSkillRange() const {

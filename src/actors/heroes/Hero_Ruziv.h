@@ -39,6 +39,10 @@ class Hero_Ruziv : public SkillWalkHero<Hero_Archer> {
   }
   void Start_Dead(BaseActor* attacker) override;
   void StartCommand_Return(int remain_frame) override;
+  // The circle of her build distance shows while the player aims.
+  void onStart_SelectActiveSkillTarget() override { _skill_range_effect.Show(true); }
+  void onEnd_SelectActiveSkillTarget() override { _skill_range_effect.Show(false); }
+  const RangeCircle& skill_range_circle() const { return _skill_range_effect; }
 
   void StartCommand_Install(RVO::Vector2 position);
   void UpdateCommand_Install();
@@ -55,6 +59,8 @@ class Hero_Ruziv : public SkillWalkHero<Hero_Archer> {
 
   const RefActor* _ref_tower = nullptr;
   ActorData* _active_skill_start_effect = nullptr;
+  // Presentation: the build distance about her, scaled to it.
+  RangeCircle _skill_range_effect;
   // Local presentation only: the preview and the card it shows.
   BaseActor* _install_preview_actor = nullptr;
   std::unique_ptr<MatchCard> _preview_card;

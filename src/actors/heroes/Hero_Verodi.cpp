@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "actors/templates/ActorData.h"
+#include "actors/BattleServices.h"
 #include "actors/RangeHitData.h"
 #include "actors/effects/Effect_Param.h"
 #include "actors/effects/Effect_Single.h"
@@ -27,6 +28,9 @@ constexpr int32_t kActiveSkillSound = engine::NameHash("active_skill_sound");
 constexpr float kRevealSeconds = 3.0f;
 constexpr int32_t kLinkSkillDir = engine::NameHash("skill_dir");
 constexpr float kDegrees = 57.29578f;
+// Real seconds from the attack that fills the count to the skill button's
+// animation.
+constexpr float kSkillButtonDelay = 0.7f;
 
 // The normalised shown direction from one actor to another; none when they
 // stand on one spot.
@@ -66,6 +70,7 @@ void Hero_Verodi::UseActiveSkill(RVO::Vector2 position) {
   next_attackable_frame = FrameTime::frame;
   state_end_frame = FrameTime::frame;
   PlayLinkSound(kActiveSkillSound);
+  if (isPlayerBrain()) BattleServices::instance().HideHeroSkillReady();
   _skill_shot = true;
 }
 
@@ -76,6 +81,11 @@ void Hero_Verodi::Start_AttackAnimation() {
     if (_attack_target != nullptr) ShootArrows(actor_data_arrow, CalcAttackPower(_attack_target));
     // One count update pending at a time: a new attack replaces it.
     _refresh_skill_frame = _hit_delay_times.empty() ? 0 : FrameTime::TimeToFrameRound(_hit_delay_times[0]);
+    // This attack fills the count: the player's skill button wakes up.
+    if (isPlayerBrain() && _skill_active_aCount != nullptr &&
+        _skill_active_aCount->current_count() == _skill_active_aCount->max_count() - 1) {
+      StartUIAnimation();
+    }
     return;
   }
   const RefHeroSkill* row = active_skill_row();
@@ -135,6 +145,8 @@ void Hero_Verodi::PierceAttack() {
     target->ReserveDamage(this, damage, 0, Const::DamageType_Range);
   }
 }
+
+void Hero_Verodi::StartUIAnimation() { BattleServices::instance().StartHeroSkillAnimation(kSkillButtonDelay); }
 
 void Hero_Verodi::RefreshRatio() {
   if (_skill_active_aCount != nullptr) _skill_active_aCount->AddRatio();

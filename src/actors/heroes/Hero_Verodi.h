@@ -25,6 +25,9 @@ class Hero_Verodi : public Hero_Archer {
 
   void RefreshRatio();
   void PierceAttack();
+  // Presentation: the player's skill button plays its animation and shows
+  // its ready glow a moment after the attack that fills the count.
+  void StartUIAnimation();
 
   bool skill_shot() const { return _skill_shot; }
   // The aiming arrow under her (presentation), or none.

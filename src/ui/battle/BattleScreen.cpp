@@ -28,6 +28,7 @@
 #include "ui/battle/overlays/UIActorStatusRoot.h"
 #include "ui/battle/overlays/UIBattleDebug.h"
 #include "ui/battle/overlays/UIUnitName.h"
+#include "ui/battle/overlays/UIWaveCountdown.h"
 #include "match/session/MatchManager.h"
 #include "ui/battle/panels/UIRecord_Option.h"
 #include "ui/battle/replay/UIReplay.h"
@@ -238,6 +239,8 @@ BattleScreen BattleScreen::Build(engine::Engine& engine, Field& field) {
   screen.debug->PrepareBattle();
   screen.unit_names = UIUnitNameRoot::Build(*field_object);
   screen.unit_names->InitSingleton();
+  // The challenge hall's countdown and flash, over the hall on the screen.
+  UIWaveCountdown::Build(*canvas_rect->gameObject())->InitSingleton();
   // The quest list the status bar's button opens, and the practice tips.
   UIQuestMiniInfo* quests = UIQuestMiniInfo::Build(*canvas_rect->gameObject());
   quests->InitSingleton();

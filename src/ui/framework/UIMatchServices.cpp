@@ -13,6 +13,7 @@
 #include "ui/battle/overlays/UIBattleDebug.h"
 #include "ui/battle/replay/UIReplay.h"
 #include "ui/battle/overlays/UIUnitName.h"
+#include "ui/battle/overlays/UIWaveCountdown.h"
 #include "ui/battle/panels/UISingleModeTips.h"
 #include "actors/BaseActor.h"
 #include "ui/battle/status/UIBattleNetError.h"
@@ -21,6 +22,7 @@
 #include "ui/battle/status/UIMineEffectRoot.h"
 #include "ui/battle/boards/UIUnlockBoard.h"
 #include "ui/battle/carddeck/HandMatch.h"
+#include "ui/battle/carddeck/UICardDeck.h"
 #include "match/session/MatchManager.h"
 #include "match/brain/MatchBrain.h"
 #include "ui/framework/MatchAbortReturn.h"
@@ -57,6 +59,22 @@ void UIBattleServices::SetMaxSfxVolume(float volume) {
 
 void UIBattleServices::SetSpatialBlend(engine::AudioSource& source, Vector2f viewport) {
   if (SoundControl* sound = SoundControl::instance()) sound->ApplyViewport(source, viewport);
+}
+
+void UIBattleServices::ShowNextWaveCountdown(const BaseActor& hall, int32_t wave_frame, bool boss) {
+  if (UIWaveCountdown* view = UIWaveCountdown::instance()) view->ShowCountdown(hall, wave_frame, boss);
+}
+
+void UIBattleServices::PlaySpawnUnitEffect(const BaseActor& hall) {
+  if (UIWaveCountdown* view = UIWaveCountdown::instance()) view->Flash(hall);
+}
+
+void UIBattleServices::HideHeroSkillReady() {
+  if (UICardDeck* deck = UICardDeck::instance()) deck->HideSkillReadyEffect();
+}
+
+void UIBattleServices::StartHeroSkillAnimation(float delay) {
+  if (UICardDeck* deck = UICardDeck::instance()) deck->StartSkillUIAnimation(delay);
 }
 
 void UIMatchPresentation::PrepareBattle() {

@@ -34,6 +34,13 @@ class UIBattleServices : public BattleServices {
   void AddInfo_CampInfo(int kind) override;
   void AddInfo_MineInfo(int kind) override;
   void AddInfo_Hero_UseSkill(int team_type, const std::vector<int>* targets) override;
+  // The challenge hall's next-wave countdown and its flash as it sends a
+  // unit, on the battlefield.
+  void ShowNextWaveCountdown(const BaseActor& hall, int32_t wave_frame, bool boss) override;
+  void PlaySpawnUnitEffect(const BaseActor& hall) override;
+  // The hero skill button of the card hand.
+  void HideHeroSkillReady() override;
+  void StartHeroSkillAnimation(float delay) override;
   // The battle debug overlay's rising texts.
   void BattleDebugSpawn(const BaseActor& issuer, std::string_view text) override;
   // A whole number over the actor (none for 0).

@@ -342,6 +342,12 @@ UICardDeck* UICardDeck::Build(engine::GameObject& parent) {
     deck->arr_team_deck[i] = panel;
   }
   deck->tooltip = UICardDeck_Item_Tooltip::Build(*root);
+  // The skill button's "active": its ready glow bursts out and settles.
+  engine::AnimationClip active{"active", 0.6f, {}, {}};
+  active.curves.push_back({"AbleEffect", engine::ClipProperty::Scale, {{{0.0f, 1.6f}, {0.6f, 1.0f}}},
+                           engine::EaseType::easeOutQuad});
+  deck->animator_hero_skill = deck->items[UICardDeck::kSkillItem]->gameObject()->AddComponent<engine::Animator>();
+  deck->animator_hero_skill->set_clips({std::move(active)});
   deck->animator_mine_item = deck->items[UICardDeck::kMineItem]->gameObject()->AddComponent<engine::Animator>();
   deck->animator_camp_item = deck->items[UICardDeck::kMineItem + 1]->gameObject()->AddComponent<engine::Animator>();
   deck->animator_select_construct =

@@ -26,6 +26,7 @@
 #include "engine/Engine.h"
 #include "engine/NameHash.h"
 #include "engine/animation/Animator.h"
+#include "engine/scene/Routine.h"
 #include "actors/BaseActor.h"
 #include "actors/buildings/TownHall.h"
 #include "foundation/util/NumberFormat.h"
@@ -298,6 +299,32 @@ void UICardDeck::PlayUIAnimation(int32_t index) {
     const MatchManager* match = MatchManager::instance();
     if (match != nullptr && !match->is_replay()) ready_left_ = kReadyDelaySeconds;
   }
+}
+
+namespace {
+
+constexpr int32_t kSkillActive = engine::NameHash("active");
+
+engine::Routine SkillUIAnimationLater(UICardDeck* deck, float delay) {
+  co_await engine::WaitForSecondsRealtime{delay};
+  if (deck->animator_hero_skill != nullptr) {
+    deck->animator_hero_skill->SetTrigger(kSkillActive);
+    deck->animator_hero_skill->Play("active");
+  }
+  UICardDeck_Item* skill = deck->items.size() > static_cast<size_t>(UICardDeck::kSkillItem)
+                               ? deck->items[static_cast<size_t>(UICardDeck::kSkillItem)]
+                               : nullptr;
+  if (skill != nullptr && skill->eff_able_skill != nullptr) skill->eff_able_skill->SetActive(true);
+}
+
+}  // namespace
+
+void UICardDeck::StartSkillUIAnimation(float delay) { StartCoroutine(SkillUIAnimationLater(this, delay)); }
+
+void UICardDeck::HideSkillReadyEffect() {
+  if (items.size() <= static_cast<size_t>(kSkillItem)) return;
+  UICardDeck_Item* skill = items[static_cast<size_t>(kSkillItem)];
+  if (skill != nullptr && skill->eff_able_skill != nullptr) skill->eff_able_skill->SetActive(false);
 }
 
 void UICardDeck::PlayIncreasePop() {

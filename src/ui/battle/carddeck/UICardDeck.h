@@ -62,6 +62,12 @@ class UICardDeck : public UISingleton<UICardDeck>, public BattleHand {
   // Plays "increase_pop" when the population limit changes; the player's
   // panel writes the new limit at its end.
   engine::Animator* animator_pop = nullptr;
+  // The hero skill button's own animation ("active": the skill woke up)
+  // and its ready glow: after the attack that fills an attack-count skill,
+  // `delay` seconds of real time later; the glow goes when it is used.
+  engine::Animator* animator_hero_skill = nullptr;
+  void StartSkillUIAnimation(float delay);
+  void HideSkillReadyEffect();
   static constexpr float kIncreasePopSeconds = 0.5f;
   void PlayIncreasePop();
   bool increase_pop_running() const { return increase_pop_left_ > 0.0f; }

@@ -144,8 +144,12 @@ void UICardDeck_Item::RefreshSkillGauge(const MatchHeroSkill* skill) {
     if (stack != nullptr) txt_stack_count->set_text(std::to_string(stack->stack_count()));
   }
   if (eff_able_skill == nullptr || skill_state_ == kSkillCancel) return;
+  const auto* count = dynamic_cast<const MatchHeroSkill_AttackCount*>(skill);
   if (stack != nullptr) {
     eff_able_skill->SetActive(stack->stack_count() >= 1);
+  } else if (count != nullptr) {
+    // Charged by attacks: glowing once the count is full.
+    eff_able_skill->SetActive(count->current_count() >= count->max_count());
   } else if (plain || seconds >= 1) {
     eff_able_skill->SetActive(seconds < 1);
   }
