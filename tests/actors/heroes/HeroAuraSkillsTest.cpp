@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "actors/heroes/HeroSkillFixture.h"
+#include "refdata/actors/RefActorBasePower.h"
 
 namespace unit_types_test {
 namespace {
@@ -106,6 +107,36 @@ TEST_F(HeroSkillTest, ZozazoSummonsOnTheCircleOnlyWithASummonId) {
 }
 
 // --- The siege ---
+
+// Zozazo's double hit: her power row's chance (param1) decides each attack,
+// drawn from the shared random; a struck attack deals twice her power. With
+// chance 0 no attack is struck, with chance 1 every one is.
+TEST_F(HeroSkillTest, ZozazosDoubleHitDealsTwiceHerPowerAsOftenAsHerChanceSays) {
+  IntFloat first_hit[2];
+  int id = 60;
+  for (const int chance : {0, 1}) {
+    SCOPED_TRACE(chance);
+    auto* hero = SpawnHero<Hero_Zozazo>(1003, P(0, id * 10.0), 0, id);
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(hero->ref_base_power(), nullptr);
+    auto* power = const_cast<RefActorBasePower*>(hero->ref_base_power());
+    const RefActorBasePower kept = *power;
+    power->param1 = IntFloat(chance);
+    Unit* enemy = Dummy(P(0, id * 10.0 + 40), 1, id + 1, IntFloat(100000));
+    ASSERT_NE(enemy, nullptr);
+    const IntFloat full = enemy->hp();
+    // One attack, started as her attack state starts it; its hit lands
+    // after the hit delay.
+    hero->SetTarget(enemy);
+    hero->Start_AttackAnimation();
+    for (int i = 0; i < 30 && enemy->hp() == full; ++i) Step();
+    first_hit[chance] = full - enemy->hp();
+    *power = kept;
+    id += 10;
+  }
+  EXPECT_GT(first_hit[0], IntFloat::zero) << "she hit at all";
+  EXPECT_EQ(first_hit[1], first_hit[0] * IntFloat(2));
+}
 
 class SiegeTest : public HeroSkillTest {
  protected:
