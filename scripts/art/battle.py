@@ -66,7 +66,7 @@ def field():
            "The square marker under a building (white: its tint is its colour).")
     for name, color in (("ring_aura_blue", "#5aa8ff"), ("ring_aura_red", "#ff6a4a"), ("ring_reach_blue", "#5aa8ff"),
                         ("ring_reach_red", "#ff6a4a"), ("ring_recovery_aura", "#6aff8a"), ("ring_rora_teleport_range", "#d8a0ff"),
-                        ("ring_ruziv_tower_range_blue", "#5aa8ff"), ("ring_ruziv_tower_range_red", "#ff6a4a"),
+                        ("ring_ruziv_build_range", "#ffd27a"), ("ring_ruziv_tower_range_blue", "#5aa8ff"), ("ring_ruziv_tower_range_red", "#ff6a4a"),
                         ("ring_side_blue", "#5aa8ff"), ("ring_side_red", "#ff6a4a")):
         sprite(name, (29, 29), ring((29, 29), color), "A range ring.")
     for name, color in (("fx_spell_ring", "#5aa8ff"), ("fx_spell_ring_red", "#ff6a4a")):
