@@ -5,7 +5,10 @@
 
 #include "ui/screens/shop/ShopPopupsFixture.h"
 
+#include <array>
 #include <ctime>
+
+#include "engine/ui/RectTransform.h"
 
 #include "ui/framework/widgets/card/UICard.h"
 #include "ui/screens/shop/level/ShopLevelSamples.h"
@@ -70,6 +73,20 @@ class ShopNoticeTest : public ShopPopupsTest {
     for (const auto& [i, key] : at) keys.push_back(key);
     return keys;
   }
+  // The shown slots, in page order.
+  std::vector<const engine::GameObject*> ShownPages() const {
+    std::vector<const engine::GameObject*> pages;
+    const engine::GameObject* row = notice->tr_content_root->gameObject();
+    for (int i = 0; i < row->childCount(); ++i) {
+      if (row->GetChild(i)->activeSelf()) pages.push_back(row->GetChild(i));
+    }
+    return pages;
+  }
+  // The left and right edges of an object's rectangle in the world.
+  static std::pair<float, float> Span(const engine::GameObject& o) {
+    const std::array<Vector3f, 4> c = o.GetComponent<engine::RectTransform>()->GetWorldCorners();
+    return {std::min(c[0].x, c[2].x), std::max(c[0].x, c[2].x)};
+  }
   bool Wait(std::chrono::milliseconds limit) {
     return RunUntil([&] { return notice->gameObject()->activeSelf(); }, limit);
   }
@@ -118,10 +135,24 @@ TEST_F(ShopNoticeTest, AtLoginTheBeginnerComesFirstThenTheLastLeagueAndTheOtherI
   EXPECT_TRUE(ui.IsActive("UIShopNotice/Panel/Arrows"));
   EXPECT_TRUE(ui.IsActive("UIShopNotice/Panel/CheckRoot"));
   EXPECT_TRUE(notice->points()[0]->selected());
-  ui.Tap("UIShopNotice/Panel/Arrows/Right");
-  Frames(2);
-  EXPECT_TRUE(notice->points()[1]->selected());
-  ui.Screenshot("shop_notice_login_pages");
+  // Each turn brings one page whole into the viewport and the others wholly out of it.
+  for (int page = 0; page < 3; ++page) {
+    if (page > 0) ui.Tap("UIShopNotice/Panel/Arrows/Right");
+    Frames(2);
+    EXPECT_TRUE(notice->points()[page]->selected());
+    const auto [left, right] = Span(ui.Get("UIShopNotice/Panel/Viewport"));
+    const std::vector<const engine::GameObject*> pages = ShownPages();
+    ASSERT_EQ(pages.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+      const auto [a, b] = Span(*pages[i]);
+      if (i == page) {
+        EXPECT_TRUE(a >= left - 0.5f && b <= right + 0.5f) << "page " << page << " cut: " << a << ".." << b;
+      } else {
+        EXPECT_TRUE(b <= left + 0.5f || a >= right - 0.5f) << "page " << i << " in sight on page " << page;
+      }
+    }
+    if (page == 2) ui.Screenshot("shop_notice_login_pages");
+  }
 }
 
 TEST_F(ShopNoticeTest, ABeginnerWithoutItsShopRowIsSkippedAndOnePageHasNoArrows) {

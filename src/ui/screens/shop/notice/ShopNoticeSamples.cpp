@@ -23,7 +23,10 @@ namespace {
 
 constexpr engine::Color kPanel{0.16f, 0.18f, 0.26f, 1};
 constexpr engine::Color kButton{0.20f, 0.55f, 0.30f, 1};
-constexpr float kPage = 900.0f;
+// A page is one slot wide and the slots lie edge to edge, so each turn
+// brings one slot whole into the viewport.
+constexpr float kPage = PackageSamples::kSlotWidth;
+constexpr float kWidth = kPage + 100.0f;
 
 UICashShop_SpecialPackageSlot* Slot(const char* name, engine::GameObject* parent) {
   UICashShop_SpecialPackageSlot* slot = PackageSamples::BuildSlot(name, parent);
@@ -66,15 +69,15 @@ void BuildNewCardStrip(UIShopNotice& notice, engine::GameObject* panel) {
 
 UIShopNotice* BuildShopNotice(engine::GameObject& ui_root) {
   UIBlurredBackground* background = nullptr;
-  engine::GameObject* panel = PopupSamples::BuildBlurredLayer("UIShopNotice", ui_root, {1000, 900}, kPanel, &background);
+  engine::GameObject* panel = PopupSamples::BuildBlurredLayer("UIShopNotice", ui_root, {kWidth, 900}, kPanel, &background);
   engine::GameObject* root = panel->parent();
   auto* notice = root->AddComponent<UIShopNotice>();
   notice->background = background;
-  Tap("Close", panel, {440, 400}, {90, 80}, [notice] { notice->OnBtnClose(); }, "X");
+  Tap("Close", panel, {kWidth / 2 - 60, 400}, {90, 80}, [notice] { notice->OnBtnClose(); }, "X");
   engine::GameObject* viewport = WidgetSamples::Rect("Viewport", panel, {0, 60}, {kPage, 520});
   engine::GameObject* row = WidgetSamples::Rect("Content", viewport, {0, 0}, {kPage, 520});
   auto* layout = row->AddComponent<engine::HorizontalLayoutGroup>();
-  layout->spacing = 20;
+  layout->spacing = 0;
   layout->childForceExpandWidth = false;
   layout->childForceExpandHeight = false;
   notice->tr_content_root = &row->transform();
@@ -87,9 +90,12 @@ UIShopNotice* BuildShopNotice(engine::GameObject& ui_root) {
   notice->special_package_slot_source = Slot("PackageSlot", row);
   notice->multi_package_slot_source = PackageSamples::BuildMultiSlot("MultiSlot", row);
   notice->special_package_one_item_source = Slot("OneItemSlot", row);
-  notice->tr_btns_root = WidgetSamples::Rect("Arrows", panel, {0, 60}, {1000, 100});
-  Tap("Left", notice->tr_btns_root, {-450, 0}, {70, 100}, [scroller] { scroller->PreviousScreen(); }, "<");
-  Tap("Right", notice->tr_btns_root, {450, 0}, {70, 100}, [scroller] { scroller->NextScreen(); }, ">");
+  // The arrows stand in the margins either side of the page.
+  notice->tr_btns_root = WidgetSamples::Rect("Arrows", panel, {0, 60}, {kWidth, 100});
+  const float arrow = (kWidth - kPage) / 2 - 6;
+  const float arrow_x = (kPage + arrow) / 2 + 2;
+  Tap("Left", notice->tr_btns_root, {-arrow_x, 0}, {arrow, 100}, [scroller] { scroller->PreviousScreen(); }, "<");
+  Tap("Right", notice->tr_btns_root, {arrow_x, 0}, {arrow, 100}, [scroller] { scroller->NextScreen(); }, ">");
   engine::GameObject* dots = WidgetSamples::Rect("Points", panel, {0, -250}, {600, 40});
   auto* dot_row = dots->AddComponent<engine::HorizontalLayoutGroup>();
   dot_row->spacing = 16;
