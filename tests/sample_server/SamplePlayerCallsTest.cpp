@@ -2,7 +2,8 @@
 // research skills learned level by level and reset for their price, skins
 // and emoticons equipped from what the player owns, the records of the
 // season before, when an account last logged in, the account-link reward
-// given once, and the replay lists refused without a league to search in.
+// given once, the replay lists refused without a league to search in, and
+// the player-icon missions claimed.
 
 #include <gtest/gtest.h>
 
@@ -152,6 +153,19 @@ TEST_F(SamplePlayerCallsTest, SkinsAndEmoticonsAreEquippedFromWhatThePlayerOwns)
   EXPECT_EQ(Cell(board, "emoticon_id", 1), 0);
   EXPECT_EQ(Cell(board, "emoticon_id", 2), 3);
   EXPECT_EQ(Table(*login, "/user/skin/emoticon")["r"].size(), 2u);
+}
+
+// A mission claim naming one the player lacks completes none; the next
+// login brings a claimed mission complete, so it is not claimed again.
+TEST_F(SamplePlayerCallsTest, IconMissionsClaimedStayCompleteAtTheNextLogin) {
+  const char* path = "/user/honor/player/icon/mission";
+  EXPECT_EQ(Cell(Table(*Call(MessageID::Login), path), "complete"), false);
+  EXPECT_EQ(Call(MessageID::Honor_Icon_MissionComplete, {{"list_mission_ref_id", Ints({1, 99})}})->error_code(), 3);
+  EXPECT_EQ(Cell(Table(*Call(MessageID::Login), path), "complete"), false) << "the refused claim completed nothing";
+  auto claim = Call(MessageID::Honor_Icon_MissionComplete, {{"list_mission_ref_id", Ints({1})}});
+  ASSERT_TRUE(claim->succeeded());
+  EXPECT_EQ(Cell(Table(*claim, path), "complete"), true);
+  EXPECT_EQ(Cell(Table(*Call(MessageID::Login), path), "complete"), true);
 }
 
 TEST_F(SamplePlayerCallsTest, APlayersPreviousSeasonHasItsGamesWinsAndCards) {

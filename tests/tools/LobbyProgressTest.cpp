@@ -41,7 +41,7 @@ Item* ShownItem(engine::GameObject* view) {
 }
 std::string TextOf(engine::Text* t) { return t != nullptr ? t->text() : std::string(); }
 
-TEST_F(LobbyClientTest, TheStartupCompletesTheIconMissionAtItsTargetAndItsBannerShows) {
+TEST_F(LobbyClientTest, TheStartupCompletesTheIconMissionAtItsTargetAndItsBannerShowsOnce) {
   EnterLobby(0);
   FramesUntil([&] { return Requests(MessageID::Honor_Icon_MissionComplete) == 1; }, 300);
   FramesUntil(BannerShown, 600);
@@ -51,6 +51,11 @@ TEST_F(LobbyClientTest, TheStartupCompletesTheIconMissionAtItsTargetAndItsBanner
   auto* row = ShownItem<UIAchievement_Item_Icon>(banner->ui_honor_icon_item);
   ASSERT_NE(row, nullptr);
   EXPECT_FALSE(TextOf(row->txt_title).empty());
+  // The next login's mission table has it complete: no second claim, no banner.
+  session.reset();
+  EnterLobby(300);
+  EXPECT_EQ(Requests(MessageID::Honor_Icon_MissionComplete), 1);
+  EXPECT_EQ(ShownBanner("honor_icon"), nullptr);
 }
 
 // A waiting quest banner holds the player's own quest row (so it follows its

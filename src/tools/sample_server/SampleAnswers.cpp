@@ -569,6 +569,7 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::LoginReply(const Account& account
   player.wardrobe->AddToLogin(login["sync_data"]["/user"]);
   login["client_emoticon"] = player.wardrobe->SaleWindows();
   player.skills->AddToLogin(login["sync_data"]["/user"]);
+  player.trophies->AddToLogin(login["sync_data"]["/user"]);
   // A guild member's client knows its guild from the login on (its 3v3
   // room, its chat).
   guilds_->SetPlayer(player.user_id(), player.name());

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "net/http/MessageID.h"
 #include "net/http/MsgPackMessage.h"
@@ -52,6 +53,11 @@ std::shared_ptr<MsgPackMessage> SampleTrophies::Answer(int32_t message_id, const
   if (message_id == MessageID::Honor_Icon_Change) return ChangeIcon(request);
   if (message_id == MessageID::Profile_inner_IconList) return OthersIcons(request);
   return nullptr;
+}
+
+void SampleTrophies::AddToLogin(json& user) const {
+  user["/trophy"][""] = trophies_;
+  user["/honor"]["/player"]["/icon"]["/mission"][""] = missions_;
 }
 
 // The player's rank in each hero-win line held: 37th with all heroes, not
@@ -133,16 +139,23 @@ std::shared_ptr<MsgPackMessage> SampleTrophies::ClaimMission(const MsgPackMessag
   const MsgPackValue* ids = request.get("list_mission_ref_id");
   const auto* list = ids != nullptr ? ids->Get<std::shared_ptr<MsgPackArray>>() : nullptr;
   if (list == nullptr || *list == nullptr || (*list)->items.empty()) return ReplyJson::Refusal(kRefused, "no mission named");
-  const int32_t* first = (*list)->items[0].Get<int32_t>();
-  const int64_t id = first != nullptr ? *first : -1;
   const size_t m = Col(missions_, "mission_id");
   const size_t done = Col(missions_, "complete");
-  for (json& row : missions_.at("r")) {
-    if (row[m].get<int64_t>() != id) continue;
-    row[done] = true;
-    json reply;
-    reply["sync_data"] = {{"/user", {{"/honor", {{"/player", {{"/icon", {{"/mission", {{"", {{"c", missions_.at("c")}, {"r", json::array({row})}}}}}}}}}}}}}};
-    return ReplyJson::Pack(reply);
+  // Every mission named is completed; one the player lacks refuses them all.
+  std::vector<json*> rows;
+  for (const MsgPackValue& item : (*list)->items) {
+    const int32_t* id = item.Get<int32_t>();
+    auto row = std::find_if(missions_.at("r").begin(), missions_.at("r").end(),
+                            [&](const json& r) { return id != nullptr && r[m].get<int64_t>() == *id; });
+    if (row == missions_.at("r").end()) return ReplyJson::Refusal(kRefused, "no such mission");
+    rows.push_back(&*row);
   }
-  return ReplyJson::Refusal(kRefused, "no such mission");
+  json changed = json::array();
+  for (json* row : rows) {
+    (*row)[done] = true;
+    changed.push_back(*row);
+  }
+  json reply;
+  reply["sync_data"] = {{"/user", {{"/honor", {{"/player", {{"/icon", {{"/mission", {{"", {{"c", missions_.at("c")}, {"r", changed}}}}}}}}}}}}}};
+  return ReplyJson::Pack(reply);
 }

@@ -4,6 +4,8 @@
 // "/user/honor/player/icon/mission"); a trophy claim takes the line one
 // tier further, a mission claim marks the mission complete, and each reply
 // syncs the changed row. A line or mission the player lacks is refused.
+// The login carries the rows as the claims left them, so a claimed mission
+// is not completed and announced again at the next login.
 // Also the player's rank in each hero-win line, a hero-win ranking of 45
 // players (one of them with a hidden profile, some with country codes no
 // flag exists for), the displayed-icon change (refused for an icon the
@@ -26,6 +28,8 @@ class SampleTrophies {
   explicit SampleTrophies(const std::filesystem::path& data_folder);
   // The reply to a trophy or mission claim; none for any other message id.
   std::shared_ptr<MsgPackMessage> Answer(int32_t message_id, const MsgPackMessage& request);
+  // The trophy and mission tables into the login's "/user" node.
+  void AddToLogin(nlohmann::ordered_json& user) const;
 
  private:
   std::shared_ptr<MsgPackMessage> ClaimTrophy(const MsgPackMessage& request);
