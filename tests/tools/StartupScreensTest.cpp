@@ -38,6 +38,10 @@ TEST_F(ClientTest, ATestPhaseServerShowsItsNoticeInTheLobby) {
   FramesUntil([] { return UICBT_Noti::instance() != nullptr && UICBT_Noti::instance()->gameObject()->activeInHierarchy(); }, 200);
   ASSERT_NE(UICBT_Noti::instance(), nullptr);
   EXPECT_TRUE(UICBT_Noti::instance()->gameObject()->activeInHierarchy());
+  // Every banner and the check box say what they are.
+  for (const char* part : {"Event1", "Event2", "Event3", "Event4", "Event5", "DontShowLabel"}) {
+    EXPECT_FALSE(Driver().TextOf(std::string("UICBT_Noti/Panel/") + part).empty()) << part;
+  }
   for (int i = 0; i < 40; ++i) Frame();
   Driver().Screenshot("client_test_phase_notice");
 }

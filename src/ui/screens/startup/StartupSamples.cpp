@@ -281,13 +281,15 @@ UICBT_Noti* BuildCbtNotice(engine::GameObject& ui_root, Vector2f screen) {
   o->AddComponent<engine::RaycastTarget>();
   auto* notice = o->AddComponent<UICBT_Noti>();
   engine::GameObject* panel = Panel("Panel", o, {900, 1300});
+  Label("Title", panel, {0, 560}, {820, 80}, 44, "Test-phase events");
   for (int i = 1; i <= 5; ++i) {
     Tap("Event" + std::to_string(i), panel, {0, 560.0f - 170.0f * static_cast<float>(i)}, {820, 150},
-        "banner_event_" + std::to_string(i), [notice, i] { notice->OnBtnEvent(i); });
+        "banner_event_" + std::to_string(i), [notice, i] { notice->OnBtnEvent(i); }, "Event " + std::to_string(i));
   }
   Tap("Cafe", panel, {-250, -480}, {300, 100}, "button_face_link", [notice] { notice->OnBtnCafe(); }, "Forum");
   Tap("Close", panel, {250, -480}, {300, 100}, "button_face_cancel", [notice] { notice->OnBtnClose(); }, "Close");
   notice->img_check = CheckBox("DontShow", panel, {-380, -590}, [notice] { notice->OnBtnDontShow(); });
+  Label("DontShowLabel", panel, {-50, -590}, {540, 60}, 30, "Not again today")->set_alignment(engine::TextAnchor::MiddleLeft);
   return notice;
 }
 
