@@ -17,6 +17,7 @@
 #include "userdata/account/UserGameData.h"
 #include "userdata/cards/CardItem.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
+#include "ui/screens/cardpacks/UIOpenCardPack.h"
 #include "ui/screens/collection/heroes/UINewUnitAppear.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/tutorial/TutorialHooks.h"
@@ -220,6 +221,9 @@ TEST_F(LobbyClientTest, TheDirectorsLobbyQuestionsAndCallsAreAnswered) {
   Frames(2);
   ASSERT_NE(UINewUnitAppear::instance(), nullptr);
   EXPECT_TRUE(UINewUnitAppear::instance()->gameObject()->activeInHierarchy());
+  // It plays while the card pack that brought the unit is still open: over it.
+  ASSERT_NE(UIOpenCardPack::instance(), nullptr);
+  EXPECT_GT(UINewUnitAppear::instance()->transform().GetSiblingIndex(), UIOpenCardPack::instance()->transform().GetSiblingIndex());
   TutorialHooks::Run("UINewUnitAppear.Hide");
   Frames(30);
   EXPECT_FALSE(UINewUnitAppear::instance()->gameObject()->activeSelf());

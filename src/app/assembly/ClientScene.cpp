@@ -61,6 +61,7 @@
 #include "ui/framework/notice/UIInform.h"
 #include "engine/ui/graphics/Image.h"
 #include "ui/screens/collection/heroes/HeroSamples.h"
+#include "ui/screens/collection/heroes/UINewUnitAppear.h"
 #include "ui/screens/options/OptionSamples.h"
 #include "ui/screens/match/search/SearchSamples.h"
 #include "ui/screens/match/result/ResultSamples.h"
@@ -233,7 +234,7 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   CardPackSamples::BuildCardPackInfo(*scene.ui_root);  // the pack tooltip the level popup opens
   RoomSamples::BuildPrivateRooms(*scene.ui_root);
   WardrobeSamples::Build(*scene.ui_root);
-  HeroSamples::BuildNewUnitAppear(*scene.ui_root);  // the tutorial's reveal, hidden until it plays
+  UINewUnitAppear* new_unit = HeroSamples::BuildNewUnitAppear(*scene.ui_root);  // the tutorial's reveal, hidden until it plays
   HeroSamples::BuildSelectHero(*scene.ui_root);
   HeroSamples::BuildChangeHero(*scene.ui_root);
   HeroSamples::BuildHeroWinComplete(*scene.ui_root);  // the hero edge ceremony, shown when edges are queued
@@ -255,6 +256,10 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
     engine::Transform& popup = collection.upgrade_result->transform();
     const int at = reveal->transform().GetSiblingIndex();
     popup.SetSiblingIndex(popup.GetSiblingIndex() < at ? at : at + 1);
+  }
+  // The tutorial's new unit rises out of the pack the player has just turned.
+  if (const int at = reveal->transform().GetSiblingIndex(); new_unit->transform().GetSiblingIndex() < at) {
+    new_unit->transform().SetSiblingIndex(at);
   }
   MilestoneLobbyLink::Build(*battle_page, *scene.ui_root);
   // Flying reward icons pass over every screen.
