@@ -15,6 +15,10 @@
 #include "tools/sample_server/net/ReplyJson.h"
 #include "ui/framework/notice/UIInform.h"
 #include "tools/ClientFixture.h"
+#include "engine/ui/CanvasGroup.h"
+#include "ui/framework/popup/PartLink.h"
+#include "ui/screens/history/UIBattleLog_Info.h"
+#include "ui/screens/lobby/UIAccount.h"
 #include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/lobby/UIMenuPage.h"
 #include "ui/screens/lobby/UIMenu_Button.h"
@@ -115,6 +119,32 @@ class GuildChatTest : public ClientTest {
     Driver().Tap("Details/Main");
     FramesUntil([&] { return UISocial::instance()->current_tab() == 0; }, 400, true);
   }
+  // A guild mate's shared result, once the mates' talk has brought one into the chat.
+  UISocial_ChatItem_Replay* SharedResult() {
+    // The mates' clock starts at the machine's: banners older than a while
+    // are not shown.
+    auto now = std::make_shared<std::atomic<int64_t>>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+    server->answers().SetChatter(1000, [now] { return now->load(); });
+    JoinAndOpenTheChat();
+    // A poll starts the mates' talk; the next brings a round of their events,
+    // the shared result among them.
+    for (int round = 0; round < 2; ++round) {
+      const int polls = Requests(MessageID::Guild_Chat_Recv);
+      UIMenu_Button_Social::instance()->RefreshChatUpdateTime(0.0f);
+      FramesUntil([&] { return Requests(MessageID::Guild_Chat_Recv) > polls; }, 400, true);
+      *now += 8'000;
+    }
+    UISocial_ChatItem_Replay* cell = nullptr;
+    engine::GameObject* content = UISocial_GuildPage::instance()->loop_scroll_rect->content->gameObject();
+    FramesUntil([&] {
+      for (UISocial_ChatItem_Replay* c : content->GetComponentsInChildren<UISocial_ChatItem_Replay>()) {
+        if (c->user_match_log() != nullptr) cell = c;
+      }
+      return cell != nullptr;
+    }, 600, true);
+    return cell;
+  }
 };
 
 // The lobby's social tab polls the chat; the chat page on screen makes that
@@ -180,31 +210,10 @@ TEST_F(GuildChatTest, PictureOfTheChatWithTheGuildsMembersTalking) {
 // A guild mate's shared result in the chat: its Play fetches the match's
 // replay from the server and hands it to the client's replay player.
 TEST_F(GuildChatTest, ASharedResultsPlayPlaysItsReplay) {
-  // The mates' clock starts at the machine's: banners older than a while
-  // are not shown.
-  auto now = std::make_shared<std::atomic<int64_t>>(
-      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count());
-  server->answers().SetChatter(1000, [now] { return now->load(); });
-  JoinAndOpenTheChat();
+  UISocial_ChatItem_Replay* cell = SharedResult();
+  ASSERT_NE(cell, nullptr);
   std::shared_ptr<UserMatchLog4> played;
   ReplayBrowserHooks::Get().start_replay = [&played](const std::shared_ptr<UserMatchLog4>& e) { played = e; };
-  // A poll starts the mates' talk; the next brings a round of their events,
-  // the shared result among them.
-  for (int round = 0; round < 2; ++round) {
-    const int polls = Requests(MessageID::Guild_Chat_Recv);
-    UIMenu_Button_Social::instance()->RefreshChatUpdateTime(0.0f);
-    FramesUntil([&] { return Requests(MessageID::Guild_Chat_Recv) > polls; }, 400, true);
-    *now += 8'000;
-  }
-  UISocial_ChatItem_Replay* cell = nullptr;
-  engine::GameObject* content = UISocial_GuildPage::instance()->loop_scroll_rect->content->gameObject();
-  FramesUntil([&] {
-    for (UISocial_ChatItem_Replay* c : content->GetComponentsInChildren<UISocial_ChatItem_Replay>()) {
-      if (c->user_match_log() != nullptr) cell = c;
-    }
-    return cell != nullptr;
-  }, 600, true);
-  ASSERT_NE(cell, nullptr);
   // The chat shows its newest rows whole, the shared result's taller cell
   // among them.
   for (int i = 0; i < 60; ++i) Frame();
@@ -216,6 +225,41 @@ TEST_F(GuildChatTest, ASharedResultsPlayPlaysItsReplay) {
   ASSERT_NE(played->replay_data, nullptr);
   EXPECT_NE(played->replay_data->match_log(), nullptr) << "the replay the server sent";
   EXPECT_EQ(Requests(MessageID::MatchLog_QueryReplay), 1);
+}
+
+// The details of a shared result open over the chat and close back to it,
+// by their close button or the back key, with the lobby's account bar as
+// the chat had it; the castle then has its bar.
+TEST_F(GuildChatTest, ASharedResultsDetailsCloseBackToTheChatWithItsAccountBar) {
+  UISocial_ChatItem_Replay* cell = SharedResult();
+  ASSERT_NE(cell, nullptr);
+  for (int i = 0; i < 60; ++i) Frame();
+  auto bar_shown = [] {
+    const UIAccount* bar = UIAccount::instance();
+    return bar != nullptr && bar->gameObject()->activeInHierarchy() && bar->cg_all->alpha() == 1.0f;
+  };
+  const bool bar = bar_shown();
+  UIBattleLog_Info& info = *UIBattleLog_Info::instance();
+  for (const bool back_key : {false, true}) {
+    SCOPED_TRACE(back_key ? "the back key" : "the close button");
+    Driver().Tap(*cell->btn_details->gameObject());
+    FramesUntil([&] { return info.gameObject()->activeInHierarchy(); }, 200);
+    for (int i = 0; i < 30; ++i) Frame();
+    if (!back_key) Driver().Screenshot("client_shared_result_details");
+    if (back_key) {
+      Driver().Key(engine::KeyCode::Escape);
+    } else {
+      Driver().Tap("UIBattleLog_Info/Panel/Close");
+    }
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_FALSE(info.gameObject()->activeInHierarchy());
+    EXPECT_TRUE(UISocial::instance()->gameObject()->activeInHierarchy()) << "back on the chat";
+    EXPECT_EQ(bar_shown(), bar);
+  }
+  Driver().Tap(*PartLink::FindByName(*UISocial::instance()->gameObject(), "BackToCastle"));
+  for (int i = 0; i < 60; ++i) Frame();
+  EXPECT_FALSE(UISocial::instance()->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(bar_shown()) << "the castle's account bar";
 }
 
 // A guild mate's open guild room in the chat: its Join opens the confirm

@@ -252,6 +252,8 @@ UIBattleLog_Info* BuildInfo(engine::GameObject& ui_root) {
   engine::GameObject* panel = PopupSamples::BuildBlurredLayer("UIBattleLog_Info", ui_root, size, kPanel, &background);
   auto* info = panel->parent()->AddComponent<UIBattleLog_Info>();
   info->background = background;
+  // The back key closes the details before the chat under them.
+  info->gameObject()->AddComponent<BackButtonHandler>()->backbutton_callback.AddListener([info] { info->OnBtnClose(); });
   const float top = size.y / 2;
   info->txt_title = Label("Title", panel, {0, top - 50}, {800, 50}, 30, "");
   PopupSamples::BuildTapButton("Close", panel, {size.x / 2 - 50, top - 50}, {80, 70}, [info] { info->OnBtnClose(); }, "X",
