@@ -136,6 +136,8 @@ UIUnlockBoard* UIUnlockBoard::Build(engine::GameObject& canvas, UICardDeck* hand
   board->tier_boards = {"tier_board_1", "tier_board_2", "tier_board_3"};
   for (int32_t t = 0; t < 4; ++t) {
     engine::GameObject* tab = Box("Tab", root, {-300.0f + 200.0f * static_cast<float>(t), 580}, {180, 80}, "tab_bg");
+    // Dark under the tabs' pale names, the chosen one's gold and the others' grey.
+    tab->GetComponent<engine::Image>()->set_color({0.3f, 0.3f, 0.4f, 1.0f});
     board->txt_tabs.push_back(Label(tab, {0, 0}, {180, 80}, 30, t == 0 ? "All" : "Tier " + std::to_string(t)));
     Pressable(tab)->AddListener([board, t] { board->OnClickTab(t); });
     if (t >= 2) board->icon_lock.push_back(Box("Lock", tab, {70, 25}, {40, 40}, "icon_lock"));

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/ui/text/Outline.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -151,6 +152,7 @@ UICardDeck_Item* MakeItem(UICardDeck& deck, engine::GameObject* parent, int inde
   item->txt_cost = Rect("Cost", content, {0, -42}, {80, 24})->gameObject()->AddComponent<engine::Text>();
   item->txt_cost->set_fontSize(20);
   item->txt_cost->set_alignment(engine::TextAnchor::MiddleCenter);
+  item->txt_cost->gameObject()->AddComponent<engine::Outline>()->effectColor = {0, 0, 0, 1};
   const bool card_slot = index < kDeckSlots + 2 || index == kDefaultSpell;
   if (card_slot) AddWaitMarks(*item, content);
   if (card_slot) AddCardMarks(*item, face->gameObject(), content, index < kDeckSlots || index == kDefaultSpell);
@@ -198,6 +200,7 @@ UICardDeck_Upgrade* MakeUpgrade(engine::GameObject* parent) {
   upgrade->gauge_mana = Gauge("ManaGauge", face->gameObject(), {120, 90}, {0.5f, 0.6f, 1.0f, 0.6f});
   upgrade->gauge_upgrade_time = Gauge("UpgradeGauge", face->gameObject(), {120, 90}, {1.0f, 0.8f, 0.3f, 0.6f});
   upgrade->txt_cost = Label("Cost", face->gameObject(), {0, 0}, {110, 40}, 28);
+  upgrade->txt_cost->gameObject()->AddComponent<engine::Outline>()->effectColor = {0, 0, 0, 1};
   upgrade->txt_upgrade_remain_time = Label("RemainTime", face->gameObject(), {0, -30}, {110, 28}, 22);
   upgrade->txt_upgrade_remain_time->gameObject()->SetActive(false);
   upgrade->button = face->gameObject()->AddComponent<engine::Button>();

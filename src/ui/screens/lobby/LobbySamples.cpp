@@ -101,6 +101,7 @@ UIAccount* BuildAccountBar(engine::GameObject& parent, Vector2f screen) {
   engine::GameObject* castle = TapArea("CastleLevel", o, {left + 165, 0}, {90, 90}, "level_back",
                                        [bar] { bar->OnBtnProfile(); });
   bar->level = Label("Level", castle, {0, 0}, {90, 60}, 34);
+  bar->level->gameObject()->AddComponent<engine::Outline>()->effectColor = {0, 0, 0, 1};
   bar->tr_skill_new_noti = Picture("SkillNew", castle, {36, 36}, {26, 26}, "badge_new")->gameObject();
   bar->account_name = Label("Name", o, {left + 335, 24}, {230, 44}, 30);
   // The experience gauge with the layer that shows the fill being reached.
@@ -222,6 +223,7 @@ UIMenu* BuildMenu(engine::GameObject& parent, Vector2f screen) {
     engine::Text* sign = Label("Sign", button->icon->gameObject(), {0, 0}, {110, 110}, 72, kSigns[static_cast<size_t>(i)]);
     sign->gameObject()->AddComponent<engine::Outline>()->effectColor = {0, 0, 0, 1};
     button->txt_name = Label<engine::RichText>("Name", tab, {0, -65}, {width - 20, 50}, 32, kNames[static_cast<size_t>(i)]);
+    button->txt_name->gameObject()->AddComponent<engine::Outline>()->effectColor = {0, 0, 0, 1};
     menu->btns_menu_bottom[static_cast<size_t>(i)] = button;
   }
   engine::GameObject* battle_tab = menu->btns_menu_bottom[3]->gameObject();

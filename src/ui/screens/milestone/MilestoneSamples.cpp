@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "engine/ui/text/Outline.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -106,6 +107,8 @@ MilestoneRewardItem* Node(engine::GameObject* parent, int k) {
         Panel("Icon" + std::to_string(i), slot, node->reward_ori_position[static_cast<size_t>(i)], {60, 60}, kIcon);
   }
   node->txt_amount = Label("Amount", reward, {0, -35}, {110, 30}, 22, "");
+  // Over the reward's picture, whatever its colours.
+  node->txt_amount->gameObject()->AddComponent<engine::Outline>()->effectColor = {0, 0, 0, 1};
   node->tr_complete = Hidden(Panel("Complete", pivot, {35, 35}, {36, 36}, kDone)->gameObject());
   node->txt_milestone_league_point = Label("PointText", o, {-110, 0}, {90, 30}, 22, "");
   node->txt_milestone_league_point->set_color({1, 1, 1, 1});
