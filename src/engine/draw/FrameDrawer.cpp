@@ -14,6 +14,7 @@
 #include "engine/draw/DrawColor.h"
 #include "engine/draw/GlyphTextures.h"
 #include "engine/draw/PlaceholderArt.h"
+#include "engine/draw/ShownColor.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/DrawVeil.h"
 #include "engine/rendering/MeshRenderer.h"
@@ -52,49 +53,6 @@ template <class T>
 void CollectActive(const Engine& engine, std::vector<T*>& out) {
   out.clear();
   for (int i = 0; i < engine.rootCount(); ++i) engine.GetRoot(i)->GetComponentsInChildren(out, false);
-}
-
-Color Clamped(Color c) {
-  const auto clamp = [](float v) { return v > 0.0f ? std::min(v, 1.0f) : 0.0f; };
-  return {clamp(c.r), clamp(c.g), clamp(c.b), clamp(c.a)};
-}
-
-Color Greyed(Color c) {
-  const float grey = (0.3f * c.r + 0.59f * c.g + 0.11f * c.b) * 0.6f + 0.2f;
-  return {grey, grey, grey, c.a};
-}
-
-bool InGreyMaterial(const Image* image) {
-  return image != nullptr && image->materialName().find("Grayscale") != std::string::npos;
-}
-
-// An image given the grayscale material is drawn grey, as that shader would.
-Color ShownInMaterial(const Image* image, Color c) { return InGreyMaterial(image) ? Greyed(c) : c; }
-
-// A disabled widget is greyed (ShownInState).
-bool InDisabledState(const GameObject& object) {
-  const Selectable* selectable = object.GetComponentInParent<Selectable>();
-  return selectable != nullptr && selectable->enabled() && selectable->currentSelectionState() == SelectionState::Disabled;
-}
-
-Color ShownInMaterial(const Text& text, Color c) {
-  const auto* material = text.gameObject()->GetComponent<TextMaterial>();
-  if (material == nullptr || material->materialName.find("Grayscale") == std::string::npos) return c;
-  return Greyed(c);
-}
-
-// How a widget's state shows: greyed when disabled, darker when pressed.
-Color ShownInState(const GameObject& object, Color c) {
-  const Selectable* selectable = object.GetComponentInParent<Selectable>();
-  if (selectable == nullptr || !selectable->enabled()) return c;
-  switch (selectable->currentSelectionState()) {
-    case SelectionState::Disabled:
-      return Greyed(c);
-    case SelectionState::Pressed:
-      return {c.r * 0.7f, c.g * 0.7f, c.b * 0.7f, c.a};
-    default:
-      return c;
-  }
 }
 
 void SetDrawColor(SDL_Renderer* renderer, Color color) {

@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/app/Application.h"
 #include "engine/draw/DrawContext.h"
+#include "engine/draw/PlaceholderArt.h"
 #include "engine/draw/PictureCache.h"
 #include "engine/input/KeyCode.h"
 #include "engine/scene/GameObject.h"
@@ -123,7 +124,14 @@ void ClientTour::Look(engine::Engine& engine, const std::string& name, const std
       index_.push_back(fmt::format("{}\t{}, in {}\t{}", shown, how, name, picture));
     }
   }
-  for (readability::Finding& f : readability::Check(engine, *font_, name)) {
+  // A sprite drawn as a picture has colours the check does not know; one
+  // drawn as a box has its box's colour.
+  readability::Options options;
+  options.sprite_colour = [this](std::string_view sprite) -> std::optional<engine::Color> {
+    if (pictures_ != nullptr && pictures_->fell_back().count(sprite) == 0) return std::nullopt;
+    return engine::PlaceholderArt::ColorOf(sprite);
+  };
+  for (readability::Finding& f : readability::Check(engine, *font_, name, options)) {
     findings_.emplace(std::make_pair(f.path, f.rule), std::move(f));
   }
   CheckContent(engine, name);

@@ -10,15 +10,20 @@
 #include <unordered_map>
 
 #include "engine/Engine.h"
+#include "engine/draw/DrawColor.h"
+#include "engine/draw/PlaceholderArt.h"
+#include "engine/draw/ShownColor.h"
 #include "engine/rendering/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/AdditiveImage.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/text/FontFace.h"
+#include "engine/ui/text/Outline.h"
 #include "engine/ui/text/RichTextLayout.h"
 #include "engine/ui/text/RichTextTags.h"
 #include "engine/ui/text/Text.h"
@@ -79,6 +84,10 @@ class Scene {
   }
   void LookAt(const engine::Text& text, size_t order);
   void LookAtCover(const engine::Graphic& graphic, size_t order);
+  std::optional<Box> MaskedBox(const engine::GameObject& o) const;
+  void LookAtGround(const engine::Graphic& graphic, size_t order);
+  std::optional<engine::Color> GroundAt(Vector2f at, size_t order, std::string* what = nullptr) const;
+  void CheckContrast(const engine::Text& text, size_t order, const Box& drawn, float scale);
   bool Covered(const ShownText& behind, const ShownText& front, const Box& meet) const;
   void CheckWords(const engine::Text& text, const std::string& plain);
   void CheckOverlaps();
@@ -102,6 +111,16 @@ class Scene {
     Box box;
   };
   std::vector<Cover> covers_;
+  // Everything drawn that a text may stand on: its colour (none when not
+  // known: a picture, a snapshot) and how much of it shows.
+  struct Ground {
+    size_t order;
+    Box box;
+    std::optional<engine::Color> colour;
+    float alpha;
+    std::string what;  // its sprite, or "" for a plain panel
+  };
+  std::vector<Ground> grounds_;
   // Where each object's graphic stands in the drawing order.
   std::unordered_map<const engine::GameObject*, size_t> drawn_at_;
   std::vector<Finding> findings_;
@@ -155,6 +174,68 @@ void Scene::LookAtCover(const engine::Graphic& graphic, size_t order) {
     if (const std::optional<Box> window = BoxOf(*up)) box = box->Meet(*window);
   }
   if (!box->Empty()) covers_.push_back({order, *box});
+}
+
+// The part of an object's box drawn inside every mask above it.
+std::optional<Box> Scene::MaskedBox(const engine::GameObject& o) const {
+  std::optional<Box> box = BoxOf(o);
+  if (!box || box->Empty()) return std::nullopt;
+  for (const engine::GameObject* up = o.parent(); up != nullptr; up = up->parent()) {
+    const auto* mask = up->GetComponent<engine::RectMask2D>();
+    if (mask == nullptr || !mask->enabled()) continue;
+    if (const std::optional<Box> window = BoxOf(*up)) box = box->Meet(*window);
+  }
+  if (box->Empty()) return std::nullopt;
+  return box;
+}
+
+// A graphic as a ground for the texts drawn after it, in the colour the
+// drawing gives it.
+void Scene::LookAtGround(const engine::Graphic& graphic, size_t order) {
+  const engine::GameObject& o = *graphic.gameObject();
+  if (!graphic.enabled() || dynamic_cast<const engine::AdditiveImage*>(&graphic) != nullptr) return;
+  engine::Color color = engine::ShownInState(o, graphic.color());
+  const float alpha = color.a * engine::CanvasGroup::EffectiveAlpha(o);
+  if (alpha <= 0.01f) return;
+  const std::optional<Box> box = MaskedBox(o);
+  if (!box) return;
+  std::optional<engine::Color> colour;
+  if (const auto* raw = dynamic_cast<const engine::RawImage*>(&graphic)) {
+    if (raw->texture() == nullptr) colour = color;  // a plain panel; a picture or a snapshot is not known
+  } else if (const auto* image = dynamic_cast<const engine::Image*>(&graphic)) {
+    const std::string& sprite = image->sprite();
+    if (!sprite.empty() && engine::PlaceholderArt::IsRing(sprite)) return;  // an outline, no ground
+    std::optional<engine::Color> drawn = sprite.empty() ? std::optional<engine::Color>(engine::Color{1, 1, 1, 1})
+                                         : options_.sprite_colour ? options_.sprite_colour(sprite)
+                                                                  : std::optional<engine::Color>(engine::PlaceholderArt::ColorOf(sprite));
+    if (drawn) colour = engine::ShownInMaterial(image, engine::Times(*drawn, color));
+  }
+  const auto* image = dynamic_cast<const engine::Image*>(&graphic);
+  grounds_.push_back({order, *box, colour ? std::optional<engine::Color>(engine::Clamped(*colour)) : std::nullopt, alpha,
+                      image != nullptr ? image->sprite() : std::string()});
+}
+
+// What is drawn at `at` under the graphic drawn at `order`: the grounds
+// before it laid over each other; none when a ground there is not known or
+// nothing opaque is under it.
+std::optional<engine::Color> Scene::GroundAt(Vector2f at, size_t order, std::string* what) const {
+  float r = 0, g = 0, b = 0, through = 1;
+  for (auto it = grounds_.rbegin(); it != grounds_.rend() && through > 0.02f; ++it) {
+    if (it->order >= order || at.x < it->box.x0 || at.x > it->box.x1 || at.y < it->box.y0 || at.y > it->box.y1) continue;
+    if (!it->colour) {
+      if (it->alpha >= 0.5f) return std::nullopt;
+      continue;
+    }
+    const float a = std::min(it->alpha, 1.0f) * through;
+    if (what != nullptr && through == 1) *what = it->what;
+    r += a * it->colour->r;
+    g += a * it->colour->g;
+    b += a * it->colour->b;
+    through -= a;
+  }
+  if (through > 0.1f) return std::nullopt;
+  const float shown = 1 - through;
+  return engine::Color{r / shown, g / shown, b / shown, 1};
 }
 
 void Scene::LookAt(const engine::Text& text, size_t order) {
@@ -218,7 +299,59 @@ void Scene::LookAt(const engine::Text& text, size_t order) {
     Add(o, "cut", fmt::format("\"{}\": past the screen's edge", plain));
   }
   const Box drawn = ink->Meet(all).Meet(whole_);
-  if (!drawn.Empty()) shown_.push_back({&text, order, plain, *ink, drawn});
+  if (drawn.Empty()) return;
+  shown_.push_back({&text, order, plain, *ink, drawn});
+  CheckContrast(text, order, drawn, scale);
+}
+
+namespace {
+
+float Linear(float channel) {
+  return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+}
+
+float Luminance(engine::Color c) { return 0.2126f * Linear(c.r) + 0.7152f * Linear(c.g) + 0.0722f * Linear(c.b); }
+
+// `top` with its alpha laid over the opaque `under`.
+engine::Color Over(engine::Color top, engine::Color under) {
+  const float a = std::clamp(top.a, 0.0f, 1.0f);
+  return {top.r * a + under.r * (1 - a), top.g * a + under.g * (1 - a), top.b * a + under.b * (1 - a), 1};
+}
+
+}  // namespace
+
+// Each stretch of the text in its colour (its tag's, or the text's) over
+// what is drawn under the letters' middle; an outline around the letters
+// is what they stand out against when it gives more.
+void Scene::CheckContrast(const engine::Text& text, size_t order, const Box& drawn, float scale) {
+  const engine::GameObject& o = *text.gameObject();
+  std::string under;
+  const std::optional<engine::Color> ground = GroundAt({(drawn.x0 + drawn.x1) / 2, (drawn.y0 + drawn.y1) / 2}, order, &under);
+  if (!ground) return;
+  const engine::Color own = engine::ShownInMaterial(text, engine::ShownInState(o, text.color()));
+  const float alpha = own.a * engine::CanvasGroup::EffectiveAlpha(o);
+  std::optional<engine::Color> around;
+  if (const auto* outline = o.GetComponent<engine::Outline>(); outline != nullptr && outline->enabled()) {
+    engine::Color c = engine::Clamped(outline->effectColor);
+    c.a *= alpha;
+    around = Over(c, *ground);
+  }
+  for (const engine::RichTextSpan& span : spans_) {
+    const std::string_view words = std::string_view(plain_).substr(span.begin, span.end - span.begin);
+    if (words.find_first_not_of(" \n\t") == std::string_view::npos) continue;
+    engine::Color letters = span.style.color ? engine::Clamped(*span.style.color) : engine::Clamped(own);
+    letters.a = (span.style.color ? letters.a : 1.0f) * alpha;
+    const engine::Color seen = Over(letters, *ground);
+    float ratio = ContrastRatio(seen, *ground);
+    if (around) ratio = std::max(ratio, ContrastRatio(seen, *around));
+    const float height = span.style.size * scale * unit_;
+    const float least = height >= options_.large_letter_height ? options_.least_contrast_large : options_.least_contrast;
+    if (ratio < least) {
+      Add(o, "contrast", fmt::format("\"{}\": {:.2f}:1 against {} (at least {:.1f}:1)", words, ratio,
+                                     under.empty() ? std::string("a plain panel") : "the box of " + under, least));
+      return;
+    }
+  }
 }
 
 // The reader's pixels of the smallest letters a text draws: the least size
@@ -404,6 +537,7 @@ std::vector<Finding> Scene::Run() {
       if (const auto* text = dynamic_cast<const engine::Text*>(graphic)) {
         LookAt(*text, order++);
       } else {
+        LookAtGround(*graphic, order);
         LookAtCover(*graphic, order++);
       }
     }
@@ -419,6 +553,11 @@ std::vector<Finding> Scene::Run() {
 std::vector<Finding> Check(const engine::Engine& engine, engine::FontFace& font, std::string_view screen,
                            const Options& options) {
   return Scene(engine, font, screen, options).Run();
+}
+
+float ContrastRatio(engine::Color a, engine::Color b) {
+  const float la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
 }
 
 std::string Line(const Finding& f) { return fmt::format("{}\t{}\t{}\t{}", f.screen, f.path, f.rule, f.detail); }

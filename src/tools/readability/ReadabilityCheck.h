@@ -15,13 +15,20 @@
 //   glyph       a character no font of the drawing has
 //   scale       a screen laid out at another scale than the screen's
 //   unlabelled  a pressable button with neither a label nor a picture
+//   contrast    a text's colour against what is drawn under its letters
+//               below the least contrast ratio (the ratio of the lighter
+//               colour's relative luminance to the darker's, each + 0.05)
 //
 // Letters are placed by the same layout the drawing uses (FontFace.h); the
 // check only reads the scene.
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/Color.h"
 
 #include "engine/ui/text/RichTextLayout.h"
 
@@ -50,7 +57,22 @@ struct Options {
   // The least letter size the drawing draws at (DrawOptions::least_letter),
   // 0 for a drawing that draws every size as asked.
   float drawn_least_letter = engine::kLeastLetter;
+  // The least contrast ratio of a text against what is drawn under it, for
+  // letters under `large_letter_height` on the reader's picture and for
+  // larger ones. 3 to 1 for both: the web's accessibility guidelines' least
+  // for large text, as every letter of the reader's picture is at least 12
+  // of its 540 pixels (a phone shows it at about the guidelines' large
+  // text); their 4.5 to 1 for body text is a stricter setting.
+  float least_contrast = 3.0f;
+  float least_contrast_large = 3.0f;
+  float large_letter_height = 24.0f;
+  // The colour a sprite is drawn in (its picture's mean colour, or its
+  // stand-in box's), none when not known; by default the box's colour.
+  std::function<std::optional<engine::Color>(std::string_view sprite)> sprite_colour;
 };
+
+// The contrast ratio of two opaque colours, 1 to 21.
+float ContrastRatio(engine::Color a, engine::Color b);
 
 // The findings over everything active on `engine` now, in scene order.
 std::vector<Finding> Check(const engine::Engine& engine, engine::FontFace& font, std::string_view screen,

@@ -21,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/FontFace.h"
+#include "engine/ui/text/Outline.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/ScrollRect.h"
@@ -120,6 +121,24 @@ TEST(ReadabilityCheckTest, ACleanScreenHasNoFinding) {
   EXPECT_TRUE(t.Findings().empty()) << Lines(t.Findings());
 }
 
+// The contrast of white on black is 21 to 1, of a colour on itself 1; an
+// outline around pale letters gives them what the ground does not.
+TEST(ReadabilityCheckTest, ContrastIsTheLuminancesRatioAndAnOutlineLendsItsOwn) {
+  EXPECT_NEAR(readability::ContrastRatio({1, 1, 1, 1}, {0, 0, 0, 1}), 21.0f, 0.01f);
+  EXPECT_NEAR(readability::ContrastRatio({0.5f, 0.2f, 0.7f, 1}, {0.5f, 0.2f, 0.7f, 1}), 1.0f, 0.001f);
+  PlantedScreen t;
+  engine::GameObject* button = PlantedScreen::Place(t.engine.CreateGameObject("Yes", t.screen), 100, 1250, 700, 1370);
+  button->AddComponent<engine::Image>()->set_color({0.5f, 0.82f, 0.55f, 1});
+  engine::Text* label = t.AddText("Label", button, "Yes, please", 40, 0, 0, 600, 120);
+  label->set_color({1, 1, 1, 1});
+  t.ui.Step();
+  ASSERT_EQ(t.Findings().size(), 1u) << Lines(t.Findings());
+  EXPECT_EQ(t.Findings()[0].rule, "contrast");
+  label->gameObject()->AddComponent<engine::Outline>()->effectColor = {0, 0, 0, 1};
+  t.ui.Step();
+  EXPECT_TRUE(t.Findings().empty()) << Lines(t.Findings());
+}
+
 TEST(ReadabilityCheckTest, EachPlantedFaultIsFoundByItsRuleOnItsObject) {
   struct Case {
     const char* fault;
@@ -180,6 +199,27 @@ TEST(ReadabilityCheckTest, EachPlantedFaultIsFoundByItsRuleOnItsObject) {
          stats->transform().SetLocalScale({0.4f, 0.4f, 1});
        },
        "Canvas/Screen/Statistics", "scale"},
+      {"dark words on a dark panel",
+       [](auto& t) {
+         engine::GameObject* stats = PlantedScreen::Place(t.engine.CreateGameObject("Stats", t.screen), 100, 1250, 700, 1370);
+         stats->AddComponent<engine::Image>()->set_color({0.15f, 0.15f, 0.2f, 1});
+         t.AddText("Attack", stats, "Attack", 40, 0, 0, 600, 120)->set_color({0.3f, 0.25f, 0.2f, 1});
+       },
+       "Canvas/Screen/Stats/Attack", "contrast"},
+      {"a colour tag's words faint on their panel",
+       [](auto& t) {
+         engine::GameObject* stats = PlantedScreen::Place(t.engine.CreateGameObject("Stats", t.screen), 100, 1250, 700, 1370);
+         stats->AddComponent<engine::Image>()->set_color({0.15f, 0.15f, 0.2f, 1});
+         t.AddText("Gain", stats, "Attack <color=#402020>+5</color>", 40, 0, 0, 600, 120)->set_color({1, 1, 1, 1});
+       },
+       "Canvas/Screen/Stats/Gain", "contrast"},
+      {"white words dimmed to a fifth over a dark panel",
+       [](auto& t) {
+         engine::GameObject* stats = PlantedScreen::Place(t.engine.CreateGameObject("Stats", t.screen), 100, 1250, 700, 1370);
+         stats->AddComponent<engine::Image>()->set_color({0.15f, 0.15f, 0.2f, 1});
+         t.AddText("Dimmed", stats, "Claimed", 40, 0, 0, 600, 120)->set_color({1, 1, 1, 0.2f});
+       },
+       "Canvas/Screen/Stats/Dimmed", "contrast"},
       {"a button drawn as a bare block",
        [](auto& t) {
          engine::GameObject* tab = PlantedScreen::Place(t.engine.CreateGameObject("Tab", t.screen), 40, 40, 200, 160);
