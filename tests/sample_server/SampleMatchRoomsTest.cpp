@@ -3,7 +3,11 @@
 // room and a third player refused), entered by both on the match link with
 // their sessions and started with the two; a room cancelled by its host
 // before the start tells the member in it; the 3v3 waiting room refused to
-// a player outside every guild and opened for a guild member.
+// a player outside every guild and opened for a guild member. A friend's
+// invitation seats its sender, seats the invited player when it looks at
+// it, and starts once both have entered; refused, it tells the sender why;
+// called off, it is gone for the invited player. A guild room is joined by
+// one member and plays on the match server.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,7 +22,10 @@
 #include "tools/sample_server/SampleAnswers.h"
 #include "tools/sample_server/match/SampleMatchServer.h"
 #include "userdata/match/MatchRecordTypes.h"
+#include "userdata/account/AccountRecords.h"
 #include "userdata/match/MatchStartMember.h"
+#include "userdata/sync/SyncData.h"
+#include "userdata/sync/SyncHandler.h"
 
 namespace {
 
@@ -40,6 +47,8 @@ class SampleMatchRoomsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     MatchRecordTypes::Register();
+    SyncData::RegisterTypes();
+    SyncData::Init();
     SampleMatchServer::Options o;
     o.grant_ms = 20;
     server_ = std::make_unique<SampleMatchServer>(o);
@@ -74,6 +83,15 @@ class SampleMatchRoomsTest : public ::testing::Test {
     m.Send(Packet(TcpMessageID::EnterRoomReq,
                   {{"client_id", p.user_id}, {"match_id", match}, {"session_id", p.session}}));
     return ResultOf(m.TakePacket(TcpMessageID::EnterRoomAck));
+  }
+
+  // The player's friendship-match record as the client reads it from the
+  // query's sync data.
+  std::shared_ptr<UserFriendshipMatch> FriendshipRecord(const Player& p) {
+    const std::shared_ptr<MsgPackMessage> reply = Call(MessageID::Friend_QueryFriendshipMatch, p);
+    const MsgPackValue* sync = reply->get(NetConst::Message_SyncData);
+    const SyncData* root = sync != nullptr ? AsSyncNode(*sync) : nullptr;
+    return root != nullptr ? root->GetDataSingle<UserFriendshipMatch>() : nullptr;
   }
 
   SampleAnswers answers_{PROJECT_DATA_DIR};
@@ -154,6 +172,105 @@ TEST_F(SampleMatchRoomsTest, ARoomCancelledByItsHostBeforeTheStartTellsTheMember
                   {"map_id", MsgPackValue(SampleMatchServer::kTeamMapId)}})
                 ->error_code(),
             Error::INVALID_PARAM);
+}
+
+// Two members in one room of the match server start it; the start record.
+std::optional<TcpMapPacket> BothEnter(Member& a, const Player& pa, Member& b, const Player& pb, int64_t match) {
+  const auto enter = [match](Member& m, const Player& p) {
+    m.Send(Packet(TcpMessageID::EnterRoomReq, {{"client_id", p.user_id}, {"match_id", match}, {"session_id", p.session}}));
+    return ResultOf(m.TakePacket(TcpMessageID::EnterRoomAck));
+  };
+  if (enter(a, pa) != 1 || enter(b, pb) != 1) return std::nullopt;
+  std::optional<TcpMapPacket> start = a.TakePacket(TcpMessageID::MatchStart);
+  if (!b.TakePacket(TcpMessageID::MatchStart).has_value()) return std::nullopt;
+  return start;
+}
+
+TEST_F(SampleMatchRoomsTest, AFriendsInvitationSeatsBothPlayersAndStartsTheirMatch) {
+  const Player sender = LogIn("sender"), invited = LogIn("invited");
+  const auto invite = [&](const Player& to, int32_t map) {
+    return Call(MessageID::Friend_InviteFriendshipMatch, sender,
+                {{"friend_user_id", MsgPackValue(to.user_id)}, {"select_hero", MsgPackValue(int32_t{0})},
+                 {"map_id", MsgPackValue(map)}, {"request_msg", MsgPackValue(std::string("a friendly?"))}});
+  };
+  // Nobody to invite: the sender itself, or no such player; a map no league plays.
+  EXPECT_EQ(invite(sender, 3)->error_code(), Error::INVALID_PARAM);
+  EXPECT_EQ(invite(Player{999999, 0}, 3)->error_code(), Error::INVALID_PARAM);
+  EXPECT_EQ(invite(invited, SampleMatchServer::kTeamMapId)->error_code(), Error::INVALID_PARAM);
+  auto sent = invite(invited, 3);
+  ASSERT_TRUE(sent->succeeded());
+  const int64_t match = sent->getLong("match_id");
+  EXPECT_EQ(sent->getLong("server_port"), server_->port());
+  // The invited player's record: the proposal waits for its answer.
+  const std::shared_ptr<UserFriendshipMatch> record = FriendshipRecord(invited);
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->status, 2);
+  EXPECT_EQ(record->match_id, match);
+  EXPECT_EQ(record->opponent_id, sender.user_id);
+  EXPECT_EQ(record->server_port, server_->port());
+  EXPECT_EQ(record->map_id, 3);
+  EXPECT_EQ(record->request_msg, "a friendly?");
+  Member a(server_->port()), b(server_->port());
+  const std::optional<TcpMapPacket> start = BothEnter(a, sender, b, invited, match);
+  ASSERT_TRUE(start.has_value());
+  EXPECT_EQ(start->get<int32_t>("map_id"), 3);
+  const auto members = start->get<std::vector<MatchStartMember>>("array_member");
+  ASSERT_EQ(members.size(), 2u);
+  EXPECT_EQ(members[0].client_id, sender.user_id);
+  EXPECT_EQ(members[1].client_id, invited.user_id);
+}
+
+TEST_F(SampleMatchRoomsTest, AnInvitationRefusedTellsItsSenderAndOneCalledOffIsGone) {
+  const Player sender = LogIn("sender"), invited = LogIn("invited");
+  const auto invite = [&] {
+    return Call(MessageID::Friend_InviteFriendshipMatch, sender,
+                {{"friend_user_id", MsgPackValue(invited.user_id)}, {"map_id", MsgPackValue(int32_t{1})}});
+  };
+  const int64_t refused = invite()->getLong("match_id");
+  Member a(server_->port());
+  EXPECT_EQ(Enter(a, sender, refused), 1);
+  Call(MessageID::Friend_DenyFriendshipMatch, invited,
+       {{"match_id", MsgPackValue(refused)}, {"server_id", MsgPackValue(int32_t{1})}});
+  auto told = a.TakePacket(TcpMessageID::MatchCancelled);
+  ASSERT_TRUE(told.has_value());
+  EXPECT_EQ(told->get<int32_t>("end_reason"), GameConst::MatchEndReason::user_deny_friendship_match);
+  // The sender calls its next one off: the invited player finds nothing
+  // waiting and cannot take the seat.
+  const int64_t called_off = invite()->getLong("match_id");
+  Member c(server_->port());
+  EXPECT_EQ(Enter(c, sender, called_off), 1);
+  Call(MessageID::Friend_CancelFriendshipMatch, sender,
+       {{"match_id", MsgPackValue(called_off)}, {"server_id", MsgPackValue(int32_t{1})}});
+  EXPECT_EQ(c.TakePacket(TcpMessageID::MatchCancelled)->get<int32_t>("end_reason"),
+            GameConst::MatchEndReason::wait_enter_timeout);
+  EXPECT_EQ(FriendshipRecord(invited)->status, 0);
+  Member b(server_->port());
+  EXPECT_EQ(Enter(b, invited, called_off), Error::NOT_ROOM_MEMBER);
+}
+
+TEST_F(SampleMatchRoomsTest, AGuildRoomIsJoinedByOneMemberAndPlaysOnTheMatchServer) {
+  answers_.SetPlayersInGuild(true);
+  const Player host = LogIn("host"), guest = LogIn("guest"), late = LogIn("late");
+  auto created = Call(MessageID::Guild_Guildship_CreateRoom, host,
+                      {{"slot_id", MsgPackValue(int64_t{0})}, {"req_time", MsgPackValue(int64_t{0})},
+                       {"data", MsgPackValue(std::string("come and play"))},
+                       {"match_type", MsgPackValue(int32_t{GameConst::MatchType::guildship_casual})},
+                       {"map_id", MsgPackValue(int32_t{1})}, {"hero_id", MsgPackValue(int32_t{0})}});
+  ASSERT_TRUE(created->succeeded());
+  const int64_t match = created->getLong("match_id");
+  EXPECT_EQ(created->getLong("server_port"), server_->port());
+  const auto join = [&](const Player& p) {
+    return Call(MessageID::Guild_Guildship_JoinRoom, p, {{"match_code", MsgPackValue(Text(*created, "match_code"))}});
+  };
+  auto joined = join(guest);
+  ASSERT_TRUE(joined->succeeded());
+  EXPECT_EQ(joined->getLong("match_id"), match);
+  EXPECT_EQ(joined->getLong("match_type"), GameConst::MatchType::guildship_casual);
+  EXPECT_TRUE(join(late)->failed());
+  Member a(server_->port()), b(server_->port());
+  const std::optional<TcpMapPacket> start = BothEnter(a, host, b, guest, match);
+  ASSERT_TRUE(start.has_value());
+  EXPECT_EQ(start->get<std::vector<MatchStartMember>>("array_member").size(), 2u);
 }
 
 TEST_F(SampleMatchRoomsTest, TheWaitingRoomIsAGuildMembersOnly) {

@@ -287,12 +287,7 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::PrivateRoom(int32_t id, const Msg
     if (type != GameConst::MatchType::private_normal && type != GameConst::MatchType::private_casual) {
       return ReplyJson::Refusal(NetConst::ErrorCode::INVALID_PARAM, "not a private room's match type");
     }
-    // A room plays one of the leagues' maps, as the room's map choice lists them.
-    const nlohmann::ordered_json maps = SampleTables::Read(data_ / "refdata" / "RefLeagueMap.json");
-    const bool known = std::any_of(maps.at("r").begin(), maps.at("r").end(), [&](const nlohmann::ordered_json& row) {
-      return row.at(SampleTables::Col(maps, "map_id")) == map;
-    });
-    if (!known) return ReplyJson::Refusal(NetConst::ErrorCode::INVALID_PARAM, "no league's map of that id");
+    if (!IsLeagueMap(map)) return ReplyJson::Refusal(NetConst::ErrorCode::INVALID_PARAM, "no league's map of that id");
     const int64_t match = match_server_->OpenPrivateMatch(TicketOf(player, session, type), type, map);
     std::optional<int64_t> replaced;
     reply["match_code"] = private_rooms_->Add({match, type, map, player.user_id(), false}, replaced);
@@ -315,6 +310,103 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::PrivateRoom(int32_t id, const Msg
     match_server_->CancelPrivateMatch(room->match_id);
   }
   return ReplyJson::Pack(nlohmann::ordered_json::object());
+}
+
+bool SampleAnswers::IsLeagueMap(int32_t map_id) const {
+  const nlohmann::ordered_json maps = SampleTables::Read(data_ / "refdata" / "RefLeagueMap.json");
+  return std::any_of(maps.at("r").begin(), maps.at("r").end(), [&](const nlohmann::ordered_json& row) {
+    return row.at(SampleTables::Col(maps, "map_id")) == map_id;
+  });
+}
+
+std::shared_ptr<MsgPackMessage> SampleAnswers::FriendshipMatch(int32_t id, const MsgPackMessage& request,
+                                                               const SamplePlayer& player) {
+  namespace Type = GameConst::MatchType;
+  namespace EndReason = GameConst::MatchEndReason;
+  const auto session = static_cast<int32_t>(request.getLong(NetConst::Message_SessionID));
+  const std::string addr = match_server_ != nullptr ? match_server_->address() : std::string();
+  const int32_t port = match_server_ != nullptr ? match_server_->port() : 0;
+  if (id == MessageID::Friend_QueryFriendshipMatch) {
+    SampleFriendlyMatches::Invitation* pending = friendly_->PendingFor(player.user_id());
+    if (pending != nullptr && !pending->seated && match_server_ != nullptr) {
+      match_server_->JoinPrivateMatch(pending->match_id, TicketOf(player, session, Type::friendship));
+      pending->seated = true;
+    }
+    nlohmann::ordered_json reply;
+    reply["sync_data"]["/user"]["/friendshipmatch"][""] =
+        SampleFriendlyMatches::Record(player.user_id(), pending, addr, port);
+    return ReplyJson::Pack(reply);
+  }
+  if (match_server_ == nullptr) {
+    if (id != MessageID::Friend_InviteFriendshipMatch) return ReplyJson::Pack({{"sync_data", nlohmann::ordered_json::object()}});
+    return ReplyJson::Refusal(NetConst::ErrorCode::INVALID_CONDITION, "no match server for a friendly match");
+  }
+  if (id == MessageID::Friend_InviteFriendshipMatch) {
+    const int64_t invited = request.getLong("friend_user_id");
+    if (invited == player.user_id() || FindPlayer(invited) == nullptr) {
+      return ReplyJson::Refusal(NetConst::ErrorCode::INVALID_PARAM, "no such player to invite");
+    }
+    const auto map = static_cast<int32_t>(request.getLong("map_id"));
+    if (!IsLeagueMap(map)) return ReplyJson::Refusal(NetConst::ErrorCode::INVALID_PARAM, "no league's map of that id");
+    const auto hero = static_cast<int32_t>(request.getLong("select_hero"));
+    SampleMatchServer::Ticket ticket = TicketOf(player, session, Type::friendship);
+    if (hero != 0 && !SampleMatchTickets::WithHero(ticket.member, player, hero)) {
+      return ReplyJson::Refusal(NetConst::ErrorCode::INVALID_PARAM, "not one of the player's heroes");
+    }
+    const int64_t match = match_server_->OpenPrivateMatch(ticket, Type::friendship, map);
+    std::vector<int64_t> replaced;
+    friendly_->Invite(invited, {match, player.user_id(), player.name(), hero, map, TextField(request, "request_msg")},
+                      replaced);
+    for (int64_t gone : replaced) match_server_->CancelPrivateMatch(gone);
+    return ReplyJson::Pack({{"match_id", match}, {"server_id", 1}, {"server_addr", addr}, {"server_port", port}});
+  }
+  // Refused by the invited player, or called off by its sender.
+  if (std::optional<SampleFriendlyMatches::Invitation> gone =
+          friendly_->Withdraw(player.user_id(), request.getLong("match_id"))) {
+    const bool refused = gone->sender != player.user_id();
+    match_server_->CancelPrivateMatch(gone->match_id,
+                                      refused ? EndReason::user_deny_friendship_match : EndReason::wait_enter_timeout);
+  }
+  return ReplyJson::Pack({{"sync_data", nlohmann::ordered_json::object()}});
+}
+
+std::shared_ptr<MsgPackMessage> SampleAnswers::GuildRoomMatch(int32_t id, const MsgPackMessage& request,
+                                                              const SamplePlayer& player,
+                                                              std::shared_ptr<MsgPackMessage> answer) {
+  const bool room_call = id == MessageID::Guild_Guildship_CreateRoom || id == MessageID::Guild_Guildship_JoinRoom ||
+                         id == MessageID::Guild_Guildship_CancelRoom;
+  if (!room_call || match_server_ == nullptr || answer->failed()) return answer;
+  const auto session = static_cast<int32_t>(request.getLong(NetConst::Message_SessionID));
+  std::optional<SampleFriendlyMatches::GuildRoom> room;
+  if (id == MessageID::Guild_Guildship_CreateRoom) {
+    room = SampleFriendlyMatches::GuildRoom{0, static_cast<int32_t>(request.getLong("match_type")),
+                                           static_cast<int32_t>(request.getLong("map_id"))};
+    SampleMatchServer::Ticket host = TicketOf(player, session, room->match_type);
+    SampleMatchTickets::WithHero(host.member, player, static_cast<int32_t>(request.getLong("hero_id")));
+    room->match_id = match_server_->OpenPrivateMatch(host, room->match_type, room->map_id);
+    if (std::optional<int64_t> earlier = friendly_->OpenGuildRoom(player.user_id(), *room)) {
+      match_server_->CancelPrivateMatch(*earlier);
+    }
+  } else if (id == MessageID::Guild_Guildship_JoinRoom) {
+    // The guilds' answer checked the code names a room of this guild.
+    room = friendly_->TakeGuildRoom(std::stoll(TextField(request, "match_code")));
+    if (!room) return ReplyJson::Refusal(NetConst::ErrorCode::INVALID_MATCH_CODE, "the guild room is gone");
+    match_server_->JoinPrivateMatch(room->match_id, TicketOf(player, session, room->match_type));
+  } else {
+    if (std::optional<SampleFriendlyMatches::GuildRoom> gone = friendly_->TakeGuildRoom(player.user_id())) {
+      match_server_->CancelPrivateMatch(gone->match_id);
+    }
+    return answer;
+  }
+  // In place of the guilds' stand-in for a room no match server plays.
+  const auto replace = [&answer](std::string_view key, MsgPackValue value) {
+    answer->remove(Util::MakeHashCode(key));
+    answer->put(key, std::move(value));
+  };
+  replace("match_id", MsgPackValue(room->match_id));
+  replace("server_addr", MsgPackValue(match_server_->address()));
+  replace("server_port", MsgPackValue(int32_t{match_server_->port()}));
+  return answer;
 }
 
 std::shared_ptr<MsgPackMessage> SampleAnswers::CreateWaitingRoom(const MsgPackMessage& request,
@@ -765,7 +857,9 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& reque
     }
     return guilds_->Found(request, founding_payment_amount_, player.cards->game_table());
   }
-  if (std::shared_ptr<MsgPackMessage> guild = guilds_->Answer(id, request)) return guild;
+  if (std::shared_ptr<MsgPackMessage> guild = guilds_->Answer(id, request)) {
+    return GuildRoomMatch(id, request, player, std::move(guild));
+  }
   if (std::shared_ptr<MsgPackMessage> mail = player.mail->Answer(id, request)) return mail;
   if (std::shared_ptr<MsgPackMessage> cards = player.cards->Answer(id, request)) return cards;
   if (std::shared_ptr<MsgPackMessage> quests = player.quests->Answer(id, request)) return quests;
@@ -807,6 +901,11 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& reque
     case MessageID::PrivateMatch_JoinRoom:
     case MessageID::PrivateMatch_CancelRoom:
       return PrivateRoom(static_cast<int32_t>(request.getLong(NetConst::Message_ID)), request, player);
+    case MessageID::Friend_InviteFriendshipMatch:
+    case MessageID::Friend_QueryFriendshipMatch:
+    case MessageID::Friend_DenyFriendshipMatch:
+    case MessageID::Friend_CancelFriendshipMatch:
+      return FriendshipMatch(static_cast<int32_t>(request.getLong(NetConst::Message_ID)), request, player);
     // Two card packs of two pages each, whatever gacha was bought.
     case MessageID::CardPackGacha_Buy:
       return FromFile("card_pack_gacha.json");

@@ -36,6 +36,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "tools/sample_server/match/SampleMatchServer.h"
+#include "tools/sample_server/answers/matches/SampleFriendlyMatches.h"
 #include "tools/sample_server/answers/matches/SamplePrivateRooms.h"
 #include "tools/sample_server/answers/SampleShowcase.h"
 
@@ -229,6 +230,17 @@ class SampleAnswers {
   // its code, cancelled by its host; without a match server the sample's
   // stand-in answers.
   std::shared_ptr<MsgPackMessage> PrivateRoom(int32_t id, const MsgPackMessage& request, const SamplePlayer& player);
+  // A friend's invitation to a friendly match on the match server: sent
+  // (its sender seated in the match), looked at (the invited player seated
+  // with the session it looks with), refused or called off (the match
+  // cancelled, its sender told why).
+  std::shared_ptr<MsgPackMessage> FriendshipMatch(int32_t id, const MsgPackMessage& request, const SamplePlayer& player);
+  // The guilds' answer for a guild room with the room's match on the match
+  // server: opened with its host seated, joined by one member, taken down.
+  std::shared_ptr<MsgPackMessage> GuildRoomMatch(int32_t id, const MsgPackMessage& request, const SamplePlayer& player,
+                                                 std::shared_ptr<MsgPackMessage> answer);
+  // One of the leagues' maps, as a room's map choice lists them.
+  bool IsLeagueMap(int32_t map_id) const;
   // A guild member's 3v3 waiting room, opened on the match server.
   std::shared_ptr<MsgPackMessage> CreateWaitingRoom(const MsgPackMessage& request, const SamplePlayer& player);
   // The match server's question: the member this session's player plays
@@ -311,4 +323,5 @@ class SampleAnswers {
   SampleStore* store_ = nullptr;
   SampleMatchServer* match_server_ = nullptr;
   std::unique_ptr<SamplePrivateRooms> private_rooms_ = std::make_unique<SamplePrivateRooms>();
+  std::unique_ptr<SampleFriendlyMatches> friendly_ = std::make_unique<SampleFriendlyMatches>();
 };

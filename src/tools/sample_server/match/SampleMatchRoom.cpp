@@ -424,10 +424,10 @@ void SampleMatchRoom::AddRematch(TcpMapPacket& second) {
   second = std::move(rebuilt);
 }
 
-void SampleMatchRoom::Cancel() {
+void SampleMatchRoom::Cancel(int32_t end_reason) {
   if (started_) return;
   TcpMapPacket cancelled(TcpMessageID::MatchCancelled);
-  cancelled.put("end_reason", int32_t{8});
+  cancelled.put("end_reason", end_reason);
   SendAll(mm::FrameOf(cancelled));
   finished_ = true;
 }

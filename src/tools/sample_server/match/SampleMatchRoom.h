@@ -51,8 +51,9 @@ class SampleMatchRoom {
   // A private room: the match starts only once `seats` players are seated
   // and have entered.
   void WaitForSeats(size_t seats) { room_seats_ = seats; }
-  // The room is given up before its start: the members in it are told.
-  void Cancel();
+  // The room is given up before its start: the members in it are told
+  // why (the wait given up, or an invited player's refusal).
+  void Cancel(int32_t end_reason = 8);
   bool started() const { return started_; }
   // A team match's rematch room: its code goes with the second end answer,
   // with its deadline (counted from the first end) and each team's member

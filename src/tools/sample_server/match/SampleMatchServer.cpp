@@ -751,10 +751,10 @@ void SampleMatchServer::JoinPrivateMatch(int64_t match_id, const Ticket& joiner)
   });
 }
 
-void SampleMatchServer::CancelPrivateMatch(int64_t match_id) {
-  asio::post(impl_->context, [this, match_id] {
+void SampleMatchServer::CancelPrivateMatch(int64_t match_id, int32_t end_reason) {
+  asio::post(impl_->context, [this, match_id, end_reason] {
     auto room = impl_->rooms.find(match_id);
-    if (room != impl_->rooms.end()) room->second->Cancel();
+    if (room != impl_->rooms.end()) room->second->Cancel(end_reason);
   });
 }
 

@@ -148,10 +148,11 @@ class SampleMatchServer {
   int64_t OpenRoom(const Ticket& host);
   // Any thread: a private room of two for `host` (the match's id, to which
   // the host and the one who joins come with their sessions); the second
-  // player seated; the room given up by its host before it starts.
+  // player seated; the room given up before it starts (by its host, end
+  // reason 8, or refused by the invited player, 12).
   int64_t OpenPrivateMatch(const Ticket& host, int32_t match_type, int32_t map_id);
   void JoinPrivateMatch(int64_t match_id, const Ticket& joiner);
-  void CancelPrivateMatch(int64_t match_id);
+  void CancelPrivateMatch(int64_t match_id, int32_t end_reason = 8);
   // Any thread: ends the links of this client as a network fault would; its
   // seat stays for a reconnection.
   void CutLink(int32_t client_id);
