@@ -7,11 +7,14 @@
 // their own logs to those states and both get the match's end answers.
 // A client killed in the match starts again on its profile, is sent back
 // to the running match, plays it from its start and catches up, and
-// reaches the same states as the other.
+// reaches the same states as the other. Two clients that quick-start the
+// 3v3 choice meet in one team match, one on each team, with four computers
+// that both compute alike, each of which fields units.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <map>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -31,6 +34,8 @@ using Clock = std::chrono::steady_clock;
 using namespace testing_support;
 
 constexpr int32_t kSurrenderFrame = 150;
+// A team match runs longer: each computer has the mana to field its units.
+constexpr int32_t kTeamSurrenderFrame = 600;
 const char* kPlays =
     "deck player   1008 100 101 102 104 2 10\n"
     "deck computer 1009 100 101 102 104 400 401 2 10 407\n"
@@ -50,6 +55,9 @@ class TwoClientMatch : public ::testing::Test {
     fs::create_directories(dir_);
     SampleMatchServer::Options o;
     o.computer_wait_seconds = 3600.0;
+    StartServers(o);
+  }
+  void StartServers(const SampleMatchServer::Options& o) {
     match_ = std::make_unique<SampleMatchServer>(o, [this](const SampleMatchServer::Report& r) {
       if (game_ != nullptr) game_->answers().RecordOnlineMatch(r);
       std::lock_guard<std::mutex> hold(mutex_);
@@ -69,15 +77,17 @@ class TwoClientMatch : public ::testing::Test {
   }
   // A client on the profile NAME, its hash log NAME.hashes; `run` tells
   // the outputs of the same profile's runs apart.
-  HostProcess& StartClient(const std::string& name, bool surrenders, int run = 1) {
+  HostProcess& StartClient(const std::string& name, bool surrenders, int run = 1, bool team = false) {
     const fs::path script = dir_ / (name + ".txt");
-    std::ofstream(script) << kPlays << (surrenders ? std::to_string(kSurrenderFrame) + " surrender\n" : "");
+    const int32_t surrender = team ? kTeamSurrenderFrame : kSurrenderFrame;
+    std::ofstream(script) << kPlays << (surrenders ? std::to_string(surrender) + " surrender\n" : "");
     const std::string stem = name + "." + std::to_string(run);
-    HostProcess c = StartProcess(GAME_CLIENT_PATH, dir_ / (stem + ".out"),
-                                 {"--server", game_->BaseUrl(), "--ca", (dir_ / "ca.pem").string(), "--data",
-                                  PROJECT_DATA_DIR, "--profile", (dir_ / (name + ".profile")).string(), "--play",
-                                  "--matches", "1", "--check-replay", "--script", script.string(), "--hash-log",
-                                  (dir_ / (stem + ".hashes")).string(), "--log-file", (dir_ / (stem + ".log")).string()});
+    std::vector<std::string> args = {"--server", game_->BaseUrl(), "--ca", (dir_ / "ca.pem").string(), "--data",
+                                     PROJECT_DATA_DIR, "--profile", (dir_ / (name + ".profile")).string(), "--play",
+                                     "--matches", "1", "--check-replay", "--script", script.string(), "--hash-log",
+                                     (dir_ / (stem + ".hashes")).string(), "--log-file", (dir_ / (stem + ".log")).string()};
+    if (team) args.push_back("--team");
+    HostProcess c = StartProcess(GAME_CLIENT_PATH, dir_ / (stem + ".out"), args);
     c.hashes = dir_ / (stem + ".hashes");
     clients_.push_back(c);
     return clients_.back();
@@ -157,6 +167,50 @@ TEST_F(TwoClientMatch, AClientKilledInTheMatchStartsAgainAndCatchesUpToTheSameSt
   // The surrender came from the second run, past the frame of the kill.
   EXPECT_GT(hashes.size(), kKillFrame);
   EXPECT_EQ(hashes, FrameHashes(again.hashes));
+}
+
+// Both quick-start; the computers wait for the second to search, so the
+// two meet whichever reaches the search first. B gives the match up at
+// frame 600 unless a town hall falls first.
+TEST_F(TwoClientMatch, TwoPlayersQuickStartOneTeamMatchAndAgreeWithFourComputersThatFieldUnits) {
+  game_->Stop();
+  match_->Stop();
+  SampleMatchServer::Options o;
+  o.computer_wait_seconds = 0.0;
+  o.parties_before_computers = 2;
+  StartServers(o);
+  clients_.reserve(2);
+  HostProcess& a = StartClient("a", false, 1, true);
+  HostProcess& b = StartClient("b", true, 1, true);
+  const auto deadline = Clock::now() + std::chrono::seconds(420);
+  ASSERT_TRUE(Wait(a, deadline) && Wait(b, deadline)) << ReadAll(a.out) << ReadAll(b.out);
+  for (const HostProcess* c : {&a, &b}) {
+    const std::string out = ReadAll(c->out);
+    ASSERT_EQ(*c->status, 0) << out;
+    EXPECT_EQ(Count(out, "replay check: every frame's state equals the match's"), 1) << out;
+    EXPECT_EQ(Count(out, "the match server sent no end answers"), 0) << out;
+  }
+  // One on each team: B's surrender, or a town hall the computers took
+  // before it, ends the match the same way for both.
+  const std::string a_out = ReadAll(a.out), b_out = ReadAll(b.out);
+  EXPECT_EQ(Count(a_out, "battle: end: Victory") + Count(b_out, "battle: end: Victory"), 1) << a_out << b_out;
+  EXPECT_EQ(Count(a_out, "battle: end: Defeat") + Count(b_out, "battle: end: Defeat"), 1) << a_out << b_out;
+  const std::vector<uint64_t> hashes = FrameHashes(a.hashes);
+  EXPECT_FALSE(hashes.empty());
+  EXPECT_EQ(hashes, FrameHashes(b.hashes));
+  EXPECT_EQ(match_->counts().team_matches, 1);
+  EXPECT_EQ(match_->counts().computer_matches, 1);
+  EXPECT_EQ(match_->counts().dropped_members, 0);
+  const SampleMatchServer::Report report = OnlyReport();
+  std::map<int32_t, int> spawns;
+  for (const MatchStartMember& m : report.members) {
+    if (m.client_id == 0) spawns[m.user_data.member_id] = 0;
+  }
+  for (const SampleMatchServer::PlayedEvent& e : report.events) {
+    if (spawns.count(e.member_id) != 0 && e.event.type == SyncConst::Event_SpawnActor) ++spawns[e.member_id];
+  }
+  ASSERT_EQ(spawns.size(), 4u);
+  for (const auto& [member, count] : spawns) EXPECT_GE(count, 1) << "computer member " << member;
 }
 
 }  // namespace

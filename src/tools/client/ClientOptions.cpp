@@ -55,6 +55,8 @@ std::string ClientOptions::Usage() {
          "  --window              show the client in a window at real speed, the mouse as touch\n"
          "  --play                tap battle and the result's OK too (a headless run always answers\n"
          "                        the consent panels, agreeing to all; in a window --play does)\n"
+         "  --team                with --play, each battle is a 3v3 from the team choice's Quick\n"
+         "                        start instead of the ranked search\n"
          "  --screenshot NAME:FILE  a PNG when the named screen first shows: startup, terms, gdpr,\n"
          "                        download, lobby, intro, result, castle (someone has walked in);\n"
          "                        battle:FRAME:FILE at a match frame\n"
@@ -111,6 +113,10 @@ bool ClientOptions::Parse(const std::vector<std::string>& args, ClientOptions& o
     }
     if (a == "--play") {
       o.play = true;
+      continue;
+    }
+    if (a == "--team") {
+      o.team = true;
       continue;
     }
     if (a == "--tutorial-surrender") {

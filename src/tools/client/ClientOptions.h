@@ -51,6 +51,9 @@ struct ClientOptions {
   // Headless, the player's side of every battle plays this script's inputs
   // in place of the mode's sample script; empty: the sample's.
   std::filesystem::path script;
+  // With --play, each battle is a team match the 3v3 choice's Quick start
+  // searches for, not the ranked search.
+  bool team = false;
   // With --play, the battles a headless run plays before it ends.
   int matches = 2;
   // The player's side gives the first tutorial battle up through the

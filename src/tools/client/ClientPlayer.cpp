@@ -22,6 +22,7 @@
 #include "ui/screens/cardpacks/UIOpenCardPack.h"
 #include "ui/screens/match/result/UIMatchOver.h"
 #include "ui/screens/match/search/UISearchOpponent.h"
+#include "ui/screens/match/team/UISelectTeamMatch.h"
 #include "ui/screens/lobby/battle/MainBattle_BattleButton.h"
 #include "ui/screens/tutorial/UITargetLock.h"
 #include "ui/screens/tutorial/UITutorial_TEST.h"
@@ -104,6 +105,25 @@ engine::GameObject* TappableScreen(Presentation* p) {
 }  // namespace
 
 bool ClientPlayer::season_end_pending() const { return battle_ && SeasonEndPending(); }
+
+// The team choice's Quick start once the choice shows, else the lobby's
+// 3v3 button that opens it.
+bool ClientPlayer::TapTeamQuickStart(MainBattle_BattleButton* panel) {
+  UISelectTeamMatch* choice = UISelectTeamMatch::instance();
+  if (choice != nullptr && Active(choice->gameObject())) {
+    engine::GameObject* inside = Child(*choice->gameObject(), "Panel");
+    engine::GameObject* quick = inside != nullptr ? Child(*inside, "QuickStart") : nullptr;
+    const auto* button = quick != nullptr ? quick->GetComponent<engine::Button>() : nullptr;
+    if (button == nullptr || !button->interactable() || !Tap(quick)) return false;
+    ++battles_;
+    return true;
+  }
+  if (panel == nullptr || !Active(panel->gameObject()) || panel->btn_3v3_battle == nullptr ||
+      !panel->btn_3v3_battle->interactable() || LobbyCovered()) {
+    return false;
+  }
+  return Tap(panel->btn_3v3_battle->gameObject());
+}
 
 bool ClientPlayer::TapSeasonEnd() {
   engine::GameObject* screen = TappableScreen(UISeasonEnd::instance());
@@ -302,8 +322,9 @@ void ClientPlayer::Step() {
   // while the tutorial leads, only through its highlight.
   const UITutorial_TEST* tutorial = UITutorial_TEST::instance();
   if (tutorial != nullptr && tutorial->IsRemainTutorialStep()) return;
-  if (battles_ < battle_limit_ && panel != nullptr && Active(panel->gameObject()) && panel->btn_start != nullptr &&
-      panel->btn_start->interactable() && !LobbyCovered()) {
+  if (team_ && battles_ < battle_limit_ && TapTeamQuickStart(panel)) return;
+  if (!team_ && battles_ < battle_limit_ && panel != nullptr && Active(panel->gameObject()) &&
+      panel->btn_start != nullptr && panel->btn_start->interactable() && !LobbyCovered()) {
     if (Tap(panel->btn_start->gameObject())) ++battles_;
   }
 }

@@ -2,7 +2,8 @@
 // Taps through the client as a player would, through the engine's input:
 // the consent panels (agree to everything, not under 16), the download
 // question (yes), the transfer notice (OK); with `battle`, the lobby's
-// battle button (once, or as many times as set) and the result's OK; a
+// battle button (once, or as many times as set; for team battles the 3v3
+// button and the team choice's Quick start) and the result's OK; a
 // season-end presentation due or showing holds the battle and is tapped
 // through once it takes taps; a tutorial step's highlight is tapped, as its
 // finger asks. A popup of any other kind is
@@ -12,6 +13,8 @@
 #include <string>
 
 #include "foundation/maths/FloatVector.h"
+
+class MainBattle_BattleButton;
 
 namespace engine {
 class Engine;
@@ -31,6 +34,9 @@ class ClientPlayer {
   int battles() const { return battles_; }
   // How many times the battle button is pressed (1 unless set).
   void set_battle_limit(int n) { battle_limit_ = n; }
+  // Each battle is a 3v3: the lobby's 3v3 button, then the choice's Quick
+  // start, in place of the battle button.
+  void set_team(bool on) { team_ = on; }
   bool result_confirmed() const { return result_confirmed_; }
   // The result's tutorial retry, when it offers one, is taken (once) in
   // place of its OK.
@@ -60,6 +66,7 @@ class ClientPlayer {
   bool TapTutorialHighlight();
   bool TapCardPackReveal();
   bool TapBattleHighlight();
+  bool TapTeamQuickStart(MainBattle_BattleButton* panel);
   bool TapScreen(Vector2f at);
   bool PlayFreely();
 
@@ -73,6 +80,7 @@ class ClientPlayer {
   int battle_limit_ = 1;
   bool result_confirmed_ = false;
   bool tutorial_retry_ = false;
+  bool team_ = false;
   // Free play: the next hand slot tried, and whether a card was just taken.
   int free_slot_ = 0;
   bool card_taken_ = false;

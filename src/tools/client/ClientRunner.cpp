@@ -16,6 +16,7 @@
 #include "app/headless/FrameHashLog.h"
 #include "app/headless/HeadlessMatch.h"
 #include "match/brain/MatchBrain.h"
+#include "ai/data/AIDataFileManager.h"
 #include "app/headless/HeadlessReplay.h"
 #include "replay/MatchManager_Replay.h"
 #include "ui/battle/replay/UIReplay.h"
@@ -944,6 +945,9 @@ int Run::Go() {
       }
     }
     engine::Engine& engine = session_->engine();
+    // A computer's data files are downloaded on this engine and read on the
+    // battle's, whose cache folder is another: both use this one's.
+    AIDataFileManager::cache_folder = engine.paths().temporaryCachePath();
     if (!SetUpDrawing(engine)) return status_;
     if (!tour_folder_.empty()) {
       tour_ = std::make_unique<ClientTour>(tour_folder_, o_.data_folder,
@@ -962,6 +966,7 @@ int Run::Go() {
       player_ = std::make_unique<ClientPlayer>(engine, o_.play);
     }
     if (player_ != nullptr) player_->set_battle_limit(o_.matches);
+    if (player_ != nullptr) player_->set_team(o_.team);
     if (player_ != nullptr) player_->set_tutorial_retry(o_.tutorial_surrender);
     // The search screen starts the match against the computer that the
     // server names; the intro hands over to the battle.
@@ -1056,6 +1061,7 @@ int Run::Go() {
     UIMatchStart::hooks() = {};
     UIMatchOver_Replay::prepare_replay() = nullptr;
     session_.reset();
+    AIDataFileManager::cache_folder.clear();
   }
   if (fresh) {
     std::error_code ec;

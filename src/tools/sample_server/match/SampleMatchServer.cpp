@@ -313,7 +313,8 @@ struct SampleMatchServer::Impl {
     if (parties.empty()) return;
     std::vector<size_t> sizes;
     for (const TeamParty& p : parties) sizes.push_back(p.players.size());
-    const bool fill = SecondsSince(parties.front().since) >= options.computer_wait_seconds;
+    const bool fill = parties.size() >= options.parties_before_computers &&
+                      SecondsSince(parties.front().since) >= options.computer_wait_seconds;
     const auto picks = sample_team_groups::Group(sizes, fill);
     if (!picks) return;
     std::vector<SampleMatchRoom::Seated> players;

@@ -71,6 +71,10 @@ class SampleMatchServer {
     // After a failed accept (out of descriptors, say) the next waits this
     // long, so that a failure that lasts does not spin the thread.
     int accept_retry_ms = 100;
+    // For tests: computers take a team match's empty seats only once this
+    // many parties search (and the first has waited), so that players who
+    // reach the search at different times still meet.
+    size_t parties_before_computers = 1;
     // For tests: asked at each accepted link; true fails the accept as an
     // accept out of descriptors does (the link is closed).
     std::function<bool()> accept_fault;
