@@ -1,5 +1,5 @@
-// The sprites' pictures: the art folder's NAME.png before the source's (the
-// downloaded bundles'), a box when neither has one; each picture decoded once
+// The sprites' pictures: the art folder's NAME.png before the package's and
+// those before the source's (the downloaded bundles'), a box when none has one; each picture decoded once
 // for every renderer sharing the cache, its alpha included; a sprite without
 // a picture asked again only once the source has more; bytes that are not a
 // picture drawn as the box, warned of once.
@@ -86,19 +86,24 @@ class PictureCacheTest : public ::testing::Test {
   std::vector<SDL_Renderer*> renderers_;
 };
 
-TEST_F(PictureCacheTest, TheArtFolderComesBeforeTheSourceAndNeitherMeansABox) {
+TEST_F(PictureCacheTest, TheArtFolderComesBeforeThePackageThenTheSourceAndNoneMeansABox) {
   Source source;
   source.pictures["both"] = std::make_shared<const std::string>(Png(20));
   source.pictures["bundled"] = std::make_shared<const std::string>(Png(30));
+  source.pictures["shipped"] = std::make_shared<const std::string>(Png(60));
   WriteArt(folder_ / "art", "both", Png(10));
   WriteArt(folder_ / "art", "folder", Png(40));
+  WriteArt(folder_ / "package", "both", Png(50));
+  WriteArt(folder_ / "package", "shipped", Png(70));
   engine::PictureCache cache;
   cache.set_art_folder(folder_ / "art");
+  cache.set_package_folder(folder_ / "package");
   cache.set_source(source.Get());
   const struct {
     const char* sprite;
     int red;  // -1: a box
-  } cases[] = {{"both", 10}, {"bundled", 30}, {"folder", 40}, {"neither", -1}, {"../art/folder", -1}};
+  } cases[] = {{"both", 10},     {"bundled", 30},  {"folder", 40}, {"shipped", 70},
+               {"neither", -1}, {"../art/folder", -1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.sprite);
     const engine::PictureCache::Picture* p = cache.Find(c.sprite);

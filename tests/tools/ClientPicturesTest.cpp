@@ -1,8 +1,8 @@
 // The sample's pictures reach the assembled client as the start-up's
 // download: the sample server serves the picture bundle its package's
 // catalogue lists, and the lobby then draws the pictures it holds (each
-// decoded once), a box for a picture entry that is not one, and the art
-// folder's picture over the bundle's.
+// decoded once), a box for a picture entry that is not one, the package's
+// own pictures beside its catalogue, and the art folder's over the bundle's.
 
 #include <SDL_image.h>
 
@@ -86,6 +86,7 @@ TEST_F(ClientPicturesTest, TheLobbyDrawsTheDownloadedPicturesOnceEachAndABoxForA
   FramesUntil([&] { return Showing("lobby"); }, 3000);
   ClientOptions options;
   options.data_folder = PROJECT_DATA_DIR;
+  options.catalogue_file = catalogue_;
   const engine::DrawOptions draw = ClientDrawOptions(options);
   auto shot = Draw(draw);
   ASSERT_NE(shot, nullptr);
@@ -95,6 +96,10 @@ TEST_F(ClientPicturesTest, TheLobbyDrawsTheDownloadedPicturesOnceEachAndABoxForA
   EXPECT_EQ(boxes.count("icon_ruby"), 1u) << "its entry is not a picture";
   EXPECT_EQ(boxes.count("icon_key"), 1u) << "the bundle has none";
   EXPECT_EQ(draw.pictures->decoded(), 1);
+  // What is drawn before the download comes with the package, beside its catalogue.
+  fs::create_directories(dir_ / "pictures");
+  std::ofstream(dir_ / "pictures" / "startup_back.png", std::ios::binary) << Png(dir_, 90);
+  EXPECT_NE(draw.pictures->Find("startup_back"), nullptr);
   // The art folder's picture is drawn over the bundle's.
   const fs::path art = dir_ / "art";
   fs::create_directories(art);

@@ -25,7 +25,8 @@ bool IsPng(const std::string& bytes) { return bytes.rfind("\x89PNG\r\n\x1a\n", 0
 }  // namespace
 
 PictureBundle WritePictureBundle(const std::filesystem::path& pictures, AssetBundleSources catalogue,
-                                 const std::filesystem::path& out, PictureBundle bundle) {
+                                 const std::filesystem::path& out, PictureBundle bundle,
+                                 const std::vector<std::string>& shipped) {
   std::map<std::string, std::string> entries;
   std::error_code error;
   if (std::filesystem::is_directory(pictures, error)) {
@@ -61,5 +62,16 @@ PictureBundle WritePictureBundle(const std::filesystem::path& pictures, AssetBun
   json << catalogue.Encode() << "\n";
   if (!json) throw std::runtime_error("cannot write " + (out / "AssetBundleSources.json").string());
   bundle.pictures = static_cast<int>(entries.size());
+  const std::filesystem::path package = out / "pictures";
+  std::filesystem::remove_all(package, error);
+  std::filesystem::create_directories(package);
+  for (const std::string& name : shipped) {
+    auto entry = entries.find(std::string(engine::BundlePicture::kBundleKind) + "/" + name);
+    if (entry == entries.end()) continue;
+    std::ofstream png(package / (name + ".png"), std::ios::binary | std::ios::trunc);
+    png << entry->second;
+    if (!png) throw std::runtime_error("cannot write " + (package / (name + ".png")).string());
+    ++bundle.shipped;
+  }
   return bundle;
 }

@@ -48,17 +48,17 @@ PictureCache::~PictureCache() {
 bool PictureCache::Bytes(std::string_view sprite, std::shared_ptr<const std::string>& bytes,
                          std::string& origin) const {
   if (!IsPlain(sprite)) return false;
-  if (!art_folder_.empty()) {
-    const std::filesystem::path file = art_folder_ / (std::string(sprite) + ".png");
+  for (const std::filesystem::path* folder : {&art_folder_, &package_folder_}) {
+    if (folder->empty()) continue;
+    const std::filesystem::path file = *folder / (std::string(sprite) + ".png");
     std::error_code ec;
-    if (std::filesystem::is_regular_file(file, ec)) {
-      std::ifstream in(file, std::ios::binary);
-      std::ostringstream text;
-      text << in.rdbuf();
-      bytes = std::make_shared<const std::string>(text.str());
-      origin = file.string();
-      return true;
-    }
+    if (!std::filesystem::is_regular_file(file, ec)) continue;
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    bytes = std::make_shared<const std::string>(text.str());
+    origin = file.string();
+    return true;
   }
   if (source_.bytes) bytes = source_.bytes(sprite);
   origin = fmt::format("the bundled picture {}", sprite);

@@ -2,8 +2,10 @@
 // The sprites' pictures, each decoded once for every renderer that draws it
 // (the window and the offscreen screenshot share one cache). A sprite's
 // picture is NAME.png of the art folder when there is one (the folder
-// overrides), else the PNG bytes the picture source gives for NAME (the
-// downloaded asset bundles), else none: the sprite is drawn as a box.
+// overrides), else NAME.png of the package's pictures (those shipped with
+// the client, for what is drawn before the download), else the PNG bytes the
+// picture source gives for NAME (the downloaded asset bundles), else none:
+// the sprite is drawn as a box.
 //
 // Only a plain NAME is a file of the art folder: a name with a path in it
 // (from a template or a downloaded asset) reads nothing outside it. A
@@ -57,6 +59,8 @@ class PictureCache {
 
   // Where NAME.png pictures are looked for first; none when empty.
   void set_art_folder(std::filesystem::path folder) { art_folder_ = std::move(folder); }
+  // Where the package's NAME.png pictures are; none when empty.
+  void set_package_folder(std::filesystem::path folder) { package_folder_ = std::move(folder); }
   void set_source(PictureSource source) { source_ = std::move(source); }
 
   // The sprite's decoded picture, or nullptr for a box.
@@ -83,6 +87,7 @@ class PictureCache {
   const Picture* Find(std::string_view name, bool part);
 
   std::filesystem::path art_folder_;
+  std::filesystem::path package_folder_;
   PictureSource source_;
   uint64_t revision_ = 0;
   uint64_t epoch_ = 0;

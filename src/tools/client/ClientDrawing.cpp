@@ -13,6 +13,8 @@ engine::DrawOptions ClientDrawOptions(const ClientOptions& o) {
   draw.art_folder = o.art_folder.empty() ? o.data_folder / "art" : o.art_folder;
   draw.pictures = std::make_shared<engine::PictureCache>();
   draw.pictures->set_art_folder(draw.art_folder);
+  // The package ships the start-up's pictures beside its catalogue.
+  if (!o.catalogue_file.empty()) draw.pictures->set_package_folder(o.catalogue_file.parent_path() / "pictures");
   draw.pictures->set_source({bundle_pictures::OpenedBundles, bundle_pictures::Find});
   draw.team_color_property = BattleView::TeamColorProperty();
   std::error_code ec;

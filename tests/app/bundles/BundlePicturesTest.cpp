@@ -1,5 +1,6 @@
 // The sprites' pictures of the opened shared bundles, as the drawing asks for
-// them, and the build's picture bundle with the catalogue that lists it.
+// them, and the build's picture bundle with the catalogue that lists it and
+// the pictures the package ships.
 
 #include "app/bundles/BundlePictures.h"
 #include "app/bundles/BundleTestSupport.h"
@@ -39,7 +40,7 @@ TEST_F(BundlePicturesTest, APictureIsReadFromItsBundleOnceAndAMissIsNoError) {
   EXPECT_TRUE(log_.texts(engine::LogLevel::kError).empty());
 }
 
-TEST_F(BundlePicturesTest, TheWrittenBundleIsListedWithItsLengthAndChecksumInPlaceOfAnOlderEntry) {
+TEST_F(BundlePicturesTest, TheWrittenBundleIsListedWithItsLengthAndChecksumAndTheShippedPicturesBesideIt) {
   const std::filesystem::path art = root_ / "art", out = root_ / "out";
   std::filesystem::create_directories(art);
   WriteFile(art / "icon_gold.png", kPng + "gold");
@@ -47,8 +48,15 @@ TEST_F(BundlePicturesTest, TheWrittenBundleIsListedWithItsLengthAndChecksumInPla
   WriteFile(art / "notes.txt", "not a picture, not packed");
   AssetBundleSources catalogue;
   catalogue.sources = {Source("sample_lobby", "lobby", true), Source("sample_art", "older", true)};
-  const PictureBundle written = WritePictureBundle(art, catalogue, out, {"sample_art", "1"});
+  std::filesystem::create_directories(out / "pictures");
+  WriteFile(out / "pictures" / "icon_key.png", kPng + "a picture no longer shipped");
+  const PictureBundle written =
+      WritePictureBundle(art, catalogue, out, {"sample_art", "1"}, {"icon_ruby", "logo_missing"});
   EXPECT_EQ(written.pictures, 2);
+  // The package ships those it lists that the folder has, and no other.
+  EXPECT_EQ(written.shipped, 1);
+  EXPECT_EQ(ReadFile(out / "pictures" / "icon_ruby.png"), kPng + "ruby");
+  EXPECT_FALSE(std::filesystem::exists(out / "pictures" / "icon_key.png"));
   const std::filesystem::path file = out / "1.0.3.1.sample_art.assetbundle";
   const std::string bytes = ReadFile(file);
   const AssetBundleSources listed = AssetBundleSources::Parse(ReadFile(out / "AssetBundleSources.json"));
