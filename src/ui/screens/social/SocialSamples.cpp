@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ui/text/Outline.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RaycastTarget.h"
 #include "engine/ui/RectMask2D.h"
@@ -158,6 +159,8 @@ void BuildSocial(engine::GameObject& ui_root, Screens& out) {
                               {250, 100}, [social, i] { social->OnTab(i); });
     social->btn_tabs.push_back(tab);
     social->btn_title.push_back(Label("Title", tab->gameObject(), {0, 0}, {240, 90}, 30, names[i]));
+    // Its name reads on the tab's colour, chosen or not.
+    social->btn_title.back()->gameObject()->AddComponent<engine::Outline>()->effectColor = {0, 0, 0, 1};
   }
   // Index 2 has no role: its tab stays hidden.
   social->btn_tabs[2]->gameObject()->SetActive(false);

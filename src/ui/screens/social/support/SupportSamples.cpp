@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ui/text/Outline.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -121,6 +122,7 @@ void Tabs(UIGuild_Support& screen, engine::GameObject* panel) {
     const float x = -360.0f + 180.0f * static_cast<float>(i);
     engine::Button* tab = Tap("Tab" + std::to_string(i + 1), panel, {x, 560}, {170, 90}, [&screen, i] { screen.OnTap(i + 1); });
     screen.txt_tap.push_back(Label("Title", tab->gameObject(), {0, 0}, {160, 80}, 28, titles[i]));
+    screen.txt_tap.back()->gameObject()->AddComponent<engine::Outline>()->effectColor = {0, 0, 0, 1};
     engine::Image* cover = Box("Closed", tab->gameObject(), {0, 0}, {170, 90}, {0.0f, 0.0f, 0.0f, 0.6f});
     cover->gameObject()->SetActive(false);
     screen.array_tap_inactive.push_back(cover->gameObject());
