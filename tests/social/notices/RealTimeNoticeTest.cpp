@@ -65,18 +65,23 @@ TEST_F(RealTimeNoticeTest, PollsAtTheServersIntervalOrEvery300SecondsAndRetriesA
                         Case{json{{"_real_time_notice", 45}}, 45.0f}, Case{json{{"_real_time_notice", 0}}, 300.0f}}) {
     game_.SetReply(MessageID::Notice_Query, NoticesReply({}));
     const size_t before = Polls();
+    // The next poll is timed from the frame this one went out on, somewhere
+    // between the login and the answer: however long the answer took.
+    const float from = Time();
     LoginWith(c.intervals);
     UntilPolled(before + 1);
-    EXPECT_NEAR(Client().next_update_time() - Time(), c.interval, 0.5f) << c.intervals.dump();
+    EXPECT_GE(Client().next_update_time(), from + c.interval - 0.01f) << c.intervals.dump();
+    EXPECT_LE(Client().next_update_time(), Time() + c.interval) << c.intervals.dump();
     EXPECT_EQ(Request(MessageID::Notice_Query)->getLong("type"), 3);
   }
   game_.SetReply(MessageID::Notice_Query, Reply(json(), 30));
   const size_t before = Polls();
+  const float from = Time();
   Client().RefreshData();
   UntilPolled(before + 1);
-  const float retry = Client().next_update_time() - Time();
-  EXPECT_GT(retry, 4.0f);
-  EXPECT_LE(retry, 5.0f);
+  // A failed poll is tried again 5 s after its answer.
+  EXPECT_GE(Client().next_update_time(), from + 5.0f - 0.01f);
+  EXPECT_LE(Client().next_update_time(), Time() + 5.0f);
   Run(3.0f);
   EXPECT_EQ(Polls(), before + 1);
   UntilPolled(before + 2);
