@@ -24,6 +24,8 @@
 #include "tools/client/ClientMatch.h"
 #include "ui/battle/carddeck/UICardDeck.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
+#include "ui/battle/status/UIMatchStatus.h"
+#include "engine/ui/graphics/Image.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/tutorial/TutorialPresentation.h"
 #include "ui/screens/tutorial/UITargetLock.h"
@@ -96,6 +98,13 @@ TEST_F(TutorialBattleClientTest, TheDirectorsStepShowsOverTheBattleAndATapOnItsH
     ASSERT_NE(skill, nullptr);
     EXPECT_EQ(lock.tr_target, &skill->transform());
     EXPECT_TRUE(lock.tr_center->gameObject()->activeInHierarchy());
+    // The third stage's HUD: the mine and camp on their board, the
+    // opponent's name not yet shown.
+    ASSERT_NE(UICardDeck::instance()->img_builtinBoad_base, nullptr);
+    EXPECT_TRUE(UICardDeck::instance()->img_builtinBoad_base->gameObject()->activeInHierarchy());
+    ASSERT_NE(UIMatchStatus::instance(), nullptr);
+    ASSERT_NE(UIMatchStatus::instance()->opponent_name, nullptr);
+    EXPECT_FALSE(UIMatchStatus::instance()->opponent_name->gameObject()->activeInHierarchy());
     ui.Screenshot("tutorial_battle_skill_step");
     // A tap beside the highlight reaches nothing; one on it goes on and
     // resumes the match.

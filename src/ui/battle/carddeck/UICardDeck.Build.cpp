@@ -287,6 +287,11 @@ void MakeBackBoards(UICardDeck& deck, engine::GameObject* root) {
   deck.rt_effect_outline->gameObject()->AddComponent<engine::Image>()->set_color({0.45f, 0.75f, 1.0f, 0.12f});
   deck.rt_hero_board_base = Rect("HeroBoardBase", root, {0, kHandY}, {2 * (kSlotWidth + kSlotGap) + 8, kSlotHeight + 10});
   deck.rt_hero_board_base->gameObject()->AddComponent<engine::Image>()->set_color({0.15f, 0.12f, 0.25f, 0.85f});
+  // Behind the mine and camp; placed with them (PlaceSlots).
+  deck.img_builtinBoad_base = Rect("BuiltinBoardBase", root, {0, kHandY}, {2 * kSlotWidth + kSlotGap + 8, kSlotHeight + 10})
+                                  ->gameObject()
+                                  ->AddComponent<engine::Image>();
+  deck.img_builtinBoad_base->set_color({0.12f, 0.2f, 0.16f, 0.85f});
   // A team hand's mana base, on the row's right where the mine and camp stand elsewhere.
   deck.rt_mana_base_3v3 = Rect("ManaBase3v3", root, {kManaBaseX, kHandY}, {2 * kSlotWidth + kSlotGap, kSlotHeight});
   deck.rt_mana_base_3v3->gameObject()->AddComponent<engine::Image>()->set_color({0.2f, 0.35f, 0.75f, 0.6f});

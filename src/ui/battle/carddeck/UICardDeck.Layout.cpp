@@ -10,6 +10,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/ui/graphics/Image.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "match/cards/MatchCardDeck.h"
@@ -133,6 +134,7 @@ void UICardDeck::ApplyLayout() {
     if (static_cast<int32_t>(i) == kDefaultSpellItem) continue;
     items[i]->gameObject()->SetActive(shown);
   }
+  if (img_builtinBoad_base != nullptr) img_builtinBoad_base->gameObject()->SetActive(layout_.builtins);
   PlaceSlots();
   if (upgrade != nullptr) upgrade->gameObject()->SetActive(layout_.upgrade);
   if (btn_return != nullptr) btn_return->gameObject()->SetActive(layout_.hero);
@@ -170,10 +172,16 @@ void UICardDeck::PlaceSlots() {
     x += kSlotPitch;
   }
   const float builtin_shift = (places.builtin_x - kBuiltinRowRest) * kBoardScale;
+  const float builtin_first = x + builtin_shift;
   for (size_t i = kMineSlot; i < kMineSlot + 2 && i < items.size(); ++i) {
     if (!items[i]->gameObject()->activeSelf()) continue;
     place_x(i, x + builtin_shift);
     x += kSlotPitch;
+  }
+  if (img_builtinBoad_base != nullptr) {
+    engine::Transform& base = img_builtinBoad_base->transform();
+    const Vector3f at = base.localPosition();
+    base.SetLocalPosition({builtin_first + kSlotPitch * 0.5f, at.y, at.z});
   }
   if (items.size() > static_cast<size_t>(kFocusItem) && layout_.hero) x = PlaceHeroBoard(places, x);
   if (items.size() > static_cast<size_t>(kFocusItem) && items[kFocusItem]->gameObject()->activeSelf()) {

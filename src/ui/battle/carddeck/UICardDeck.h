@@ -152,6 +152,9 @@ class UICardDeck : public UISingleton<UICardDeck>, public BattleHand {
   engine::RectTransform* rt_effect_outline = nullptr;
   // The background of the hero's board (behind the hero and its skill).
   engine::RectTransform* rt_hero_board_base = nullptr;
+  // The background of the mine and camp row; the tutorial hides it with
+  // the upgrade button in its first stages.
+  engine::Image* img_builtinBoad_base = nullptr;
   // The mana's base of a team match's hand, where the mine and camp stand
   // in other matches.
   engine::RectTransform* rt_mana_base_3v3 = nullptr;

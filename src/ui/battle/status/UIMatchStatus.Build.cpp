@@ -111,6 +111,7 @@ UIMatchStatus* UIMatchStatus::Build(engine::GameObject& canvas) {
   bar->btn_mode_win = Panel("BtnModeWin", top, {-340, -60}, {90, 50}, kBarColour);
   Label("Text", bar->btn_mode_win, {0, 0}, 20)->set_text("MODE");
   bar->opponent_deck = UIOpponentDeck::Build(*top, {200, -140});
+  bar->opponent_name = bar->opponent_deck->txt_opponent_name;
   engine::GameObject* antenna = Panel("OpponentAntenna", top, {440, -60}, {40, 40}, kGaugeColour[0]);
   bar->opponent_antenna = antenna->AddComponent<UINetAntenna>();
   bar->opponent_antenna->ani_antenna = antenna->AddComponent<engine::Animator>();

@@ -59,6 +59,9 @@ class UIMatchStatus : public UISingleton<UIMatchStatus> {
   // The player's own connection: latency text (red from 400 ms), network type.
   engine::Text* txt_my_ping = nullptr;
   engine::Text* txt_net_type = nullptr;
+  // The opponent's name on the bar; the tutorial hides its block (the name
+  // with the profile icon) in its first stages.
+  engine::Text* opponent_name = nullptr;
   // The opponent's points, rank or "Master" (ranked matches).
   engine::Text* opponent_trophy = nullptr;
   // The 1v1 expressions over the town halls: [0] the player's, [1] the

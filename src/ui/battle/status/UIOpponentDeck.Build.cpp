@@ -32,7 +32,9 @@ engine::Image* Picture(const std::string& name, engine::GameObject* parent, Vect
 UIOpponentDeck* UIOpponentDeck::Build(engine::GameObject& parent, Vector2f at) {
   engine::GameObject* root = WidgetSamples::Rect("OpponentDeck", &parent, at, {560, 120});
   auto* view = root->AddComponent<UIOpponentDeck>();
-  auto* name = WidgetSamples::Rect("Name", root, {40, 40}, {400, 28})->AddComponent<engine::Text>();
+  // The name and the profile icon make one block, which the tutorial hides.
+  engine::GameObject* name_block = WidgetSamples::Rect("NameBlock", root, {0, 0}, {560, 120});
+  auto* name = WidgetSamples::Rect("Name", name_block, {40, 40}, {400, 28})->AddComponent<engine::Text>();
   name->set_fontSize(22);
   name->set_alignment(engine::TextAnchor::MiddleLeft);
   view->txt_opponent_name = name;
@@ -41,7 +43,7 @@ UIOpponentDeck* UIOpponentDeck::Build(engine::GameObject& parent, Vector2f at) {
   hero_level->set_fontSize(11);
   hero_level->set_alignment(engine::TextAnchor::MiddleCenter);
   view->hero_level = hero_level;
-  view->icon_profile = Picture("Profile", root, {-184, 40}, {26, 26}, "icon_profile_01");
+  view->icon_profile = Picture("Profile", name_block, {-184, 40}, {26, 26}, "icon_profile_01");
   view->hero_gauge = Picture("HeroGauge", root, {-240, -52}, {70, 8}, "card_slot", {0.3f, 0.85f, 0.35f, 1.0f});
   view->hero_gauge->set_fillAmount(1.0f);
   view->gauge_hp = view->hero_gauge->gameObject()->AddComponent<UICardDeck_Item_Gauge>();

@@ -13,6 +13,7 @@
 #include "net/http/MsgPackMessage.h"
 #include "actors/BaseActor.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
 #include "refdata/constants/ConstCodes.h"
 #include "ui/battle/UIBattle.h"
 #include "ui/battle/carddeck/UICardDeck_Item_Gauge.h"
@@ -20,6 +21,7 @@
 #include "ui/battle/territory/FieldDomination.h"
 #include "ui/battle/carddeck/UICardDeck_Return.h"
 #include "ui/battle/overlays/UIActorStatusRoot.h"
+#include "ui/battle/status/UIMatchStatus.h"
 #include "ui/battle/status/UIPlayerStatus.h"
 #include "ui/battle/carddeck/UICardDeck.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
@@ -108,6 +110,10 @@ void UITutorial_TEST::SetUpBattleUI() {
   SetShown(hand != nullptr ? hand->default_spell_item() : nullptr, f.seel);
   SetShown(hand != nullptr ? hand->btn_return : nullptr, f.skill_return);
   if (hand != nullptr) SetShown(hand->upgrade, f.upgrade);
+  if (hand != nullptr) SetShown(hand->img_builtinBoad_base, f.upgrade);
+  const UIMatchStatus* bar = UIMatchStatus::instance();
+  const engine::Transform* name_block = bar != nullptr && bar->opponent_name != nullptr ? bar->opponent_name->transform().parent() : nullptr;
+  if (name_block != nullptr) name_block->gameObject()->SetActive(f.skill_return);
 }
 
 void UITutorial_TEST::SetActiveActorStatusRoot(bool active) { SetShown(UIActorStatusRoot::instance(), active); }
