@@ -87,6 +87,9 @@ UIAchievement_Item_Icon* IconRow(engine::GameObject* parent, bool bonus) {
   o->AddComponent<engine::Image>()->set_color(kRow);
   auto* row = o->AddComponent<UIAchievement_Item_Icon>();
   row->img_honor_icon = Panel("HonorIcon", o, {-400, 0}, {90, 90}, kIcon);
+  // Drawn at twice its size and halved (mirrored while the reward is open).
+  row->img_title_frame = Panel("TitleFrame", o, {-120, 35}, {860, 84}, {0.3f, 0.34f, 0.46f, 1});
+  row->img_title_frame->set_raycastTarget(false);
   row->txt_title = Left(Label("Title", o, {-120, 35}, {420, 34}, 26, ""));
   row->txt_desc = Left(Label("Desc", o, {-40, 0}, {580, 30}, 20, ""));
   row->tr_gauge = Rect("Gauge", o, {-120, -35}, {420, 26});
@@ -97,7 +100,13 @@ UIAchievement_Item_Icon* IconRow(engine::GameObject* parent, bool bonus) {
   row->tr_check = Hidden(Panel("Check", o, {-360, 40}, {36, 36}, kDone)->gameObject());
   row->tr_noti = Hidden(Panel("Noti", o, {-440, 50}, {20, 20}, {0.9f, 0.2f, 0.2f, 1})->gameObject());
   if (bonus) {
-    row->btn_get_reward = PopupSamples::BuildTapButton("Claim", o, {330, 0}, {220, 90}, [row] { row->OnBtnGetReward(); }, "Claim", kClaim);
+    row->btn_get_reward = PopupSamples::BuildTapButton("Claim", o, {330, 0}, {220, 90}, [row] { row->OnBtnGetReward(); }, "", kClaim);
+    row->img_reward_btn = row->btn_get_reward->gameObject()->GetComponent<engine::Image>();
+    engine::GameObject* button = row->btn_get_reward->gameObject();
+    row->txt_reward_titles = {Label("RewardTitleLocked", button, {0, 0}, {200, 34}, 22, "Reward"),
+                              Label("RewardTitleOpen", button, {0, 0}, {200, 34}, 26, "Claim")};
+    // Dark on the claim's light picture.
+    row->txt_reward_titles[1]->set_color({0.2f, 0.14f, 0.04f, 1});
     row->img_new_reward = Panel("NewReward", o, {180, 0}, {50, 50}, kClaim);
     row->txt_new_reward_count = Label("NewRewardCount", o, {180, -40}, {80, 30}, 20, "");
     row->tr_reveal = Hidden(Panel("Reveal", o, {330, 0}, {240, 110}, {1.0f, 0.9f, 0.4f, 0.4f})->gameObject());

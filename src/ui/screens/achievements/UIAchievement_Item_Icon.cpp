@@ -61,6 +61,18 @@ constexpr int32_t kUnpackPack = 91;
 constexpr int32_t kTrophyIcons = 8;
 constexpr int32_t kEssenceEffect = 6;
 constexpr int kEffectPool = 1;
+constexpr int kTakenTitleFrame = 5;
+constexpr int kOpenTitleFrame = 6;
+
+// Frame 5 at half size once the reward is taken, else frame 6 mirrored.
+void SetTitleFrame(engine::Image* frame, bool taken) {
+  if (frame == nullptr) return;
+  const Others_IconsData_Manager* icons = Others_IconsData_Manager::instance();
+  if (const auto sprite = icons != nullptr ? icons->GetUIFrame(taken ? kTakenTitleFrame : kOpenTitleFrame) : nullptr) {
+    frame->set_sprite(sprite->name);
+  }
+  frame->transform().SetLocalScale({taken ? 0.5f : -0.5f, 0.5f, 1.0f});
+}
 
 
 
@@ -85,8 +97,10 @@ void UIAchievement_Item_Icon::ScrollCellIndex(int index) {
 void UIAchievement_Item_Icon::Link() {
   engine::GameObject& self = *gameObject();
   for (engine::GameObject** o : {&tr_complete, &tr_gauge, &tr_noti, &tr_check, &tr_reveal}) *o = PartLink::OwnObject(*o, self);
-  for (engine::Image** i : {&img_honor_icon, &img_gauge, &img_new_reward}) *i = PartLink::Own(*i, self);
-  for (engine::Text** t : {&txt_title, &txt_desc, &txt_count, &txt_new_reward_count}) *t = PartLink::Own(*t, self);
+  for (engine::Image** i : {&img_honor_icon, &img_title_frame, &img_gauge, &img_new_reward, &img_reward_btn}) *i = PartLink::Own(*i, self);
+  for (engine::Text** t : {&txt_title, &txt_desc, &txt_count, &txt_new_reward_count, &txt_reward_titles[0], &txt_reward_titles[1]}) {
+    *t = PartLink::Own(*t, self);
+  }
   btn_get_reward = PartLink::Own(btn_get_reward, self);
   if (base_animator != nullptr) base_animator = self.GetComponent<engine::Animator>();
   if (btn_get_reward == nullptr) return;
@@ -131,6 +145,7 @@ void UIAchievement_Item_Icon::Setup(std::shared_ptr<UserHonorPlayerIconMission> 
     SetText(txt_desc, desc);
   }
   SetShown(tr_check, m.complete);
+  SetTitleFrame(img_title_frame, state_ == mission_state_get_reward);
   SetShown(tr_gauge, state_ != mission_state_get_reward);
   SetShown(tr_complete, state_ == mission_state_get_reward);
   if (img_honor_icon != nullptr) {
@@ -140,7 +155,11 @@ void UIAchievement_Item_Icon::Setup(std::shared_ptr<UserHonorPlayerIconMission> 
   SetText(txt_count, std::to_string(shown) + "/" + std::to_string(target));
   if (img_gauge != nullptr) img_gauge->set_fillAmount(shown > 0 && target > 0 ? static_cast<float>(shown) / static_cast<float>(target) : 0.0f);
   SetShown(tr_noti, m.complete_noti);
-  if (btn_get_reward != nullptr) btn_get_reward->set_interactable(state_ == mission_state_complete);
+  const bool claimable = state_ == mission_state_complete;
+  if (img_reward_btn != nullptr) img_reward_btn->set_color({1.0f, 1.0f, 1.0f, claimable ? 1.0f : 0.0f});
+  SetShown(txt_reward_titles[0], !claimable);
+  SetShown(txt_reward_titles[1], claimable);
+  if (btn_get_reward != nullptr) btn_get_reward->set_interactable(claimable);
   SetShown(tr_reveal, state_ == mission_state_complete);
   gameObject()->SetActive(true);
 }
@@ -195,6 +214,7 @@ void UIAchievement_Item_Icon::OnReply(const std::shared_ptr<MsgPackMessage>& rep
 void UIAchievement_Item_Icon::OnAnimationProcess(int index) {
   switch (index) {
     case 0:
+      SetTitleFrame(img_title_frame, true);
       ShowRevealedReward();
       break;
     case 1: {

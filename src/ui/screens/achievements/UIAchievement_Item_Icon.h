@@ -3,6 +3,7 @@
 // and reward icon, and in the bonus mode the claim of a reached mission
 // with one request, after which the icon and each bonus reward fly in.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -26,7 +27,11 @@ class UIAchievement_Item_Icon : public engine::Component {
   static constexpr float kWaitLimit = 10.0f;
 
   engine::Image* img_honor_icon = nullptr;
+  // The title's frame: frame 5 once the reward is taken, else frame 6 mirrored.
+  engine::Image* img_title_frame = nullptr;
   engine::Image* img_gauge = nullptr;
+  // The claim button's picture, seen only while the reward can be taken.
+  engine::Image* img_reward_btn = nullptr;
   engine::Image* img_new_reward = nullptr;
   engine::Text* txt_title = nullptr;
   engine::Text* txt_desc = nullptr;
@@ -39,6 +44,8 @@ class UIAchievement_Item_Icon : public engine::Component {
   engine::GameObject* tr_check = nullptr;
   engine::GameObject* tr_reveal = nullptr;
   engine::Animator* base_animator = nullptr;
+  // [0] shown while the reward cannot be taken, [1] while it can.
+  std::array<engine::Text*, 2> txt_reward_titles{};
 
   void ScrollCellIndex(int index);
   void Setup(std::shared_ptr<UserHonorPlayerIconMission> mission);

@@ -143,6 +143,23 @@ TEST_F(AchievementTest, IconMissionsListClaimableThenOwnedThenInProgress) {
   EXPECT_EQ(claimable->txt_count->text(), "5/5") << "7 of 5";
   EXPECT_EQ(claimable->img_gauge->fillAmount(), 1.0f);
   EXPECT_TRUE(claimable->btn_get_reward->interactable());
+  // The title's frame halved, mirrored unless the reward is taken; the
+  // claim's picture and its open title only while it can be taken.
+  struct Look {
+    float frame_x;
+    bool claim_seen;
+  };
+  const Look looks[] = {{-0.5f, true}, {0.5f, false}, {-0.5f, false}};
+  for (size_t i = 0; i < 3; ++i) {
+    const UIAchievement_Item_Icon& row = *screen->icon_rows()[i];
+    ASSERT_NE(row.img_title_frame, nullptr);
+    EXPECT_EQ(row.img_title_frame->transform().localScale().x, looks[i].frame_x) << i;
+    EXPECT_EQ(row.img_title_frame->transform().localScale().y, 0.5f) << i;
+    if (row.img_reward_btn == nullptr) continue;
+    EXPECT_EQ(row.img_reward_btn->color().a, looks[i].claim_seen ? 1.0f : 0.0f) << i;
+    EXPECT_EQ(row.txt_reward_titles[1]->gameObject()->activeSelf(), looks[i].claim_seen) << i;
+    EXPECT_EQ(row.txt_reward_titles[0]->gameObject()->activeSelf(), !looks[i].claim_seen) << i;
+  }
   EXPECT_TRUE(std::filesystem::exists(ui.Screenshot("achievements_icon_tab")));
   // Opening the tab again without new data does not rebuild the list.
   const int builds = screen->icon_list_builds();
