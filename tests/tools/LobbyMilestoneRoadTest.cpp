@@ -78,8 +78,10 @@ TEST_F(LobbyMilestoneRoadTest, APackNodeOutOfReachAndThePopupsPackRowShowTheCont
   EXPECT_EQ(info->packID, 3);
   EXPECT_FALSE(UserDataManager::instance().milestone_manager().GetCompleteMilestone(500)) << "out of reach: nothing claimed";
   EXPECT_TRUE(std::filesystem::exists(Driver().Screenshot("lobby_milestone_pack_node_contents")));
-  info->OnClose();
+  // The next touch anywhere closes it.
+  Driver().Tap(Vector2f{960, 1200});
   Frames(2);
+  EXPECT_FALSE(info->gameObject()->activeInHierarchy());
 
   MilestoneRewardItem* choice = node_at(400);
   ASSERT_NE(choice, nullptr);

@@ -18,6 +18,7 @@
 #include "ui/screens/lobby/battle/MainBattle_UserInfo.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "ui/screens/lobby/battle/UIMainBattle_QuestInfo.h"
+#include "ui/framework/widgets/input/UITouchManager.h"
 #include "ui/framework/widgets/reward/UIWinnerCardPack_KeyItem.h"
 #include "ui/screens/milestone/MainBattle_Milestone.h"
 #include "ui/screens/milestone/MilestoneHooks.h"
@@ -81,7 +82,8 @@ void InstallRoadHooks() {
   };
   h.key_destination = KeyDestination;
   // A card-pack node's contents: the popup's row shows the tooltip beside
-  // it, a node of the road the tooltip sized for the road.
+  // it, a node of the road the tooltip sized for the road. The next touch
+  // anywhere closes it.
   h.show_pack_info = [](int32_t pack_id, int32_t league_id, engine::Transform* anchor) {
     UICardPackInfo* info = UICardPackInfo::instance();
     if (info == nullptr || anchor == nullptr) return;
@@ -90,12 +92,16 @@ void InstallRoadHooks() {
     for (const engine::Transform* at = anchor; at != nullptr && popup != nullptr && !in_popup; at = at->parent()) {
       in_popup = at == &popup->transform();
     }
-    info->pick_check = false;
-    if (in_popup) {
-      info->SetUp(pack_id, league_id, anchor, true, -1);
-    } else {
-      info->SetupByMilestone(pack_id, league_id, anchor, true, -1);
+    UITouchManager& touches = UITouchManager::instance();
+    if (!touches.Contains(UITouchManager::touch_down, info->gameObject())) {
+      touches.AddObject(UITouchManager::touch_down, info->gameObject());
     }
+    if (in_popup) {
+      info->SetUp(pack_id, league_id, anchor, false, -1);
+    } else {
+      info->SetupByMilestone(pack_id, league_id, anchor, false, -1);
+    }
+    info->pick_check = true;
   };
   h.key_row_refresh = [] {
     if (Page() != nullptr && Page()->mainbattle_userinfo != nullptr) Page()->mainbattle_userinfo->UpdateUserUnpackKey();
