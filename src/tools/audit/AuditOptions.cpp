@@ -33,7 +33,9 @@ std::string AuditUsage() {
          "  --mail-providers F  the mail servers: \"keyword host port\" a line\n"
          "  --server-name NAME  what a folder's list is named after (default: logs)\n"
          "  --season Y,S        the season a folder's list is named after (default: 0,0)\n"
-         "  --data DIR          the data folder (default: the project's data/)\n";
+         "  --data DIR          the data folder (default: the project's data/)\n"
+         "  --reset             start the checked list over instead of reading the saved one\n"
+         "an interrupt (Ctrl-C) stops the audit after the replays under way and saves the list\n";
 }
 
 std::optional<AuditOptions> ParseAuditOptions(int argc, char** argv, std::string* error) {
@@ -52,6 +54,8 @@ std::optional<AuditOptions> ParseAuditOptions(int argc, char** argv, std::string
     std::string_view v;
     if (arg == "--help" || arg == "-h") {
       o.help = true;
+    } else if (arg == "--reset") {
+      o.reset = true;
     } else if (arg == "--worker") {
       o.worker = true;
     } else if (arg == "--logs" || arg == "--game-server" || arg == "--ca-file" || arg == "--drop" ||

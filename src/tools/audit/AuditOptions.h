@@ -33,6 +33,8 @@ struct AuditOptions {
   std::string server_name = "logs";
   int32_t season_year = 0;
   int32_t season_seq = 0;
+  // The saved list is not read: the checked list starts over.
+  bool reset = false;
 };
 
 // None with the reason in *error for a command line that does not parse.

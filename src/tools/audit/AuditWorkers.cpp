@@ -81,6 +81,7 @@ std::vector<ReplayVerdict> AuditWorkers::Run(const std::vector<std::filesystem::
   size_t next = 0;
   const size_t width = static_cast<size_t>(std::max(1, jobs));
   while (next < logs.size() || !running.empty()) {
+    if (stop != nullptr && stop->load()) next = logs.size();
     while (running.size() < width && next < logs.size()) {
       Child c;
       if (Start(*this, logs[next], next, c)) {

@@ -4,6 +4,7 @@
 // output. A worker that does not answer within the time limit is killed and
 // its log counts as not replayed; so does one that dies or says nothing.
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <vector>
@@ -15,6 +16,8 @@ struct AuditWorkers {
   std::filesystem::path data_folder;
   int jobs = 1;
   std::chrono::seconds time_limit{300};
+  // Once set, no further worker starts; the logs not started get no verdict.
+  const std::atomic<bool>* stop = nullptr;
 
   // The verdicts in the order of `logs`.
   std::vector<ReplayVerdict> Run(const std::vector<std::filesystem::path>& logs) const;

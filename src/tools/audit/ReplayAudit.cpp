@@ -65,6 +65,21 @@ void ReplayAudit::Report(const CheckUserInfo& info, const std::string& error) {
   _mails.push_back(mail->Send(kMailTitle, MailBody(info, error)));
 }
 
+void ReplayAudit::ResetLog() {
+  _dic_check_data.clear();
+  _check_order.clear();
+  _errored.clear();
+}
+
+// A ranker due for a replay that the stop kept from starting.
+bool ReplayAudit::Unreplayed(const CheckUserInfo& info, const AuditEntry& e, const std::vector<ReplayVerdict>& verdicts,
+                             size_t next_verdict) const {
+  if (stop == nullptr || !stop->load() || info.check || e.log_file.empty()) return false;
+  if (next_verdict >= verdicts.size()) return true;
+  const ReplayVerdict& v = verdicts[next_verdict];
+  return !v.loaded && v.error.empty();
+}
+
 AuditOutcome ReplayAudit::Run() {
   AuditOutcome out;
   // The rankers to replay, taken in ranking order.
@@ -84,14 +99,22 @@ AuditOutcome ReplayAudit::Run() {
     todo.push_back(i);
     logs.push_back(e.log_file);
   }
-  const std::vector<ReplayVerdict> verdicts = replay ? replay(logs) : workers.Run(logs);
+  if (progress) progress("total_count : " + std::to_string(_entries.size()));
+  AuditWorkers replayers = workers;
+  if (replayers.stop == nullptr) replayers.stop = stop;
+  const std::vector<ReplayVerdict> verdicts = replay ? replay(logs) : replayers.Run(logs);
   size_t next_verdict = 0;
   bool just_saved = false;
   for (size_t i = 0; i < _entries.size(); ++i) {
     const AuditEntry& e = _entries[i];
     const Key key{e.user_id, e.match_id};
     CheckUserInfo& info = _dic_check_data[key];
+    if (Unreplayed(info, e, verdicts, next_verdict)) {
+      engine::LogWarning("[replay_audit] stopped before rank {0}", e.rank);
+      break;
+    }
     ++_current_play_count;
+    if (progress) progress("current_play_count : " + std::to_string(_current_play_count));
     ++out.taken;
     just_saved = false;
     if (info.check) {

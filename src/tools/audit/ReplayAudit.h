@@ -10,6 +10,7 @@
 // did not load is marked errored, not checked, so a later audit tries it
 // again; its mail says so.
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -61,6 +62,13 @@ class ReplayAudit {
   // How the logs are replayed: the workers unless a test puts its own.
   std::function<std::vector<ReplayVerdict>(const std::vector<std::filesystem::path>&)> replay;
   SendMail* mail = nullptr;
+  // The run's counts as they change: "total_count : N" (the audited
+  // matches) at its start, "current_play_count : N" (rankers taken, over
+  // every run) after each ranker.
+  std::function<void(const std::string&)> progress;
+  // Once set, no further replay starts (the workers are given it too) and
+  // the run ends at the first ranker left unreplayed, saving the list.
+  const std::atomic<bool>* stop = nullptr;
 
   // False for a match already entered (a later ranker with the same best
   // match is dropped).
@@ -70,6 +78,8 @@ class ReplayAudit {
   // The saved list of this server and season; a missing file adds nothing.
   void LoadUserData();
   void SaveUserData();
+  // Forgets the checked list (the play count stays).
+  void ResetLog();
   AuditOutcome Run();
 
   const std::map<Key, CheckUserInfo>& check_data() const { return _dic_check_data; }
@@ -77,6 +87,8 @@ class ReplayAudit {
 
  private:
   void Report(const CheckUserInfo& info, const std::string& error);
+  bool Unreplayed(const CheckUserInfo& info, const AuditEntry& e, const std::vector<ReplayVerdict>& verdicts,
+                  size_t next_verdict) const;
 
   std::vector<AuditEntry> _entries;
   std::map<Key, CheckUserInfo> _dic_check_data;

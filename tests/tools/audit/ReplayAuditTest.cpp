@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -145,6 +147,45 @@ TEST_F(ReplayAuditTest, ACheckedMatchIsSkippedAndANewBestMatchIsAudited) {
   EXPECT_TRUE(audit.check_data().at({6, 61}).check);
 }
 
+// The counts as the run goes; a stop keeps the rankers not yet replayed
+// unchecked (not errored), ends the run and saves the list; a reset forgets
+// the checked list but not the play count.
+TEST_F(ReplayAuditTest, TheRunCountsAsItGoesAStopEndsItSavedAndAResetStartsTheListOver) {
+  ReplayAudit audit;
+  audit.list_file = dir_ / "list.xml";
+  for (int i = 1; i <= 4; ++i) audit.AddEntry(Entry(i, i, 10 + i));
+  std::vector<std::string> lines;
+  audit.progress = [&lines](const std::string& line) { lines.push_back(line); };
+  std::atomic<bool> stop{false};
+  audit.stop = &stop;
+  // Two replays finish; the stop comes before the other two start.
+  audit.replay = [&stop](const std::vector<fs::path>& logs) {
+    std::vector<ReplayVerdict> v(logs.size());
+    v[0] = Good();
+    v[1] = Good();
+    stop = true;
+    return v;
+  };
+  const AuditOutcome out = audit.Run();
+  EXPECT_EQ(lines, (std::vector<std::string>{"total_count : 4", "current_play_count : 1", "current_play_count : 2"}));
+  EXPECT_EQ(out.checked, 2);
+  EXPECT_EQ(out.errored, 0) << "a match the stop kept from its replay is no error";
+  EXPECT_FALSE(audit.check_data().at({3, 13}).check);
+  EXPECT_FALSE(audit.errored({3, 13}));
+  const auto saved = QXmlHelper::LoadValue_List<CheckUserInfo>(audit.list_file);
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_TRUE((*saved)[1].check);
+  EXPECT_FALSE((*saved)[2].check);
+
+  stop = false;
+  audit.ResetLog();
+  EXPECT_TRUE(audit.check_data().empty());
+  lines.clear();
+  audit.replay = [](const std::vector<fs::path>& logs) { return std::vector<ReplayVerdict>(logs.size(), Good()); };
+  EXPECT_EQ(audit.Run().checked, 4) << "every ranker again";
+  EXPECT_EQ(lines.back(), "current_play_count : 6") << "the play count goes on";
+}
+
 TEST_F(ReplayAuditTest, AReplayThatDidNotLoadIsErroredNotChecked) {
   ReplayAudit audit;
   audit.list_file = dir_ / "list.xml";
@@ -188,6 +229,15 @@ TEST_F(ReplayAuditTest, WorkerProcessesReplayAsInProcessAndErrOrTimeOutAlone) {
   EXPECT_FALSE(v[1].loaded);
   EXPECT_NE(v[1].error, "");
   EXPECT_FALSE(v[2].loaded);
+
+  // Once stopped, the workers start no replay.
+  std::atomic<bool> stopped{true};
+  workers.stop = &stopped;
+  const std::vector<ReplayVerdict> none = workers.Run({log, log});
+  ASSERT_EQ(none.size(), 2u);
+  EXPECT_FALSE(none[0].loaded);
+  EXPECT_EQ(none[0].error, "");
+  workers.stop = nullptr;
 
   // A worker that never answers is killed at its limit.
   const fs::path silent = dir_ / "silent.sh";

@@ -1,6 +1,8 @@
 // The replay audit of a hero's challenge ranking (see AuditOptions.cpp's
 // usage text). A worker (--worker) replays one log and prints its verdict.
 
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -19,6 +21,11 @@
 #endif
 
 namespace {
+
+// Set by an interrupt: the audit stops after the replays under way.
+std::atomic<bool> stop_all{false};
+
+void OnInterrupt(int) { stop_all.store(true); }
 
 std::filesystem::path HomeFolder() {
   const char* home = std::getenv("HOME");
@@ -104,9 +111,21 @@ int main(int argc, char** argv) {
     const GameServerSource::Exchange post = GameServerSource::HttpExchange(GameUrl(o.game_server), o.ca_file.string());
     for (AuditEntry& e : GameServerSource::Entries(post, source)) audit.AddEntry(std::move(e));
   }
-  audit.LoadUserData();
+  if (o.reset) {
+    std::printf("replay_audit: the checked list starts over\n");
+  } else {
+    audit.LoadUserData();
+  }
   std::printf("replay_audit: %zu rankers, list %s\n", audit.entries().size(), audit.list_file.string().c_str());
+  audit.progress = [](const std::string& line) {
+    std::printf("replay_audit: %s\n", line.c_str());
+    std::fflush(stdout);
+  };
+  audit.stop = &stop_all;
+  std::signal(SIGINT, OnInterrupt);
+  std::signal(SIGTERM, OnInterrupt);
   const AuditOutcome out = audit.Run();
+  if (stop_all.load()) std::printf("replay_audit: stopped, the list is saved\n");
   std::printf("replay_audit: %d taken, %d checked before, %d checked, %d flagged, %d errored\n", out.taken,
               out.skipped, out.checked, out.flagged, out.errored);
   return out.errored > 0 ? 1 : 0;
