@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -19,9 +20,11 @@
 #include "refdata/constants/AnimationIds.h"
 #include "refdata/shop/RefShopConfig.h"
 #include "refdata/strings/StringManager.h"
+#include "ui/framework/anim/PopupAnimation.h"
 #include "ui/framework/anim/TurnOnManager.h"
 #include "ui/framework/anim/UIBlurredBackground.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
+#include "ui/framework/widgets/layout/NarrowScreen.h"
 #include "ui/screens/collection/deck/UIDeck_SlotRow_Item.h"
 #include "ui/screens/collection/crafting/CraftingHooks.h"
 #include "ui/screens/collection/crafting/CraftingKit.h"
@@ -68,9 +71,27 @@ void UISelectCardBuy::InitSingleton() {
   for (engine::Animator* a : animator_obtain) {
     if (a != nullptr) a->set_enabled(false);
   }
+  ScaleEffectsForNarrowScreen();
   // The regional edition swaps the sets of unique and legend cards.
   if (CraftingHooks::Get().regional_edition && CraftingHooks::Get().regional_edition() && rarity_effect_particles.size() > 3) {
     std::swap(rarity_effect_particles[2], rarity_effect_particles[3]);
+  }
+}
+
+// On a narrow screen the card-making and scrap effects of every rarity set
+// take the popup's own aspect correction, as the popup does.
+void UISelectCardBuy::ScaleEffectsForNarrowScreen() {
+  if (!NarrowScreen::Is(engine().screen())) return;
+  const PopupAnimation* animation = popup_animation != nullptr ? popup_animation : gameObject()->GetComponentInChildren<PopupAnimation>(true);
+  if (animation == nullptr) return;
+  const float c = animation->correct_aspect_ratio;
+  for (const CardPowderEffect& set : rarity_effect_particles) {
+    for (const int32_t effect : {static_cast<int32_t>(card_make), static_cast<int32_t>(decomp)}) {
+      if (static_cast<size_t>(effect) >= set.effect_particles.size() || set.effect_particles[static_cast<size_t>(effect)] == nullptr) continue;
+      for (engine::RectTransform* rect : set.effect_particles[static_cast<size_t>(effect)]->GetComponentsInChildren<engine::RectTransform>(true)) {
+        rect->transform().SetLocalScale({c, c, c});
+      }
+    }
   }
 }
 

@@ -103,6 +103,7 @@ class UISelectCardBuy : public UISingleton<UISelectCardBuy> {
   int32_t BatchSize(int32_t copies) const;
 
  private:
+  void ScaleEffectsForNarrowScreen();
   friend struct SelectCardBuyRoutines;
   void Setup();
   void SetupSpecialOffers();

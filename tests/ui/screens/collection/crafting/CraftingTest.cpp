@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/animation/Animator.h"
+#include "ui/framework/anim/PopupAnimation.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "refdata/strings/StringManager.h"
@@ -317,6 +318,27 @@ TEST_F(CraftingPopupTest, CardModeBuySendsThePackSizeAtTheCardPrice) {
   popup->OnBtnBuy(0);
   Await(MessageID::Shop_DailyCard_BuyNormal, 2);
   EXPECT_TRUE(Logged("CardBuyResult ack.failed"));
+}
+
+// On a screen narrower than 0.56 the making and scrap effects of every
+// rarity take the popup's aspect correction; the others and a 9:16 screen
+// keep their scale.
+TEST_F(CraftingPopupTest, ANarrowScreenScalesTheMakingAndScrapEffectsByThePopupsCorrection) {
+  auto* animation = popup->popup_animation != nullptr ? popup->popup_animation : popup->gameObject()->AddComponent<PopupAnimation>();
+  popup->popup_animation = animation;
+  animation->correct_aspect_ratio = 0.8f;
+  const auto scale = [this](int rarity, int effect) {
+    return popup->GetEssenceEffect(rarity, effect)->transform().localScale().x;
+  };
+  popup->InitSingleton();
+  EXPECT_EQ(scale(0, UISelectCardBuy::card_make), 1.0f) << "1080 x 1920 is not narrow";
+  engine.screen().height = 2160;
+  popup->InitSingleton();
+  for (int rarity = 0; rarity < 5; ++rarity) {
+    EXPECT_EQ(scale(rarity, UISelectCardBuy::card_make), 0.8f) << rarity;
+    EXPECT_EQ(scale(rarity, UISelectCardBuy::decomp), 0.8f) << rarity;
+    EXPECT_EQ(scale(rarity, UISelectCardBuy::powder), 1.0f) << rarity;
+  }
 }
 
 TEST_F(CraftingPopupTest, EssenceEffectLookUpRefusesIndicesOutsideTheSets) {
