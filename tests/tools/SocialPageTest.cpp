@@ -26,6 +26,8 @@
 #include "social/messages/GuildMessageManager_Client.h"
 #include "ui/screens/social/chat/UISocial_GuildPage.h"
 #include "ui/screens/social/support/UIGuild_SupportResponse.h"
+#include "ui/screens/social/support/UISocial_ChatItem_Supprot.h"
+#include "ui/screens/lobby/UIAccount.h"
 #include "ui/screens/social/UISocial.h"
 #include "ui/screens/social/guild/GuildScreenKit.h"
 #include "ui/screens/social/guild/UIFindGuild.h"
@@ -205,6 +207,53 @@ TEST_F(GuildChatTest, PictureOfTheChatWithTheGuildsMembersTalking) {
   UIGuild_SupportResponse::instance()->Show();
   for (int i = 0; i < 30; ++i) Frame();
   Driver().Screenshot("client_guild_card_support_requests");
+}
+
+// A donation to a mate's card-support request, with the server's reward:
+// the account bar keeps the amounts it shows until the reward's icons land
+// on it. The guild's page hides the bar, so the icons fly to it once the
+// player leaves the page; the bar then counts them in and follows the data.
+TEST_F(GuildChatTest, ADonationsRewardHoldsTheAccountBarUntilItsIconsLandOnIt) {
+  const int64_t start = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::system_clock::now().time_since_epoch())
+                            .count();
+  std::atomic<int64_t> now{start};
+  server->answers().SetChatter(10'000, [&now] { return now.load(); });
+  JoinAndOpenTheChat();
+  UIMenu_Button_Social* tab = UIMenu_Button_Social::instance();
+  for (int round = 0; round < 2; ++round) {
+    const int polls = Requests(MessageID::Guild_Chat_Recv);
+    tab->RefreshChatUpdateTime(0.0f);
+    FramesUntil([&] { return Requests(MessageID::Guild_Chat_Recv) > polls; }, 400, true);
+    for (int i = 0; i < 30; ++i) Frame();
+    now += 40'000;  // the mates' card-support requests among their events
+  }
+  UIGuild_SupportResponse& requests = *UIGuild_SupportResponse::instance();
+  requests.Show();
+  for (int i = 0; i < 30; ++i) Frame();
+  UISocial_ChatItem_Supprot* cell = nullptr;
+  for (UISocial_ChatItem_Supprot* c : requests.gameObject()->GetComponentsInChildren<UISocial_ChatItem_Supprot>()) {
+    if (c->support_msg() != nullptr && c->btn_support != nullptr && c->btn_support->gameObject()->activeInHierarchy()) cell = c;
+  }
+  ASSERT_NE(cell, nullptr) << "a mate's request the player can give to";
+  const json reward = {{"c", {"reward_gold"}}, {"r", {{50}}}};
+  server->answers().SetOverride(MessageID::Guild_CardSupport_Response, [reward](const MsgPackMessage&) {
+    return ReplyJson::Pack(json{{"sync_data", json::object()}, {"common_output", {{"c", {"reward_data_set"}}, {"r", {{reward}}}}}});
+  });
+  UIAccount& bar = *UIAccount::instance();
+  ASSERT_FALSE(bar.IsLockUpdate());
+  const int given = Requests(MessageID::Guild_CardSupport_Response);
+  Driver().Tap(*cell->btn_support->gameObject());
+  FramesUntil([&] { return Requests(MessageID::Guild_CardSupport_Response) > given; }, 400, true);
+  ASSERT_GT(Requests(MessageID::Guild_CardSupport_Response), given) << "the tap gives";
+  FramesUntil([&] { return bar.IsLockUpdate(); }, 100, true);
+  EXPECT_TRUE(bar.IsLockUpdate()) << "held before the sync";
+  requests.OnBtnClose();
+  for (int i = 0; i < 30; ++i) Frame();
+  EXPECT_TRUE(bar.IsLockUpdate()) << "nothing lands on the hidden bar";
+  UIMenu::instance()->OnBtnMenu(UIMenuPage::kBattle);
+  FramesUntil([&] { return !bar.IsLockUpdate(); }, 900, true);
+  EXPECT_FALSE(bar.IsLockUpdate()) << "the icons landed and the bar counted them in";
 }
 
 // A guild mate's shared result in the chat: its Play fetches the match's

@@ -7,6 +7,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "social/mail/UserMail.h"
 #include "ui/framework/widgets/reward/UIRewardRoot.h"
+#include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/UIAccount.h"
 #include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/match/friends/UIFriendshipMatch_Request.h"
@@ -46,6 +47,11 @@ void LinkLobby(SocialHooks& hooks) {
 void LinkSupport(SocialHooks& hooks) {
   hooks.support_response_push = [] {
     if (UIGuild_SupportResponse* answers = UIGuild_SupportResponse::instance(); Shown(answers)) answers->PushTurnOn();
+  };
+  hooks.support_reward_prepare = [] {
+    if (UIAccount* account = UIAccount::instance()) account->LockUpdate_SaveValue();
+    LobbyHooks::Run("UIOpenCardPack.PrepareCardState");
+    LobbyHooks::Run("UIUpgradeComplete.PrepareUpgradeInfo");
   };
 }
 
@@ -153,6 +159,7 @@ void Uninstall() {
   hooks.friendship_status = nullptr;
   hooks.open_guildship_request = nullptr;
   hooks.support_response_push = nullptr;
+  hooks.support_reward_prepare = nullptr;
   hooks.open_my_profile = nullptr;
   hooks.open_other_profile = nullptr;
   hooks.start_replay = nullptr;
