@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/ui/text/Outline.h"
 #include "engine/scene/GameObject.h"
 #include "engine/rendering/Material.h"
 #include "engine/ui/widgets/Button.h"
@@ -40,7 +41,9 @@ QText* AnswerButton(const std::string& name, engine::GameObject* panel, Vector2f
   o->AddComponent<engine::RaycastTarget>();
   o->AddComponent<engine::Image>()->set_sprite(face);
   o->AddComponent<engine::Button>()->AddListener(std::move(answer));
-  return Label("Label", o, {0, 0}, {240, 60});
+  QText* label = Label("Label", o, {0, 0}, {240, 60});
+  label->gameObject()->AddComponent<engine::Outline>()->effectColor = {0, 0, 0, 1};
+  return label;
 }
 
 }  // namespace
