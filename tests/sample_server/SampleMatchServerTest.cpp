@@ -63,6 +63,7 @@ class SampleMatchServerTest : public ::testing::Test {
       std::lock_guard<std::mutex> hold(mutex_);
       reports_.push_back(r);
     });
+    if (settle_) server_->SetSettle(settle_);
     server_->Start();
   }
   // Logs the member in on its ticket and waits for its match: the match id.
@@ -120,6 +121,7 @@ class SampleMatchServerTest : public ::testing::Test {
   }
 
   std::unique_ptr<SampleMatchServer> server_;
+  SampleMatchServer::Settle settle_;
   std::vector<MatchStartMember> members_;
   std::mutex mutex_;
   std::vector<SampleMatchServer::Report> reports_;
@@ -165,6 +167,53 @@ TEST_F(SampleMatchServerTest, TwoPlayersArePairedPlayOnOneClockAndTheirEndReache
   EXPECT_EQ(reports_[0].match_id, id);
   EXPECT_EQ(reports_[0].end_requests.size(), 2u);
   EXPECT_EQ(reports_[0].members.size(), 2u);
+}
+
+// The game server settles each member's end once, at its first: the
+// member's entry of the second answer (at its member id) carries what the
+// settlement gave, a repeated end gets the same entry, and the other
+// member's entry carries no result.
+TEST_F(SampleMatchServerTest, EachMembersEndIsSettledOnceAndItsEntryCarriesItsResult) {
+  std::vector<SampleMatchServer::Settled> asked;
+  settle_ = [&](const SampleMatchServer::Settled& s) -> std::optional<MatchEndSecondAckMember> {
+    std::lock_guard<std::mutex> hold(mutex_);
+    asked.push_back(s);
+    MatchEndSecondAckMember entry;
+    entry.match_result.emplace("point", MsgPackValue(int32_t{100 * s.client_id}));
+    return entry;
+  };
+  StartServer();
+  Member a(server_->port()), b(server_->port());
+  const int64_t id = Pair(a, b);
+  ASSERT_GT(id, 0);
+  TcpMapPacket end(TcpMessageID::MatchEndReq);
+  end.put("result_members", std::vector<MatchResultMember>{{1, 1}, {2, 0}});
+  end.put("end_reason", 2);
+  const auto point_at = [](Member& m, size_t member) {
+    const auto second = m.TakePacket(TcpMessageID::MatchEndSecondAck);
+    EXPECT_TRUE(second.has_value());
+    return second ? second->get<std::vector<MatchEndSecondAckMember>>("array_member").at(member).point() : 0;
+  };
+  for (int round = 0; round < 2; ++round) {
+    a.Send(end);
+    EXPECT_EQ(point_at(a, 0), 100) << "round " << round;
+  }
+  b.Send(end);
+  const auto second = b.TakePacket(TcpMessageID::MatchEndSecondAck);
+  ASSERT_TRUE(second.has_value());
+  const auto entries = second->get<std::vector<MatchEndSecondAckMember>>("array_member");
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[1].point(), 200);
+  EXPECT_EQ(entries[0].point(), -1) << "another member's entry carries no result";
+  std::lock_guard<std::mutex> hold(mutex_);
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[0].match_id, id);
+  EXPECT_EQ(asked[0].match_type, 1);
+  EXPECT_EQ(asked[0].client_id, 1);
+  EXPECT_EQ(asked[0].result, 1);
+  EXPECT_EQ(asked[0].hero, 1008);
+  EXPECT_EQ(asked[1].client_id, 2);
+  EXPECT_EQ(asked[1].result, 0);
 }
 
 TEST_F(SampleMatchServerTest, APlayerAlonePastTheWaitGetsTheComputerAndABadTicketIsRefused) {

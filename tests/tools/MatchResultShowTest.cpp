@@ -100,6 +100,29 @@ TEST_F(MatchResultShowTest, ARankedWinCountsTheStreakBonusThenThePoints) {
   EXPECT_EQ(confirmed, 1) << "the back key is inert while the buttons are hidden";
 }
 
+// The second answer's entry as the sample server settles a ranked win of
+// this client's player: the screen shows the gold, the points won and the
+// card-pack gain it granted.
+TEST_F(MatchResultShowTest, AWinTheSampleServerSettledShowsItsGoldPointsAndCardPackGain) {
+  const std::optional<MatchEndSecondAckMember> entry = server->answers().SettleMatchEnd({9301, 1, kMe, 1, 1008});
+  ASSERT_TRUE(entry.has_value());
+  view.league_id = 3;
+  view.card_pack_point = 2;
+  view.card_pack_point_max = 10;
+  view.pre_card_pack_point = 10;
+  Run(FirstAck(1, 0), SecondAck({*entry}));
+  FramesUntil([&] { return result->wait_ok(); }, 900);
+  EXPECT_EQ(result->txt_reward_gold->text(), "19");
+  EXPECT_TRUE(result->tr_gold_reward->activeSelf());
+  EXPECT_FALSE(result->root_noti_gold_get_all->activeSelf()) << "the day's gold is not all taken";
+  EXPECT_EQ(result->txt_add_point->text(), "+ 23");
+  FramesUntil([&] { return result->txt_point->text() == "343"; }, 300);
+  EXPECT_EQ(result->txt_point->text(), "343") << "counted up from 320";
+  EXPECT_EQ(result->txt_piece_percent->text(), "+2%");
+  EXPECT_EQ(result->txt_streak_wins->text(), StringManager::FormatUIString("BATTLE_RESULT_WIN_STREAK_TITLE", {"1"}));
+  Driver().Screenshot("result_sample_server_win");
+}
+
 TEST_F(MatchResultShowTest, StreakTriggersAndADefeatsLossInItsColour) {
   struct Case {
     int32_t mine, streak;

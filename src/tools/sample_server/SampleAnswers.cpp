@@ -248,6 +248,7 @@ void SampleAnswers::AttachMatchServer(SampleMatchServer* server) {
     std::lock_guard inner(mutex_);
     return VouchLocked(client, session, hero);
   });
+  server->SetSettle([this](const SampleMatchServer::Settled& settled) { return SettleMatchEnd(settled); });
 }
 
 SampleMatchServer::Ticket SampleAnswers::TicketOf(const SamplePlayer& player, int32_t session_id,
@@ -440,35 +441,67 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::MatchRequest(const MsgPackMessage
 
 void SampleAnswers::RecordOnlineMatch(const SampleMatchServer::Report& report) {
   std::lock_guard hold(mutex_);
+  const std::map<std::string, std::string> before = SnapshotLocked();
   const int32_t revision = SampleReplays::ReadRevision(data_);
   const std::vector<uint8_t> bytes = SampleMatchLog::Pack(report, revision);
   for (const auto& [client, end] : report.end_requests) {
     SamplePlayer* player = FindPlayer(client);
     if (player == nullptr) continue;
-    bool won = false;
+    // An end without readable results counts as a loss.
+    int32_t result = 0;
     try {
       for (const MatchResultMember& r : end.get<std::vector<MatchResultMember>>("result_members")) {
-        if (r.client_id == client) won = r.result == 1;
+        if (r.client_id == client) result = r.result;
       }
     } catch (const std::exception&) {
-      // An end without readable results counts as no win.
     }
+    int32_t hero = 0;
+    for (const MatchStartMember& m : report.members) {
+      if (m.client_id == client && !m.array_deck.empty()) hero = m.array_deck.front().ref_id;
+    }
+    // A member's end applied its result already; one that did not end on
+    // the match server gets it here, once.
+    ApplyResult(*player, {report.match_id, report.match_type, result, hero, NowMs()});
     MsgPackMessage request;
     request.put(NetConst::Message_ID, MsgPackValue(int32_t{MessageID::MatchLog_Write}));
     auto log = std::make_shared<BinaryData>();
     log->data = bytes;
     request.put("match_log", MsgPackValue::Record(log));
     request.put("match_id", MsgPackValue(report.match_id));
-    request.put("win", MsgPackValue(won));
+    request.put("win", MsgPackValue(result == 1));
     Matches(MessageID::MatchLog_Write, request, *player);
   }
-  const std::vector<SampleStore::Match> reported = matches_->TakePending();
-  if (store_ == nullptr) return;
+  Commit(before, matches_->TakePending());
+}
+
+std::optional<MatchEndSecondAckMember> SampleAnswers::SettleMatchEnd(const SampleMatchServer::Settled& settled) {
+  std::lock_guard hold(mutex_);
+  SamplePlayer* player = FindPlayer(settled.client_id);
+  if (player == nullptr) return std::nullopt;
+  const std::map<std::string, std::string> before = SnapshotLocked();
+  std::optional<SampleMatchResults::Granted> granted;
   try {
-    store_->Save({}, reported);
+    granted = ApplyResult(*player, {settled.match_id, settled.match_type, settled.result, settled.hero, NowMs()});
   } catch (const std::exception&) {
-    matches_->Forget(reported);
+    RestoreLocked(before);
+    return std::nullopt;
   }
+  if (!granted || Commit(before, {})) return std::nullopt;
+  return SampleMatchResults::EndEntry(*granted);
+}
+
+std::optional<SampleMatchResults::Granted> SampleAnswers::ApplyResult(SamplePlayer& player,
+                                                                      const SampleMatchResults::Played& played) {
+  return player.results->Apply(played, SeedLeague(), player.cards->game_table());
+}
+
+nlohmann::ordered_json SampleAnswers::SeedLeague() const {
+  // A new player starts as a rookie does: the first league, no points.
+  if (rookie_player_ || new_player_) {
+    return {{"c", {"cur_season_year", "cur_season_seq", "cur_point", "cur_league_ref_id", "cur_league_group_id"}},
+            {"r", {{2026, 1, 0, 1, 1}}}};
+  }
+  return nlohmann::ordered_json::parse(Text(sample_ / "login.json")).at("sync_data").at("/user").at("/league").at("");
 }
 
 std::optional<std::vector<uint8_t>> SampleAnswers::ReplayOf(int64_t match_id) const {
@@ -630,12 +663,10 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::LoginReply(const Account& account
   if (tutorial_quests_done_) {
     for (auto& row : login["sync_data"]["/user"]["/tutorial"][""]["r"]) row[1] = 99;
   }
-  // A new player starts as a rookie does: the first league, no points.
-  if (rookie_player_ || new_player_) {
-    login["sync_data"]["/user"]["/league"][""] = {
-        {"c", {"cur_season_year", "cur_season_seq", "cur_point", "cur_league_ref_id", "cur_league_group_id"}},
-        {"r", {{2026, 1, 0, 1, 1}}}};
-  }
+  // The league as the player's results left it, its card-pack points and
+  // its heroes' records and edges.
+  login["sync_data"]["/user"]["/league"][""] = SeedLeague();
+  player.results->AddToLogin(login["sync_data"]["/user"]);
   if (season_end_) {
     const nlohmann::ordered_json end = nlohmann::ordered_json::parse(Text(sample_ / "season_end.json"));
     // The league season (type 1) and the challenge one (type 2) end soon.
@@ -728,7 +759,9 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Matches(int32_t message_id, const
     const SampleMatches::Reporter reporter = {
         player.user_id(), guilds_->GuildNameOf(player.user_id()),
         static_cast<int32_t>(SampleTables::Whole(game.at("r").at(0).at(SampleTables::Col(game, "player_icon"))))};
-    return matches_->Report(request, reporter, NowMs());
+    std::shared_ptr<MsgPackMessage> reply = matches_->Report(request, reporter, NowMs());
+    if (!reply->succeeded()) return reply;
+    return ReportedResult(request, player, reply);
   }
   if (message_id == MessageID::MatchLog_Query3) {
     return battle_log_->Answer(message_id, request, matches_->Entries(request.getLong("user_id")));
@@ -745,6 +778,23 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Matches(int32_t message_id, const
     }
   }
   return battle_log_->Answer(message_id, request);
+}
+
+std::shared_ptr<MsgPackMessage> SampleAnswers::ReportedResult(const MsgPackMessage& request, SamplePlayer& player,
+                                                              std::shared_ptr<MsgPackMessage> reply) {
+  const int64_t match_id = request.getLong("match_id");
+  const std::optional<nlohmann::ordered_json> entry = matches_->Entry(player.user_id(), match_id);
+  if (!entry) return reply;
+  int32_t hero = 0;
+  for (int i = 0; i < 6; ++i) {
+    const auto member = nlohmann::ordered_json::parse(entry->value("member_" + std::to_string(i), std::string()), nullptr, false);
+    if (member.is_object() && member.value("user_id", int64_t{0}) == player.user_id()) hero = member.value("hero", 0);
+  }
+  const int32_t result = entry->value("result", 0) == 1 ? 1 : 0;
+  const std::optional<SampleMatchResults::Granted> granted =
+      ApplyResult(player, {match_id, entry->value("match_type", 0), result, hero, NowMs()});
+  if (!granted) return reply;
+  return ReplyJson::Pack({{"sync_data", {{"/user", granted->sync}}}});
 }
 
 std::shared_ptr<MsgPackMessage> SampleAnswers::ShareReplay(const MsgPackMessage& request) {
@@ -778,9 +828,7 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Friends(int32_t message_id, const
   for (const auto& [id, account] : accounts_) {
     if (account.social_id.empty()) continue;
     const SamplePlayer& player = *account.player;
-    // No match of this server moves a league point: each stays at the seed's.
-    constexpr int32_t kSeedLeaguePoint = 320;
-    known.push_back({account.social_id, id, player.name(), player.castle_level(), kSeedLeaguePoint,
+    known.push_back({account.social_id, id, player.name(), player.castle_level(), player.results->league_point(),
                      guilds_->GuildNameOf(id)});
   }
   return friends_->Answer(message_id, request, known);
@@ -1121,8 +1169,15 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Kept(const MsgPackMessage& reques
     matches_->Forget(matches_->TakePending());
     return ReplyJson::Refusal(NetConst::ErrorCode::INVALID_PARAM, e.what());
   }
-  const std::vector<SampleStore::Match> reported = matches_->TakePending();
-  if (store_ == nullptr) return reply;
+  if (std::optional<std::string> failed = Commit(before, matches_->TakePending())) {
+    return ReplyJson::Refusal(NetConst::ErrorCode::DB_FAIL, *failed);
+  }
+  return reply;
+}
+
+std::optional<std::string> SampleAnswers::Commit(const std::map<std::string, std::string>& before,
+                                                 const std::vector<SampleStore::Match>& reported) {
+  if (store_ == nullptr) return std::nullopt;
   std::map<std::string, SampleStore::Parts> changed;
   for (const auto& [key, text] : SnapshotLocked()) {
     auto was = before.find(key);
@@ -1135,9 +1190,9 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Kept(const MsgPackMessage& reques
   } catch (const std::exception& e) {
     RestoreLocked(before);
     matches_->Forget(reported);
-    return ReplyJson::Refusal(NetConst::ErrorCode::DB_FAIL, e.what());
+    return e.what();
   }
-  return reply;
+  return std::nullopt;
 }
 
 std::pair<std::string, std::string> SampleAnswers::StoreKey(const std::string& key) {

@@ -35,10 +35,12 @@
 #include <vector>
 #include <nlohmann/json_fwd.hpp>
 
+#include "tools/sample_server/answers/matches/SampleMatchResults.h"
 #include "tools/sample_server/match/SampleMatchServer.h"
 #include "tools/sample_server/answers/matches/SampleFriendlyMatches.h"
 #include "tools/sample_server/answers/matches/SamplePrivateRooms.h"
 #include "tools/sample_server/answers/SampleShowcase.h"
+#include "tools/sample_server/store/SampleStore.h"
 
 class MsgPackMessage;
 class SampleStore;
@@ -155,6 +157,12 @@ class SampleAnswers {
   // players' battle logs with the match's log as its replay (a win for a
   // player whose end request says so), saved as a call's changes are.
   void RecordOnlineMatch(const SampleMatchServer::Report& report);
+  // A member's end on the match server: its result applied to its player
+  // once (SampleMatchResults.h), saved in one transaction as a call's
+  // changes are; the member's entry of the second end answer, none when
+  // nothing was applied (a match applied before, a type that gives
+  // nothing, a failed save).
+  std::optional<MatchEndSecondAckMember> SettleMatchEnd(const SampleMatchServer::Settled& settled);
   // The stored replay of a match; none when no log names it.
   std::optional<std::vector<uint8_t>> ReplayOf(int64_t match_id) const;
 
@@ -217,6 +225,16 @@ class SampleAnswers {
   std::shared_ptr<MsgPackMessage> BindAccount(const MsgPackMessage& request, SamplePlayer& player);
   std::shared_ptr<MsgPackMessage> BindConflict(const Account& holder, const MsgPackMessage& request);
   SamplePlayer* FindPlayer(int64_t user_id);
+  // The changes since `before` saved in one transaction with `reported`;
+  // when the save fails, all of them are undone in memory too and the
+  // failure is returned. Nothing without a store.
+  std::optional<std::string> Commit(const std::map<std::string, std::string>& before,
+                                    const std::vector<SampleStore::Match>& reported);
+  // The league table a login gives before the player's first ranked
+  // result: the sample's, or a rookie's.
+  nlohmann::ordered_json SeedLeague() const;
+  // A player's result of a match applied once; none when nothing was.
+  std::optional<SampleMatchResults::Granted> ApplyResult(SamplePlayer& player, const SampleMatchResults::Played& played);
   std::map<std::string, std::string> SnapshotLocked() const;
   void RestoreLocked(const std::map<std::string, std::string>& parts);
   void ApplyLocked(const std::map<std::string, nlohmann::ordered_json>& parts);
@@ -259,6 +277,10 @@ class SampleAnswers {
   // The battle-log calls: a reported match kept, the log listed with the
   // reported matches first, a replay of a reported match or the sample's.
   std::shared_ptr<MsgPackMessage> Matches(int32_t message_id, const MsgPackMessage& request, SamplePlayer& player);
+  // A reported match's result applied to the reporting player (once), its
+  // changes in the reply's sync data: the report of an offline battle.
+  std::shared_ptr<MsgPackMessage> ReportedResult(const MsgPackMessage& request, SamplePlayer& player,
+                                                 std::shared_ptr<MsgPackMessage> reply);
   // A match's result shared with the player's guild: the entry of a match
   // reported, of the sample's battle log or of the stored replays;
   // INVALID_MATCH_ID for a match none of them holds.

@@ -65,6 +65,11 @@ void MatchEndSecondAckMember::Unpack(MsgPackReader& r) {
   MsgPackUtil::UnpackObject(r, sync_data);
 }
 
+void MatchEndSecondAckMember::SetExchangeResultText(std::string text) {
+  _exchange_result_text = std::move(text);
+  exchange_result = _exchange_result_text.empty() ? std::nullopt : SingleRow(_exchange_result_text);
+}
+
 const MsgPackValue* MatchEndSecondAckMember::GetMatchResult(std::string_view key) const {
   auto it = match_result.find(std::string(key));
   if (it == match_result.end()) {

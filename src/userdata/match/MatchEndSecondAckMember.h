@@ -55,6 +55,8 @@ class MatchEndSecondAckMember : public CustomSerializer {
 
   // The exchange-result table as it arrived; a writer sends it back as is.
   const std::string& exchange_result_text() const { return _exchange_result_text; }
+  // A server's writer: the table text sent, and its row as read back.
+  void SetExchangeResultText(std::string text);
   // The exchange table's single row as its record, with the reward set it
   // carries; null without one or when its cells do not read (logged).
   std::shared_ptr<ExchangeResult> ExchangeResultRecord() const;

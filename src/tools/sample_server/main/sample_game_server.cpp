@@ -290,9 +290,10 @@ int main(int argc, char** argv) {
     // An ended match goes into its players' battle logs, with its replay.
     SampleMatchServer match_server(match_options,
                                    [&server](const SampleMatchServer::Report& r) { server.answers().RecordOnlineMatch(r); });
+    // The game server's word goes to the match server before its thread runs.
     if (options.match_server) {
-      match_server.Start();
       server.answers().AttachMatchServer(&match_server);
+      match_server.Start();
     }
     server.Start(options.port);
     if (!options.ca_out.empty()) server.WriteAuthorityPem(options.ca_out);

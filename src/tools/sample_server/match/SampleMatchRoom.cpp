@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "match/server/LocalMatchServer.h"
+#include "net/MatchResultMember.h"
 #include "foundation/util/Util.h"
 #include "net/constants/NetConst.h"
 #include "net/tcp/TcpMessageID.h"
@@ -351,15 +352,63 @@ std::string SampleMatchRoom::Report(int32_t client_id, const mm::PlayReport& rep
 
 // ---- the end ----
 
-std::string SampleMatchRoom::End(int32_t client_id, const TcpMapPacket& request) {
+namespace {
+
+// The second answer again with its entries replaced (a packet's keys are
+// put once).
+void ReplaceEntries(TcpMapPacket& second, const std::vector<MatchEndSecondAckMember>& entries) {
+  TcpMapPacket rebuilt(second.getID());
+  const int32_t entries_key = Util::MakeHashCode("array_member");
+  if (const TcpMapPacket::Map* map = second.param_map()) {
+    for (const auto& [key, value] : *map) {
+      if (key != entries_key) rebuilt.put(key, value);
+    }
+  }
+  rebuilt.put("array_member", entries);
+  second = std::move(rebuilt);
+}
+
+// The member's result in its end request: 1 won, 0 lost, -1 a draw; none
+// when the request names no result of it.
+std::optional<int32_t> ResultOf(const TcpMapPacket& request, int32_t client_id) {
+  for (const MatchResultMember& r : request.get<std::vector<MatchResultMember>>("result_members")) {
+    if (r.client_id == client_id) return r.result;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<MatchEndSecondAckMember> SampleMatchRoom::Settle(const Place& place, const TcpMapPacket& request,
+                                                               const SampleMatchServer::Settle& settle) {
+  const int32_t client_id = place.member.client_id;
+  if (auto held = settled_.find(client_id); held != settled_.end()) return held->second;
+  std::optional<MatchEndSecondAckMember> entry;
+  const std::optional<int32_t> result = ResultOf(request, client_id);
+  if (settle && result) {
+    const int32_t hero = place.member.array_deck.empty() ? 0 : place.member.array_deck.front().ref_id;
+    entry = settle(SampleMatchServer::Settled{id_, match_type_, client_id, *result, hero});
+  }
+  settled_[client_id] = entry;
+  return entry;
+}
+
+std::string SampleMatchRoom::End(int32_t client_id, const TcpMapPacket& request, const SampleMatchServer::Settle& settle) {
   Place* p = PlaceOf(client_id);
   if (p == nullptr) return "an end request from no member";
   TcpMapPacket first, second;
+  std::optional<MatchEndSecondAckMember> mine;
   try {
     first = LocalMatchServer::MakeFirstAck(request);
     second = LocalMatchServer::MakeSecondAck(request);
+    mine = Settle(*p, request, settle);
   } catch (const std::exception& e) {
     return std::string("an end request without its results: ") + e.what();
+  }
+  const auto at = static_cast<size_t>(p->member.user_data.member_id);
+  if (auto entries = second.get<std::vector<MatchEndSecondAckMember>>("array_member"); mine && at < entries.size()) {
+    entries[at] = *mine;
+    ReplaceEntries(second, entries);
   }
   if (!rematch_code_.empty()) AddRematch(second);
   if (auto link = p->link.lock()) {
@@ -411,17 +460,7 @@ void SampleMatchRoom::AddRematch(TcpMapPacket& second) {
     e.match_result.emplace("team_0_mvp_type", MsgPackValue(int32_t{-1}));
     e.match_result.emplace("team_1_mvp_type", MsgPackValue(int32_t{-1}));
   }
-  // The answer again with its entries replaced (a packet's keys are put
-  // once).
-  TcpMapPacket rebuilt(second.getID());
-  const int32_t entries_key = Util::MakeHashCode("array_member");
-  if (const TcpMapPacket::Map* map = second.param_map()) {
-    for (const auto& [key, value] : *map) {
-      if (key != entries_key) rebuilt.put(key, value);
-    }
-  }
-  rebuilt.put("array_member", entries);
-  second = std::move(rebuilt);
+  ReplaceEntries(second, entries);
 }
 
 void SampleMatchRoom::Cancel(int32_t end_reason) {

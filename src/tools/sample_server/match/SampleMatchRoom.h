@@ -18,6 +18,7 @@
 #include "net/wire/PlayEvent.h"
 #include "net/wire/SyncFrame.h"
 #include "tools/sample_server/match/MemberMessages.h"
+#include "tools/sample_server/match/SampleMatchServer.h"
 #include "userdata/match/MatchStartMember.h"
 
 class SampleMatchRoom {
@@ -101,7 +102,10 @@ class SampleMatchRoom {
   void Enter(int32_t client_id);
   std::string Ready(int32_t client_id);
   std::string Input(int32_t client_id, const member_messages::SyncInput& input);
-  std::string End(int32_t client_id, const TcpMapPacket& request);
+  // An end is answered with both end answers; the member's entry of the
+  // second carries what `settle` says its result gave (settled at its
+  // first end: a repeated end is answered with the same entry).
+  std::string End(int32_t client_id, const TcpMapPacket& request, const SampleMatchServer::Settle& settle = {});
   // Against the computer each member steps the match itself and reports
   // its frames; a report beyond what the clock allows is a lie.
   std::string Report(int32_t client_id, const member_messages::PlayReport& report, double seconds);
@@ -186,6 +190,10 @@ class SampleMatchRoom {
   std::chrono::steady_clock::time_point rematch_deadline_{};
   bool rematch_offered_ = false;
   void AddRematch(TcpMapPacket& second);
+  // The member's settled entry of the second end answer, settled once.
+  std::optional<MatchEndSecondAckMember> Settle(const Place& place, const TcpMapPacket& request,
+                                                const SampleMatchServer::Settle& settle);
+  std::map<int32_t, std::optional<MatchEndSecondAckMember>> settled_;
   // history_[f - 1][k]: member k's events granted in frame f.
   std::vector<std::vector<std::vector<PlayEvent>>> history_;
   std::map<int32_t, TcpMapPacket> ends_;

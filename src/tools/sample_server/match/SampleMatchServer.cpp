@@ -567,7 +567,7 @@ struct SampleMatchServer::Impl {
         why = room->Ready(c.client_id);
         break;
       case TcpMessageID::MatchEndReq:
-        why = room->End(c.client_id, mm::ReadMapPacket(f.id, f.body));
+        why = room->End(c.client_id, mm::ReadMapPacket(f.id, f.body), owner.settle_);
         if (why.empty() && room->TakeRematchOffer()) OfferRematch(*room);
         break;
       case TcpMessageID::SyncReq_SinglePlay:
@@ -722,6 +722,7 @@ void SampleMatchServer::SetVouch(Vouch vouch) { vouch_ = std::move(vouch); }
 void SampleMatchServer::SetComputerFiles(const BattleAIConfig& files) {
   asio::post(impl_->context, [this, files] { impl_->team_computer = files; });
 }
+void SampleMatchServer::SetSettle(Settle settle) { settle_ = std::move(settle); }
 
 int64_t SampleMatchServer::OpenRoom(const Ticket& host) {
   const int64_t id = ++next_room_;

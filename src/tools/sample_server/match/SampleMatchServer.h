@@ -52,6 +52,7 @@
 
 #include "net/tcp/TcpMapPacket.h"
 #include "net/wire/PlayEvent.h"
+#include "userdata/match/MatchEndSecondAckMember.h"
 #include "userdata/match/MatchStartMember.h"
 
 class SampleMatchServer {
@@ -95,6 +96,19 @@ class SampleMatchServer {
   // checked, the member it plays (with `hero` when not 0 and its own), or
   // none. Called on the server's thread.
   using Vouch = std::function<std::optional<Ticket>(int32_t client_id, int32_t session_id, int32_t hero)>;
+  // A member's end as the game server settles it: its match, its client,
+  // its result (1 won, 0 lost, -1 a draw) and the hero it played.
+  struct Settled {
+    int64_t match_id = 0;
+    int32_t match_type = 0;
+    int32_t client_id = 0;
+    int32_t result = 0;
+    int32_t hero = 0;
+  };
+  // The game server's word on a member's end: the member's entry of the
+  // second end answer with what the result gave it (applied once), or none
+  // (the entry then carries no result). Called on the server's thread.
+  using Settle = std::function<std::optional<MatchEndSecondAckMember>(const Settled& settled)>;
   // One input of a member, under the frame whose step applied it.
   struct PlayedEvent {
     int32_t frame = 0;
@@ -146,6 +160,8 @@ class SampleMatchServer {
   // computers play from (on a team map the bots' build orders do not
   // play), named in their start record for the clients to download.
   void SetComputerFiles(const BattleAIConfig& files);
+  // Before Start: how the game server settles each member's end.
+  void SetSettle(Settle settle);
   // Any thread: the game server's word for a match request.
   void AddTicket(const Ticket& ticket);
   // Any thread: a waiting room for `host`, the room's id.
@@ -188,6 +204,7 @@ class SampleMatchServer {
   std::thread thread_;
   int port_ = 0;
   Vouch vouch_;
+  Settle settle_;
   std::atomic<int64_t> next_room_{0};
   // Private rooms' match ids, just past 2^40: the queues draw theirs above
   // 2^41.

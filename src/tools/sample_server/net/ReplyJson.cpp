@@ -61,6 +61,11 @@ std::shared_ptr<MsgPackMessage> Pack(const nlohmann::ordered_json& reply) {
   return message;
 }
 
+std::shared_ptr<SyncData> SyncTree(const nlohmann::ordered_json& tree) {
+  SyncData::RegisterTypes();
+  return Node(tree);
+}
+
 std::shared_ptr<MsgPackMessage> Refusal(int32_t result, const std::string& error_message) {
   auto message = std::make_shared<MsgPackMessage>();
   message->put("result", MsgPackValue(result));

@@ -11,10 +11,14 @@
 
 #include "net/http/MsgPackMessage.h"
 
+class SyncData;
+
 namespace ReplyJson {
 
 // A reply with result 1 and the members of `reply`.
 std::shared_ptr<MsgPackMessage> Pack(const nlohmann::ordered_json& reply);
+// A sync tree written as a reply's "sync_data" is.
+std::shared_ptr<SyncData> SyncTree(const nlohmann::ordered_json& tree);
 // A refusal: the result code and, when given, its text.
 std::shared_ptr<MsgPackMessage> Refusal(int32_t result, const std::string& error_message = {});
 

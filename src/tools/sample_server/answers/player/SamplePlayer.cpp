@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "tools/sample_server/answers/matches/SampleMatchResults.h"
 #include "tools/sample_server/answers/matches/SampleReplays.h"
 #include "tools/sample_server/answers/player/SampleAccount.h"
 #include "tools/sample_server/answers/player/SampleCards.h"
@@ -47,7 +48,7 @@ json Reseeded(json state, int64_t user_id, const std::string& name) {
 
 }  // namespace
 
-const char* const SamplePlayer::kParts[] = {"cards", "mail", "quests", "settings", "wardrobe", "skills", "shop", nullptr};
+const char* const SamplePlayer::kParts[] = {"cards", "mail", "quests", "settings", "wardrobe", "skills", "shop", "results", nullptr};
 
 SamplePlayer::SamplePlayer(const std::filesystem::path& data_folder, int64_t user_id, const std::string& name)
     : data_(data_folder), user_id_(user_id) {
@@ -66,7 +67,8 @@ SamplePlayer::SamplePlayer(const std::filesystem::path& data_folder, int64_t use
   trophies = std::make_unique<SampleTrophies>(data_);
   settings = std::make_unique<SampleSettings>(*mail, cards->game_table());
   wardrobe = std::make_unique<SampleWardrobe>(data_);
-  skills = std::make_unique<SampleSkills>(data_, cards->game_table());
+  results = std::make_unique<SampleMatchResults>(data_);
+  skills = std::make_unique<SampleSkills>(data_, cards->game_table(), *results);
 }
 
 SamplePlayer::~SamplePlayer() = default;
@@ -102,6 +104,7 @@ json SamplePlayer::Part(const std::string& part) const {
   if (part == "wardrobe") return wardrobe->State();
   if (part == "skills") return skills->State();
   if (part == "shop") return shop->State();
+  if (part == "results") return results->State();
   throw std::runtime_error("sample server: a player has no part " + part);
 }
 
@@ -120,6 +123,8 @@ void SamplePlayer::RestorePart(const std::string& part, const json& state) {
     skills->Restore(state);
   } else if (part == "shop") {
     shop->Restore(state);
+  } else if (part == "results") {
+    results->Restore(state);
   } else {
     throw std::runtime_error("sample server: a player has no part " + part);
   }

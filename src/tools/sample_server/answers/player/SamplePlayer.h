@@ -18,6 +18,7 @@ class SampleAccount;
 class SampleCards;
 class SampleChallenge;
 class SampleMail;
+class SampleMatchResults;
 class SamplePractice;
 class SampleQuests;
 class SampleRoulette;
@@ -58,7 +59,7 @@ class SamplePlayer {
   int32_t castle_level() const;
 
   // The player's kept parts ("cards", "mail", "quests", "settings",
-  // "wardrobe", "skills", "shop"), and back; a
+  // "wardrobe", "skills", "shop", "results"), and back; a
   // malformed part throws and changes nothing.
   nlohmann::ordered_json Part(const std::string& part) const;
   void RestorePart(const std::string& part, const nlohmann::ordered_json& state);
@@ -74,6 +75,8 @@ class SamplePlayer {
   std::unique_ptr<SampleTrophies> trophies;
   std::unique_ptr<SampleWardrobe> wardrobe;
   std::unique_ptr<SampleSkills> skills;
+  // The league standing and what the matches gave.
+  std::unique_ptr<SampleMatchResults> results;
   std::unique_ptr<SampleChallenge> challenge;
   std::unique_ptr<SamplePractice> practice;
   std::unique_ptr<SampleStory> story;

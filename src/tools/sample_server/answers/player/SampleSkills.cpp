@@ -8,6 +8,7 @@
 #include "net/constants/NetConst.h"
 #include "net/http/MessageID.h"
 #include "net/http/MsgPackMessage.h"
+#include "tools/sample_server/answers/matches/SampleMatchResults.h"
 #include "tools/sample_server/answers/player/SampleRewards.h"
 #include "tools/sample_server/net/ReplyJson.h"
 #include "tools/sample_server/store/SampleTables.h"
@@ -21,7 +22,8 @@ using SampleTables::Whole;
 
 }  // namespace
 
-SampleSkills::SampleSkills(const std::filesystem::path& data_folder, json& game_table) : game_(game_table) {
+SampleSkills::SampleSkills(const std::filesystem::path& data_folder, json& game_table, const SampleMatchResults& results)
+    : game_(game_table), results_(results) {
   const std::filesystem::path refdata = data_folder / "refdata";
   const json skills = SampleTables::Read(refdata / "RefSkill.json");
   for (const json& row : skills.at("r")) {
@@ -39,10 +41,6 @@ SampleSkills::SampleSkills(const std::filesystem::path& data_folder, json& game_
     if (id == Util::MakeHashCode("skill_reset_payment_type")) reset_payment_type_ = static_cast<int32_t>(value);
     if (id == Util::MakeHashCode("skill_reset_payment_amount")) reset_payment_amount_ = value;
   }
-  // No match of this server moves a league point: each stays at the login's.
-  const json login = SampleTables::Read(data_folder / "sample_server" / "login.json");
-  const json& league = login.at("sync_data").at("/user").at("/league").at("");
-  league_point_ = Whole(league.at("r").at(0).at(Col(league, "cur_point")));
 }
 
 std::shared_ptr<MsgPackMessage> SampleSkills::Answer(int32_t message_id, const MsgPackMessage& request) {
@@ -58,7 +56,7 @@ std::shared_ptr<MsgPackMessage> SampleSkills::Upgrade(const MsgPackMessage& requ
   const int32_t level = held != learned_.end() ? held->level : 0;
   auto next = levels_.find({id, level + 1});
   if (next == levels_.end()) return ReplyJson::Refusal(Error::ALREADY_COMPLETED, "the skill is at its last level");
-  if (league_point_ < next->second.league_point) return ReplyJson::Refusal(Error::INVALID_CONDITION, "too few league points");
+  if (results_.league_point() < next->second.league_point) return ReplyJson::Refusal(Error::INVALID_CONDITION, "too few league points");
   if (points_ < next->second.skill_point) return ReplyJson::Refusal(Error::INVALID_CONDITION, "too few skill points");
   points_ -= next->second.skill_point;
   if (held == learned_.end()) {

@@ -17,14 +17,17 @@
 #include <nlohmann/json.hpp>
 
 class MsgPackMessage;
+class SampleMatchResults;
 
 class SampleSkills {
  public:
   // The skill points a new player has to spend.
   static constexpr int64_t kSeedPoints = 6;
 
-  // `game_table`: the player's game row, the wallet a reset is paid from.
-  SampleSkills(const std::filesystem::path& data_folder, nlohmann::ordered_json& game_table);
+  // `game_table`: the player's game row, the wallet a reset is paid from;
+  // `results`: the player's league standing, whose points the levels ask.
+  SampleSkills(const std::filesystem::path& data_folder, nlohmann::ordered_json& game_table,
+               const SampleMatchResults& results);
   // The reply to a skill call; none for any other message id.
   std::shared_ptr<MsgPackMessage> Answer(int32_t message_id, const MsgPackMessage& request);
   // The learned skills and the skill points, into the login's tables.
@@ -51,8 +54,8 @@ class SampleSkills {
   std::map<int32_t, int32_t> skills_;                     // skill id -> view sequence
   int32_t reset_payment_type_ = 0;
   int64_t reset_payment_amount_ = 0;
-  int64_t league_point_ = 0;
   nlohmann::ordered_json& game_;
+  const SampleMatchResults& results_;
 
   int64_t points_ = kSeedPoints;
   std::vector<Learned> learned_;

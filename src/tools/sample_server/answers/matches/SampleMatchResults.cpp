@@ -1,0 +1,301 @@
+#include "tools/sample_server/answers/matches/SampleMatchResults.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "tools/sample_server/answers/player/SampleRewards.h"
+#include "tools/sample_server/net/ReplyJson.h"
+#include "tools/sample_server/store/SampleTables.h"
+
+namespace {
+
+using json = nlohmann::ordered_json;
+using SampleTables::Col;
+using SampleTables::Whole;
+
+constexpr int32_t kRanked = 1;
+constexpr int32_t kCasual = 2;
+constexpr int32_t kTeam = 12;
+constexpr int32_t kWon = 1;
+constexpr int32_t kDraw = -1;
+// The reward kinds that scale with the league (gold, rubies, cards, card
+// pieces by league), and the one of them that pays gold.
+constexpr int32_t kScaledKinds[] = {11, 31, 94, 121};
+constexpr int32_t kGoldByLeague = 11;
+constexpr int64_t kDayMs = 86'400'000;
+
+int32_t Int(const json& table, const json& row, const char* column) {
+  return static_cast<int32_t>(Whole(row.at(Col(table, column))));
+}
+
+// The value of the common configuration's row named `name`; 0 when absent.
+int32_t ConfigValue(const json& config, const char* name) {
+  for (const json& row : config.at("r")) {
+    if (row.at(Col(config, "name")) == name) return static_cast<int32_t>(row.at(Col(config, "value")).get<double>());
+  }
+  return 0;
+}
+
+// Sets `column` of every row of `table`, adding the column when it lacks it.
+void SetCell(json& table, const char* column, int64_t value) {
+  json& columns = table["c"];
+  const auto at = std::find(columns.begin(), columns.end(), column);
+  const size_t i = static_cast<size_t>(at - columns.begin());
+  if (at == columns.end()) columns.push_back(column);
+  for (json& row : table["r"]) {
+    if (i < row.size()) {
+      row[i] = value;
+    } else {
+      row.push_back(value);
+    }
+  }
+}
+
+// The first row's `column`, or `otherwise` when the table has no such column.
+int64_t Cell(const json& table, const char* column, int64_t otherwise) {
+  const json& columns = table.at("c");
+  const auto at = std::find(columns.begin(), columns.end(), column);
+  if (at == columns.end() || table.at("r").empty()) return otherwise;
+  return Whole(table.at("r").at(0).at(static_cast<size_t>(at - columns.begin())));
+}
+
+}  // namespace
+
+SampleMatchResults::SampleMatchResults(const std::filesystem::path& data_folder) {
+  const std::filesystem::path refdata = data_folder / "refdata";
+  const json leagues = SampleTables::Read(refdata / "RefLeague.json");
+  for (const json& row : leagues.at("r")) {
+    leagues_.push_back({Int(leagues, row, "id"), Int(leagues, row, "cutline_point"),
+                        Int(leagues, row, "point_base"), Int(leagues, row, "victory_reward_type"),
+                        Int(leagues, row, "victory_reward_value"), Int(leagues, row, "lose_reward_type"),
+                        Int(leagues, row, "lose_reward_value")});
+  }
+  if (leagues_.empty()) throw std::runtime_error("sample server: the reference data has no league");
+  std::stable_sort(leagues_.begin(), leagues_.end(), [](const League& a, const League& b) { return a.cutline < b.cutline; });
+  const json growth = SampleTables::Read(refdata / "RefLeagueGrowth.json");
+  for (const json& row : growth.at("r")) {
+    growth_[{Int(growth, row, "league_ref_id"), Int(growth, row, "growth_reward_type")}] =
+        row.at(Col(growth, "growh_ratio")).get<double>();
+  }
+  const json config = SampleTables::Read(refdata / "RefCommonConfig.json");
+  card_pack_max_ = ConfigValue(config, "reward_card_pack_point_max");
+  card_pack_win_ranked_ = ConfigValue(config, "reward_card_pack_point_win_ranked");
+  card_pack_win_casual_ = ConfigValue(config, "reward_card_pack_point_win_casual");
+  const json edges = SampleTables::Read(refdata / "RefHonorHeroEdge.json");
+  for (const json& row : edges.at("r")) edges_.emplace_back(Int(edges, row, "level"), Int(edges, row, "win_count"));
+  std::stable_sort(edges_.begin(), edges_.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+  const json settings = SampleTables::Read(data_folder / "sample_server" / "match_results.json");
+  daily_gold_limit_ = settings.at("daily_gold_limit").get<int64_t>();
+  // The seed's card-pack points and league points, from the login.
+  const json login = SampleTables::Read(data_folder / "sample_server" / "login.json");
+  const json& user = login.at("sync_data").at("/user");
+  if (user.contains("/coin") && user.at("/coin").contains("")) {
+    card_pack_point_ = static_cast<int32_t>(Cell(user.at("/coin").at(""), "card_pack_point", 0));
+  }
+  seed_point_ = static_cast<int32_t>(Cell(user.at("/league").at(""), "cur_point", 0));
+}
+
+int32_t SampleMatchResults::league_point() const {
+  return league_ ? static_cast<int32_t>(Cell(*league_, "cur_point", 0)) : seed_point_;
+}
+
+const SampleMatchResults::League* SampleMatchResults::LeagueOf(int32_t points) const {
+  const League* found = &leagues_.front();
+  for (const League& l : leagues_) {
+    if (l.cutline <= points) found = &l;
+  }
+  return found;
+}
+
+const SampleMatchResults::League* SampleMatchResults::LeagueById(int32_t id) const {
+  for (const League& l : leagues_) {
+    if (l.id == id) return &l;
+  }
+  return nullptr;
+}
+
+int64_t SampleMatchResults::RewardAmount(int32_t type, int32_t league, int32_t value) const {
+  const bool scaled = std::find(std::begin(kScaledKinds), std::end(kScaledKinds), type) != std::end(kScaledKinds);
+  auto ratio = growth_.find({league, type});
+  if (!scaled || ratio == growth_.end()) return value;
+  return static_cast<int64_t>(std::trunc(static_cast<float>(value) * static_cast<float>(ratio->second)));
+}
+
+int32_t SampleMatchResults::EdgeLevel(int32_t wins) const {
+  int32_t level = 0;
+  for (const auto& [edge, needed] : edges_) {
+    if (needed <= wins) level = edge;
+  }
+  return level;
+}
+
+bool SampleMatchResults::Applied(int64_t match_id) const {
+  return std::find(applied_.begin(), applied_.end(), match_id) != applied_.end();
+}
+
+json SampleMatchResults::LeagueTable(const json& seed) const { return league_.value_or(seed); }
+
+json SampleMatchResults::Moved(const json& league, int32_t delta, int32_t& point) const {
+  json moved = league;
+  const int32_t before = static_cast<int32_t>(Cell(moved, "cur_point", 0));
+  point = std::max(0, before + delta);
+  const League* now = LeagueOf(point);
+  SetCell(moved, "cur_point", point);
+  SetCell(moved, "cur_league_ref_id", now->id);
+  // The season's and all seasons' best rise with the points.
+  if (point > Cell(moved, "cur_season_max_point", 0)) {
+    SetCell(moved, "cur_season_max_point", point);
+    SetCell(moved, "cur_season_max_league_ref_id", now->id);
+  }
+  if (point > Cell(moved, "total_season_max_point", 0)) {
+    SetCell(moved, "total_season_max_point", point);
+    SetCell(moved, "total_season_max_league_ref_id", std::max<int64_t>(now->id, Cell(moved, "total_season_max_league_ref_id", 0)));
+  }
+  return moved;
+}
+
+int64_t SampleMatchResults::PayGold(int64_t amount, int64_t now_ms) {
+  const int64_t day = now_ms / kDayMs;
+  if (day != gold_day_) {
+    gold_day_ = day;
+    gold_today_ = 0;
+  }
+  const int64_t paid = std::clamp<int64_t>(amount, 0, std::max<int64_t>(0, daily_gold_limit_ - gold_today_));
+  gold_today_ += paid;
+  return paid;
+}
+
+std::optional<SampleMatchResults::Granted> SampleMatchResults::Apply(const Played& played, const json& league,
+                                                                     json& game_table) {
+  const int32_t type = played.match_type;
+  if ((type != kRanked && type != kCasual && type != kTeam) || Applied(played.match_id)) return std::nullopt;
+  const bool won = played.result == kWon;
+  const bool draw = played.result == kDraw;
+  Granted g;
+  json held = LeagueTable(league);
+  g.point = static_cast<int32_t>(Cell(held, "cur_point", 0));
+  const int32_t league_id = static_cast<int32_t>(Cell(held, "cur_league_ref_id", LeagueOf(g.point)->id));
+  const League& in = LeagueById(league_id) != nullptr ? *LeagueById(league_id) : *LeagueOf(g.point);
+  if (type == kRanked) {
+    g.point_delta = won ? in.point_base : draw ? 0 : -std::min(g.point, in.point_base);
+    streak_ = won ? streak_ + 1 : 0;
+    league_ = Moved(held, g.point_delta, g.point);
+    g.sync["/league"][""] = *league_;
+  }
+  g.streak = type == kRanked ? streak_ : 0;
+  // Gold: the victory reward or the loss's, within what the day has left.
+  const int32_t reward_type = won ? in.victory_type : in.lose_type;
+  const int32_t reward_value = won ? in.victory_value : in.lose_value;
+  if (reward_type == SampleRewards::kGold || reward_type == kGoldByLeague) {
+    g.gold = PayGold(RewardAmount(reward_type, in.id, reward_value), played.now_ms);
+  }
+  json& game = game_table.at("r").at(0);
+  const size_t gold = Col(game_table, "gold");
+  game.at(gold) = std::to_string(Whole(game.at(gold)) + g.gold);
+  g.sync["/game"][""] = game_table;
+  if (won) {
+    g.card_pack_point_delta = type == kRanked ? card_pack_win_ranked_ : card_pack_win_casual_;
+    card_pack_point_ += g.card_pack_point_delta;
+    // A full gauge starts again with what lay past it.
+    if (card_pack_max_ > 0 && card_pack_point_ >= card_pack_max_) card_pack_point_ %= card_pack_max_;
+  }
+  g.sync["/coin"][""] = {{"c", {"card_pack_point"}}, {"r", {{card_pack_point_}}}};
+  if (played.hero > 0) {
+    HeroLog& log = heroes_[{played.hero, type}];
+    if (won) ++log.wins;
+    if (!won && !draw) ++log.lose;
+    g.sync["/match"]["/log"]["/hero"][""] = HeroRows(played.hero, type);
+    const int32_t was = edge_levels_.count(played.hero) > 0 ? edge_levels_[played.hero] : 0;
+    const int32_t now = type == kRanked ? EdgeLevel(log.wins) : was;
+    if (now > was) {
+      edge_levels_[played.hero] = now;
+      g.sync["/honor"]["/hero"]["/edge"][""] = EdgeRows({{played.hero, {now, was}}});
+    }
+  }
+  applied_.push_back(played.match_id);
+  while (applied_.size() > kRememberedMatches) applied_.pop_front();
+  return g;
+}
+
+json SampleMatchResults::HeroRows(int32_t hero, int32_t match_type) const {
+  json rows = json::array();
+  for (const auto& [key, log] : heroes_) {
+    if (hero == 0 || (key.first == hero && key.second == match_type)) rows.push_back({key.first, key.second, log.wins, log.lose});
+  }
+  return {{"c", {"hero_id", "match_type", "wins", "lose"}}, {"r", rows}};
+}
+
+json SampleMatchResults::EdgeRows(const std::map<int32_t, std::pair<int32_t, int32_t>>& edges) const {
+  json rows = json::array();
+  for (const auto& [hero, levels] : edges) rows.push_back({hero, levels.first, levels.second});
+  return {{"c", {"hero_ref_id", "level", "prev_level"}}, {"r", rows}};
+}
+
+void SampleMatchResults::AddToLogin(json& user) const {
+  if (league_) user["/league"][""] = *league_;
+  json& coin = user["/coin"][""];
+  if (!coin.contains("c")) coin = {{"c", json::array()}, {"r", {json::array()}}};
+  SetCell(coin, "card_pack_point", card_pack_point_);
+  if (!heroes_.empty()) user["/match"]["/log"]["/hero"][""] = HeroRows(0, 0);
+  if (!edge_levels_.empty()) {
+    std::map<int32_t, std::pair<int32_t, int32_t>> edges;
+    for (const auto& [hero, level] : edge_levels_) edges[hero] = {level, level};
+    user["/honor"]["/hero"]["/edge"][""] = EdgeRows(edges);
+  }
+}
+
+MatchEndSecondAckMember SampleMatchResults::EndEntry(const Granted& granted) {
+  MatchEndSecondAckMember entry;
+  for (const auto& [key, value] : {std::pair<const char*, int32_t>{"point", granted.point},
+                                   {"point_delta", granted.point_delta},
+                                   {"streak", granted.streak},
+                                   {"streak_bonus_cp", 0},
+                                   {"card_pack_point_delta", granted.card_pack_point_delta},
+                                   {"penalty_guard_cp", 0},
+                                   {"mvp_bonus_gold", 0}}) {
+    entry.match_result.emplace(key, MsgPackValue(value));
+  }
+  const json rewards = {{"c", {"reward_gold", "reward_cash"}}, {"r", {{granted.gold, 0}}}};
+  entry.SetExchangeResultText(json{{"c", {"reward_data_set"}}, {"r", {{rewards}}}}.dump());
+  entry.sync_data = *ReplyJson::SyncTree({{"/user", granted.sync}});
+  return entry;
+}
+
+json SampleMatchResults::State() const {
+  json heroes = json::array();
+  for (const auto& [key, log] : heroes_) heroes.push_back({key.first, key.second, log.wins, log.lose});
+  json edges = json::array();
+  for (const auto& [hero, level] : edge_levels_) edges.push_back({hero, level});
+  json applied = json::array();
+  for (int64_t id : applied_) applied.push_back(id);
+  return {{"league", league_.value_or(json())}, {"streak", streak_},      {"card_pack_point", card_pack_point_},
+          {"gold_day", gold_day_},              {"gold_today", gold_today_}, {"heroes", heroes},
+          {"edges", edges},                     {"applied", applied}};
+}
+
+void SampleMatchResults::Restore(const json& state) {
+  std::optional<json> league;
+  if (!state.at("league").is_null()) league = SampleTables::Checked(state.at("league"), "the held league");
+  std::map<std::pair<int32_t, int32_t>, HeroLog> heroes;
+  for (const json& row : state.at("heroes")) {
+    heroes[{row.at(0).get<int32_t>(), row.at(1).get<int32_t>()}] = {row.at(2).get<int32_t>(), row.at(3).get<int32_t>()};
+  }
+  std::map<int32_t, int32_t> edges;
+  for (const json& row : state.at("edges")) edges[row.at(0).get<int32_t>()] = row.at(1).get<int32_t>();
+  std::deque<int64_t> applied;
+  for (const json& id : state.at("applied")) applied.push_back(id.get<int64_t>());
+  const auto streak = state.at("streak").get<int32_t>();
+  const auto card_pack_point = state.at("card_pack_point").get<int32_t>();
+  const auto gold_day = state.at("gold_day").get<int64_t>();
+  const auto gold_today = state.at("gold_today").get<int64_t>();
+  league_ = std::move(league);
+  streak_ = streak;
+  card_pack_point_ = card_pack_point;
+  gold_day_ = gold_day;
+  gold_today_ = gold_today;
+  heroes_ = std::move(heroes);
+  edge_levels_ = std::move(edges);
+  applied_ = std::move(applied);
+}

@@ -1,0 +1,132 @@
+#pragma once
+// What a finished match gives one player, and the player's standing it
+// changes: league points, the win streak, gold within the day's limit,
+// card-pack points, the hero's wins and losses and the hero's edge.
+//
+// The rules come from the reference data: a league's point base is what a
+// ranked win adds and a ranked loss takes (never below 0 points), and the
+// league is then the one whose cut line the points reach; a win pays the
+// league's victory reward (gold scaled by the league's growth ratio), a
+// loss or a draw its loss reward; ranked and casual wins (and team wins, at
+// the casual rate) add card-pack points, and a full gauge starts again from
+// what lies past it; a hero's ranked wins earn the edges of the hero-edge
+// table. The gold a day's matches pay is capped (data/sample_server/
+// match_results.json): past the cap a match pays none.
+//
+// Ranked (1), casual (2) and team (12) matches give a result; other types
+// (tutorial, challenge, practice) have flows of their own and give nothing
+// here. A match is applied once per player: its id is remembered, and a
+// second end or report of it grants nothing.
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "userdata/match/MatchEndSecondAckMember.h"
+
+class SampleMatchResults {
+ public:
+  // A player's result of one match: 1 won, 0 lost, -1 a draw.
+  struct Played {
+    int64_t match_id = 0;
+    int32_t match_type = 0;
+    int32_t result = 0;
+    // The hero the player played (0: none known).
+    int32_t hero = 0;
+    // When the match ended (Unix milliseconds): the day its gold counts in.
+    int64_t now_ms = 0;
+  };
+  // What one result granted, and the changed rows as a "/user" sync tree.
+  struct Granted {
+    int32_t point = 0;
+    int32_t point_delta = 0;
+    int32_t streak = 0;
+    int32_t card_pack_point_delta = 0;
+    int64_t gold = 0;
+    nlohmann::ordered_json sync;
+  };
+  // Matches whose ids a player's state keeps, newest last.
+  static constexpr size_t kRememberedMatches = 200;
+
+  // `data_folder`: the folder holding sample_server/ and refdata/.
+  explicit SampleMatchResults(const std::filesystem::path& data_folder);
+
+  // The result applied to the player: its league (`league`, the login's
+  // league table until the first ranked result, replaced by the held one
+  // from then on) and its wallet (`game_table`). None, with nothing changed,
+  // for a match applied before or a type that gives nothing.
+  std::optional<Granted> Apply(const Played& played, const nlohmann::ordered_json& league,
+                               nlohmann::ordered_json& game_table);
+  bool Applied(int64_t match_id) const;
+
+  // The player's league table: the held one, or `seed` before any ranked
+  // result.
+  nlohmann::ordered_json LeagueTable(const nlohmann::ordered_json& seed) const;
+  // The league points now: the held league's, or the sample login's before
+  // any ranked result.
+  int32_t league_point() const;
+  // The login's rows: the league (over the seed's), the card-pack points in
+  // the coin row, the hero records and edges.
+  void AddToLogin(nlohmann::ordered_json& user) const;
+
+  // The member's entry of the second end answer: the values the result
+  // screen reads, the gold as the exchange's reward set, the sync tree.
+  static MatchEndSecondAckMember EndEntry(const Granted& granted);
+
+  // The kept state, and back; a malformed state throws and changes nothing.
+  nlohmann::ordered_json State() const;
+  void Restore(const nlohmann::ordered_json& state);
+
+ private:
+  struct League {
+    int32_t id = 0;
+    int32_t cutline = 0;
+    int32_t point_base = 0;
+    int32_t victory_type = 0;
+    int32_t victory_value = 0;
+    int32_t lose_type = 0;
+    int32_t lose_value = 0;
+  };
+  struct HeroLog {
+    int32_t wins = 0;
+    int32_t lose = 0;
+  };
+
+  const League* LeagueOf(int32_t points) const;
+  const League* LeagueById(int32_t id) const;
+  // A reward of `type` paid in `league`: the league-scaled kinds grow by
+  // the league's growth ratio.
+  int64_t RewardAmount(int32_t type, int32_t league, int32_t value) const;
+  int32_t EdgeLevel(int32_t wins) const;
+  // The league table after a ranked result of `delta` points.
+  nlohmann::ordered_json Moved(const nlohmann::ordered_json& league, int32_t delta, int32_t& point) const;
+  int64_t PayGold(int64_t amount, int64_t now_ms);
+  nlohmann::ordered_json HeroRows(int32_t hero, int32_t match_type) const;
+  nlohmann::ordered_json EdgeRows(const std::map<int32_t, std::pair<int32_t, int32_t>>& edges) const;
+
+  // The rules.
+  std::vector<League> leagues_;  // by cut line, lowest first
+  std::map<std::pair<int32_t, int32_t>, double> growth_;  // (league, reward type) -> ratio
+  int32_t card_pack_max_ = 0;
+  int32_t card_pack_win_ranked_ = 0;
+  int32_t card_pack_win_casual_ = 0;
+  std::vector<std::pair<int32_t, int32_t>> edges_;  // (level, wins), fewest wins first
+  int64_t daily_gold_limit_ = 0;
+
+  int32_t seed_point_ = 0;
+
+  // The player's.
+  std::optional<nlohmann::ordered_json> league_;
+  int32_t streak_ = 0;
+  int32_t card_pack_point_ = 0;
+  int64_t gold_day_ = 0;
+  int64_t gold_today_ = 0;
+  std::map<std::pair<int32_t, int32_t>, HeroLog> heroes_;  // (hero, match type)
+  std::map<int32_t, int32_t> edge_levels_;                 // hero -> edge level
+  std::deque<int64_t> applied_;
+};

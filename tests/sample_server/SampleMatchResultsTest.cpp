@@ -1,0 +1,292 @@
+// What a finished match gives a player on the sample server: league points,
+// streak, gold within the day's limit, card-pack points, the hero's record
+// and edge, each by the match's type and outcome; a match applied once
+// however often it is ended or reported; a restart keeping it; a failed
+// save leaving it absent; the member's entry of the second end answer
+// carrying it.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "foundation/msgpack/MsgPackWriter.h"
+#include "match/log/MatchLog.h"
+#include "net/MatchResultMember.h"
+#include "net/constants/NetConst.h"
+#include "net/http/MessageID.h"
+#include "sample_server/SampleCalls.h"
+#include "sample_server/SampleReplyTables.h"
+#include "tools/sample_server/SampleAnswers.h"
+#include "tools/sample_server/answers/matches/SampleMatchResults.h"
+#include "tools/sample_server/store/SampleStore.h"
+#include "userdata/match/MatchRecordTypes.h"
+#include "userdata/RewardRecords.h"
+#include "userdata/sync/BinaryData.h"
+
+namespace {
+
+using json = nlohmann::ordered_json;
+using samplereply::Cell;
+using samplereply::Table;
+
+constexpr int32_t kSeedPlayer = 7001;
+constexpr int32_t kHero = 1008;
+constexpr int64_t kDay = 86'400'000;
+constexpr int64_t kNoon = 20'000 * kDay + kDay / 2;
+
+json LeagueAt(int32_t points, int32_t league) {
+  return {{"c", {"cur_season_year", "cur_season_seq", "cur_point", "cur_league_ref_id"}}, {"r", {{2026, 1, points, league}}}};
+}
+json Wallet() { return {{"c", {"user_id", "gold"}}, {"r", {{kSeedPlayer, "2500"}}}}; }
+int64_t GoldOf(const json& game) { return std::stoll(game.at("r").at(0).at(1).get<std::string>()); }
+
+// The cell of the first row of a sync tree's table ("/league" ...).
+int64_t SyncCell(const json& sync, const std::vector<std::string>& path, const std::string& column) {
+  const json* node = &sync;
+  for (const std::string& name : path) node = &node->at(name);
+  const json& table = node->at("");
+  for (size_t i = 0; i < table.at("c").size(); ++i) {
+    if (table.at("c")[i] == column) {
+      const json& v = table.at("r").at(0).at(i);
+      return v.is_string() ? std::stoll(v.get<std::string>()) : v.get<int64_t>();
+    }
+  }
+  ADD_FAILURE() << "no column " << column;
+  return 0;
+}
+
+TEST(SampleMatchResultsTest, AResultMovesTheStandingByItsTypeAndOutcome) {
+  // League 3: 23 points a ranked result, a win's 16 gold grown by 1.2, a
+  // loss's 2; the seed holds 10 card-pack points of a 10-point pack.
+  struct Case {
+    const char* what;
+    int32_t type, result, points, league;
+    int32_t point, delta, league_after, streak;
+    int64_t gold;
+    int32_t card_pack_delta, card_pack;
+  };
+  const Case cases[] = {
+      {"ranked win", 1, 1, 320, 3, 343, 23, 3, 1, 19, 2, 2},
+      {"ranked loss", 1, 0, 320, 3, 297, -23, 3, 0, 2, 0, 10},
+      {"ranked draw", 1, -1, 320, 3, 320, 0, 3, 0, 2, 0, 10},
+      {"a win past the cut line", 1, 1, 390, 3, 413, 23, 4, 1, 19, 2, 2},
+      {"a loss never below 0", 1, 0, 10, 1, 0, -10, 1, 0, 2, 0, 10},
+      {"casual win", 2, 1, 320, 3, 320, 0, 3, 0, 19, 1, 1},
+      {"team loss", 12, 0, 320, 3, 320, 0, 3, 0, 2, 0, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SampleMatchResults results(PROJECT_DATA_DIR);
+    json game = Wallet();
+    const auto g = results.Apply({5001, c.type, c.result, kHero, kNoon}, LeagueAt(c.points, c.league), game);
+    ASSERT_TRUE(g.has_value());
+    EXPECT_EQ(g->point, c.point);
+    EXPECT_EQ(g->point_delta, c.delta);
+    EXPECT_EQ(g->streak, c.streak);
+    EXPECT_EQ(g->gold, c.gold);
+    EXPECT_EQ(g->card_pack_point_delta, c.card_pack_delta);
+    EXPECT_EQ(GoldOf(game), 2500 + c.gold) << "paid into the wallet";
+    EXPECT_EQ(SyncCell(g->sync, {"/game"}, "gold"), 2500 + c.gold);
+    EXPECT_EQ(SyncCell(g->sync, {"/coin"}, "card_pack_point"), c.card_pack);
+    const json league = results.LeagueTable(LeagueAt(c.points, c.league));
+    EXPECT_EQ(league.at("r").at(0).at(2), c.point);
+    EXPECT_EQ(league.at("r").at(0).at(3), c.league_after);
+    EXPECT_EQ(g->sync.contains("/league"), c.type == 1) << "only a ranked result moves the league";
+    EXPECT_EQ(SyncCell(g->sync, {"/match", "/log", "/hero"}, "wins"), c.result == 1 ? 1 : 0);
+    EXPECT_EQ(SyncCell(g->sync, {"/match", "/log", "/hero"}, "lose"), c.result == 0 ? 1 : 0);
+  }
+  SampleMatchResults results(PROJECT_DATA_DIR);
+  json game = Wallet();
+  for (int32_t type : {3, 4, 8, 9}) {
+    EXPECT_FALSE(results.Apply({5002, type, 1, kHero, kNoon}, LeagueAt(320, 3), game)) << "type " << type;
+  }
+  EXPECT_EQ(GoldOf(game), 2500);
+}
+
+TEST(SampleMatchResultsTest, TheDaysGoldIsCappedAndTheNextDayPaysAgain) {
+  SampleMatchResults results(PROJECT_DATA_DIR);
+  json game = Wallet();
+  std::vector<int64_t> paid;
+  for (int64_t match = 1; match <= 12; ++match) {
+    paid.push_back(results.Apply({match, 2, 1, kHero, kNoon + match}, LeagueAt(320, 3), game)->gold);
+  }
+  // 200 a day: ten wins of 19, the rest of the cap, then nothing.
+  EXPECT_EQ(paid, (std::vector<int64_t>{19, 19, 19, 19, 19, 19, 19, 19, 19, 19, 10, 0}));
+  EXPECT_EQ(GoldOf(game), 2700);
+  EXPECT_EQ(results.Apply({13, 2, 0, kHero, kNoon + 13}, LeagueAt(320, 3), game)->gold, 0) << "a loss's gold too";
+  EXPECT_EQ(results.Apply({14, 2, 1, kHero, kNoon + kDay}, LeagueAt(320, 3), game)->gold, 19);
+}
+
+TEST(SampleMatchResultsTest, AMatchIsAppliedOnceAlsoAfterTheStateIsRestored) {
+  SampleMatchResults results(PROJECT_DATA_DIR);
+  json game = Wallet();
+  ASSERT_TRUE(results.Apply({77, 1, 1, kHero, kNoon}, LeagueAt(320, 3), game));
+  EXPECT_FALSE(results.Apply({77, 1, 1, kHero, kNoon}, LeagueAt(320, 3), game));
+  SampleMatchResults restarted(PROJECT_DATA_DIR);
+  restarted.Restore(results.State());
+  EXPECT_FALSE(restarted.Apply({77, 1, 1, kHero, kNoon}, LeagueAt(320, 3), game));
+  EXPECT_EQ(GoldOf(game), 2519);
+  EXPECT_EQ(restarted.LeagueTable(LeagueAt(320, 3)).at("r").at(0).at(2), 343) << "the held league, not the seed";
+  const auto next = restarted.Apply({78, 1, 1, kHero, kNoon}, LeagueAt(320, 3), game);
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->point, 366);
+  EXPECT_EQ(next->streak, 2);
+  EXPECT_THROW(restarted.Restore(json{{"streak", 1}}), std::exception);
+  EXPECT_EQ(restarted.LeagueTable(json()).at("r").at(0).at(2), 366) << "a malformed state changes nothing";
+}
+
+TEST(SampleMatchResultsTest, TheTenthRankedWinWithAHeroEarnsItsFirstEdge) {
+  SampleMatchResults results(PROJECT_DATA_DIR);
+  json game = Wallet();
+  for (int64_t match = 1; match <= 10; ++match) {
+    const auto g = results.Apply({match, 1, 1, kHero, kNoon}, LeagueAt(320, 3), game);
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->sync.contains("/honor"), match == 10) << match;
+    if (match == 10) {
+      EXPECT_EQ(g->sync["/honor"]["/hero"]["/edge"][""]["r"], json::parse("[[1008, 1, 0]]"));
+    }
+  }
+  // A casual win adds to the hero's casual record, not to its edge.
+  EXPECT_FALSE(results.Apply({11, 2, 1, kHero, kNoon}, LeagueAt(320, 3), game)->sync.contains("/honor"));
+  json user;
+  results.AddToLogin(user);
+  EXPECT_EQ(user["/honor"]["/hero"]["/edge"][""]["r"], json::parse("[[1008, 1, 1]]"));
+  EXPECT_EQ(user["/match"]["/log"]["/hero"][""]["r"], json::parse("[[1008, 1, 10, 0], [1008, 2, 1, 0]]"));
+}
+
+// The end answer's entry as the result screen reads it back.
+TEST(SampleMatchResultsTest, TheEndEntryCarriesThePointsTheGoldAndTheSync) {
+  MatchRecordTypes::Register();
+  SampleMatchResults results(PROJECT_DATA_DIR);
+  json game = Wallet();
+  const MatchEndSecondAckMember entry =
+      SampleMatchResults::EndEntry(*results.Apply({9, 1, 1, kHero, kNoon}, LeagueAt(320, 3), game));
+  EXPECT_EQ(entry.point(), 343);
+  EXPECT_EQ(entry.point_delta(), 23);
+  EXPECT_EQ(entry.steak(), 1);
+  EXPECT_EQ(entry.card_pack_point_delta(), 2);
+  const std::shared_ptr<ExchangeResult> exchange = entry.ExchangeResultRecord();
+  ASSERT_TRUE(exchange && exchange->reward_data_set);
+  EXPECT_EQ(exchange->reward_data_set->reward_gold, 19);
+  ASSERT_TRUE(entry.sync_data.has_value());
+  const auto league = SyncData::GetSyncData(&*entry.sync_data, "/user/league");
+  ASSERT_TRUE(league.has_value());
+  EXPECT_EQ((*league)["r"][0][2], 343);
+}
+
+// ---- on the game server: the match server's end, the report, the store ----
+
+class SampleMatchResultsServerTest : public ::testing::Test {
+ protected:
+  SampleMatchResultsServerTest() {
+    MatchRecordTypes::Register();
+    folder = std::filesystem::temp_directory_path() /
+             ("sample_match_results_" + std::to_string(getpid()) + "_" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder);
+  }
+  ~SampleMatchResultsServerTest() override { std::filesystem::remove_all(folder); }
+  std::unique_ptr<SampleAnswers> Run(SampleStore& store) {
+    auto answers = std::make_unique<SampleAnswers>(PROJECT_DATA_DIR);
+    answers->AttachStore(&store);
+    return answers;
+  }
+  // The seed player's gold, league points and card-pack points as its login gives them.
+  static std::tuple<int64_t, int64_t, int64_t> Standing(SampleAnswers& answers) {
+    const auto login = samplecall::Call(answers, MessageID::Login);
+    return {std::stoll(Cell(Table(*login, "/user/game"), "gold").get<std::string>()),
+            Cell(Table(*login, "/user/league"), "cur_point").get<int64_t>(),
+            Cell(Table(*login, "/user/coin"), "card_pack_point").get<int64_t>()};
+  }
+  // A ranked match of the seed player, as the match server reports it.
+  static SampleMatchServer::Report Reported(int64_t match_id, int32_t result) {
+    SampleMatchServer::Report report;
+    report.match_id = match_id;
+    report.match_type = 1;
+    report.map_id = 1;
+    MatchStartMember me;
+    me.client_id = kSeedPlayer;
+    me.array_deck = {{kHero, 1, 0}};
+    MatchStartMember computer;
+    computer.user_data.member_id = 1;
+    report.members = {me, computer};
+    TcpMapPacket end(14);
+    end.put("result_members", std::vector<MatchResultMember>{{kSeedPlayer, result}, {0, 1 - result}});
+    end.put("end_reason", 2);
+    report.end_requests[kSeedPlayer] = end;
+    return report;
+  }
+  std::filesystem::path folder;
+};
+
+TEST_F(SampleMatchResultsServerTest, AMembersEndIsAppliedOnceSavedAndKeptOverARestart) {
+  const std::filesystem::path file = folder / "store.sqlite";
+  {
+    SampleStore store(file, false);
+    auto answers = Run(store);
+    const auto entry = answers->SettleMatchEnd({8001, 1, kSeedPlayer, 1, kHero});
+    ASSERT_TRUE(entry.has_value());
+    EXPECT_EQ(entry->point(), 343);
+    EXPECT_FALSE(answers->SettleMatchEnd({8001, 1, kSeedPlayer, 1, kHero})) << "a second end grants nothing";
+    // The match server's report of the same match keeps the log only.
+    answers->RecordOnlineMatch(Reported(8001, 1));
+    EXPECT_EQ(Standing(*answers), std::make_tuple(2519, 343, 2));
+    // A match whose end never settled is applied by its report, once.
+    answers->RecordOnlineMatch(Reported(8002, 0));
+    answers->RecordOnlineMatch(Reported(8002, 0));
+    EXPECT_EQ(Standing(*answers), std::make_tuple(2521, 320, 2));
+    EXPECT_FALSE(answers->SettleMatchEnd({8003, 1, 4242, 1, kHero})) << "no such player";
+  }
+  SampleStore store(file, false);
+  auto answers = Run(store);
+  EXPECT_EQ(Standing(*answers), std::make_tuple(2521, 320, 2));
+  EXPECT_FALSE(answers->SettleMatchEnd({8001, 1, kSeedPlayer, 1, kHero})) << "still applied after the restart";
+}
+
+// An offline battle's report: the result applied, its rows in the reply;
+// the same report again is refused and grants nothing.
+TEST_F(SampleMatchResultsServerTest, AReportedBattleIsAppliedAndItsReplySyncsIt) {
+  SampleAnswers answers(PROJECT_DATA_DIR);
+  MatchLog log;
+  log.match_id = 8101;
+  log.match_type = 1;
+  for (const int32_t id : {kSeedPlayer, 7100}) {
+    MatchLog_Player player;
+    player.client_id = id;
+    player.user_data = BattleUserData{};
+    player.deck_list = std::vector<BattleCardItem>{BattleCardItem(kHero, 5, 0)};
+    log.members.push_back(player);
+  }
+  msgpack::sbuffer out;
+  MsgPackWriter w(out);
+  log.Pack(w);
+  auto bytes = std::make_shared<BinaryData>();
+  bytes->data.assign(reinterpret_cast<const uint8_t*>(out.data()), reinterpret_cast<const uint8_t*>(out.data()) + out.size());
+  const auto report = [&] {
+    return samplecall::Call(answers, MessageID::MatchLog_Write, "match_id", int64_t{8101}, "win", true, "match_log",
+                            MsgPackValue::Record(bytes));
+  };
+  const auto reply = report();
+  ASSERT_TRUE(reply->succeeded()) << reply->error_message().value_or("");
+  EXPECT_EQ(std::stoll(Cell(Table(*reply, "/user/game"), "gold").get<std::string>()), 2519);
+  EXPECT_EQ(Cell(Table(*reply, "/user/league"), "cur_point"), 343);
+  EXPECT_EQ(Cell(Table(*reply, "/user/match/log/hero"), "hero_id"), kHero);
+  EXPECT_EQ(report()->error_code(), NetConst::ErrorCode::ALREADY_COMPLETED);
+  EXPECT_EQ(Standing(answers), std::make_tuple(2519, 343, 2));
+}
+
+TEST_F(SampleMatchResultsServerTest, AFailedSaveLeavesTheResultAbsent) {
+  SampleStore store(folder / "store.sqlite", false);
+  auto answers = Run(store);
+  store.SetFaultHook([](const std::string&) { throw std::runtime_error("the disk is gone"); });
+  EXPECT_FALSE(answers->SettleMatchEnd({8201, 1, kSeedPlayer, 1, kHero}));
+  store.SetFaultHook(nullptr);
+  EXPECT_EQ(Standing(*answers), std::make_tuple(2500, 320, 10)) << "nothing of it in memory";
+  ASSERT_TRUE(answers->SettleMatchEnd({8201, 1, kSeedPlayer, 1, kHero})) << "not marked applied either";
+  EXPECT_EQ(Standing(*answers), std::make_tuple(2519, 343, 2));
+}
+
+}  // namespace
