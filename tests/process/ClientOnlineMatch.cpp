@@ -4,7 +4,7 @@
 // computer after the wait, and plays both its battles on the match server,
 // the first through a cut link it reconnects over; each battle's log
 // replays to the states the client played, and its end reached the game
-// server.
+// server, which applied its result to the player once.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -19,6 +19,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
 #include "tools/sample_server/match/SampleMatchServer.h"
@@ -116,6 +118,11 @@ TEST(ClientOnlineMatch, TheRankedSearchPlaysBothBattlesOnTheMatchServer) {
   }
   EXPECT_EQ(match.counts().dropped_members, 0);
   EXPECT_EQ(match.counts().reconnections, 1);
+  // Each battle's result reached the player once, with its gold.
+  const nlohmann::json results = nlohmann::json::parse(game.answers().Snapshot().at("results"));
+  EXPECT_EQ(results.at("applied").size(), 2u) << results.dump();
+  EXPECT_FALSE(results.at("league").is_null()) << "the ranked results moved the league";
+  EXPECT_GE(results.at("gold_today").get<int64_t>(), 4) << "a loss pays 2, a win more";
   game.Stop();
   match.Stop();
   if (!::testing::Test::HasFailure()) fs::remove_all(dir);

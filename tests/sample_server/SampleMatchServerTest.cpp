@@ -20,6 +20,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -29,7 +30,9 @@
 #include "net/wire/LockstepMessages.h"
 #include "net/MatchResultMember.h"
 #include "sample_server/MatchMemberSocket.h"
+#include "match/log/MatchLog.h"
 #include "tools/sample_server/match/MemberMessages.h"
+#include "tools/sample_server/match/SampleMatchLog.h"
 #include "tools/sample_server/match/SampleMatchServer.h"
 #include "tools/sample_server/match/SampleTeamGroups.h"
 #include "refdata/constants/GameConstMatch.h"
@@ -205,6 +208,11 @@ TEST_F(SampleMatchServerTest, EachMembersEndIsSettledOnceAndItsEntryCarriesItsRe
   ASSERT_EQ(entries.size(), 2u);
   EXPECT_EQ(entries[1].point(), 200);
   EXPECT_EQ(entries[0].point(), -1) << "another member's entry carries no result";
+  const auto reported = [this] {
+    std::lock_guard<std::mutex> hold(mutex_);
+    return !reports_.empty();
+  };
+  for (int i = 0; i < 500 && !reported(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   std::lock_guard<std::mutex> hold(mutex_);
   ASSERT_EQ(asked.size(), 2u);
   EXPECT_EQ(asked[0].match_id, id);
@@ -214,6 +222,16 @@ TEST_F(SampleMatchServerTest, EachMembersEndIsSettledOnceAndItsEntryCarriesItsRe
   EXPECT_EQ(asked[0].hero, 1008);
   EXPECT_EQ(asked[1].client_id, 2);
   EXPECT_EQ(asked[1].result, 0);
+  // The match's log keeps both settled entries in its second answer.
+  ASSERT_EQ(reports_.size(), 1u);
+  const std::vector<uint8_t> bytes = SampleMatchLog::Pack(reports_[0], 3);
+  MsgPackReader r{std::span<const uint8_t>(bytes)};
+  const std::unique_ptr<MatchLog> log = MatchLog::Create(r);
+  ASSERT_TRUE(log && log->second_result);
+  const auto logged = log->second_result->get<std::vector<MatchEndSecondAckMember>>("array_member");
+  ASSERT_EQ(logged.size(), 2u);
+  EXPECT_EQ(logged[0].point(), 100);
+  EXPECT_EQ(logged[1].point(), 200);
 }
 
 TEST_F(SampleMatchServerTest, APlayerAlonePastTheWaitGetsTheComputerAndABadTicketIsRefused) {

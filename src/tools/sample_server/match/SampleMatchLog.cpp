@@ -6,6 +6,7 @@
 #include "match/log/MatchLog.h"
 #include "match/log/MatchLog_Player.h"
 #include "match/server/LocalMatchServer.h"
+#include "tools/sample_server/match/SampleMatchRoom.h"
 
 namespace SampleMatchLog {
 
@@ -46,7 +47,7 @@ std::vector<uint8_t> Pack(const SampleMatchServer::Report& report, int32_t revis
       }
     }
     try {
-      log.setResults(LocalMatchServer::MakeFirstAck(end), LocalMatchServer::MakeSecondAck(end));
+      log.setResults(LocalMatchServer::MakeFirstAck(end), SampleMatchRoom::SecondAnswer(end, report.settled));
     } catch (const std::exception&) {
       // An end the server could not answer leaves the results empty.
     }

@@ -379,6 +379,26 @@ std::optional<int32_t> ResultOf(const TcpMapPacket& request, int32_t client_id) 
 
 }  // namespace
 
+TcpMapPacket SampleMatchRoom::SecondAnswer(const TcpMapPacket& end,
+                                          const std::map<int32_t, MatchEndSecondAckMember>& settled) {
+  TcpMapPacket second = LocalMatchServer::MakeSecondAck(end);
+  auto entries = second.get<std::vector<MatchEndSecondAckMember>>("array_member");
+  for (const auto& [member, entry] : settled) {
+    if (member >= 0 && static_cast<size_t>(member) < entries.size()) entries[static_cast<size_t>(member)] = entry;
+  }
+  ReplaceEntries(second, entries);
+  return second;
+}
+
+std::map<int32_t, MatchEndSecondAckMember> SampleMatchRoom::settled() const {
+  std::map<int32_t, MatchEndSecondAckMember> by_member;
+  for (const Place& p : places_) {
+    auto held = settled_.find(p.member.client_id);
+    if (!p.computer() && held != settled_.end() && held->second) by_member[p.member.user_data.member_id] = *held->second;
+  }
+  return by_member;
+}
+
 std::optional<MatchEndSecondAckMember> SampleMatchRoom::Settle(const Place& place, const TcpMapPacket& request,
                                                                const SampleMatchServer::Settle& settle) {
   const int32_t client_id = place.member.client_id;
@@ -405,11 +425,7 @@ std::string SampleMatchRoom::End(int32_t client_id, const TcpMapPacket& request,
   } catch (const std::exception& e) {
     return std::string("an end request without its results: ") + e.what();
   }
-  const auto at = static_cast<size_t>(p->member.user_data.member_id);
-  if (auto entries = second.get<std::vector<MatchEndSecondAckMember>>("array_member"); mine && at < entries.size()) {
-    entries[at] = *mine;
-    ReplaceEntries(second, entries);
-  }
+  if (mine) second = SecondAnswer(request, {{p->member.user_data.member_id, *mine}});
   if (!rematch_code_.empty()) AddRematch(second);
   if (auto link = p->link.lock()) {
     link->Send(mm::FrameOf(first));

@@ -106,6 +106,11 @@ class SampleMatchRoom {
   // second carries what `settle` says its result gave (settled at its
   // first end: a repeated end is answered with the same entry).
   std::string End(int32_t client_id, const TcpMapPacket& request, const SampleMatchServer::Settle& settle = {});
+  // The second end answer to `end` with the settled entries at their
+  // member ids (the others without results).
+  static TcpMapPacket SecondAnswer(const TcpMapPacket& end, const std::map<int32_t, MatchEndSecondAckMember>& settled);
+  // The players' settled entries so far, by member id.
+  std::map<int32_t, MatchEndSecondAckMember> settled() const;
   // Against the computer each member steps the match itself and reports
   // its frames; a report beyond what the clock allows is a lie.
   std::string Report(int32_t client_id, const member_messages::PlayReport& report, double seconds);

@@ -235,6 +235,7 @@ struct SampleMatchServer::Impl {
     std::stable_sort(report.events.begin(), report.events.end(),
                      [](const PlayedEvent& a, const PlayedEvent& b) { return a.frame < b.frame; });
     report.end_requests = room.end_requests();
+    report.settled = room.settled();
     if (owner.sink_) owner.sink_(report);
   }
 

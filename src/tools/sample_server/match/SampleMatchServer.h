@@ -126,6 +126,8 @@ class SampleMatchServer {
     std::vector<MatchStartMember> members;
     std::vector<PlayedEvent> events;
     std::map<int32_t, TcpMapPacket> end_requests;
+    // What the game server settled of each player's end, by member id.
+    std::map<int32_t, MatchEndSecondAckMember> settled;
   };
   using ReportSink = std::function<void(const Report&)>;
 
