@@ -723,6 +723,7 @@ void SampleMatchServer::SetVouch(Vouch vouch) { vouch_ = std::move(vouch); }
 void SampleMatchServer::SetComputerFiles(const BattleAIConfig& files) {
   asio::post(impl_->context, [this, files] { impl_->team_computer = files; });
 }
+
 void SampleMatchServer::SetSettle(Settle settle) { settle_ = std::move(settle); }
 
 int64_t SampleMatchServer::OpenRoom(const Ticket& host) {
