@@ -57,6 +57,8 @@ OfflineStart::OfflineStart() {
     listener_ = listener;
     started_ = request;
     online_ = false;
+    const MatchStarter* starter = MatchStarter::instance();
+    asked_match_id_ = starter != nullptr ? starter->match_id() : 0;
     start_.reset();
     estimate_ = -1;
     cancelable_ = false;
@@ -76,19 +78,19 @@ OfflineStart::OfflineStart() {
   };
   // Online, the match starter's state is the search's.
   hooks.try_cancel = [this] {
-    if (online_) return MatchStarter::instance()->TryCancel();
+    if (online()) return MatchStarter::instance()->TryCancel();
     if (cancelable_) End(NetConst::ErrorCode::MATCH_USER_CANCEL);
   };
-  hooks.cancelable = [this] { return online_ ? MatchStarter::instance()->cancelable() : cancelable_; };
-  hooks.estimate_time = [this] { return online_ ? MatchStarter::instance()->estimate_time() : estimate_; };
-  hooks.step = [this] { return online_ ? MatchStarter::instance()->step() : step_; };
-  hooks.match_start = [this] { return online_ ? MatchStarter::instance()->match_start() : start_; };
+  hooks.cancelable = [this] { return online() ? MatchStarter::instance()->cancelable() : cancelable_; };
+  hooks.estimate_time = [this] { return online() ? MatchStarter::instance()->estimate_time() : estimate_; };
+  hooks.step = [this] { return online() ? MatchStarter::instance()->step() : step_; };
+  hooks.match_start = [this] { return online() ? MatchStarter::instance()->match_start() : start_; };
   hooks.server = [this] {
-    if (!online_) return SearchHooks::Server{};
+    if (!online()) return SearchHooks::Server{};
     const MatchStarter& s = *MatchStarter::instance();
     return SearchHooks::Server{s.match_id(), s.server_addr(), s.server_port()};
   };
-  hooks.start_active = [this] { return online_ ? MatchStarter::instance()->is_active() : listener_ != nullptr; };
+  hooks.start_active = [this] { return online() ? MatchStarter::instance()->is_active() : listener_ != nullptr; };
 }
 
 OfflineStart::~OfflineStart() {
@@ -101,6 +103,12 @@ OfflineStart::~OfflineStart() {
   hooks.match_start = nullptr;
   hooks.server = nullptr;
   hooks.start_active = nullptr;
+}
+
+bool OfflineStart::online() const {
+  if (online_) return true;
+  const MatchStarter* starter = MatchStarter::instance();
+  return starter != nullptr && starter->match_start().has_value() && starter->match_id() != asked_match_id_;
 }
 
 bool OfflineStart::NamesMatchServer(const MsgPackMessage& reply) {

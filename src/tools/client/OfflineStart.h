@@ -33,8 +33,10 @@ class OfflineStart {
   // One frame: the wait for the opponent runs down.
   void Step();
   const ClientMatch::Request& request() const { return request_; }
-  // The search was handed to the match starter: its start is online.
-  bool online() const { return online_; }
+  // The search was handed to the match starter, or the match starter holds
+  // a start the search never asked for (a room's, whose start the match
+  // starter follows to its match): the start is online.
+  bool online() const;
   // The game server's answer names a match server to play on.
   static bool NamesMatchServer(const MsgPackMessage& reply);
 
@@ -62,4 +64,7 @@ class OfflineStart {
   int wait_ = -1;
   int32_t attempt_ = 0;
   bool online_ = false;
+  // The match starter's match when the search last started: a start of
+  // another match is a room's.
+  int64_t asked_match_id_ = 0;
 };
