@@ -25,6 +25,8 @@
 #include "ui/screens/lobby/badges/UIMenu_Button_Social.h"
 #include "social/messages/GuildMessageManager_Client.h"
 #include "ui/screens/social/chat/UISocial_GuildPage.h"
+#include "ui/screens/social/chat/UISelectEmoticon.h"
+#include "ui/screens/collection/wardrobe/UIWardrobe.h"
 #include "ui/screens/social/support/UIGuild_SupportResponse.h"
 #include "ui/screens/social/support/UISocial_ChatItem_Supprot.h"
 #include "ui/screens/lobby/UIAccount.h"
@@ -356,6 +358,26 @@ TEST_F(GuildChatTest, AMatesGuildRoomIsJoinedFromItsBannerThroughTheConfirm) {
   EXPECT_EQ(*code->Get<std::string>(), "9103") << "the room asked for by its host";
   EXPECT_EQ(UIFriendshipMatch_Waiting::instance()->_guild_ship_message, banner) << "the joined room handed over";
   EXPECT_EQ(UIInform::instance()->Find(GuildScreenKit::Format("PRIVATE_MATCH_JOIN_ERROR", {"30"})), nullptr);
+}
+
+// The chat's emoticon choice opens the wardrobe on its emoticon tab; closing
+// the wardrobe brings the choice back over the chat.
+TEST_F(GuildChatTest, TheEmoticonChoicesWardrobeOpensOnItsEmoticonTabAndClosesBackToTheChoice) {
+  JoinAndOpenTheChat();
+  Driver().Tap("Buttons/Emoticon");
+  UISelectEmoticon* choice = UISelectEmoticon::instance();
+  FramesUntil([&] { return choice->gameObject()->activeInHierarchy(); }, 100, true);
+  for (int i = 0; i < 30; ++i) Frame();
+  Driver().Tap("SelectEmoticon/Panel/Wardrobe");
+  UIWardrobe* wardrobe = UIWardrobe::instance();
+  FramesUntil([&] { return wardrobe->gameObject()->activeInHierarchy(); }, 100, true);
+  EXPECT_EQ(wardrobe->current_index(), UIWardrobe::kEmoticonTab);
+  EXPECT_FALSE(choice->gameObject()->activeInHierarchy()) << "set aside under the wardrobe";
+  for (int i = 0; i < 30; ++i) Frame();
+  Driver().Tap("Wardrobe/Panel/Close");
+  FramesUntil([&] { return !wardrobe->gameObject()->activeInHierarchy(); }, 100, true);
+  FramesUntil([&] { return choice->gameObject()->activeInHierarchy(); }, 100, true);
+  EXPECT_TRUE(UISocial_GuildPage::instance()->gameObject()->activeInHierarchy());
 }
 
 // A member who may not open guild matches is told so; the guild's founder,

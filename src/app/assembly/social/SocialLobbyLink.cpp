@@ -8,6 +8,7 @@
 #include "ui/screens/social/SocialHooks.h"
 #include "ui/screens/social/UISocial.h"
 #include "ui/screens/social/chat/UISocial_GuildPage.h"
+#include "ui/screens/collection/wardrobe/UIWardrobe.h"
 #include "social/mail/UserMail.h"
 #include "ui/screens/lobby/badges/CastleBadges.h"
 #include "ui/screens/social/mail/UIMail.h"
@@ -73,6 +74,13 @@ void LinkLobbyMenu() {
     }
   };
   hooks.castle_blur = [](bool blur) { LobbyHooks::Run(blur ? "Castle.ShowBlurredBG" : "Castle.HideBlurredBG"); };
+  // The emoticon choice opens the wardrobe on a tab and comes back when it closes.
+  hooks.open_wardrobe = [](int tab, std::function<void()> on_close) {
+    UIWardrobe* wardrobe = UIWardrobe::instance();
+    if (wardrobe == nullptr) return;
+    wardrobe->set_close_call_back(std::move(on_close));
+    wardrobe->Show(tab);
+  };
 }
 
 // The lobby's social tab polls the guild chat; the chat page reads where
@@ -289,6 +297,7 @@ void Uninstall() {
   hooks.menu_select = nullptr;
   hooks.account_show = nullptr;
   hooks.castle_blur = nullptr;
+  hooks.open_wardrobe = nullptr;
   hooks.chat_poll_in = nullptr;
   hooks.chat_forget_last = nullptr;
   hooks.chat_last_slot_id = nullptr;
