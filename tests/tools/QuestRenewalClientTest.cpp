@@ -57,6 +57,8 @@ TEST_F(QuestRenewalClientTest, TheReplacePopupRenewsAQuestForFreeOnceAndThenCoun
   ASSERT_TRUE(Popup().btn_replace_free->interactable());
   Driver().Tap(Driver().Centre(*Popup().btn_replace_free->gameObject()));
   FramesUntil([] { return !PopupShown(); }, 300);
+  FramesUntil([] { return !UIQuestInfoDetail_2::instance()->gameObject()->activeSelf(); }, 120);
+  EXPECT_FALSE(UIQuestInfoDetail_2::instance()->gameObject()->activeSelf()) << "the replaced quest's detail closes too";
 
   const std::shared_ptr<UserQuest> renewed = Quest(1);
   ASSERT_NE(renewed, nullptr);

@@ -34,6 +34,7 @@
 #include "ui/screens/quests/bubbles/UIActorQuestRoot.h"
 #include "ui/screens/quests/daily/UIDailyQuest.h"
 #include "ui/screens/quests/detail/UIQuestInfoDetail_2.h"
+#include "ui/framework/popup/UIPopupReplaceQuest.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/events/RouletteAttendanceData.h"
 
@@ -93,6 +94,10 @@ void InstallDetail() {
       [] {
         if (UIQuestInfoDetail_2* d = UIQuestInfoDetail_2::instance(); Shown(d)) d->OnClose();
       });
+  // A quest replaced for another closes the detail of the one it replaced.
+  UIPopupReplaceQuest::hooks().hide_quest_detail = [] {
+    if (UIQuestInfoDetail_2* d = UIQuestInfoDetail_2::instance(); Shown(d)) d->Hide();
+  };
   LobbyHooks::SetAction("UIQuestInfoDetail_2.PushTurnOn", [] {
     if (UIQuestInfoDetail_2* d = UIQuestInfoDetail_2::instance(); Shown(d)) d->PushTurnOn();
   });
@@ -269,6 +274,7 @@ void Uninstall() {
   Castle::hooks().callback_remove_actor = {};
   UIScreenFade::hooks().show_bubbles = {};
   UserMatchProgression::replay_banner = {};
+  UIPopupReplaceQuest::hooks().hide_quest_detail = {};
 }
 
 }  // namespace QuestLobbyLink
