@@ -370,8 +370,11 @@ class PersonPlaysTest : public ::testing::Test {
     Sleep(1.0);
     const std::string mine = Shot("camp and mine");
     ExpectChanged(before_camp, mine, 0.05, "the mine stands on its slot", slot, 30);
-    // The hero's skill, aimed on the field once it has cooled down.
+    // The hero's skill, aimed on the field once it has cooled down; dragged
+    // again while its slot still offers it (a drag a loaded machine's slow
+    // frames lost), as a person would.
     Drag(Wait(kSkillSlot, 60), Wait("^field\\.front$"));
+    for (int again = 0; again < 2 && !Gone(kSkillSlot, 3); ++again) Drag(Wait(kSkillSlot), Wait("^field\\.front$"));
     // The hall's upgrade: begun, or refused while its price or its unlocked
     // cards are short (the button shows which it is).
     Click(Wait("^hand\\.upgrade$"));
