@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "tools/LobbyFixture.h"
@@ -13,6 +14,12 @@
 #include "ui/screens/lobby/UIMenuPage.h"
 #include "ui/screens/lobby/UIMenu_Button.h"
 #include "ui/screens/stats/ranking/UIRanking.h"
+#include "ui/screens/stats/ranking/UIRanking_Item.h"
+#include "ui/screens/social/profile/UIProfileMenu.h"
+#include "engine/ui/text/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/LoopScrollRect.h"
+#include "userdata/league/RankingRecords.h"
 #include "ui/screens/stats/ranking/UIRankingPage_HOF.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -39,6 +46,47 @@ TEST_F(LobbyClientTest, TheSideMenusRankingButtonOpensThePlayerRanking) {
   Driver().Tap("Ranking/Panel/Close");
   FramesUntil([&] { return !Showing("ranking"); }, 100);
   EXPECT_TRUE(Showing("lobby"));
+}
+
+// On the players' ranks of the country, where the rows show no flag, a ranked player's
+// profile button opens the small profile menu at it, titled with the
+// player's level and name.
+TEST_F(LobbyClientTest, ARankedPlayersProfileButtonOpensTheProfileMenuAtIt) {
+  EnterLobby(20);
+  player.reset();
+  Driver().Tap(Driver().Centre(*UIMenu::instance()->btns_menu_bottom[UIMenuPage::kCastle]->gameObject()));
+  Frames(20);
+  Driver().Tap("UISideMenu/RightBottom/Ranking/Body/Button");
+  FramesUntil([&] { return Showing("ranking"); }, 100);
+  Frames(40);
+  Driver().Tap("Ranks/RankTab1");
+  Frames(60);
+  Driver().Tap("ScopeBar/ScopeTab1");
+  Frames(60);
+  // A row whose button lies inside its list's view, as a person sees it.
+  UIRanking_Item* row = nullptr;
+  for (UIRanking_Item* item : UIRanking::instance()->gameObject()->GetComponentsInChildren<UIRanking_Item>(false)) {
+    if (row != nullptr || item->ranker() == nullptr || item->ranker()->user_id == 0 || item->btn_profile == nullptr ||
+        !item->btn_profile->gameObject()->activeInHierarchy()) {
+      continue;
+    }
+    const auto* view = item->gameObject()->GetComponentInParent<engine::LoopScrollRect>();
+    if (view == nullptr) continue;
+    const std::array<Vector3f, 4> c = view->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    const Vector2f at = Driver().Centre(*item->btn_profile->gameObject());
+    if (at.y > c[0].y + 30 && at.y < c[2].y - 30) row = item;
+  }
+  ASSERT_NE(row, nullptr) << "a ranked player's row on the page";
+  Driver().Tap(*row->btn_profile->gameObject());
+  UIProfileMenu* menu = UIProfileMenu::instance();
+  FramesUntil([&] { return menu->gameObject()->activeInHierarchy(); }, 60);
+  ASSERT_TRUE(menu->gameObject()->activeInHierarchy());
+  EXPECT_NE(menu->txt_name->text().find(row->ranker()->name), std::string::npos) << menu->txt_name->text();
+  const Vector3f button = row->btn_profile->gameObject()->transform().position();
+  const Vector3f at = menu->transform().position();
+  EXPECT_LT(std::abs(at.x - button.x) + std::abs(at.y - button.y), 1.0f) << "at the row's button";
+  Frames(20);
+  Driver().Screenshot("client_ranking_profile_menu");
 }
 
 // The players' ranks' "Best" button opens the hall of fame: the sample

@@ -15,6 +15,7 @@
 #include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "ui/screens/match/intro/UIMatchMapInfo.h"
 #include "ui/screens/social/guild/UISocial_Guild_Item.h"
+#include "ui/screens/social/profile/UIProfileMenu.h"
 #include "ui/screens/stats/StatsHooks.h"
 #include "ui/screens/stats/rankup/UIPopupRankUp.h"
 #include "ui/screens/stats/rankup/UIRankUp.h"
@@ -158,6 +159,12 @@ void Install() {
   };
   hooks.setup_guild_row = [](engine::GameObject& row, const std::shared_ptr<GuildRanker>& guild) {
     if (auto* item = row.GetComponent<UISocial_Guild_Item>()) item->Setup(guild);
+  };
+  hooks.open_profile_menu = [](engine::RectTransform* target, int32_t user_id, int32_t level, const std::string& name,
+                               int32_t point) {
+    if (UIProfileMenu* menu = UIProfileMenu::instance(); menu != nullptr && target != nullptr) {
+      menu->Show(target, user_id, level, name, point, false, UIProfileMenu::UIRANKING);
+    }
   };
   hooks.open_my_profile = profile_opening::OpenMine;
   hooks.open_other_profile = profile_opening::OpenOther;

@@ -25,10 +25,10 @@ struct StatsHooks {
   std::function<void()> castle_unblur;
   // Tooltips the ranking screen closes with itself.
   std::function<void()> close_tooltips;
-  // The small profile menu of a ranked player (user id, castle level,
-  // name, points); the profile screen of the player or of another player
-  // (name, points, user id).
-  std::function<void(int32_t, int32_t, const std::string&, int32_t)> open_profile_menu;
+  // The small profile menu of a ranked player next to the row's profile
+  // button (its rectangle, user id, castle level, name, points); the
+  // profile screen of the player or of another player (name, points, user id).
+  std::function<void(engine::RectTransform*, int32_t, int32_t, const std::string&, int32_t)> open_profile_menu;
   std::function<void()> open_my_profile;
   std::function<void(const std::string&, int32_t, int32_t)> open_other_profile;
 

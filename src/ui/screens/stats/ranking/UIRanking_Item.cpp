@@ -270,7 +270,8 @@ void UIRanking_Item::OnBtnProfile() {
     return;
   }
   if (const auto& open = StatsHooks::Get().open_profile_menu) {
-    open(_ranker->user_id, _ranker->castle_level, _ranker->name, _ranker->point);
+    engine::RectTransform* target = btn_profile != nullptr ? btn_profile->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
+    open(target, _ranker->user_id, _ranker->castle_level, _ranker->name, _ranker->point);
   }
 }
 
