@@ -17,7 +17,9 @@ TcpNetwork::~TcpNetwork() {
 }
 
 void TcpNetwork::StartLocked() {
-  if (thread_.joinable()) return;
+  // While Stop waits, a second thread and work guard would keep the one it
+  // waits for from ever running out of work.
+  if (thread_.joinable() || stopping_) return;
   io_.restart();
   work_.emplace(asio::make_work_guard(io_));
   thread_ = std::thread([this] { io_.run(); });
@@ -57,6 +59,9 @@ void TcpNetwork::Stop() {
     std::lock_guard<std::mutex> hold(s.mutex_);
     s.work_.reset();
     thread = std::move(s.thread_);
+    s.stopping_ = true;
   }
   thread.join();
+  std::lock_guard<std::mutex> hold(s.mutex_);
+  s.stopping_ = false;
 }

@@ -6,7 +6,9 @@
 //
 // `Stop` must run before the job service is torn down: it closes every live
 // socket, lets their aborted operations finish and joins the thread, so no
-// report is queued to a service that is gone. A later use starts it again.
+// report is queued to a service that is gone. A later use starts it again;
+// a use while it waits (a handler of the thread sending or closing) runs on
+// the thread being stopped.
 
 #include <memory>
 #include <mutex>
@@ -39,5 +41,7 @@ class TcpNetwork {
   asio::io_context io_;
   std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work_;
   std::thread thread_;
+  // Stop is waiting for the thread to run out of work.
+  bool stopping_ = false;
   std::vector<std::weak_ptr<TcpSocket>> sockets_;
 };
