@@ -160,6 +160,11 @@ TEST_F(ClientMatchModesTest, APracticeLevelFromTheListPlaysItsStageAndTheWinLigh
   EXPECT_EQ(view.practice_stage, 1);
   EXPECT_EQ(view.practice_level, 2);
   EXPECT_FALSE(view.deck_icons.empty()) << "the result's practice panel shows the deck played";
+  // The card-pack gauge is the player's, not the view's defaults (0 of 100).
+  ASSERT_NE(UserDataManager::instance().coin(), nullptr);
+  EXPECT_EQ(view.card_pack_point, UserDataManager::instance().coin()->card_pack_point);
+  EXPECT_EQ(view.card_pack_point_max, 10) << "the reference data's pack size";
+  EXPECT_EQ(view.member_id, played.member_id);
   // The result shows the practice panel with the stage and its difficulty,
   // from the match's end answers as game_client hands them over.
   ASSERT_TRUE(first.has_value() && second.has_value());

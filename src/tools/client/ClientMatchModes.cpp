@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "app/assembly/battle/MatchResultLink.h"
 #include "app/headless/HeadlessMatch.h"
 #include "app/headless/HeadlessMatchResult.h"
 #include "engine/log/Log.h"
@@ -237,6 +238,8 @@ Played Settle(const ClientMatch::Request& request, const HeadlessMatch& match) {
   played.frames = match.frame();
   played.won = ResultOf(match).winner_team == 0;
   if (const MatchBrain* player = match.match().player()) {
+    played.member_id = player->member_id();
+    played.league_id = player->user_data().league_id;
     for (const BattleCardItem& card : player->deck_list()) {
       played.deck_icons.push_back(IconOf(card));
       if (played.hero_icon.empty() && card.is_hero()) played.hero_icon = IconOf(card);
@@ -259,7 +262,12 @@ void FillResultView(UIMatchOver::MatchView& view, const Played& played) {
   view.challenge_hero_icon = played.hero_icon;
   view.practice_stage = played.stage.stage;
   view.practice_level = played.stage.level;
+  view.member_id = played.member_id;
+  view.league_id = played.league_id;
   if (!UserDataManager::is_instance_created()) return;
+  // The card-pack gauge, the penalty guard and the rest as the end's sync
+  // data left them.
+  MatchResultLink::FillPlayerRecords(view);
   // The challenge panel's records as the match's end left them.
   const ChallengeModeScoreInfo& score = UserDataManager::instance().challenge_mode_data_manager().match_end_score_info;
   if (score.score_info != nullptr) {

@@ -65,6 +65,9 @@ struct Played {
   ModeScreens::PracticeChoice stage;
   std::vector<std::string> deck_icons;
   std::string hero_icon;
+  // The player's member id and league as the match's start record gave them.
+  int32_t member_id = 0;
+  int32_t league_id = 0;
 };
 // Reads the battle before it goes; a won practice level is credited.
 Played Settle(const ClientMatch::Request& request, const HeadlessMatch& match);

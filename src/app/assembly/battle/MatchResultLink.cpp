@@ -175,6 +175,18 @@ void InstallBattleScreens(UIMatchOver::Hooks& hooks) {
 
 namespace MatchResultLink {
 
+void FillPlayerRecords(UIMatchOver::MatchView& view) {
+  UserDataManager& data = UserDataManager::instance();
+  view.is_gm = data.is_gm();
+  if (const auto& coin = data.coin()) {
+    view.card_pack_point = coin->card_pack_point;
+    view.penalty_guard = coin->penalty_guard;
+  }
+  view.pre_card_pack_point = data.coin_manager().pre_card_pack_point();
+  view.card_pack_point_max = static_cast<int32_t>(RefCommonConfig::GetValue(GameConst::ConfigKey::reward_card_pack_point_max));
+  view.reward_slots_full = data.IsMaxRewardSlot();
+}
+
 void Install() {
   UIMatchOver::Hooks& hooks = UIMatchOver::hooks();
   hooks.match_view = [] {
@@ -191,12 +203,7 @@ void Install() {
     }
     view.tutorial_running = LobbyHooks::Ask("UITutorial_TEST.IsRemainTutorialStep") != 0;
     UserDataManager& data = UserDataManager::instance();
-    view.is_gm = data.is_gm();
-    if (const auto& coin = data.coin()) view.card_pack_point = coin->card_pack_point;
-    view.pre_card_pack_point = data.coin_manager().pre_card_pack_point();
-    view.card_pack_point_max = static_cast<int32_t>(RefCommonConfig::GetValue(GameConst::ConfigKey::reward_card_pack_point_max));
-    if (const auto& coin = data.coin()) view.penalty_guard = coin->penalty_guard;
-    view.reward_slots_full = data.IsMaxRewardSlot();
+    FillPlayerRecords(view);
     view.match_all_frame = match->frame();
     if (const UIMatchStart* intro = UIMatchStart::instance()) view.player_team_type = intro->player_team_type();
     const auto summary = [](const MatchBrain* brain) -> const MatchLog_Summery* {

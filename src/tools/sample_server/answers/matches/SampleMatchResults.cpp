@@ -95,6 +95,11 @@ SampleMatchResults::SampleMatchResults(const std::filesystem::path& data_folder)
     card_pack_point_ = static_cast<int32_t>(Cell(user.at("/coin").at(""), "card_pack_point", 0));
   }
   seed_point_ = static_cast<int32_t>(Cell(user.at("/league").at(""), "cur_point", 0));
+  seed_league_ = static_cast<int32_t>(Cell(user.at("/league").at(""), "cur_league_ref_id", LeagueOf(seed_point_)->id));
+}
+
+int32_t SampleMatchResults::league_id() const {
+  return league_ ? static_cast<int32_t>(Cell(*league_, "cur_league_ref_id", LeagueOf(league_point())->id)) : seed_league_;
 }
 
 int32_t SampleMatchResults::league_point() const {

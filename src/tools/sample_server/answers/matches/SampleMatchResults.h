@@ -70,6 +70,8 @@ class SampleMatchResults {
   // The league points now: the held league's, or the sample login's before
   // any ranked result.
   int32_t league_point() const;
+  // The league the player is in now, the same way.
+  int32_t league_id() const;
   // The login's rows: the league (over the seed's), the card-pack points in
   // the coin row, the hero records and edges.
   void AddToLogin(nlohmann::ordered_json& user) const;
@@ -119,6 +121,7 @@ class SampleMatchResults {
   int64_t daily_gold_limit_ = 0;
 
   int32_t seed_point_ = 0;
+  int32_t seed_league_ = 0;
 
   // The player's.
   std::optional<nlohmann::ordered_json> league_;

@@ -6,6 +6,7 @@
 
 #include "match/session/StartRecordRules.h"
 #include "refdata/constants/ConstCodes.h"
+#include "tools/sample_server/answers/matches/SampleMatchResults.h"
 #include "tools/sample_server/answers/player/SampleCards.h"
 #include "tools/sample_server/answers/player/SamplePlayer.h"
 
@@ -51,6 +52,9 @@ MatchStartMember MemberOf(const SamplePlayer& player) {
   m.client_id = static_cast<int32_t>(player.user_id());
   m.user_data.name = player.name();
   m.user_data.castle_level = player.castle_level();
+  // The league the result screen's gauge and the battle log's rows show.
+  m.user_data.league_id = player.results->league_id();
+  m.user_data.point = player.results->league_point();
   m.hero_edge = 1;
   m.random_hero_edge = 1;
   const nlohmann::ordered_json& game = player.cards->game_table();
