@@ -19,6 +19,10 @@
 #include "userdata/UserDataManager.h"
 #include "userdata/honor/TrophyData.h"
 #include "userdata/quests/UserQuest.h"
+#include "userdata/quests/QuestManager.h"
+#include "userdata/managers/progress/ProgressHooks.h"
+#include "ui/screens/quests/daily/UIDailyQuest.h"
+#include "ui/screens/quests/daily/UIDailyQuest_NewItem.h"
 
 namespace clienttest {
 namespace {
@@ -81,6 +85,36 @@ TEST_F(LobbyClientTest, TheQuestBannerShowsTheHeldQuestsRowWithoutItsInfoButton)
   Frames(20);
   const std::filesystem::path file = Driver().Screenshot("client_quest_banner");
   EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+// The daily castle quests' check drops in the banner of a quest once
+// accomplished, and the achievements' check that of a trophy that
+// reached its next tier.
+TEST_F(LobbyClientTest, AnAccomplishedCastleQuestAndATrophyAtItsNextTierDropTheirBannersIn) {
+  server->answers().SetQuestSamples(true);
+  EnterLobby(30);
+  std::shared_ptr<UserQuestDailyCastleSlot> slot;
+  for (const auto& s : UserDataManager::instance().quest_manager().list_castle_slot()) {
+    if (slot == nullptr && s != nullptr && s->state != UIDailyQuest_NewItem::kAccomplished) slot = s;
+  }
+  ASSERT_NE(slot, nullptr) << "a castle quest under way";
+  slot->state = UIDailyQuest_NewItem::kAccomplished;
+  slot->p_cur = slot->p_goal;
+  UIDailyQuest::instance()->CheckNShowCompleteBanner(slot->ref_id, 0.0f);
+  FramesUntil([] { return ShownBanner("daily_quest") != nullptr; }, 120);
+  ASSERT_NE(ShownBanner("daily_quest"), nullptr);
+  auto* daily_row = ShownItem<UIAchievement_Item>(ShownBanner("daily_quest")->ui_achievement_item);
+  ASSERT_NE(daily_row, nullptr);
+  EXPECT_EQ(TextOf(daily_row->txt_progress), std::to_string(slot->p_goal) + " / " + std::to_string(slot->p_goal));
+  Frames(300);
+
+  const auto& trophies = UserDataManager::instance().trophy_data_manager().TrophyMap();
+  ASSERT_FALSE(trophies.empty());
+  trophies.begin()->second->count = 1'000'000;
+  ProgressScreens::current().CheckComplete(true, 0, 0);
+  FramesUntil([] { return ShownBanner("trophy") != nullptr; }, 120);
+  ASSERT_NE(ShownBanner("trophy"), nullptr);
+  EXPECT_NE(ShownItem<UIAchievement_Item>(ShownBanner("trophy")->ui_achievement_item), nullptr);
 }
 
 // The trophy, daily castle quest and hero story mission banners show their

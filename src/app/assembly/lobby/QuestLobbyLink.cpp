@@ -35,6 +35,7 @@
 #include "ui/screens/quests/daily/UIDailyQuest.h"
 #include "ui/screens/quests/detail/UIQuestInfoDetail_2.h"
 #include "ui/framework/popup/UIPopupReplaceQuest.h"
+#include "ui/framework/popup/UIPopupRoot.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/events/RouletteAttendanceData.h"
 
@@ -80,6 +81,15 @@ void InstallDaily() {
   LobbyHooks::SetAction("UIDailyQuest.SetRenewTime", [] {
     if (UIDailyQuest* d = UIDailyQuest::instance()) d->SetRenewTime();
   });
+  // A daily castle quest accomplished, and an attendance reward taken, drop
+  // their banners in.
+  QuestHooks& h = QuestHooks::Get();
+  h.castle_banner = [](std::shared_ptr<const UserQuestDailyCastleSlot> slot, float delay) {
+    if (UIPopupRoot* popups = UIPopupRoot::instance()) popups->SpawnNotiBanner(std::move(slot), delay);
+  };
+  h.attendance_banner = [](std::shared_ptr<const UserAttendanceSlot> slot, float delay) {
+    if (UIPopupRoot* popups = UIPopupRoot::instance()) popups->SpawnNotiBanner(std::move(slot), delay);
+  };
   UIMatchOver::hooks().daily_quest_banners = [](float delay) {
     if (UIDailyQuest* d = UIDailyQuest::instance()) d->CheckNShowCompleteBanner(UIDailyQuest::match, delay);
   };

@@ -100,6 +100,10 @@ void InstallHonorShop() {
 
 void InstallServices() {
   AchievementHooks& h = AchievementHooks::Get();
+  // A trophy reaching its next tier drops its banner in.
+  h.trophy_banner = [](std::shared_ptr<const UserTrophy> trophy, float delay) {
+    if (UIPopupRoot* popups = UIPopupRoot::instance()) popups->SpawnNotiBanner(std::move(trophy), delay);
+  };
   h.story_show = [] { LobbyHooks::Show("UIStory"); };
   h.story_close = [] {
     if (LobbyHooks::Shown("UIStory")) LobbyHooks::Close("UIStory");
