@@ -10,6 +10,12 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/text/FontFace.h"
 #include "tools/LobbyFixture.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/framework/popup/PartLink.h"
+#include "ui/screens/lobby/battle/MainBattle_BattleButton.h"
+#include "ui/screens/lobby/battle/MainBattle_SelectedHero.h"
+#include "ui/screens/lobby/battle/MainBattle_UserInfo.h"
+#include "ui/screens/lobby/battle/UIMainBattle_QuestInfo.h"
 #include "tools/readability/ReadabilityCheck.h"
 #include "ui/screens/cardpacks/tooltip/UICardPackInfo.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
@@ -24,6 +30,17 @@ namespace clienttest {
 namespace {
 
 class LobbyMilestoneRoadTest : public LobbyClientTest {};
+
+struct Box {
+  Vector2f min, max;
+  bool Meets(const Box& o) const { return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y; }
+  bool HoldsAcross(const Box& o) const { return min.x <= o.min.x && o.max.x <= max.x; }
+};
+
+Box BoxOf(const engine::GameObject& o) {
+  const std::array<Vector3f, 4> c = o.GetComponent<engine::RectTransform>()->GetWorldCorners();
+  return {{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y)}, {std::max(c[0].x, c[2].x), std::max(c[0].y, c[2].y)}};
+}
 
 TEST_F(LobbyMilestoneRoadTest, TheBattlePageShowsTheRoadAndAClaimCompletesTheMilestone) {
   EnterLobby(30);
@@ -64,10 +81,10 @@ TEST_F(LobbyMilestoneRoadTest, APackNodeOutOfReachAndThePopupsPackRowShowTheCont
   };
   UICardPackInfo* info = UICardPackInfo::instance();
   ASSERT_NE(info, nullptr);
-  // The hero stands over the road's middle: the player drags the road by
-  // its left edge until the nodes above the marker come out under it.
+  // The player drags the road by its left edge, clear of the nodes, until
+  // the nodes above the marker come into view.
   const Vector2f centre = Driver().Centre("MilestoneRoad/Viewport");
-  Driver().Drag({centre.x - 240, centre.y}, {centre.x - 240, centre.y - 300}, 10, 20);
+  Driver().Drag({centre.x - 180, centre.y}, {centre.x - 180, centre.y - 300}, 10, 20);
   Frames(20);
   MilestoneRewardItem* pack_node = node_at(500);
   ASSERT_NE(pack_node, nullptr) << "the sample road has a pack node out of reach";
@@ -124,6 +141,47 @@ TEST_F(LobbyMilestoneRoadTest, TheBattlePagesWordsMeetNoneOfTheRoads) {
       EXPECT_NE(f.rule, "overlap") << readability::Line(f);
     }
   }
+}
+
+// The road runs in a column of its own: the hero's portrait and plate, the
+// winner packs, the quests and the battle buttons (shown or not yet) stand
+// beside it, and each
+// node in view shows its points whole inside the road.
+TEST_F(LobbyMilestoneRoadTest, TheRoadsColumnMeetsNoOtherPanelAndHoldsEachNodesPoints) {
+  EnterLobby(30);
+  UIMainBattle* page = UIMainBattle::instance();
+  MainBattle_Milestone* road = MainBattle_Milestone::instance();
+  ASSERT_NE(page, nullptr);
+  ASSERT_NE(road, nullptr);
+  Frames(10);
+  ASSERT_TRUE(road->gameObject()->activeInHierarchy());
+  const Box view = BoxOf(*road->viewport->gameObject());
+  engine::GameObject* hero = page->mainbattle_selected_hero->gameObject();
+  const std::pair<const char*, const engine::GameObject*> panels[] = {
+      {"hero portrait", PartLink::FindByName(*hero, "Portrait")},
+      {"hero plate", PartLink::FindByName(*hero, "Plate")},
+      {"winner packs", page->mainbattle_userinfo->btn_winner_pack->gameObject()},
+      {"quest bubble", page->mainbattle_questInfo->btn_quest->gameObject()},
+      {"season end", page->mainbattle_questInfo->btn_season_end->gameObject()},
+      {"battle", page->mainbattle_battlebutton->btn_start->gameObject()},
+      {"team battle", page->mainbattle_battlebutton->btn_3v3_battle->gameObject()},
+  };
+  for (const auto& [name, o] : panels) {
+    ASSERT_NE(o, nullptr) << name;
+    EXPECT_FALSE(view.Meets(BoxOf(*o))) << name << " stands over the road";
+  }
+  // A node's points, or a league's first node its league's points.
+  int labels = 0;
+  for (MilestoneRewardItem* node : road->linked_list_enabled_item()) {
+    for (const engine::Text* text : {node->txt_milestone_league_point, node->txt_league_point}) {
+      const Box at = BoxOf(*text->gameObject());
+      const float mid = (at.min.y + at.max.y) / 2;
+      if (!text->gameObject()->activeInHierarchy() || text->text().empty() || mid < view.min.y || mid > view.max.y) continue;
+      ++labels;
+      EXPECT_TRUE(view.HoldsAcross(at)) << node->league_point() << "'s points are cut by the road's edge";
+    }
+  }
+  EXPECT_GE(labels, 3) << "the road shows the nodes around the player's points";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/LoopScrollRect.h"
 #include "refdata/league/RefLeague.h"
 #include "refdata/league/RefMilestoneByLeague.h"
 #include "ui/framework/popup/UIPopupRoot.h"
@@ -221,12 +222,29 @@ void InstallPageEntries(UIMainBattle* page) {
       });
 }
 
+// The road runs up the page's middle between the winner packs above and
+// the battle buttons below, the hero on its left and the quests on its
+// right, and meets none of them: a column as wide as its nodes with their
+// point labels, league marks and the marker's points.
+constexpr Vector2f kRoadAt{0, -40};
+constexpr Vector2f kRoadView{400, 980};
+
+void FitRoad(MainBattle_Milestone& road, Vector2f view) {
+  road.gameObject()->GetComponent<engine::RectTransform>()->SetSize(view);
+  if (road.viewport != nullptr) road.viewport->SetSize(view);
+  // The pages keep their width, centred in the narrower view.
+  if (road.scroll_rect != nullptr && road.scroll_rect->content != nullptr) {
+    road.scroll_rect->content->SetSize({MilestonePage::page_sizeDelta.x, view.y});
+  }
+}
+
 }  // namespace
 
 namespace MilestoneLobbyLink {
 
 void Build(UIMainBattle& battle_page, engine::GameObject& ui_root) {
-  MainBattle_Milestone* road = MilestoneSamples::BuildRoad(*battle_page.gameObject(), {0, 0});
+  MainBattle_Milestone* road = MilestoneSamples::BuildRoad(*battle_page.gameObject(), kRoadAt);
+  FitRoad(*road, kRoadView);
   road->gameObject()->SetAsFirstSibling();  // under the page's other panels
   road->gameObject()->SetActive(false);
   MilestoneSamples::BuildPopup(ui_root)->gameObject()->SetActive(false);

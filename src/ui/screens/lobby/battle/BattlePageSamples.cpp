@@ -94,27 +94,27 @@ MainBattle_UserInfo* BuildUserInfo(engine::GameObject* page, float top) {
   return info;
 }
 
+// Left of the milestone road, which runs up the page's middle: the
+// portrait with the hero's name, level and wins on a plate below it.
 MainBattle_SelectedHero* BuildSelectedHero(engine::GameObject* page) {
-  engine::GameObject* root = Rect("MainBattle_SelectedHero", page, {0, 40}, {600, 620});
+  engine::GameObject* root = Rect("MainBattle_SelectedHero", page, {-370, 60}, {320, 460});
   auto* hero = root->AddComponent<MainBattle_SelectedHero>();
-  QButton* portrait = TapArea("Portrait", root, {0, 60}, {420, 420}, "hero_bg_random",
+  QButton* portrait = TapArea("Portrait", root, {0, 70}, {300, 300}, "hero_bg_random",
                               [hero] { hero->OnBtnShowChangeHero(); });
   hero->img_backGround = portrait->gameObject()->GetComponent<engine::Image>();
-  hero->img_random_hero = Picture("Random", portrait->gameObject(), {0, 0}, {360, 360}, "icon_card_hero_random");
-  hero->img_hero_mask = Picture("HeroMask", portrait->gameObject(), {0, -10}, {380, 380}, "");
+  hero->img_random_hero = Picture("Random", portrait->gameObject(), {0, 0}, {260, 260}, "icon_card_hero_random");
+  hero->img_hero_mask = Picture("HeroMask", portrait->gameObject(), {0, -7}, {272, 272}, "");
   hero->img_hero_mask->set_color({1.0f, 1.0f, 1.0f, 0.0f});
   PreviewSamples::InstallSampleSkinModels();
-  hero->hero_skin = Rect("HeroSkin", portrait->gameObject(), {0, 0}, {360, 360})->AddComponent<HeroSkin_Pivot>();
-  hero->tr_foward_ui = Rect("Front", root, {0, 0}, {600, 620});
-  // The hero's name, level and wins on a plate of their own over the
-  // milestone road, which runs behind the page.
-  engine::Image* plate = Picture("Plate", hero->tr_foward_ui, {0, -220}, {580, 124}, "");
+  hero->hero_skin = Rect("HeroSkin", portrait->gameObject(), {0, 0}, {260, 260})->AddComponent<HeroSkin_Pivot>();
+  hero->tr_foward_ui = Rect("Front", root, {0, 0}, {320, 460});
+  engine::Image* plate = Picture("Plate", hero->tr_foward_ui, {0, -135}, {320, 110}, "");
   plate->set_color({0.08f, 0.1f, 0.08f, 0.92f});
-  hero->txt_hero_name = Label("Name", hero->tr_foward_ui, {0, -190}, {560, 56}, 44);
-  hero->txt_hero_level = Label("Level", hero->tr_foward_ui, {-150, -250}, {260, 44}, 32);
-  hero->txt_win_count = Label("Wins", hero->tr_foward_ui, {150, -250}, {260, 44}, 32);
-  hero->tr_new_hero = Picture("NewHero", root, {170, 250}, {160, 60}, "tooltip_new_hero")->gameObject();
-  hero->tr_get_hero_effect.push_back(Picture("GetHero", root, {0, 60}, {460, 460}, "effect_get_hero")->gameObject());
+  hero->txt_hero_name = Label("Name", hero->tr_foward_ui, {0, -108}, {300, 50}, 40);
+  hero->txt_hero_level = Label("Level", hero->tr_foward_ui, {-78, -160}, {144, 44}, 30);
+  hero->txt_win_count = Label("Wins", hero->tr_foward_ui, {78, -160}, {144, 44}, 30);
+  hero->tr_new_hero = Picture("NewHero", root, {90, 200}, {160, 60}, "tooltip_new_hero")->gameObject();
+  hero->tr_get_hero_effect.push_back(Picture("GetHero", root, {0, 70}, {320, 320}, "effect_get_hero")->gameObject());
   return hero;
 }
 
@@ -152,9 +152,9 @@ MainBattle_BattleButton* BuildBattleButton(engine::GameObject* page, float botto
   return panel;
 }
 
-// Beside the hero, hidden until an offer is on sale.
+// Under the hero, hidden until an offer is on sale.
 UIMenu_Item_Panel* BuildItemPanel(engine::GameObject* page) {
-  engine::Image* back = Picture("UIMenu_Item_Panel", page, {-420, 120}, {220, 150}, "panel_offer");
+  engine::Image* back = Picture("UIMenu_Item_Panel", page, {-370, -300}, {220, 150}, "panel_offer");
   auto* panel = back->gameObject()->AddComponent<UIMenu_Item_Panel>();
   Picture("Icon", back->gameObject(), {0, 30}, {72, 72}, "icon_shop_package");
   panel->txt_package_name = Label("Name", back->gameObject(), {0, -25}, {210, 40}, 26);
