@@ -4,6 +4,10 @@
 // the loopback match relay; by taps on the sample server's own match
 // server, a guild member's room started by its host leads to a team match.
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/GameObject.h"
@@ -20,6 +24,7 @@
 #include "tools/sample_server/match/SampleMatchServer.h"
 #include "ui/screens/match/search/UISearchOpponent.h"
 #include "ui/screens/match/team/UIWaitingRoom.h"
+#include "tools/client/ClientRunner.h"
 #include "tools/LobbyFixture.h"
 #include "tools/sample_server/net/ReplyJson.h"
 #include "ui/framework/notice/UIInform.h"
@@ -231,6 +236,45 @@ TEST_F(TeamChoiceTest, ByTapsTheGuildRoomOnTheMatchServerLeadsToATeamMatch) {
   EXPECT_EQ(match.counts().rooms_opened, 1);
   server->answers().AttachMatchServer(nullptr);
   match.Stop();
+}
+
+// game_client on the run's match server: Quick start plays a team match the
+// server fills with computers, the player gives it up, and the 3v3 result
+// lists the player's team under its title, the player's own row first.
+TEST_F(TeamChoiceTest, AQuickStartTeamMatchEndsOnAResultListingThePlayersTeam) {
+  SampleMatchServer::Options match_options;
+  match_options.computer_wait_seconds = 0.0;
+  match_options.grant_ms = 20;
+  SampleMatchServer match(match_options);
+  match.Start();
+  server->answers().AttachMatchServer(&match);
+  const std::filesystem::path script = dir_ / "surrender.txt";
+  std::ofstream(script) << "deck player   1008 100 101 102 104 2 10\n"
+                            "deck computer 1009 100 101 102 104 400 401 2 10 407\n"
+                            "150 surrender\n";
+  ClientOptions options;
+  options.data_folder = PROJECT_DATA_DIR;
+  options.server = server->BaseUrl();
+  options.ca_file = ca_.string();
+  options.profile = dir_ / "device";
+  options.play = true;
+  options.team = true;
+  options.matches = 1;
+  options.script = script;
+  options.screens_folder = dir_ / "screens";
+  testing::internal::CaptureStdout();
+  const int status = RunClient(options);
+  const std::string out = testing::internal::GetCapturedStdout();
+  server->answers().AttachMatchServer(nullptr);
+  match.Stop();
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_NE(out.find("battle: end: Defeat"), std::string::npos) << out;
+  std::error_code ec;
+  std::filesystem::copy_file(dir_ / "screens" / "result.png", std::filesystem::path(TEST_SCREENS_DIR) / "team_quick_start_result.png",
+                             std::filesystem::copy_options::overwrite_existing, ec);
+  std::smatch team;
+  ASSERT_TRUE(std::regex_search(out, team, std::regex("result: team (.*)\n"))) << out;
+  EXPECT_TRUE(std::regex_match(team[1].str(), std::regex("[^,]+ \\(me\\), [^,]+, [^,]+"))) << team[1];
 }
 
 }  // namespace

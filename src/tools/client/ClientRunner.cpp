@@ -69,6 +69,8 @@
 #include "match/online/TcpMatchServerLink.h"
 #include "net/client/TcpClient.h"
 #include "ui/screens/match/result/UIMatchOver_Tooltip_Item.h"
+#include "ui/screens/match/result/UIMatchOver_WaitingRoom.h"
+#include "engine/ui/graphics/Image.h"
 #include "ui/screens/match/result/UIMatchOver_Replay.h"
 #include "ui/screens/match/search/SearchHooks.h"
 #include "refdata/constants/Const.h"
@@ -451,9 +453,23 @@ std::string ComparisonRows(const UIMatchOver& result) {
   return rows;
 }
 
+// The 3v3 result's team rows as shown, "name" each and " (me)" on the
+// player's own; empty when no row shows.
+std::string TeamRows(const UIMatchOver& result) {
+  std::string rows;
+  if (result.waiting_room == nullptr || !result.waiting_room->gameObject()->activeInHierarchy()) return rows;
+  for (const UIMatchOver_UserItem* row : result.waiting_room->users_item) {
+    if (row == nullptr || !row->gameObject()->activeInHierarchy() || row->txt_user_name == nullptr) continue;
+    const bool me = row->img_banner != nullptr && row->img_banner->sprite() == row->banners_sprite[0];
+    rows += fmt::format("{}{}{}", rows.empty() ? "" : ", ", row->txt_user_name->text(), me ? " (me)" : "");
+  }
+  return rows;
+}
+
 void Run::BackToLobby() {
   if (const UIMatchOver* result = UIMatchOver::instance(); result != nullptr && result->gameObject()->activeInHierarchy()) {
     if (const std::string rows = ComparisonRows(*result); !rows.empty()) fmt::print("result: compared {}\n", rows);
+    if (const std::string rows = TeamRows(*result); !rows.empty()) fmt::print("result: team {}\n", rows);
   }
   if (UISearchOpponent* search = UISearchOpponent::instance()) {
     search->StartGoBackCastleAnimation();
@@ -798,11 +814,16 @@ void Run::ShowResult(const std::optional<TcpMapPacket>& first, const std::option
     return;
   }
   const int32_t match_type = UISearchOpponent::instance() != nullptr ? UISearchOpponent::instance()->match_type() : 1;
-  UIMatchOver::hooks().match_view = [client_id, match_type, played = played_, comparison = last_comparison_] {
+  // The 3v3 result's rows are the team the intro placed the player in.
+  const UIMatchStart* intro = UIMatchStart::instance();
+  const int32_t player_team_type = intro != nullptr ? intro->player_team_type() : -1;
+  UIMatchOver::hooks().match_view = [client_id, match_type, player_team_type, played = played_,
+                                     comparison = last_comparison_] {
     UIMatchOver::MatchView view;
     ClientMatchModes::FillResultView(view, played);
     view.client_id = client_id;
     view.match_type = match_type;
+    view.player_team_type = player_team_type;
     view.comparison = comparison.values;
     view.comparison_frames = comparison.frames;
     // A tutorial battle's result goes on with the tutorial (its stage saved).
