@@ -24,6 +24,8 @@
 #include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/lobby/UIMenu_Button.h"
 #include "ui/screens/replay/UIBestReplay.h"
+#include "ui/screens/history/UIBattleLog.h"
+#include "ui/screens/quests/QuestHooks.h"
 
 namespace clienttest {
 namespace {
@@ -111,6 +113,20 @@ TEST_F(LobbyReplayBrowserTest, PlayOnEveryRowReplaysWithTheHeroesStoriesToo) {
   server->answers().SetStorySamples(true);
   EnterLobby(10);
   PlayEveryRow();
+}
+
+// The quests' shortcut to the top replays opens the player's battle log and,
+// once its list has loaded, turns to its top-replays tab.
+TEST_F(LobbyReplayBrowserTest, TheQuestsShortcutOpensTheBattleLogOnItsTopReplaysOnceLoaded) {
+  EnterLobby(10);
+  QuestHooks::Get().open_best_replay();
+  UIBattleLog* log = UIBattleLog::instance();
+  FramesUntil([&] { return log->current_index() == 1; }, 300);
+  EXPECT_EQ(log->current_index(), 1);
+  EXPECT_TRUE(log->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(log->img_loading->activeSelf());
+  FramesUntil([&] { return Showing("best_replay"); }, 300);
+  EXPECT_TRUE(Showing("best_replay"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/CaptureViews.h"
 #include "app/assembly/social/ProfileOpening.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Routine.h"
 #include "engine/ui/RectTransform.h"
 #include "net/client/HttpClient.h"
 #include "replay/UserMatchLogManager.h"
@@ -12,6 +13,7 @@
 #include "ui/screens/history/UIBattleLog.h"
 #include "ui/screens/history/UIBattleLog_Info.h"
 #include "ui/screens/lobby/LobbyHooks.h"
+#include "ui/screens/lobby/UIMain.h"
 #include "ui/screens/match/intro/UIMatchMapInfo.h"
 #include "ui/screens/match/result/UIMatchOver.h"
 #include "ui/screens/replay/ReplayBrowserHooks.h"
@@ -93,9 +95,18 @@ void InstallCallers() {
   };
 }
 
+engine::Routine WaitThen(std::function<bool()> wait_while, std::function<void()> then) {
+  while (wait_while()) co_await engine::NextFrame{};
+  then();
+}
+
 void InstallAsks() {
   HistoryHooks& hooks = HistoryHooks::Get();
   hooks.open_statistics = OpenStatistics;
+  // The log's wait for its list runs on the lobby, which outlives the log.
+  hooks.run_on_main = [](std::function<bool()> wait_while, std::function<void()> then) {
+    if (UIMain* lobby = UIMain::instance()) lobby->StartCoroutine(WaitThen(std::move(wait_while), std::move(then)));
+  };
   // Replays go the way the top-replay browser sends its own.
   hooks.start_replay = [](const std::shared_ptr<UserMatchLog4>& record) {
     const ReplayBrowserHooks& replays = ReplayBrowserHooks::Get();
