@@ -380,6 +380,21 @@ TEST_F(GuildChatTest, TheEmoticonChoicesWardrobeOpensOnItsEmoticonTabAndClosesBa
   EXPECT_TRUE(UISocial_GuildPage::instance()->gameObject()->activeInHierarchy());
 }
 
+// While the social screen's buttons are greyed (a match room being set up),
+// the chat page's buttons are greyed and take no tap; they come back after.
+TEST_F(GuildChatTest, TheChatPagesButtonsGreyWithTheSocialScreensAndComeBack) {
+  JoinAndOpenTheChat();
+  for (int i = 0; i < 20; ++i) Frame();
+  engine::Button* write = UISocial_GuildPage::instance()->arr_btn[0];
+  ASSERT_TRUE(write->interactable());
+  UISocial::instance()->SetBtnState(true);
+  EXPECT_FALSE(write->interactable());
+  for (int i = 0; i < 5; ++i) Frame();
+  Driver().Screenshot("client_guild_chat_greyed");
+  UISocial::instance()->SetBtnState(false);
+  EXPECT_TRUE(write->interactable());
+}
+
 // A member who may not open guild matches is told so; the guild's founder,
 // its master, may: the guild-ship button opens the request for a guild room.
 TEST_F(GuildChatTest, AJoinedMemberMayNotOpenAGuildMatch) {

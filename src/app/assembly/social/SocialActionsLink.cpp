@@ -13,6 +13,7 @@
 #include "ui/screens/match/friends/UIFriendshipMatch_Request.h"
 #include "ui/screens/replay/ReplayBrowserHooks.h"
 #include "ui/screens/social/SocialHooks.h"
+#include "ui/screens/social/chat/UISocial_GuildPage.h"
 #include "ui/screens/social/mail/UIMail_Box.h"
 #include "ui/screens/social/mail/UIMail_Item.h"
 #include "ui/screens/social/support/UIGuild_SupportResponse.h"
@@ -34,6 +35,9 @@ void LinkLobby(SocialHooks& hooks) {
   };
   hooks.menu_grey = [](bool grey) {
     if (UIMenu* menu = UIMenu::instance()) menu->SetGrayScale(grey);
+  };
+  hooks.guild_page_grey = [](bool grey) {
+    if (UISocial_GuildPage* page = UISocial_GuildPage::instance()) page->SetGrayScale(grey);
   };
   hooks.friendship_status = [] {
     if (!UserDataManager::is_instance_created()) return 0;
@@ -156,6 +160,7 @@ void Uninstall() {
   SocialHooks& hooks = SocialHooks::Get();
   hooks.account_grey = nullptr;
   hooks.menu_grey = nullptr;
+  hooks.guild_page_grey = nullptr;
   hooks.friendship_status = nullptr;
   hooks.open_guildship_request = nullptr;
   hooks.support_response_push = nullptr;
