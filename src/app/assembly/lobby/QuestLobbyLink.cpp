@@ -104,6 +104,10 @@ void InstallDetail() {
       [] {
         if (UIQuestInfoDetail_2* d = UIQuestInfoDetail_2::instance(); Shown(d)) d->OnClose();
       });
+  UIPopupReplaceQuest::hooks().quest_renew_now = [](int32_t slot, int32_t ref, int32_t seq, int32_t pay,
+                                                    std::function<void(std::shared_ptr<MsgPackMessage>)> done) {
+    if (HttpClient* client = HttpClient::instance_if_any()) client->Quest_RenewNow(slot, ref, seq, pay, std::move(done));
+  };
   // A quest replaced for another closes the detail of the one it replaced.
   UIPopupReplaceQuest::hooks().hide_quest_detail = [] {
     if (UIQuestInfoDetail_2* d = UIQuestInfoDetail_2::instance(); Shown(d)) d->Hide();
@@ -285,6 +289,7 @@ void Uninstall() {
   UIScreenFade::hooks().show_bubbles = {};
   UserMatchProgression::replay_banner = {};
   UIPopupReplaceQuest::hooks().hide_quest_detail = {};
+  UIPopupReplaceQuest::hooks().quest_renew_now = {};
 }
 
 }  // namespace QuestLobbyLink
