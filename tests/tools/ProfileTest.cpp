@@ -9,6 +9,7 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "social/friends/FriendRecords.h"
@@ -26,6 +27,7 @@
 #include "ui/framework/widgets/input/UITouchManager.h"
 #include "refdata/league/RefLeague.h"
 #include "ui/screens/collection/castle/UICastleInfo.h"
+#include "ui/screens/collection/detail/UICardInfo.h"
 #include "ui/screens/match/friends/UIFriendshipMatch_Request.h"
 #include "ui/screens/social/SocialHooks.h"
 #include "ui/screens/social/UISocial.h"
@@ -376,6 +378,45 @@ TEST_F(ProfileTest, TheCardPageListsTheOwnedCardsThenTheMissingOnesGreyed) {
   EXPECT_EQ(row->FindItem(111), row->slots[1]);
   EXPECT_EQ(row->FindItem(list[10].get()), row->slots[0]);
   EXPECT_EQ(row->FindItem(104), nullptr);
+}
+
+// A hero on the profile and a card on its card page, tapped as a player
+// does (each is a copy of its row's template), open the card detail on
+// that card with the pictures its actor row names.
+TEST_F(ProfileTest, ATappedHeroOrCardOpensItsDetailWithItsPictures) {
+  EnterLobby(10);
+  player.reset();
+  Open(kBo, "Bo");
+  const UIProfile_Hero_Item* hero = Profile().hero_list()[1];
+  ASSERT_NE(hero->RefID(), UIProfile_Hero_Item::kRandomHero);
+  Driver().Tap(*hero->gameObject());
+  FramesUntil([&] { return Showing("card_detail"); }, 100, true);
+  UICardInfo& info = *UICardInfo::instance();
+  ASSERT_EQ(info.GetSelectedCardItem()->ref_id, hero->RefID());
+  const RefActor* hero_row = RefDataManager::GetRefData<RefActor>(hero->RefID());
+  EXPECT_EQ(Text(info.unit_name), StringManager::GetName(hero->RefID()));
+  EXPECT_FALSE(Active(info.unit_img->gameObject()));
+  EXPECT_TRUE(Active(info.img_skill_icon->gameObject()));
+  EXPECT_EQ(info.img_skill_icon->sprite(), hero_row->skill_icon);
+  EXPECT_FALSE(info.unit_type->sprite().empty());
+  info.OnClose();
+  FramesUntil([&] { return !Showing("card_detail"); }, 100, true);
+
+  Driver().Tap("UIProfile/Panel/Cards");
+  FramesUntil([&] { return Showing("profile_cards"); }, 100, true);
+  const UIProfile_UnitRow_Item* archer = nullptr;
+  for (const UIProfile_UnitRow_Item* item : UIProfile_CardInfo::instance()->unit_items()) {
+    if (item->card()->ref_id == 102) archer = item;
+  }
+  ASSERT_NE(archer, nullptr);
+  Driver().Tap(*archer->gameObject());
+  FramesUntil([&] { return Showing("card_detail"); }, 100, true);
+  ASSERT_EQ(info.GetSelectedCardItem()->ref_id, 102);
+  const RefActor* row = RefDataManager::GetRefData<RefActor>(102);
+  EXPECT_EQ(Text(info.unit_name), StringManager::GetName(102));
+  EXPECT_TRUE(Active(info.unit_portrait->gameObject()));
+  EXPECT_EQ(info.unit_portrait->sprite(), row->image);
+  EXPECT_FALSE(info.unit_type->sprite().empty());
 }
 
 // The challenge record from a profile: one entry per hero with its best

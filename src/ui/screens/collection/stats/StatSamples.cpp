@@ -26,9 +26,13 @@ UICardStatSlot* RowTemplate(engine::GameObject* list, float width, float height)
   const float left = -width / 2;
   const int px = static_cast<int>(height * 0.5f);
   slot->img_icon = Box("Icon", o, {left + height / 2 + 4, 0}, {height - 8, height - 8}, {0.55f, 0.45f, 0.30f, 1.0f});
-  // The name's format sets it dark: it stands on a light strip of its own.
-  Box("NameBack", o, {left + height + width * 0.22f, 0}, {width * 0.44f, height - 4}, {0.86f, 0.81f, 0.72f, 1.0f});
-  slot->stat_name = Left(Label("Name", o, {left + height + width * 0.22f, 0}, {width * 0.44f, height}, px));
+  // The name's format sets it dark: it stands on a light strip of its own,
+  // between the icon and the values' half of the row (a value's light text
+  // would not read on the strip).
+  const float name_width = width / 2 - height - 6;
+  const float name_x = left + height + name_width / 2;
+  Box("NameBack", o, {name_x, 0}, {name_width, height - 4}, {0.86f, 0.81f, 0.72f, 1.0f});
+  slot->stat_name = Left(Label("Name", o, {name_x, 0}, {name_width, height}, px));
   const float value_x = width * 0.22f;
   slot->stat_value = Left(Label("Value", o, {value_x, 0}, {width * 0.44f, height}, px));
   slot->stat_value->set_color({0.97f, 0.93f, 0.84f, 1.0f});

@@ -58,6 +58,12 @@ void UIProfile_Hero_Item::Awake() {
   txt_wins = PartLink::Own(txt_wins, self);
   img_icon = PartLink::Own(img_icon, self);
   button = PartLink::Own(button, self);
+  // A copy's button keeps its template's listener, which would open the
+  // template's (empty) card: the copy answers its own clicks.
+  if (button != nullptr) {
+    button->RemoveAllListeners();
+    button->AddListener([this] { OnBtnClick(); });
+  }
   ui_hero_edge = PartLink::Own(ui_hero_edge, self);
   if (ui_hero_edge != nullptr) {
     ui_hero_edge->icon_hero_edge = PartLink::Own(ui_hero_edge->icon_hero_edge, self);

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "engine/ui/widgets/Button.h"
 #include "refdata/constants/Const.h"
 #include "refdata/constants/ConstCodes.h"
 #include "social/profiles/Profile.h"
@@ -31,6 +32,12 @@ void UIProfile_UnitRow_Item::Awake() {
   engine::GameObject& self = *gameObject();
   txt_level = PartLink::Own(txt_level, self);
   img_icon = PartLink::Own(img_icon, self);
+  // A copy's button keeps its template's listener, which holds no card:
+  // the copy answers its own clicks.
+  if (auto* button = self.GetComponent<engine::Button>()) {
+    button->RemoveAllListeners();
+    button->AddListener([this] { OnBtnClick(); });
+  }
 }
 
 void UIProfile_UnitRow_Item::Setup(std::shared_ptr<CardItem> card) {
