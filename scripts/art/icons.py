@@ -188,9 +188,9 @@ def currencies():
     icon("icon_package_summer", 110, gift("#3ab0e0", "#ffd23a", sun), "The summer package.")
     icon("icon_package_summer_plus", 110, gift("#3ab0e0", "#ffd23a", sun + star(12, 10, 7, "#ffffff", 1.5)), "The larger summer package.")
     icon("icon_package_summer_max", 110, gift("#e05a3a", "#ffd23a", sun + star(12, 10, 7, "#ffffff", 1.5)), "The largest summer package.")
-    icon("icon_vip_piece_1", 80, gem(32, 30, 1.2, "#b070f0", "#6a2aa0", "#e0c0ff"), "A VIP piece: a violet gem.")
-    icon("icon_vip_piece_2", 80, gem(24, 34, 0.9, "#b070f0", "#6a2aa0", "#e0c0ff") + gem(42, 28, 0.9, "#5ae0ff", "#1a8aa0", "#d0ffff"),
-         "Two VIP pieces.")
+    icon("icon_vip_gem_1", 80, gem(32, 30, 1.2, "#b070f0", "#6a2aa0", "#e0c0ff"), "A VIP gem: violet.")
+    icon("icon_vip_gem_2", 80, gem(24, 34, 0.9, "#b070f0", "#6a2aa0", "#e0c0ff") + gem(42, 28, 0.9, "#5ae0ff", "#1a8aa0", "#d0ffff"),
+         "Two VIP gems.")
     snow = sign("M32 18 V44 M21 24 L43 38 M21 38 L43 24", "#ffffff", 3)
     icon("icon_coin_snow", 80, round_plate("#8fd3ff", "#3a8ac8", snow), "A snow coin.")
     lantern = (f'<path d="M32 6 V12" stroke="{INK}" stroke-width="2.5"/>'
