@@ -13,6 +13,7 @@
 #include <string>
 
 #include "net/http/MessageID.h"
+#include "sample_server/SampleCalls.h"
 #include "sample_server/SampleReplyTables.h"
 #include "platform/SampleStorefront.h"
 #include "platform/StoreSignature.h"
@@ -178,6 +179,27 @@ TEST_F(SampleStoreTest, ARestartKeepsTheShopsLedgerItsDailySlotsAndTheQuestSlots
             Error::NOT_YET);
 }
 
+// A claimed player-icon mission and a claimed trophy tier stay claimed
+// after a restart: the mission is not completed and announced once more.
+TEST_F(SampleStoreTest, ARestartKeepsClaimedMissionsAndTrophyTiers) {
+  const char* missions = "/user/honor/player/icon/mission";
+  {
+    SampleStore store(file, false);
+    auto answers = Run(store);
+    ASSERT_TRUE(Call(*answers, MessageID::Honor_Icon_MissionComplete, "list_mission_ref_id", samplecall::Ints({1}))->succeeded());
+    ASSERT_TRUE(Call(*answers, MessageID::Trophy_Reward, "trophy_type", 1, "ref_id", 0)->succeeded());
+  }
+  SampleStore store(file, false);
+  auto login = Call(*Run(store), MessageID::Login);
+  EXPECT_EQ(Cell(Table(*login, missions), "complete"), true);
+  const auto trophies = Table(*login, "/user/trophy");
+  for (size_t row = 0; row < trophies.at("r").size(); ++row) {
+    if (Cell(trophies, "trophy_type", row) == 1) {
+      EXPECT_EQ(Cell(trophies, "trophy_count", row), 2);
+    }
+  }
+}
+
 // Each device's account, with what its calls changed, comes back after a
 // restart under the same id, apart from the other's.
 TEST_F(SampleStoreTest, ARestartKeepsEachAccountApart) {
@@ -265,6 +287,11 @@ TEST_F(SampleStoreTest, MalformedStoredRowsAreRefusedWithAClearErrorAndChangeNot
       {"guilds", R"({"guilds": 7})", "the guilds are not a list"},
       {"quests", R"({"/quest": {}})", "refused"},
       {"settings", R"({"emails": [[1, "no address"]]})", "e-mail address is malformed"},
+      {"trophies", R"({"missions": {"c": [], "r": []}})", "lacks its tables"},
+      {"trophies", R"({"trophies": {"c": ["trophy_type", "ref_id", "trophy_count"], "r": [[1, 0, "two"]]},
+                      "missions": {"c": ["mission_id", "complete"], "r": []}})", "trophies has a malformed row"},
+      {"trophies", R"({"trophies": {"c": ["trophy_type", "ref_id", "trophy_count"], "r": []},
+                      "missions": {"c": ["mission_id"], "r": [[1]]}})", "lacks a column its claims read"},
       {"accounts", R"({"accounts": 3, "next_user_id": 7002})", "the accounts are not a list"},
       {"accounts", R"({"accounts": [{"user_id": 0, "uuid": "", "social_id": "", "session": 0}], "next_user_id": 7002})",
        "not a new number above 0"},

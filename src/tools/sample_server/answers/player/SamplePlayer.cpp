@@ -48,7 +48,7 @@ json Reseeded(json state, int64_t user_id, const std::string& name) {
 
 }  // namespace
 
-const char* const SamplePlayer::kParts[] = {"cards", "mail", "quests", "settings", "wardrobe", "skills", "shop", "results", nullptr};
+const char* const SamplePlayer::kParts[] = {"cards", "mail", "quests", "settings", "wardrobe", "skills", "shop", "results", "trophies", nullptr};
 
 SamplePlayer::SamplePlayer(const std::filesystem::path& data_folder, int64_t user_id, const std::string& name)
     : data_(data_folder), user_id_(user_id) {
@@ -105,6 +105,7 @@ json SamplePlayer::Part(const std::string& part) const {
   if (part == "skills") return skills->State();
   if (part == "shop") return shop->State();
   if (part == "results") return results->State();
+  if (part == "trophies") return trophies->State();
   throw std::runtime_error("sample server: a player has no part " + part);
 }
 
@@ -125,6 +126,8 @@ void SamplePlayer::RestorePart(const std::string& part, const json& state) {
     shop->Restore(state);
   } else if (part == "results") {
     results->Restore(state);
+  } else if (part == "trophies") {
+    trophies->Restore(state);
   } else {
     throw std::runtime_error("sample server: a player has no part " + part);
   }

@@ -59,7 +59,7 @@ class SamplePlayer {
   int32_t castle_level() const;
 
   // The player's kept parts ("cards", "mail", "quests", "settings",
-  // "wardrobe", "skills", "shop", "results"), and back; a
+  // "wardrobe", "skills", "shop", "results", "trophies"), and back; a
   // malformed part throws and changes nothing.
   nlohmann::ordered_json Part(const std::string& part) const;
   void RestorePart(const std::string& part, const nlohmann::ordered_json& state);

@@ -29,6 +29,28 @@ const json* Find(const json& node, std::initializer_list<const char*> path) {
   return at;
 }
 
+// A stored table whose rows hold whole numbers in the columns the claims
+// read, and a flag in `flag` (when named).
+const json& CheckedRows(const json& table, const std::string& what, std::initializer_list<const char*> numbers,
+                        const char* flag) {
+  SampleTables::Checked(table, what);
+  const auto bad = [&] { return std::runtime_error("sample server: " + what + " has a malformed row"); };
+  std::vector<size_t> whole;
+  try {
+    for (const char* name : numbers) whole.push_back(Col(table, name));
+    if (flag != nullptr) Col(table, flag);
+  } catch (const std::exception&) {
+    throw std::runtime_error("sample server: " + what + " lacks a column its claims read");
+  }
+  for (const json& row : table.at("r")) {
+    for (size_t c : whole) {
+      if (!row[c].is_number_integer()) throw bad();
+    }
+    if (flag != nullptr && !row[Col(table, flag)].is_boolean()) throw bad();
+  }
+  return table;
+}
+
 }  // namespace
 
 SampleTrophies::SampleTrophies(const std::filesystem::path& data_folder) {
@@ -58,6 +80,18 @@ std::shared_ptr<MsgPackMessage> SampleTrophies::Answer(int32_t message_id, const
 void SampleTrophies::AddToLogin(json& user) const {
   user["/trophy"][""] = trophies_;
   user["/honor"]["/player"]["/icon"]["/mission"][""] = missions_;
+}
+
+json SampleTrophies::State() const { return {{"trophies", trophies_}, {"missions", missions_}}; }
+
+void SampleTrophies::Restore(const json& state) {
+  if (!state.is_object() || !state.contains("trophies") || !state.contains("missions")) {
+    throw std::runtime_error("sample server: the trophies part lacks its tables");
+  }
+  const json& trophies = CheckedRows(state.at("trophies"), "the trophies", {"trophy_type", "ref_id", "trophy_count"}, nullptr);
+  const json& missions = CheckedRows(state.at("missions"), "the icon missions", {"mission_id"}, "complete");
+  trophies_ = trophies;
+  missions_ = missions;
 }
 
 // The player's rank in each hero-win line held: 37th with all heroes, not

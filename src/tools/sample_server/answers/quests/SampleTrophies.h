@@ -5,7 +5,8 @@
 // tier further, a mission claim marks the mission complete, and each reply
 // syncs the changed row. A line or mission the player lacks is refused.
 // The login carries the rows as the claims left them, so a claimed mission
-// is not completed and announced again at the next login.
+// is not completed and announced again at the next login; the rows are the
+// player's kept part "trophies", so a restart keeps the claims too.
 // Also the player's rank in each hero-win line, a hero-win ranking of 45
 // players (one of them with a hidden profile, some with country codes no
 // flag exists for), the displayed-icon change (refused for an icon the
@@ -30,6 +31,10 @@ class SampleTrophies {
   std::shared_ptr<MsgPackMessage> Answer(int32_t message_id, const MsgPackMessage& request);
   // The trophy and mission tables into the login's "/user" node.
   void AddToLogin(nlohmann::ordered_json& user) const;
+  // The two tables as the store keeps them ({"trophies", "missions"}), and
+  // back; a malformed state throws and changes nothing.
+  nlohmann::ordered_json State() const;
+  void Restore(const nlohmann::ordered_json& state);
 
  private:
   std::shared_ptr<MsgPackMessage> ClaimTrophy(const MsgPackMessage& request);
