@@ -7,9 +7,10 @@
 // their own logs to those states and both get the match's end answers.
 // A client killed in the match starts again on its profile, is sent back
 // to the running match, plays it from its start and catches up, and
-// reaches the same states as the other. Two clients that quick-start the
-// 3v3 choice meet in one team match, one on each team, with four computers
-// that both compute alike, each of which fields units.
+// reaches the same states as the other, which is told of its opponent gone
+// and back. Two clients that quick-start the 3v3 choice meet in one team
+// match, one on each team, with four computers that both compute alike,
+// each of which fields units.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -163,6 +164,11 @@ TEST_F(TwoClientMatch, AClientKilledInTheMatchStartsAgainAndCatchesUpToTheSameSt
   ASSERT_TRUE(Wait(a, deadline) && Wait(again, deadline)) << ReadAll(a.out) << ReadAll(again.out);
   ExpectBothEnded(a, again);
   EXPECT_EQ(match_->counts().rejoins, 1);
+  // A was told its opponent went and came back: its battle's notices
+  // follow the opponent's state changing, which its log records.
+  const std::string a_log = ReadAll(dir_ / "a.1.log");
+  EXPECT_EQ(Count(a_log, "prev_online[true] is_online[false]"), 1) << a_log;
+  EXPECT_EQ(Count(a_log, "prev_online[false] is_online[true]"), 1) << a_log;
   const std::vector<uint64_t> hashes = FrameHashes(a.hashes);
   // The surrender came from the second run, past the frame of the kill.
   EXPECT_GT(hashes.size(), kKillFrame);

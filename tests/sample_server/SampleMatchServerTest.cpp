@@ -18,6 +18,7 @@
 #include <asio.hpp>
 
 #include <chrono>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -324,6 +325,45 @@ TEST_F(SampleMatchServerTest, AMemberBackOnANewLinkIsSentEveryGrantItMissed) {
   EXPECT_EQ(server_->counts().reconnections, 1);
 }
 
+// The members' states as the next status message names them: member id ->
+// online; none when no status message comes within `seconds`.
+std::optional<std::map<int32_t, bool>> NextStatus(Member& m, double seconds = kWait) {
+  const auto f = m.Take(TcpMessageID::MatchStatus, seconds);
+  if (!f) return std::nullopt;
+  MsgPackReader r(f->body);
+  MatchStatus status;
+  status.Unpack(r);
+  std::map<int32_t, bool> online;
+  for (const MatchMemberStatus& s : status.member_status_list) online[s.member_id] = s.is_online;
+  return online;
+}
+
+// A member's drop and its return are told to the others with every
+// player's state; a member that ended its match and left is no drop.
+TEST_F(SampleMatchServerTest, TheOthersAreToldWhenAMembersLinkDropsAndWhenItIsBack) {
+  StartServer();
+  Member a(server_->port());
+  auto b = std::make_unique<Member>(server_->port());
+  const int64_t id = Pair(a, *b);
+  ASSERT_TRUE(b->WaitGrant(2));
+  EXPECT_FALSE(NextStatus(a, 0.2).has_value()) << "no word while both are online";
+  const int32_t left_at = b->granted();
+  b->Close();
+  b.reset();
+  EXPECT_EQ(NextStatus(a), (std::map<int32_t, bool>{{0, true}, {1, false}}));
+  Member back(server_->port());
+  back.Send(Packet(TcpMessageID::ReconnectReq, {{"client_id", 2}, {"session_id", 22}, {"match_id", id},
+                                                {"member_id", 1}, {"frame", left_at}}));
+  ASSERT_EQ(ResultOf(back.TakePacket(TcpMessageID::ReconnectAck)), 1);
+  const std::map<int32_t, bool> both{{0, true}, {1, true}};
+  EXPECT_EQ(NextStatus(a), both);
+  EXPECT_EQ(NextStatus(back), both);
+  back.Send(EndRequest());
+  ASSERT_EQ(ResultOf(back.TakePacket(TcpMessageID::MatchEndSecondAck)), 1);
+  back.Close();
+  EXPECT_FALSE(NextStatus(a, 0.3).has_value());
+}
+
 TEST_F(SampleMatchServerTest, AMemberWhoseClientStartedAgainIsSentBackToItsMatchUnlessItEndedIt) {
   StartServer();
   Member a(server_->port());
@@ -338,10 +378,14 @@ TEST_F(SampleMatchServerTest, AMemberWhoseClientStartedAgainIsSentBackToItsMatch
   // its start again, then every grant from the first frame on.
   server_->AddTicket(TicketOf(2, 33));
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(NextStatus(a), (std::map<int32_t, bool>{{0, true}, {1, false}}));
   Member restarted(server_->port());
   EXPECT_EQ(LogIn(restarted, 2, 33), id);
+  // It is back once it is ready and playing again, not at its login.
+  EXPECT_FALSE(NextStatus(a, 0.3).has_value());
   EXPECT_EQ(EnterAndReady(restarted, 2, id, 1), members_);
   EXPECT_EQ(ResultOf(restarted.TakePacket(TcpMessageID::MatchReadyAck)), 1);
+  EXPECT_EQ(NextStatus(a), (std::map<int32_t, bool>{{0, true}, {1, true}}));
   ASSERT_TRUE(restarted.WaitGrant(a.granted() + 2));
   ASSERT_TRUE(a.WaitGrant(restarted.granted()));
   // Frame by frame, however the grants carried them: (frame, member) ->

@@ -5,6 +5,7 @@
 #include "foundation/msgpack/MsgPackReader.h"
 #include "foundation/msgpack/MsgPackWriter.h"
 #include "net/NetUtil.h"
+#include "net/tcp/TcpMessageID.h"
 #include "net/wire/WireRead.h"
 
 namespace member_messages {
@@ -110,6 +111,19 @@ std::vector<uint8_t> SyncAckFrame(int32_t frame, const std::vector<SyncFrameMemb
   w.WriteArrayHeader(static_cast<uint32_t>(members.size()));
   for (const SyncFrameMember& m : members) m.Pack(w);
   return FrameOf(10, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(b.data()), b.size()));
+}
+
+std::vector<uint8_t> MatchStatusFrame(const std::vector<MatchMemberStatus>& members) {
+  msgpack::sbuffer b;
+  MsgPackWriter w(b);
+  w.WriteArrayHeader(static_cast<uint32_t>(members.size()));
+  for (const MatchMemberStatus& m : members) {
+    w.WriteInt(m.member_id);
+    w.WriteInt(m.latency);
+    w.WriteBool(m.is_online);
+  }
+  return FrameOf(TcpMessageID::MatchStatus,
+                 std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(b.data()), b.size()));
 }
 
 }  // namespace member_messages

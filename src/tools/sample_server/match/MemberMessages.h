@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "net/tcp/TcpMapPacket.h"
+#include "net/wire/LockstepMessages.h"
 #include "net/wire/PlayEvent.h"
 #include "net/wire/SyncFrame.h"
 
@@ -68,6 +69,9 @@ std::vector<uint8_t> FrameOf(int32_t id, std::span<const uint8_t> body);
 std::vector<uint8_t> FrameOf(const TcpMessage& message);
 // The grant up to `frame`: every member's frames in member order.
 std::vector<uint8_t> SyncAckFrame(int32_t frame, const std::vector<SyncFrameMember>& members);
+// The members' states (18): each member's id, latency and whether it is
+// online.
+std::vector<uint8_t> MatchStatusFrame(const std::vector<MatchMemberStatus>& members);
 // The largest framed message the link carries (length bytes excluded).
 inline constexpr size_t kMaxFrameLength = 32767;
 

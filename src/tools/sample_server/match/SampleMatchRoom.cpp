@@ -21,6 +21,9 @@ namespace {
 // Frames a catch-up message carries at most; fewer when their events
 // would not fit one frame.
 constexpr int32_t kCatchUpFrames = 600;
+// The server does not measure its links' latency: the members are told it
+// is unknown (the figure a client holds before any word of it).
+constexpr int32_t kUnknownLatency = 9999;
 
 }  // namespace
 
@@ -525,5 +528,24 @@ void SampleMatchRoom::Step(double seconds) {
   } else if (!reported_) {
     Grant();
   }
+  if (clock_ && !reported_) TellStatusChanges();
   CheckFinished(seconds);
+}
+
+// A member that ended its match is past the others' notice: its link
+// closing then is no drop to tell.
+void SampleMatchRoom::TellStatusChanges() {
+  bool changed = false;
+  for (Place& p : places_) {
+    if (p.computer() || p.ended) continue;
+    const bool online = IsOnline(p) && p.ready;
+    changed = changed || online != p.told_online;
+    p.told_online = online;
+  }
+  if (!changed) return;
+  std::vector<MatchMemberStatus> states;
+  for (const Place& p : places_) {
+    if (!p.computer()) states.push_back(MatchMemberStatus{p.member.user_data.member_id, kUnknownLatency, p.told_online});
+  }
+  SendAll(mm::MatchStatusFrame(states));
 }

@@ -142,6 +142,9 @@ class SampleMatchRoom {
     bool entered = false;
     bool ready = false;
     bool ended = false;
+    // Whether the other members were last told this member is online (a
+    // client takes every member for online until told otherwise).
+    bool told_online = true;
     std::vector<PlayEvent> pending;
     int events_this_grant = 0;
     // A player's copies of each computer's inputs, by the computer's seat:
@@ -176,6 +179,10 @@ class SampleMatchRoom {
   // when `reconnect_ack`.
   void SendCatchUp(Place& place, int32_t from, bool reconnect_ack);
   void CheckFinished(double seconds);
+  // Once the clock runs, a player whose link dropped or came back (back
+  // once it is ready again) is made known to every member online, with
+  // every player's state.
+  void TellStatusChanges();
 
   int64_t id_;
   int32_t match_type_;

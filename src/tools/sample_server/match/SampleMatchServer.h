@@ -15,9 +15,10 @@
 // under that frame. The server computes no game state: it relays inputs.
 //
 // A member that drops (its link lost, or dropped by the server) stays in
-// the match while the others play on; it comes back with a reconnection
-// (its session, match and member checked) and is sent every frame it
-// missed. A member whose client started again logs in with a new ticket
+// the match while the others play on, each told of it by the members'
+// states (and told again once it is back and ready); it comes back with a
+// reconnection (its session, match and member checked) and is sent every
+// frame it missed. A member whose client started again logs in with a new ticket
 // and is sent back to its running match instead of the queue; it plays the
 // match from its start record and the grants so far. Each member's end request is answered with the two end answers,
 // and the match's report goes to the game server once every member still
