@@ -25,6 +25,7 @@
 #include "ui/screens/match/search/UISearchOpponent.h"
 #include "ui/screens/match/team/UIWaitingRoom.h"
 #include "tools/client/ClientRunner.h"
+#include "tools/client/OfflineStart.h"
 #include "tools/LobbyFixture.h"
 #include "tools/sample_server/net/ReplyJson.h"
 #include "ui/framework/notice/UIInform.h"
@@ -199,15 +200,24 @@ TEST_F(TeamChoiceTest, ByTapsTheServersClosedScheduleNamesItsCauseAndTheRoomAsks
 // The run's own match server: a player of the sample guild (the server
 // puts every player in it) opens the room from the 3v3 choice, is its host,
 // starts it alone, waits on the search screen and plays the team match the
-// server makes with five computers.
-TEST_F(TeamChoiceTest, ByTapsTheGuildRoomOnTheMatchServerLeadsToATeamMatch) {
+// server makes with five computers, and that match only: with game_client's
+// own start behind the search screen too, which must leave a room's search
+// to the match starter rather than queue the player for a second match.
+class GuildRoomStartTest : public TeamChoiceTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(GuildRoomStartTest, ByTapsTheGuildRoomOnTheMatchServerLeadsToOneTeamMatch) {
   SampleMatchServer::Options options;
-  options.computer_wait_seconds = 0.5;
+  // Long enough for the search screen to have opened and started its
+  // search before the room's match is made.
+  options.computer_wait_seconds = 2.0;
   SampleMatchServer match(options);
   match.Start();
   server->answers().AttachMatchServer(&match);
   server->answers().SetPlayersInGuild(true);
   EnterLobby(30);
+  // As game_client installs it, once the client is assembled.
+  std::unique_ptr<OfflineStart> client_start;
+  if (GetParam()) client_start = std::make_unique<OfflineStart>();
   choice = UISelectTeamMatch::instance();
   Driver().Tap(*UIMainBattle::instance()->mainbattle_battlebutton->btn_3v3_battle->gameObject());
   FramesUntil([&] { return choice->gameObject()->activeInHierarchy(); }, 100);
@@ -231,12 +241,23 @@ TEST_F(TeamChoiceTest, ByTapsTheGuildRoomOnTheMatchServerLeadsToATeamMatch) {
   EXPECT_EQ(starter->match_type(), 12);
   EXPECT_EQ(starter->match_start()->get<std::vector<MatchStartMember>>("array_member").size(), 6u);
   Frames(60);
-  Driver().Screenshot("team_room_match_intro");
+  if (!GetParam()) Driver().Screenshot("team_room_match_intro");
+  // Well past the computers' wait of a search queued beside the room's.
+  const int64_t room_match = starter->match_id();
+  for (int i = 0; i < 300; ++i) {
+    Frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(match.counts().logins, 0) << "no search queued beside the room's";
   EXPECT_EQ(match.counts().team_matches, 1);
   EXPECT_EQ(match.counts().rooms_opened, 1);
+  EXPECT_EQ(MatchStarter::instance()->match_id(), room_match);
+  client_start.reset();
   server->answers().AttachMatchServer(nullptr);
   match.Stop();
 }
+INSTANTIATE_TEST_SUITE_P(ClientStart, GuildRoomStartTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "GameClients" : "ScreensOwn"; });
 
 // game_client on the run's match server: Quick start plays a team match the
 // server fills with computers, the player gives it up, and the 3v3 result

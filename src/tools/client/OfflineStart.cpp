@@ -6,6 +6,7 @@
 #include "match/online/MatchStarterListener.h"
 #include "net/ClientCodeVersion.h"
 #include "net/client/HttpClient.h"
+#include "net/client/TcpClient.h"
 #include "net/constants/NetConst.h"
 #include "net/http/MsgPackMessage.h"
 #include "tools/client/ClientMatchModes.h"
@@ -54,10 +55,21 @@ int64_t OfflineStart::OpponentCountry(const MsgPackMessage& reply) {
 OfflineStart::OfflineStart() {
   SearchHooks& hooks = SearchHooks::Get();
   hooks.start_match = [this](const SearchHooks::StartRequest& request, MatchStarterListener* listener) {
+    const MatchStarter* starter = MatchStarter::instance();
+    // A room's search, which the team starter began on its link to the
+    // match server with the screen listening, is the match starter's:
+    // asking the game server for a match too would queue the player for a
+    // second one.
+    const TcpClient* link = TcpClient::instance();
+    if (starter != nullptr && starter->is_active() && link != nullptr && link->is_connected()) {
+      listener_ = nullptr;
+      wait_ = -1;
+      online_ = true;
+      return;
+    }
     listener_ = listener;
     started_ = request;
     online_ = false;
-    const MatchStarter* starter = MatchStarter::instance();
     asked_match_id_ = starter != nullptr ? starter->match_id() : 0;
     start_.reset();
     estimate_ = -1;
