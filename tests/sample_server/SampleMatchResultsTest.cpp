@@ -201,7 +201,9 @@ class SampleMatchResultsServerTest : public ::testing::Test {
             Cell(Table(*login, "/user/league"), "cur_point").get<int64_t>(),
             Cell(Table(*login, "/user/coin"), "card_pack_point").get<int64_t>()};
   }
-  // A ranked match of the seed player, as the match server reports it.
+  // A ranked match of the seed player against the computer, as the match
+  // server reports it: the outcome it decided (`result`), the player's own
+  // end claiming the win whatever it was.
   static SampleMatchServer::Report Reported(int64_t match_id, int32_t result) {
     SampleMatchServer::Report report;
     report.match_id = match_id;
@@ -214,9 +216,11 @@ class SampleMatchResultsServerTest : public ::testing::Test {
     computer.user_data.member_id = 1;
     report.members = {me, computer};
     TcpMapPacket end(14);
-    end.put("result_members", std::vector<MatchResultMember>{{kSeedPlayer, result}, {0, 1 - result}});
+    end.put("result_members", std::vector<MatchResultMember>{{kSeedPlayer, 1}, {0, 0}});
     end.put("end_reason", 2);
     report.end_requests[kSeedPlayer] = end;
+    report.outcome.results = {{kSeedPlayer, result}, {0, 1 - result}};
+    report.outcome.end_reason = 2;
     return report;
   }
   std::filesystem::path folder;
@@ -246,9 +250,10 @@ TEST_F(SampleMatchResultsServerTest, AMembersEndIsAppliedOnceSavedAndKeptOverARe
   EXPECT_FALSE(answers->SettleMatchEnd({8001, 1, kSeedPlayer, 1, kHero})) << "still applied after the restart";
 }
 
-// An offline battle's report: the result applied, its rows in the reply;
-// the same report again is refused and grants nothing.
-TEST_F(SampleMatchResultsServerTest, AReportedBattleIsAppliedAndItsReplySyncsIt) {
+// A player's own report of a battle claiming a ranked win: its battle log
+// keeps it, but it grants nothing (only the match server's outcome does),
+// and the same report again is refused.
+TEST_F(SampleMatchResultsServerTest, AReportedBattleGrantsNothing) {
   SampleAnswers answers(PROJECT_DATA_DIR);
   MatchLog log;
   log.match_id = 8101;
@@ -271,11 +276,9 @@ TEST_F(SampleMatchResultsServerTest, AReportedBattleIsAppliedAndItsReplySyncsIt)
   };
   const auto reply = report();
   ASSERT_TRUE(reply->succeeded()) << reply->error_message().value_or("");
-  EXPECT_EQ(std::stoll(Cell(Table(*reply, "/user/game"), "gold").get<std::string>()), 2519);
-  EXPECT_EQ(Cell(Table(*reply, "/user/league"), "cur_point"), 343);
-  EXPECT_EQ(Cell(Table(*reply, "/user/match/log/hero"), "hero_id"), kHero);
   EXPECT_EQ(report()->error_code(), NetConst::ErrorCode::ALREADY_COMPLETED);
-  EXPECT_EQ(Standing(answers), std::make_tuple(2519, 343, 2));
+  EXPECT_EQ(Standing(answers), std::make_tuple(2500, 320, 10));
+  EXPECT_TRUE(answers.SettleMatchEnd({8101, 1, kSeedPlayer, 0, kHero})) << "the match is still the match server's to settle";
 }
 
 TEST_F(SampleMatchResultsServerTest, AFailedSaveLeavesTheResultAbsent) {

@@ -57,8 +57,9 @@ SampleMatchServer::Ticket TicketOf(int32_t client, int32_t session) {
 class SampleMatchServerTest : public ::testing::Test {
  protected:
   void SetUp() override { MatchRecordTypes::Register(); }
-  void StartServer(double computer_wait = 30.0, double silence = 30.0, double login = 30.0) {
+  void StartServer(double computer_wait = 30.0, double silence = 30.0, double login = 30.0, double end_wait = 30.0) {
     SampleMatchServer::Options o;
+    o.end_wait_seconds = end_wait;
     o.grant_ms = 20;
     o.computer_wait_seconds = computer_wait;
     o.silence_seconds = silence;
@@ -114,18 +115,36 @@ class SampleMatchServerTest : public ::testing::Test {
     EXPECT_EQ(ResultOf(b.TakePacket(TcpMessageID::MatchReadyAck)), 1);
     return id;
   }
-  static TcpMapPacket EndRequest() {
+  // A 1v1's end as both its members report it: a draw, or member 0's win
+  // or loss, at `frame`.
+  static TcpMapPacket EndRequest(int32_t first_result = -1, int32_t frame = 1) {
     TcpMapPacket end(TcpMessageID::MatchEndReq);
-    std::vector<MatchResultMember> results(2);
-    results[0].client_id = 1;
-    results[1].client_id = 2;
-    end.put("result_members", results);
-    end.put("end_reason", 1);
+    end.put("frame", frame);
+    end.put("end_reason", first_result == -1 ? 1 : 2);
+    const int32_t second_result = first_result == -1 ? -1 : 1 - first_result;
+    end.put("result_members", std::vector<MatchResultMember>{{1, first_result}, {2, second_result}});
     return end;
+  }
+  // The first end answer's results and end reason.
+  static std::pair<std::vector<MatchResultMember>, int32_t> FirstAnswerOf(Member& m) {
+    const auto first = m.TakePacket(TcpMessageID::MatchEndFirstAck);
+    if (!first) return {};
+    return {first->get<std::vector<MatchResultMember>>("result_members"), first->get<int32_t>("end_reason")};
+  }
+
+  // The game server's settlements asked for go into `asked_`, settling
+  // nothing.
+  void RecordSettlements() {
+    settle_ = [this](const SampleMatchServer::Settled& s) -> std::optional<MatchEndSecondAckMember> {
+      std::lock_guard<std::mutex> hold(mutex_);
+      asked_.push_back(s);
+      return std::nullopt;
+    };
   }
 
   std::unique_ptr<SampleMatchServer> server_;
   SampleMatchServer::Settle settle_;
+  std::vector<SampleMatchServer::Settled> asked_;
   std::vector<MatchStartMember> members_;
   std::mutex mutex_;
   std::vector<SampleMatchServer::Report> reports_;
@@ -160,8 +179,8 @@ TEST_F(SampleMatchServerTest, TwoPlayersArePairedPlayOnOneClockAndTheirEndReache
     }
   }
   EXPECT_EQ(events, (std::vector<int>{2, 1}));
+  for (Member* m : {&a, &b}) m->Send(EndRequest());
   for (Member* m : {&a, &b}) {
-    m->Send(EndRequest());
     EXPECT_EQ(ResultOf(m->TakePacket(TcpMessageID::MatchEndFirstAck)), 1);
     EXPECT_EQ(ResultOf(m->TakePacket(TcpMessageID::MatchEndSecondAck)), 1);
   }
@@ -173,10 +192,10 @@ TEST_F(SampleMatchServerTest, TwoPlayersArePairedPlayOnOneClockAndTheirEndReache
   EXPECT_EQ(reports_[0].members.size(), 2u);
 }
 
-// The game server settles each member's end once, at its first: the
-// member's entry of the second answer (at its member id) carries what the
-// settlement gave, a repeated end gets the same entry, and the other
-// member's entry carries no result.
+// The members' ends agree: each player is settled once, when the last has
+// ended, and only then answered; its entry of the second answer (at its
+// member id) carries what the settlement gave, a repeated end gets the
+// same entry, and the other member's entry carries no result.
 TEST_F(SampleMatchServerTest, EachMembersEndIsSettledOnceAndItsEntryCarriesItsResult) {
   std::vector<SampleMatchServer::Settled> asked;
   settle_ = [&](const SampleMatchServer::Settled& s) -> std::optional<MatchEndSecondAckMember> {
@@ -190,19 +209,20 @@ TEST_F(SampleMatchServerTest, EachMembersEndIsSettledOnceAndItsEntryCarriesItsRe
   Member a(server_->port()), b(server_->port());
   const int64_t id = Pair(a, b);
   ASSERT_GT(id, 0);
-  TcpMapPacket end(TcpMessageID::MatchEndReq);
-  end.put("result_members", std::vector<MatchResultMember>{{1, 1}, {2, 0}});
-  end.put("end_reason", 2);
+  ASSERT_TRUE(a.WaitGrant(2));
+  const TcpMapPacket end = EndRequest(1, 2);
   const auto point_at = [](Member& m, size_t member) {
     const auto second = m.TakePacket(TcpMessageID::MatchEndSecondAck);
     EXPECT_TRUE(second.has_value());
     return second ? second->get<std::vector<MatchEndSecondAckMember>>("array_member").at(member).point() : 0;
   };
-  for (int round = 0; round < 2; ++round) {
-    a.Send(end);
-    EXPECT_EQ(point_at(a, 0), 100) << "round " << round;
-  }
+  a.Send(end);
+  EXPECT_FALSE(a.Take(TcpMessageID::MatchEndFirstAck, 0.3).has_value()) << "answered once B's end confirms it";
   b.Send(end);
+  EXPECT_EQ(FirstAnswerOf(a), std::make_pair(std::vector<MatchResultMember>{{1, 1}, {2, 0}}, 2));
+  EXPECT_EQ(point_at(a, 0), 100);
+  a.Send(end);
+  EXPECT_EQ(point_at(a, 0), 100) << "a repeated end";
   const auto second = b.TakePacket(TcpMessageID::MatchEndSecondAck);
   ASSERT_TRUE(second.has_value());
   const auto entries = second->get<std::vector<MatchEndSecondAckMember>>("array_member");
@@ -223,16 +243,85 @@ TEST_F(SampleMatchServerTest, EachMembersEndIsSettledOnceAndItsEntryCarriesItsRe
   EXPECT_EQ(asked[0].hero, 1008);
   EXPECT_EQ(asked[1].client_id, 2);
   EXPECT_EQ(asked[1].result, 0);
-  // The match's log keeps both settled entries in its second answer.
+  // The match's log keeps the outcome and both settled entries.
   ASSERT_EQ(reports_.size(), 1u);
   const std::vector<uint8_t> bytes = SampleMatchLog::Pack(reports_[0], 3);
   MsgPackReader r{std::span<const uint8_t>(bytes)};
   const std::unique_ptr<MatchLog> log = MatchLog::Create(r);
-  ASSERT_TRUE(log && log->second_result);
+  ASSERT_TRUE(log && log->first_result && log->second_result);
+  EXPECT_EQ(log->elapsed_frame, 2);
+  EXPECT_EQ(log->first_result->get<int32_t>("end_reason"), 2);
   const auto logged = log->second_result->get<std::vector<MatchEndSecondAckMember>>("array_member");
   ASSERT_EQ(logged.size(), 2u);
   EXPECT_EQ(logged[0].point(), 100);
   EXPECT_EQ(logged[1].point(), 200);
+}
+
+// Each member claims the win: both are answered with a disputed match
+// (every member draws, end reason 4) and settled as a draw.
+TEST_F(SampleMatchServerTest, MembersWhoseEndsDisagreeBothDrawAsADisputedMatch) {
+  RecordSettlements();
+  StartServer();
+  Member a(server_->port()), b(server_->port());
+  ASSERT_GT(Pair(a, b), 0);
+  ASSERT_TRUE(a.WaitGrant(2));
+  a.Send(EndRequest(1, 2));
+  b.Send(EndRequest(0, 2));
+  const auto disputed = std::make_pair(std::vector<MatchResultMember>{{1, -1}, {2, -1}}, 4);
+  EXPECT_EQ(FirstAnswerOf(a), disputed);
+  EXPECT_EQ(FirstAnswerOf(b), disputed);
+  for (int i = 0; i < 500 && server_->counts().reports == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(server_->counts().disputed_matches, 1);
+  std::lock_guard<std::mutex> hold(mutex_);
+  ASSERT_EQ(asked_.size(), 2u);
+  EXPECT_EQ(asked_[0].result, -1);
+  EXPECT_EQ(asked_[1].result, -1);
+}
+
+// A member whose partner never reports is answered once the end wait runs
+// out, from what the server saw: the partner left the match, so the win
+// stands and the partner is settled with the loss.
+TEST_F(SampleMatchServerTest, AWinThePartnerNeverReportsStandsOnceThePartnerHasLeft) {
+  RecordSettlements();
+  StartServer(30.0, 30.0, 30.0, 0.3);
+  Member a(server_->port());
+  auto b = std::make_unique<Member>(server_->port());
+  ASSERT_GT(Pair(a, *b), 0);
+  ASSERT_TRUE(a.WaitGrant(2));
+  b->Close();
+  b.reset();
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  a.Send(EndRequest(1, 2));
+  EXPECT_EQ(FirstAnswerOf(a), std::make_pair(std::vector<MatchResultMember>{{1, 1}, {2, 0}}, 2));
+  std::lock_guard<std::mutex> hold(mutex_);
+  ASSERT_EQ(asked_.size(), 2u);
+  EXPECT_EQ(asked_[0].client_id, 1);
+  EXPECT_EQ(asked_[0].result, 1);
+  EXPECT_EQ(asked_[1].client_id, 2);
+  EXPECT_EQ(asked_[1].result, 0);
+}
+
+// Against the computer the member's end is the only report: it stands
+// within what the clock allows; a win at a frame the match cannot have
+// reached yet is disputed.
+TEST_F(SampleMatchServerTest, AnEndAgainstTheComputerStandsOnlyAtAFrameTheClockAllows) {
+  StartServer(0.3);
+  for (const auto& [session, frame, expected] :
+       {std::tuple{11, 5000, std::make_pair(std::vector<MatchResultMember>{{1, -1}, {0, -1}}, 4)},
+        std::tuple{12, 20, std::make_pair(std::vector<MatchResultMember>{{1, 1}, {0, 0}}, 2)}}) {
+    server_->AddTicket(TicketOf(1, session));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    Member a(server_->port());
+    const int64_t id = LogIn(a, 1, session);
+    ASSERT_EQ(EnterAndReady(a, 1, id, 0).size(), 2u);
+    EXPECT_EQ(ResultOf(a.TakePacket(TcpMessageID::MatchReadyAck)), 1);
+    TcpMapPacket end(TcpMessageID::MatchEndReq);
+    end.put("frame", frame);
+    end.put("end_reason", 2);
+    end.put("result_members", std::vector<MatchResultMember>{{1, 1}, {0, 0}});
+    a.Send(end);
+    EXPECT_EQ(FirstAnswerOf(a), expected) << "frame " << frame;
+  }
 }
 
 TEST_F(SampleMatchServerTest, APlayerAlonePastTheWaitGetsTheComputerAndABadTicketIsRefused) {
@@ -358,6 +447,8 @@ TEST_F(SampleMatchServerTest, TheOthersAreToldWhenAMembersLinkDropsAndWhenItIsBa
   const std::map<int32_t, bool> both{{0, true}, {1, true}};
   EXPECT_EQ(NextStatus(a), both);
   EXPECT_EQ(NextStatus(back), both);
+  // Both end (an end is answered once the other's confirms it).
+  a.Send(EndRequest());
   back.Send(EndRequest());
   ASSERT_EQ(ResultOf(back.TakePacket(TcpMessageID::MatchEndSecondAck)), 1);
   back.Close();
@@ -406,6 +497,7 @@ TEST_F(SampleMatchServerTest, AMemberWhoseClientStartedAgainIsSentBackToItsMatch
   EXPECT_EQ(server_->counts().rejoins, 1);
   EXPECT_EQ(server_->counts().matches, 1);
   // Once it has ended its match, a new run waits for a new one instead.
+  a.Send(EndRequest());
   restarted.Send(EndRequest());
   EXPECT_EQ(ResultOf(restarted.TakePacket(TcpMessageID::MatchEndSecondAck)), 1);
   restarted.Close();

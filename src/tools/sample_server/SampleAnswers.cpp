@@ -444,23 +444,16 @@ void SampleAnswers::RecordOnlineMatch(const SampleMatchServer::Report& report) {
   const std::map<std::string, std::string> before = SnapshotLocked();
   const int32_t revision = SampleReplays::ReadRevision(data_);
   const std::vector<uint8_t> bytes = SampleMatchLog::Pack(report, revision);
-  for (const auto& [client, end] : report.end_requests) {
+  for (const MatchStartMember& member : report.members) {
+    const int32_t client = member.client_id;
     SamplePlayer* player = FindPlayer(client);
-    if (player == nullptr) continue;
-    // An end without readable results counts as a loss.
-    int32_t result = 0;
-    try {
-      for (const MatchResultMember& r : end.get<std::vector<MatchResultMember>>("result_members")) {
-        if (r.client_id == client) result = r.result;
-      }
-    } catch (const std::exception&) {
-    }
-    int32_t hero = 0;
-    for (const MatchStartMember& m : report.members) {
-      if (m.client_id == client && !m.array_deck.empty()) hero = m.array_deck.front().ref_id;
-    }
-    // A member's end applied its result already; one that did not end on
-    // the match server gets it here, once.
+    // The binding outcome only: a player's own end proposes, never decides.
+    const std::optional<int32_t> decided = report.outcome.ResultOf(client);
+    if (player == nullptr || !decided) continue;
+    const int32_t result = *decided;
+    const int32_t hero = member.array_deck.empty() ? 0 : member.array_deck.front().ref_id;
+    // The match server settled it already when the game server could be
+    // asked; otherwise it is applied here, once.
     ApplyResult(*player, {report.match_id, report.match_type, result, hero, NowMs()});
     MsgPackMessage request;
     request.put(NetConst::Message_ID, MsgPackValue(int32_t{MessageID::MatchLog_Write}));
@@ -759,9 +752,9 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Matches(int32_t message_id, const
     const SampleMatches::Reporter reporter = {
         player.user_id(), guilds_->GuildNameOf(player.user_id()),
         static_cast<int32_t>(SampleTables::Whole(game.at("r").at(0).at(SampleTables::Col(game, "player_icon"))))};
-    std::shared_ptr<MsgPackMessage> reply = matches_->Report(request, reporter, NowMs());
-    if (!reply->succeeded()) return reply;
-    return ReportedResult(request, player, reply);
+    // A report keeps the battle log's entry and the replay; it grants
+    // nothing: a result is paid only as the match server decided it.
+    return matches_->Report(request, reporter, NowMs());
   }
   if (message_id == MessageID::MatchLog_Query3) {
     return battle_log_->Answer(message_id, request, matches_->Entries(request.getLong("user_id")));
@@ -778,23 +771,6 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Matches(int32_t message_id, const
     }
   }
   return battle_log_->Answer(message_id, request);
-}
-
-std::shared_ptr<MsgPackMessage> SampleAnswers::ReportedResult(const MsgPackMessage& request, SamplePlayer& player,
-                                                              std::shared_ptr<MsgPackMessage> reply) {
-  const int64_t match_id = request.getLong("match_id");
-  const std::optional<nlohmann::ordered_json> entry = matches_->Entry(player.user_id(), match_id);
-  if (!entry) return reply;
-  int32_t hero = 0;
-  for (int i = 0; i < 6; ++i) {
-    const auto member = nlohmann::ordered_json::parse(entry->value("member_" + std::to_string(i), std::string()), nullptr, false);
-    if (member.is_object() && member.value("user_id", int64_t{0}) == player.user_id()) hero = member.value("hero", 0);
-  }
-  const int32_t result = entry->value("result", 0) == 1 ? 1 : 0;
-  const std::optional<SampleMatchResults::Granted> granted =
-      ApplyResult(player, {match_id, entry->value("match_type", 0), result, hero, NowMs()});
-  if (!granted) return reply;
-  return ReplyJson::Pack({{"sync_data", {{"/user", granted->sync}}}});
 }
 
 std::shared_ptr<MsgPackMessage> SampleAnswers::ShareReplay(const MsgPackMessage& request) {

@@ -154,8 +154,8 @@ class SampleAnswers {
   void AttachMatchServer(SampleMatchServer* server);
 
   // A match the match server played and ended: kept in each of its
-  // players' battle logs with the match's log as its replay (a win for a
-  // player whose end request says so), saved as a call's changes are.
+  // players' battle logs with the match's log as its replay, each player's
+  // result as the match's outcome decided it, saved as a call's changes are.
   void RecordOnlineMatch(const SampleMatchServer::Report& report);
   // A member's end on the match server: its result applied to its player
   // once (SampleMatchResults.h), saved in one transaction as a call's
@@ -277,10 +277,6 @@ class SampleAnswers {
   // The battle-log calls: a reported match kept, the log listed with the
   // reported matches first, a replay of a reported match or the sample's.
   std::shared_ptr<MsgPackMessage> Matches(int32_t message_id, const MsgPackMessage& request, SamplePlayer& player);
-  // A reported match's result applied to the reporting player (once), its
-  // changes in the reply's sync data: the report of an offline battle.
-  std::shared_ptr<MsgPackMessage> ReportedResult(const MsgPackMessage& request, SamplePlayer& player,
-                                                 std::shared_ptr<MsgPackMessage> reply);
   // A match's result shared with the player's guild: the entry of a match
   // reported, of the sample's battle log or of the stored replays;
   // INVALID_MATCH_ID for a match none of them holds.

@@ -5,7 +5,6 @@
 #include "foundation/msgpack/MsgPackWriter.h"
 #include "match/log/MatchLog.h"
 #include "match/log/MatchLog_Player.h"
-#include "match/server/LocalMatchServer.h"
 #include "tools/sample_server/match/SampleMatchRoom.h"
 
 namespace SampleMatchLog {
@@ -35,22 +34,13 @@ std::vector<uint8_t> Pack(const SampleMatchServer::Report& report, int32_t revis
       log.members[static_cast<size_t>(e.member_id)].RecordPlayEvent(e.event, e.frame);
     }
   }
-  // The first member's end, as its answers gave it, and its frame: the
-  // clock may have granted more before every member had ended.
-  if (!report.end_requests.empty()) {
-    const TcpMapPacket& end = report.end_requests.begin()->second;
-    if (end.contains("frame")) {
-      try {
-        log.elapsed_frame = end.get<int32_t>("frame");
-      } catch (const std::exception&) {
-        // Another kind of frame: the clock's count stands.
-      }
-    }
-    try {
-      log.setResults(LocalMatchServer::MakeFirstAck(end), SampleMatchRoom::SecondAnswer(end, report.settled));
-    } catch (const std::exception&) {
-      // An end the server could not answer leaves the results empty.
-    }
+  // The outcome as the end answers gave it, and the frame the players
+  // agreed on: the clock may have granted more before every member had
+  // ended.
+  if (!report.outcome.results.empty()) {
+    if (report.outcome.frame) log.elapsed_frame = *report.outcome.frame;
+    log.setResults(sample_match_outcome::FirstAnswer(report.outcome),
+                   SampleMatchRoom::SecondAnswer(report.members.size(), report.settled));
   }
   msgpack::sbuffer b;
   MsgPackWriter w(b);

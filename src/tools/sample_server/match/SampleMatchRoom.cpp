@@ -3,12 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdio>
 
-#include "match/server/LocalMatchServer.h"
 #include "net/MatchResultMember.h"
 #include "foundation/util/Util.h"
 #include "net/constants/NetConst.h"
 #include "net/tcp/TcpMessageID.h"
+#include "net/wire/SyncConst.h"
 #include "refdata/constants/ConstCodes.h"
 #include "tools/sample_server/match/SampleMatchServer.h"
 #include "tools/sample_server/match/SampleRematches.h"
@@ -371,25 +372,18 @@ void ReplaceEntries(TcpMapPacket& second, const std::vector<MatchEndSecondAckMem
   second = std::move(rebuilt);
 }
 
-// The member's result in its end request: 1 won, 0 lost, -1 a draw; none
-// when the request names no result of it.
-std::optional<int32_t> ResultOf(const TcpMapPacket& request, int32_t client_id) {
-  for (const MatchResultMember& r : request.get<std::vector<MatchResultMember>>("result_members")) {
-    if (r.client_id == client_id) return r.result;
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
-TcpMapPacket SampleMatchRoom::SecondAnswer(const TcpMapPacket& end,
-                                          const std::map<int32_t, MatchEndSecondAckMember>& settled) {
-  TcpMapPacket second = LocalMatchServer::MakeSecondAck(end);
-  auto entries = second.get<std::vector<MatchEndSecondAckMember>>("array_member");
+TcpMapPacket SampleMatchRoom::SecondAnswer(size_t seats, const std::map<int32_t, MatchEndSecondAckMember>& settled) {
+  MatchEndSecondAckMember none;
+  none.match_result.emplace("point", MsgPackValue(int32_t{-1}));
+  std::vector<MatchEndSecondAckMember> entries(seats, none);
   for (const auto& [member, entry] : settled) {
     if (member >= 0 && static_cast<size_t>(member) < entries.size()) entries[static_cast<size_t>(member)] = entry;
   }
-  ReplaceEntries(second, entries);
+  TcpMapPacket second(TcpMessageID::MatchEndSecondAck);
+  second.put("result", NetConst::Result_OK);
+  second.put("array_member", entries);
   return second;
 }
 
@@ -402,40 +396,75 @@ std::map<int32_t, MatchEndSecondAckMember> SampleMatchRoom::settled() const {
   return by_member;
 }
 
-std::optional<MatchEndSecondAckMember> SampleMatchRoom::Settle(const Place& place, const TcpMapPacket& request,
-                                                               const SampleMatchServer::Settle& settle) {
-  const int32_t client_id = place.member.client_id;
-  if (auto held = settled_.find(client_id); held != settled_.end()) return held->second;
-  std::optional<MatchEndSecondAckMember> entry;
-  const std::optional<int32_t> result = ResultOf(request, client_id);
-  if (settle && result) {
-    const int32_t hero = place.member.array_deck.empty() ? 0 : place.member.array_deck.front().ref_id;
-    entry = settle(SampleMatchServer::Settled{id_, match_type_, client_id, *result, hero});
+sample_match_outcome::Seen SampleMatchRoom::Seen() const {
+  sample_match_outcome::Seen seen;
+  for (const auto& [at, events] : played_) {
+    const bool surrender = std::any_of(events.begin(), events.end(),
+                                       [](const PlayEvent& e) { return e.type == SyncConst::Event_Surrender; });
+    const auto member = static_cast<size_t>(at.first);
+    if (!surrender || member >= places_.size() || (seen.surrendered_team && seen.surrender_frame <= at.second)) continue;
+    seen.surrendered_team = places_[member].member.user_data.team_type;
+    seen.surrender_frame = at.second;
   }
-  settled_[client_id] = entry;
-  return entry;
+  return seen;
+}
+
+void SampleMatchRoom::Decide(bool forced) {
+  if (outcome_) return;
+  const bool all_ended = std::all_of(places_.begin(), places_.end(), [this](const Place& p) {
+    return p.computer() || claims_.count(p.member.client_id) > 0;
+  });
+  if (!all_ended && !forced) return;
+  std::vector<sample_match_outcome::Seat> seats;
+  for (const Place& p : places_) seats.push_back({p.member.client_id, p.member.user_data.team_type, !IsOnline(p)});
+  outcome_ = sample_match_outcome::Decide(seats, claims_, Seen());
+  if (outcome_->disputed) {
+    std::fprintf(stderr, "match server: match %lld disputed, every member draws: %s\n", static_cast<long long>(id_),
+                 outcome_->why.c_str());
+  }
+  for (const Place& p : places_) {
+    const std::optional<int32_t> result = outcome_->ResultOf(p.member.client_id);
+    if (p.computer() || !result || !settle_) continue;
+    const int32_t hero = p.member.array_deck.empty() ? 0 : p.member.array_deck.front().ref_id;
+    settled_[p.member.client_id] = settle_(SampleMatchServer::Settled{id_, match_type_, p.member.client_id, *result, hero});
+  }
+  for (Place& p : places_) {
+    if (!p.computer() && p.ended) SendEndAnswers(p);
+  }
+}
+
+void SampleMatchRoom::SendEndAnswers(Place& place) {
+  auto link = place.link.lock();
+  if (link == nullptr || !outcome_) return;
+  std::map<int32_t, MatchEndSecondAckMember> mine;
+  if (auto held = settled_.find(place.member.client_id); held != settled_.end() && held->second) {
+    mine[place.member.user_data.member_id] = *held->second;
+  }
+  TcpMapPacket second = SecondAnswer(places_.size(), mine);
+  if (!rematch_code_.empty()) AddRematch(second);
+  link->Send(mm::FrameOf(sample_match_outcome::FirstAnswer(*outcome_)));
+  link->Send(mm::FrameOf(second));
 }
 
 std::string SampleMatchRoom::End(int32_t client_id, const TcpMapPacket& request, const SampleMatchServer::Settle& settle) {
   Place* p = PlaceOf(client_id);
   if (p == nullptr) return "an end request from no member";
-  TcpMapPacket first, second;
-  std::optional<MatchEndSecondAckMember> mine;
-  try {
-    first = LocalMatchServer::MakeFirstAck(request);
-    second = LocalMatchServer::MakeSecondAck(request);
-    mine = Settle(*p, request, settle);
-  } catch (const std::exception& e) {
-    return std::string("an end request without its results: ") + e.what();
+  if (settle) settle_ = settle;
+  if (claims_.count(client_id) == 0) {
+    sample_match_outcome::Claim claim = sample_match_outcome::Read(request);
+    if (!claim.readable) return "an end request without its results";
+    claim.in_time = !claim.frame || Reachable(*claim.frame, now_);
+    // A member ending after the outcome was decided is answered with it.
+    if (!outcome_) claims_.emplace(client_id, std::move(claim));
+    ends_.emplace(client_id, request);
+    if (!first_end_at_) first_end_at_ = now_;
   }
-  if (mine) second = SecondAnswer(request, {{p->member.user_data.member_id, *mine}});
-  if (!rematch_code_.empty()) AddRematch(second);
-  if (auto link = p->link.lock()) {
-    link->Send(mm::FrameOf(first));
-    link->Send(mm::FrameOf(second));
-  }
-  if (ends_.count(client_id) == 0) ends_.emplace(client_id, request);
   p->ended = true;
+  if (outcome_) {
+    SendEndAnswers(*p);
+  } else {
+    Decide(false);
+  }
   return {};
 }
 
@@ -505,6 +534,8 @@ void SampleMatchRoom::CheckFinished(double seconds) {
 }
 
 void SampleMatchRoom::Step(double seconds) {
+  now_ = seconds;
+  if (first_end_at_ && seconds - *first_end_at_ >= end_wait_) Decide(true);
   auto waiting = [this](bool Place::*flag) {
     return std::any_of(places_.begin(), places_.end(), [flag](const Place& p) { return IsOnline(p) && !(p.*flag); });
   };
@@ -530,6 +561,8 @@ void SampleMatchRoom::Step(double seconds) {
   }
   if (clock_ && !reported_) TellStatusChanges();
   CheckFinished(seconds);
+  // The match's own end decides it with the ends that came.
+  if (finished_ && started_) Decide(true);
 }
 
 // A member that ended its match is past the others' notice: its link

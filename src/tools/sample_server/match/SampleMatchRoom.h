@@ -11,6 +11,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "net/wire/PlayEvent.h"
 #include "net/wire/SyncFrame.h"
 #include "tools/sample_server/match/MemberMessages.h"
+#include "tools/sample_server/match/SampleMatchOutcome.h"
 #include "tools/sample_server/match/SampleMatchServer.h"
 #include "userdata/match/MatchStartMember.h"
 
@@ -102,13 +104,21 @@ class SampleMatchRoom {
   void Enter(int32_t client_id);
   std::string Ready(int32_t client_id);
   std::string Input(int32_t client_id, const member_messages::SyncInput& input);
-  // An end is answered with both end answers; the member's entry of the
-  // second carries what `settle` says its result gave (settled at its
-  // first end: a repeated end is answered with the same entry).
+  // An end is answered with both end answers once the match's outcome is
+  // decided (SampleMatchOutcome.h): when every player has ended, when the
+  // end wait after the first end runs out, or at the match's own end. Then
+  // every player with a result in it is settled by `settle`, once, and its
+  // entry of the second answer carries what that gave; a member ending
+  // after the decision, or again, is answered at once with the same.
   std::string End(int32_t client_id, const TcpMapPacket& request, const SampleMatchServer::Settle& settle = {});
-  // The second end answer to `end` with the settled entries at their
-  // member ids (the others without results).
-  static TcpMapPacket SecondAnswer(const TcpMapPacket& end, const std::map<int32_t, MatchEndSecondAckMember>& settled);
+  // Seconds the first end waits for the other players' (the server's
+  // option): in lockstep every client ends on the same frame.
+  void SetEndWait(double seconds) { end_wait_ = seconds; }
+  // The outcome once decided.
+  const std::optional<sample_match_outcome::Outcome>& outcome() const { return outcome_; }
+  // The second end answer of a match of `seats` members with the settled
+  // entries at their member ids (the others without results).
+  static TcpMapPacket SecondAnswer(size_t seats, const std::map<int32_t, MatchEndSecondAckMember>& settled);
   // The players' settled entries so far, by member id.
   std::map<int32_t, MatchEndSecondAckMember> settled() const;
   // Against the computer each member steps the match itself and reports
@@ -132,7 +142,7 @@ class SampleMatchRoom {
   // once the clock runs.
   void Step(double seconds);
   bool finished() const { return finished_; }
-  bool has_report() const { return !ends_.empty(); }
+  bool has_report() const { return !ends_.empty() || (outcome_ && !outcome_->results.empty()); }
 
  private:
   struct Place {
@@ -202,9 +212,17 @@ class SampleMatchRoom {
   std::chrono::steady_clock::time_point rematch_deadline_{};
   bool rematch_offered_ = false;
   void AddRematch(TcpMapPacket& second);
-  // The member's settled entry of the second end answer, settled once.
-  std::optional<MatchEndSecondAckMember> Settle(const Place& place, const TcpMapPacket& request,
-                                                const SampleMatchServer::Settle& settle);
+  // Decides the outcome once every player has ended, or, when `forced`,
+  // with the ends that came; settles the players and answers the ended.
+  void Decide(bool forced);
+  sample_match_outcome::Seen Seen() const;
+  void SendEndAnswers(Place& place);
+  SampleMatchServer::Settle settle_;
+  double now_ = 0;
+  double end_wait_ = 10.0;
+  std::optional<double> first_end_at_;
+  std::map<int32_t, sample_match_outcome::Claim> claims_;
+  std::optional<sample_match_outcome::Outcome> outcome_;
   std::map<int32_t, std::optional<MatchEndSecondAckMember>> settled_;
   // history_[f - 1][k]: member k's events granted in frame f.
   std::vector<std::vector<std::vector<PlayEvent>>> history_;

@@ -210,7 +210,11 @@ struct SampleMatchServer::Impl {
   void RunClocks() {
     for (auto it = rooms.begin(); it != rooms.end();) {
       SampleMatchRoom& room = *it->second;
+      room.SetEndWait(options.end_wait_seconds);
       room.Step(SecondsSince(room.created()));
+      // An outcome decided on the clock (the end wait ran out) answered
+      // the ended members just now.
+      if (room.TakeRematchOffer()) OfferRematch(room);
       if (room.finished()) {
         Finish(room);
         it = rooms.erase(it);
@@ -236,6 +240,8 @@ struct SampleMatchServer::Impl {
                      [](const PlayedEvent& a, const PlayedEvent& b) { return a.frame < b.frame; });
     report.end_requests = room.end_requests();
     report.settled = room.settled();
+    if (room.outcome()) report.outcome = *room.outcome();
+    if (report.outcome.disputed) Count([](Counts& c) { ++c.disputed_matches; });
     if (owner.sink_) owner.sink_(report);
   }
 

@@ -20,9 +20,10 @@
 // reconnection (its session, match and member checked) and is sent every
 // frame it missed. A member whose client started again logs in with a new ticket
 // and is sent back to its running match instead of the queue; it plays the
-// match from its start record and the grants so far. Each member's end request is answered with the two end answers,
-// and the match's report goes to the game server once every member still
-// in it has ended.
+// match from its start record and the grants so far. The members' end
+// requests are checked against each other before they are answered with
+// the two end answers (SampleMatchOutcome.h), and the match's report goes
+// to the game server once every member still in it has ended.
 //
 // Bounded: a member is dropped when it sends more messages or events than
 // a client does in one grant (a flood), input under another member's id,
@@ -53,6 +54,7 @@
 
 #include "net/tcp/TcpMapPacket.h"
 #include "net/wire/PlayEvent.h"
+#include "tools/sample_server/match/SampleMatchOutcome.h"
 #include "userdata/match/MatchEndSecondAckMember.h"
 #include "userdata/match/MatchStartMember.h"
 
@@ -70,6 +72,9 @@ class SampleMatchServer {
     double ticket_seconds = 120.0;
     // A link that has neither logged in nor reconnected this long is closed.
     double login_seconds = 10.0;
+    // How long a match's first end waits for the other players' before
+    // the outcome is decided without them.
+    double end_wait_seconds = 10.0;
     // After a failed accept (out of descriptors, say) the next waits this
     // long, so that a failure that lasts does not spin the thread.
     int accept_retry_ms = 100;
@@ -129,6 +134,8 @@ class SampleMatchServer {
     std::map<int32_t, TcpMapPacket> end_requests;
     // What the game server settled of each player's end, by member id.
     std::map<int32_t, MatchEndSecondAckMember> settled;
+    // The binding outcome (empty results when nothing decided it).
+    sample_match_outcome::Outcome outcome;
   };
   using ReportSink = std::function<void(const Report&)>;
 
@@ -195,6 +202,8 @@ class SampleMatchServer {
     // Logins of a client that started again and went back to its match.
     int rejoins = 0;
     int reports = 0;
+    // Matches whose players' ends disagreed or stood unconfirmed.
+    int disputed_matches = 0;
     int failed_accepts = 0;
   };
   Counts counts() const;
