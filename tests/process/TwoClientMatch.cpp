@@ -4,7 +4,9 @@
 // its script; they are paired (the computer's wait outlasts the test, so
 // the pairing does not hang on which one searches first), play one match
 // until B gives up, write the same state hash for every frame, replay
-// their own logs to those states and both get the match's end answers.
+// their own logs to those states and both get the match's end answers;
+// dressed with hero edges, A's win with its hero earns the next edge, whose
+// ceremony A's client plays and confirms in the lobby.
 // A client killed in the match starts again on its profile, is sent back
 // to the running match, plays it from its start and catches up, and
 // reaches the same states as the other, which is told of its opponent gone
@@ -136,12 +138,17 @@ class TwoClientMatch : public ::testing::Test {
 };
 
 TEST_F(TwoClientMatch, TwoPlayersSearchingArePairedAndAgreeOnEveryFrame) {
+  SampleShowcase dressed;
+  dressed.hero_edges = true;
+  game_->answers().SetShowcase(dressed);
   clients_.reserve(2);
   HostProcess& a = StartClient("a", false);
   HostProcess& b = StartClient("b", true);
   const auto deadline = Clock::now() + std::chrono::seconds(300);
   ASSERT_TRUE(Wait(a, deadline) && Wait(b, deadline)) << ReadAll(a.out) << ReadAll(b.out);
   ExpectBothEnded(a, b);
+  EXPECT_EQ(Count(ReadAll(a.out), "screen: hero_edge"), 1) << ReadAll(a.out);
+  EXPECT_EQ(Count(ReadAll(b.out), "screen: hero_edge"), 0) << "the loss earned no edge";
   const std::vector<uint64_t> hashes = FrameHashes(a.hashes);
   EXPECT_GE(hashes.size(), static_cast<size_t>(kSurrenderFrame));
   EXPECT_EQ(hashes, FrameHashes(b.hashes));

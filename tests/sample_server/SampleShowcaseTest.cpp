@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "net/constants/NetConst.h"
@@ -10,6 +13,7 @@
 #include "net/http/MsgPackMessage.h"
 #include "sample_server/SampleReplyTables.h"
 #include "tools/sample_server/SampleAnswers.h"
+#include "userdata/sync/SyncData.h"
 
 namespace {
 
@@ -82,6 +86,42 @@ TEST_F(SampleShowcaseTest, EachSwitchDressesOnlyWhatItNames) {
   EXPECT_TRUE(XmasOn());
   EXPECT_NE(answers.Get(SampleShowcase::kConfigPath, {})->body.find("https://127.0.0.1:4443"), std::string::npos)
       << "the rest of the configuration as served";
+}
+
+}  // namespace
+
+namespace {
+
+// Dressed with edges, the sample's hero (1008, level 2) holds the ranked
+// wins its edge needs, one short of the next: a ranked loss earns nothing,
+// the next ranked win earns level 3 in its end answer (the ceremony's row),
+// and the login from then on shows the earned level over the dressed one.
+TEST_F(SampleShowcaseTest, DressedEdgesAreOneRankedWinShortOfTheNext) {
+  constexpr int32_t kSeedPlayer = 7001, kHero = 1008;
+  SampleShowcase showcase;
+  showcase.hero_edges = true;
+  answers.SetShowcase(showcase);
+  // The (hero, level, prev_level) rows of an end entry's edge table.
+  const auto edges_of = [](const MatchEndSecondAckMember& entry) {
+    std::vector<std::array<int64_t, 3>> out;
+    const auto table = SyncData::GetSyncData(&*entry.sync_data, "/user/honor/hero/edge");
+    if (table) {
+      for (const auto& row : (*table)["r"]) out.push_back({row[0], row[1], row[2]});
+    }
+    return out;
+  };
+  const auto lost = answers.SettleMatchEnd({9001, 1, kSeedPlayer, 0, kHero});
+  ASSERT_TRUE(lost.has_value());
+  EXPECT_TRUE(edges_of(*lost).empty());
+  const auto casual = answers.SettleMatchEnd({9002, 2, kSeedPlayer, 1, kHero});
+  ASSERT_TRUE(casual.has_value());
+  EXPECT_TRUE(edges_of(*casual).empty()) << "a casual win counts toward no edge";
+  const auto won = answers.SettleMatchEnd({9003, 1, kSeedPlayer, 1, kHero});
+  ASSERT_TRUE(won.has_value());
+  EXPECT_EQ(edges_of(*won), (std::vector<std::array<int64_t, 3>>{{kHero, 3, 2}}));
+  const nlohmann::json edges = Table(*Login(), "/user/honor/hero/edge");
+  ASSERT_EQ(edges["r"].size(), 1u);
+  EXPECT_EQ(Cell(edges, "level"), 3);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "ui/battle/carddeck/UICardDeck_Item.h"
 #include "ui/screens/cardpacks/UICardPack_Item.h"
 #include "ui/screens/collection/result/UIUpgradeComplete.h"
+#include "ui/screens/collection/heroes/UIHeroWinComplete.h"
 #include "ui/screens/cardpacks/UIOpenCardPack.h"
 #include "ui/screens/match/result/UIMatchOver.h"
 #include "ui/screens/match/search/UISearchOpponent.h"
@@ -123,6 +124,16 @@ bool ClientPlayer::TapTeamQuickStart(MainBattle_BattleButton* panel) {
     return false;
   }
   return Tap(panel->btn_3v3_battle->gameObject());
+}
+
+bool ClientPlayer::hero_edge_pending() const {
+  const UIHeroWinComplete* ceremony = UIHeroWinComplete::instance();
+  return battle_ && ceremony != nullptr && (ceremony->is_product() || Active(ceremony->gameObject()));
+}
+
+bool ClientPlayer::TapHeroEdge() {
+  const UIHeroWinComplete* ceremony = UIHeroWinComplete::instance();
+  return ceremony != nullptr && Active(ceremony->gameObject()) && Tap(ceremony->tr_btn_confirm);
 }
 
 bool ClientPlayer::TapSeasonEnd() {
@@ -316,6 +327,7 @@ void ClientPlayer::Step() {
   }
   // The season-end presentations are watched and tapped through first.
   if (TapSeasonEnd() || SeasonEndPending()) return;
+  if (TapHeroEdge() || hero_edge_pending()) return;
   UIMainBattle* page = UIMainBattle::instance();
   MainBattle_BattleButton* panel = page != nullptr ? page->mainbattle_battlebutton : nullptr;
   // Back in the lobby, with the start open again, for the next battle;

@@ -5,7 +5,8 @@
 // battle button (once, or as many times as set; for team battles the 3v3
 // button and the team choice's Quick start) and the result's OK; a
 // season-end presentation due or showing holds the battle and is tapped
-// through once it takes taps; a tutorial step's highlight is tapped, as its
+// through once it takes taps, and so is the ceremony of the hero edges a
+// match earned, one confirm per edge; a tutorial step's highlight is tapped, as its
 // finger asks. A popup of any other kind is
 // answered with its first button and counted: the chain then starts again.
 
@@ -54,6 +55,8 @@ class ClientPlayer {
   // A season-end presentation is due, waited for or showing: the seasons
   // are timed by the clock, so a headless run paces its frames to it.
   bool season_end_pending() const;
+  // Hero edges a match earned wait for their ceremony, or it shows.
+  bool hero_edge_pending() const;
 
  private:
   // Lets the last tap's touch go or waits out the pause after it; true
@@ -63,6 +66,7 @@ class ClientPlayer {
   bool AnswerPopup();
   bool AnswerConsent();
   bool TapSeasonEnd();
+  bool TapHeroEdge();
   bool TapTutorialHighlight();
   bool TapCardPackReveal();
   bool TapBattleHighlight();

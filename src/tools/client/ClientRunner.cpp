@@ -886,7 +886,8 @@ bool Run::Done() const {
   if (o_.window) return quit_;
   if (WantsCastle() && seen_.count("castle") == 0) return false;
   if (tour_ != nullptr) return tour_phase_ == 5;
-  if (o_.play) return rounds_ >= o_.matches;
+  // The hero edges the last match earned are confirmed before the run ends.
+  if (o_.play) return rounds_ >= o_.matches && (player_ == nullptr || !player_->hero_edge_pending());
   // A developer screen is shown and looked at before a headless run ends.
   if (!o_.show_screen.empty()) return developer_done_at_ >= 0 && session_->frame() >= developer_done_at_;
   if (!o_.replay_file.empty()) return replay_done_at_ >= 0 && session_->frame() >= replay_done_at_;

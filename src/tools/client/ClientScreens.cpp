@@ -28,6 +28,7 @@
 #include "ui/screens/collection/detail/UICardInfo.h"
 #include "ui/screens/options/UILinkDevice.h"
 #include "ui/screens/collection/result/UIUpgradeComplete.h"
+#include "ui/screens/collection/heroes/UIHeroWinComplete.h"
 #include "ui/screens/replay/UIBestReplay.h"
 #include "ui/screens/stats/ranking/UIRanking.h"
 #include "ui/screens/social/profile/UIProfile.h"
@@ -113,6 +114,11 @@ std::vector<std::string> ClientScreens::Shown() {
   room(UICardInfo::instance(), "card_detail");
   room(UILinkDevice::instance(), "link_device");
   room(UIUpgradeComplete::instance(), "upgrade_result");
+  // The hero-edge ceremony once an edge is presented, its confirm offered.
+  if (UIHeroWinComplete* edge = UIHeroWinComplete::instance();
+      edge != nullptr && Active(edge->gameObject()) && Active(edge->tr_btn_confirm)) {
+    shown.push_back("hero_edge");
+  }
   room(UIRanking::instance(), "ranking");
   // The replays browser once its list has come.
   if (UIBestReplay* replays = UIBestReplay::instance();

@@ -485,6 +485,10 @@ std::optional<MatchEndSecondAckMember> SampleAnswers::SettleMatchEnd(const Sampl
 
 std::optional<SampleMatchResults::Granted> SampleAnswers::ApplyResult(SamplePlayer& player,
                                                                       const SampleMatchResults::Played& played) {
+  if (showcase_.hero_edges) {
+    const nlohmann::ordered_json edges = SampleShowcase::HeroEdges(player.cards->card_table());
+    for (const auto& row : edges.at("r")) player.results->HoldEdge(row[0].get<int32_t>(), row[1].get<int32_t>());
+  }
   return player.results->Apply(played, SeedLeague(), player.cards->game_table());
 }
 

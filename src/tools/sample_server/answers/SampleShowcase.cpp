@@ -18,9 +18,11 @@ constexpr int32_t kTopEdge = 5;
 // The tutorial record's quest step past its last quest.
 constexpr int32_t kTutorialQuestsDone = 99;
 
+}  // namespace
+
 // An edge for each owned hero, levels 2 to 5 in turn, each one up from the
 // level before it.
-json HeroEdges(const json& cards) {
+json SampleShowcase::HeroEdges(const json& cards) {
   json rows = json::array();
   const size_t ref_id = SampleTables::Col(cards, "ref_id");
   int32_t level = kFirstEdge;
@@ -31,6 +33,25 @@ json HeroEdges(const json& cards) {
     level = level == kTopEdge ? kFirstEdge : level + 1;
   }
   return {{"c", {"hero_ref_id", "level", "prev_level"}}, {"r", rows}};
+}
+
+namespace {
+
+// The dressed edges over `held` (the login's edge table, when any): a hero
+// whose held edge is above its dressed one keeps the held row.
+json DressedEdges(json dressed, const json* held) {
+  if (held == nullptr || !held->contains("r")) return dressed;
+  const size_t hero = SampleTables::Col(*held, "hero_ref_id");
+  const size_t level = SampleTables::Col(*held, "level");
+  for (json& row : dressed["r"]) {
+    for (const json& kept : held->at("r")) {
+      const bool same_hero = SampleTables::Whole(kept.at(hero)) == row[0].get<int64_t>();
+      if (same_hero && SampleTables::Whole(kept.at(level)) > row[1].get<int64_t>()) {
+        row = {kept.at(hero), kept.at(level), kept.at(SampleTables::Col(*held, "prev_level"))};
+      }
+    }
+  }
+  return dressed;
 }
 
 // The league table's best league of all seasons set to `league`.
@@ -52,7 +73,10 @@ void SetBestLeague(json& league, int32_t best_league) {
 
 void SampleShowcase::PatchLogin(json& login, int32_t crown_step) const {
   json& user = login["sync_data"]["/user"];
-  if (hero_edges && user.contains("/card")) user["/honor"]["/hero"]["/edge"][""] = HeroEdges(user["/card"][""]);
+  if (hero_edges && user.contains("/card")) {
+    json& edges = user["/honor"]["/hero"]["/edge"][""];
+    edges = DressedEdges(HeroEdges(user["/card"][""]), edges.is_null() ? nullptr : &edges);
+  }
   if (season_packages && user.contains("/league")) {
     SetBestLeague(user["/league"][""], kSeasonPackageLeague);
     // A player of that league is past the tutorial's quests, whose steps

@@ -5,7 +5,8 @@
 // opens the shop's skin banner and monthly VIP banner, and the shop
 // season's package group, which the login carousel offers too. Each is
 // off by default; the login and the CDN files are patched as they are
-// served, so the stored state stays the sample's.
+// served, so the stored state stays the sample's (but for the hero edges a
+// match result takes, below).
 
 #include <cstdint>
 #include <string>
@@ -13,6 +14,10 @@
 
 struct SampleShowcase {
   // The owned heroes carry edges of levels 2 to 5 in turn (RefHonorHeroEdge).
+  // At the player's first match result under the switch, the results take
+  // those edges with the ranked wins they need, one short of the next
+  // level's, so a ranked win with a hero earns its next edge (and the
+  // ceremony); an edge earned so stays above the dressed one.
   bool hero_edges = false;
   // The client configuration turns on "castle_skin_event_xmas_enable".
   bool xmas = false;
@@ -43,6 +48,9 @@ struct SampleShowcase {
   // The login's reply as served, its card table already the player's;
   // `crown_step` is the crown step the player's shop has on sale.
   void PatchLogin(nlohmann::ordered_json& login, int32_t crown_step) const;
+  // The edge rows `hero_edges` gives the heroes of `cards` (a card table):
+  // {"c": ["hero_ref_id", "level", "prev_level"], "r": [...]}.
+  static nlohmann::ordered_json HeroEdges(const nlohmann::ordered_json& cards);
   // A CDN file's body as served.
   void PatchFile(const std::string& path, std::string& body) const;
 };

@@ -44,7 +44,8 @@
 // free port by default): it plays the ranked and casual searches online, and
 // gives a player alone past --computer-wait SECONDS (10 by default) the
 // computer. Without it the client plays every battle itself.
-// --hero-edges: the player's heroes carry hero edges (levels 2 to 5).
+// --hero-edges: the player's heroes carry hero edges (levels 2 to 5), each
+//                one ranked win short of the next.
 // --xmas: the client configuration turns the Christmas event on.
 // --shop-offers: the player's best league is 7: the shop shows its skin
 // banner and its monthly VIP banner, and the crown package is on sale, its

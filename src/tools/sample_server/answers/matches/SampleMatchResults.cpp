@@ -136,6 +136,20 @@ int32_t SampleMatchResults::EdgeLevel(int32_t wins) const {
   return level;
 }
 
+void SampleMatchResults::HoldEdge(int32_t hero, int32_t level) {
+  if (auto held = edge_levels_.find(hero); held != edge_levels_.end() && held->second >= level) return;
+  int32_t wins = 0;
+  std::optional<int32_t> next;
+  for (const auto& [edge, needed] : edges_) {
+    if (edge <= level) wins = std::max(wins, needed);
+    if (edge > level && (!next || needed < *next)) next = needed;
+  }
+  if (next) wins = std::max(wins, *next - 1);
+  HeroLog& log = heroes_[{hero, kRanked}];
+  log.wins = std::max(log.wins, wins);
+  edge_levels_[hero] = level;
+}
+
 bool SampleMatchResults::Applied(int64_t match_id) const {
   return std::find(applied_.begin(), applied_.end(), match_id) != applied_.end();
 }

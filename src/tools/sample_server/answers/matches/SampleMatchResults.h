@@ -63,6 +63,10 @@ class SampleMatchResults {
   std::optional<Granted> Apply(const Played& played, const nlohmann::ordered_json& league,
                                nlohmann::ordered_json& game_table);
   bool Applied(int64_t match_id) const;
+  // Holds the hero's edge at `level` at least, with the ranked wins that
+  // level needs, one short of the next level's: the next ranked win with
+  // the hero earns it. An edge held at `level` or above is left as it is.
+  void HoldEdge(int32_t hero, int32_t level);
 
   // The player's league table: the held one, or `seed` before any ranked
   // result.
