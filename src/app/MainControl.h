@@ -24,6 +24,7 @@
 #include "engine/ui/text/Font.h"
 
 namespace engine {
+class Engine;
 class Material;
 }
 class MsgPackMessage;
@@ -103,6 +104,10 @@ class MainControl : public engine::MainControl {
   CaptureOverlayState capture_state;
   // Starts watching the capture state twice a second, unless a watch runs.
   void CheckGoogleVideoCaptureState();
+  // A battle or a replay on an engine of its own runs while the client's
+  // engine waits: the running watch polls on `engine` (which also drains
+  // the platform's answers) until that engine goes, then on the root again.
+  void CarryCaptureWatch(engine::Engine& engine);
   void Check_n_PlayBGM();
   bool capture_watch_running() const { return static_cast<bool>(_capture_watch); }
 
@@ -198,7 +203,8 @@ class MainControl : public engine::MainControl {
   void OnChooseAccount(int result);
 
   struct CaptureWatch;
-  engine::Routine CaptureWatchRoutine(std::shared_ptr<CaptureWatch> watch);
+  engine::Routine CaptureWatchRoutine(std::shared_ptr<CaptureWatch> watch, engine::Engine& on);
+  static void AskCaptureState(const std::shared_ptr<CaptureWatch>& watch);
   std::shared_ptr<CaptureWatch> _capture_watch;
 
   bool _is_low_device = false;

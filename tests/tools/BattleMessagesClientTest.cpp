@@ -1,7 +1,7 @@
 // What the client's battle tells and shows the player of the match, as
 // game_client assembles it: the notice of the opponent gone and back, and
 // the recording indicator of the battle and of a replay while the game
-// services' capture runs.
+// services' capture runs (offline, where the client's engine waits).
 
 #include <gtest/gtest.h>
 
@@ -50,21 +50,34 @@ class BattleMessagesClientTest : public LobbyClientTest {
     platform::VideoCapture::Reset();
     LobbyClientTest::TearDown();
   }
-  // The game services answer the capture watch's first question that a
-  // capture records, and every later one that nothing records and the
-  // overlay is gone; the watch polls on the client's root, whose engine the
-  // client steps (as it does under an online battle).
-  void ExpectIndicatorWhileRecording(const engine::GameObject& indicator, engine::Engine& shown_on, const char* shot) {
-    EXPECT_FALSE(indicator.activeSelf()) << "no capture yet";
-    platform::CaptureAnswer recording;
-    recording.state = platform::CaptureState{true, true, false};
-    platform::VideoCapture::script().push_back(recording);
+  // What the game services answer every question of the capture watch
+  // from now on.
+  static void Capture(bool capturing, bool overlay_visible) {
+    platform::CaptureAnswer answer;
+    answer.state = platform::CaptureState{capturing, overlay_visible, false};
+    platform::VideoCapture::script().assign(200, answer);
+  }
+  // The battle log opens the capture overlay in the lobby, and the watch
+  // begins there.
+  void OpenCaptureInLobby() {
+    Capture(false, true);
     MainControl::client_root()->CheckGoogleVideoCaptureState();
     Frames(2);
-    EXPECT_TRUE(indicator.activeSelf()) << "recording";
-    screen_test::ScreenDriver(shown_on, HeadlessMatch::kStepSeconds).Screenshot(shot, 1.0f);
-    FramesUntil([&] { return !indicator.activeSelf(); }, 100);
-    EXPECT_FALSE(indicator.activeSelf()) << "the overlay is gone";
+  }
+  // Under a battle or a replay on an engine of its own only that engine
+  // steps, as game_client steps an offline one: the indicator shows while a
+  // recording runs, goes with the overlay, and the watch ends there.
+  void ExpectIndicatorWhileRecording(const engine::GameObject& indicator, engine::Engine& shown_on, const char* shot) {
+    screen_test::ScreenDriver ui(shown_on, HeadlessMatch::kStepSeconds);
+    ui.Step(10);
+    EXPECT_FALSE(indicator.activeSelf()) << "the overlay is up, nothing records";
+    Capture(true, true);
+    EXPECT_TRUE(ui.StepUntil([&] { return indicator.activeSelf(); }, 20)) << "recording";
+    ui.Screenshot(shot, 1.0f);
+    Capture(false, false);
+    EXPECT_TRUE(ui.StepUntil([&] { return !indicator.activeSelf(); }, 20)) << "the overlay is gone";
+    EXPECT_TRUE(ui.StepUntil([] { return !MainControl::client_root()->capture_watch_running(); }, 100))
+        << "the watch ends five seconds later";
   }
   // The client's own battle against the computer, started.
   std::unique_ptr<ClientMatch> StartBattle() {
@@ -117,9 +130,11 @@ TEST_F(BattleMessagesClientTest, TheBattleTellsOfTheOpponentGoneAndBack) {
 }
 
 // While the capture runs the battle's status bar shows its recording
-// indicator; once it stops and the overlay is gone the indicator goes.
+// indicator; once it stops and the overlay is gone the indicator goes. The
+// capture began in the lobby, and the battle's engine alone steps.
 TEST_F(BattleMessagesClientTest, TheBattleShowsTheRecordingIndicatorWhileTheCaptureRuns) {
   EnterLobby(10);
+  OpenCaptureInLobby();
   auto match = StartBattle();
   const engine::GameObject* indicator = UIMatchStatus::instance()->image_recoding_state;
   ASSERT_NE(indicator, nullptr);
@@ -129,6 +144,7 @@ TEST_F(BattleMessagesClientTest, TheBattleShowsTheRecordingIndicatorWhileTheCapt
 // The same on the replay screen.
 TEST_F(BattleMessagesClientTest, AReplayShowsTheRecordingIndicatorWhileTheCaptureRuns) {
   EnterLobby(10);
+  OpenCaptureInLobby();
   std::string error;
   std::shared_ptr<MatchLog> log =
       MatchLogFile::Load(std::filesystem::path(PROJECT_DATA_DIR) / "sample_server" / "replays" / "sample_1v1.log", error);

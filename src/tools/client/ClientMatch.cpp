@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/MainControl.h"
 #include "app/assembly/tutorial/TutorialBattle.h"
 #include "app/headless/HeadlessMatch.h"
 #include "app/headless/HeadlessMatchResult.h"
@@ -110,6 +111,9 @@ ClientMatch::ClientMatch(const std::filesystem::path& data_folder, const Request
     // event system, made before them so that it reads the pointer first in
     // each frame.
     engine::EventSystem::Ensure();
+    // The client's engine waits under an offline battle (and ticks beside
+    // an online one): the battle's engine carries the root's capture watch.
+    if (MainControl* root = MainControl::client_root()) root->CarryCaptureWatch(match_->engine());
     if (led) LeadTutorial();
   } catch (const MatchScriptError& e) {
     Restore();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/MainControl.h"
 #include "app/headless/HeadlessReplay.h"
 #include "engine/input/EventSystem.h"
 #include "engine/scene/GameObjectCache.h"
@@ -55,6 +56,9 @@ void ClientReplay::Start(const std::filesystem::path& data_folder, std::shared_p
     // The replay screen's buttons take their clicks through the replay
     // engine's own event system.
     engine::EventSystem::Ensure();
+    // The client's engine waits under the replay: the replay's carries the
+    // root's capture watch.
+    if (MainControl* root = MainControl::client_root()) root->CarryCaptureWatch(replay_->engine());
   } catch (...) {
     Restore();
     throw;

@@ -96,4 +96,38 @@ TEST_F(CaptureWatchTest, OneWatchAtATimeAndOneThatNeverSeesTheOverlayEndsAtItsLi
   EXPECT_EQ(indicators_, (std::map<int, bool>{{0, true}, {1, true}, {2, true}}));
 }
 
+// A battle on an engine of its own carries the watch while the root's
+// engine waits: its ticks alone poll, drain the answers and run the watch's
+// clock; once the battle's engine goes, the root's ticks poll again.
+TEST_F(CaptureWatchTest, ABattleOnItsOwnEngineCarriesTheWatchAndHandsItBack) {
+  const auto tick = [](engine::Engine& engine, double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) engine.Tick(1.0 / 60.0);
+  };
+  for (const bool ends_in_battle : {true, false}) {
+    SCOPED_TRACE(ends_in_battle ? "the watch ends in the battle" : "the battle ends first");
+    VideoCapture::Reset();
+    VideoCapture::script() = {Answer(true, true)};
+    root_->CheckGoogleVideoCaptureState();
+    Run(0.2);
+    ASSERT_EQ(indicators_[1], true);
+    {
+      engine::ManualClock battle_clock;
+      engine::EngineOptions options;
+      options.clock = &battle_clock;
+      engine::Engine battle(options);
+      VideoCapture::script() = {Answer(true, true), Answer(false, false)};
+      root_->CarryCaptureWatch(battle);
+      tick(battle, 1.2);
+      EXPECT_EQ(indicators_[1], false) << "the battle's polls answered";
+      tick(battle, ends_in_battle ? 6.0 : 1.0);
+      EXPECT_EQ(root_->capture_watch_running(), !ends_in_battle);
+    }
+    if (ends_in_battle) continue;
+    const int asked = VideoCapture::questions();
+    Run(7.0);
+    EXPECT_GT(VideoCapture::questions(), asked) << "the root polls again";
+    EXPECT_FALSE(root_->capture_watch_running());
+  }
+}
+
 }  // namespace
