@@ -350,7 +350,9 @@ TEST_F(TeamWaitingRoomTest, TheServerClosingTheRoomSaysSoAndItsConfirmClosesTheR
   EXPECT_TRUE(room->interactable()) << "the room waits for the confirm";
   Frames(40);
   Driver().Screenshot("team_waiting_room_closed_by_server", 1.0f);
-  ASSERT_FALSE(popup->button_list.empty());
+  ASSERT_EQ(popup->button_list.size(), 1u);
+  EXPECT_EQ(popup->button_list[0]->button_text->text(), StringManager::FindUIString("POPUP_COMMON_BUTTON_OK"))
+      << "a confirm that leaves the room, not a reconnection";
   Driver().Tap(Driver().Centre(*popup->button_list[0]->gameObject()));
   FramesUntil([&] { return !room->gameObject()->activeSelf(); }, 100, true);
   EXPECT_FALSE(room->gameObject()->activeSelf()) << "the room screen closes";

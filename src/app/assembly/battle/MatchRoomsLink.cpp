@@ -22,7 +22,9 @@
 #include "ui/screens/match/search/UISearchOpponent.h"
 #include "refdata/strings/StringManager.h"
 #include "ui/framework/notice/UIInform.h"
+#include "engine/ui/text/Text.h"
 #include "ui/framework/popup/UIPopup.h"
+#include "ui/framework/popup/UIPopup_Button.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/screens/match/search/SearchHooks.h"
 #include "ui/screens/match/rooms/RoomHooks.h"
@@ -104,16 +106,22 @@ class WaitingRoomScreens : public TeamRoomScreens {
     if (UIInform* inform = UIInform::instance()) inform->Single(UIInform::Type_Warn, StringManager::FindUIString(text));
   }
   // The server closed the room: its popup, whose confirm closes the room
-  // screen and drops the link (the starter's part).
+  // screen and drops the link (the starter's part). The kind's button
+  // reads "Reconnect", which its confirm does not do: it reads OK here.
   void ShowForceLeavePopup(std::string_view text, std::function<void()> confirm) override {
     UIPopupRoot* popups = UIPopupRoot::instance();
     if (popups == nullptr) return;
     const std::string desc = text.empty() ? std::string() : StringManager::FindUIString(text);
-    popups->SpawnPopup(UIPopupRoot::BuiltInType::Battle_Disconnected, StringManager::FindUIString("POPUP_COMMON_TITLE"),
-                       desc, [confirm = std::move(confirm)](UIPopup&) {
-                         if (confirm) confirm();
-                       },
-                       nullptr);
+    UIPopup* popup = popups->SpawnPopup(UIPopupRoot::BuiltInType::Battle_Disconnected,
+                                        StringManager::FindUIString("POPUP_COMMON_TITLE"), desc,
+                                        [confirm = std::move(confirm)](UIPopup&) {
+                                          if (confirm) confirm();
+                                        },
+                                        nullptr);
+    if (popup == nullptr) return;
+    for (UIPopup_Button* button : popup->button_list) {
+      if (button->button_text != nullptr) button->button_text->set_text(StringManager::FindUIString("POPUP_COMMON_BUTTON_OK"));
+    }
   }
   // The lobby's social tab asks the guild chat at once.
   void PollGuildChat() override {
