@@ -13,6 +13,8 @@
 #include "refdata/strings/StringManager.h"
 #include "ui/framework/notice/UIInform.h"
 #include "ui/framework/popup/UIPopupRoot.h"
+#include "ui/screens/lobby/LobbyHooks.h"
+#include "ui/screens/lobby/UIMain.h"
 #include "ui/screens/match/result/UIMatchOver.h"
 #include "ui/screens/match/result/UIMatchOver_Replay.h"
 
@@ -85,6 +87,11 @@ void ClientReplay::ShowStoredRefusal(const std::string& reason) {
     return;
   }
   inform->Single(UIInform::Type_Warn, StringManager::FindUIString("ERROR_LOAD_REPLAY"));
+}
+
+void ClientReplay::BackToLobby() {
+  if (UIMain* lobby = UIMain::instance()) lobby->Show();
+  LobbyHooks::Run("Castle.Show");
 }
 
 ClientReplay::~ClientReplay() {

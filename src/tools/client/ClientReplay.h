@@ -37,6 +37,9 @@ class ClientReplay {
   // The same for a stored replay the player chose: it could not be loaded
   // (too old when its tables are other).
   static void ShowStoredRefusal(const std::string& reason);
+  // After a replay watched from the lobby: the lobby, with the castle that
+  // stepped aside for the replay.
+  static void BackToLobby();
 
  private:
   void Start(const std::filesystem::path& data_folder, std::shared_ptr<MatchLog> log);

@@ -772,8 +772,8 @@ void Run::WatchReplay() {
   if (replay_of_result_ && result != nullptr && last_first_.has_value()) {
     result->ApplyEndResult(*last_first_, true);
     if (last_second_.has_value()) result->StartShow(*last_second_);
-  } else if (UIMain* lobby = UIMain::instance()) {
-    lobby->Show();
+  } else {
+    ClientReplay::BackToLobby();
   }
   replay_of_result_ = false;
   replay_done_at_ = session_->frame() + kDeveloperShowDelay;

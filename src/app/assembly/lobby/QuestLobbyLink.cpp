@@ -4,6 +4,7 @@
 #include <chrono>
 #include <climits>
 
+#include "app/platform/AdManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "match/services/UserMatchProgression.h"
@@ -29,6 +30,7 @@
 #include "ui/screens/match/result/UIMatchOver.h"
 #include "ui/screens/quests/QuestHooks.h"
 #include "ui/screens/quests/attendance/UIEventReward2.h"
+#include "ui/framework/anim/TurnOnManager.h"
 #include "ui/framework/effects/UIScreenFade.h"
 #include "ui/framework/widgets/input/UITouchManager.h"
 #include "ui/screens/quests/bubbles/UIActorQuestRoot.h"
@@ -93,6 +95,9 @@ void InstallDaily() {
   UIMatchOver::hooks().daily_quest_banners = [](float delay) {
     if (UIDailyQuest* d = UIDailyQuest::instance()) d->CheckNShowCompleteBanner(UIDailyQuest::match, delay);
   };
+  // Closed on the battle tab, the daily quests give back the screens they
+  // were pushed over.
+  h.show_stacked = [] { TurnOnManager::Show_UI(); };
   UserMatchProgression::replay_banner = [] {
     if (UIDailyQuest* d = UIDailyQuest::instance()) d->CheckNShowCompleteBanner(UIDailyQuest::replay, 0.0f);
   };
@@ -107,6 +112,15 @@ void InstallDetail() {
   UIPopupReplaceQuest::hooks().quest_renew_now = [](int32_t slot, int32_t ref, int32_t seq, int32_t pay,
                                                     std::function<void(std::shared_ptr<MsgPackMessage>)> done) {
     if (HttpClient* client = HttpClient::instance_if_any()) client->Quest_RenewNow(slot, ref, seq, pay, std::move(done));
+  };
+  // The replacement's video: once watched, the video service has the popup
+  // send the replacement; skipped or unavailable, `cancel` gives the button back.
+  UIPopupReplaceQuest::hooks().show_video = [](int32_t, std::function<void()> cancel) {
+    if (AdManager* ads = AdManager::instance()) {
+      ads->ShowContentForVideoReward(AdManager::VideoRewardType::QuestReplace, std::move(cancel));
+    } else if (cancel) {
+      cancel();
+    }
   };
   // A quest replaced for another closes the detail of the one it replaced.
   UIPopupReplaceQuest::hooks().hide_quest_detail = [] {
@@ -290,6 +304,7 @@ void Uninstall() {
   UserMatchProgression::replay_banner = {};
   UIPopupReplaceQuest::hooks().hide_quest_detail = {};
   UIPopupReplaceQuest::hooks().quest_renew_now = {};
+  UIPopupReplaceQuest::hooks().show_video = {};
 }
 
 }  // namespace QuestLobbyLink

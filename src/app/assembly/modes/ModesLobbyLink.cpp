@@ -29,6 +29,8 @@
 #include "ui/screens/social/profile/UIProfile.h"
 #include "ui/screens/stats/gauge/UIGauge_Board.h"
 #include "ui/screens/stats/gauge/UIGauge_RewardItem.h"
+#include "userdata/managers/cosmetics/SkinInfo.h"
+#include "userdata/managers/cosmetics/SkinManager_Client.h"
 #include "userdata/match/BattleCardItem.h"
 #include "userdata/modes/ChallengeModeData.h"
 #include "refdata/challenge/RefChallengeMode.h"
@@ -249,6 +251,11 @@ void InstallModesHooks() {
   hooks.refresh_menu_badges = [] { LobbyHooks::Run("UIMenu_Button_SingleMode.UpdateState"); };
   hooks.start_challenge_match = [] {
     if (UISearchOpponent* search = UISearchOpponent::instance()) search->StartOpenAnimation(kChallengeMatch, 0);
+  };
+  // A drafted hero's slot shows the skin the player dressed it in.
+  hooks.equipped_skin_icon = [](int32_t hero_id) {
+    const SkinInfo* skin = SkinManager_Client::instance().GetCurrentSkinInfo(hero_id);
+    return skin != nullptr ? skin->icon() : std::string();
   };
   hooks.start_replay = [](const std::shared_ptr<UserMatchLog4>& log) {
     const ReplayBrowserHooks& replays = ReplayBrowserHooks::Get();

@@ -38,6 +38,9 @@ void Install() {
   if (!LobbyHooks::Has("UIGameMode.Show")) LobbyHooks::SetScreen("UIGameMode", shown, Open, Close);
   ReplayBrowserHooks& hooks = ReplayBrowserHooks::Get();
   hooks.restore_lobby = [] { TurnOnManager::Show_UI(); };
+  // The lobby's castle steps aside while a replay plays; the way back to
+  // the lobby shows it again.
+  hooks.hide_castle = [] { LobbyHooks::Run("Castle.Hide"); };
   hooks.keep_battle_log = [] {
     if (UIBattleLog* log = UIBattleLog::instance(); Shown(log)) log->SetDontDisable();
   };

@@ -12,12 +12,17 @@
 #include "ui/screens/cardpacks/reward/UIWinnerCardpack.h"
 #include "ui/screens/collection/research/UIMatchCardPackInfo.h"
 #include "ui/screens/lobby/LobbyHooks.h"
+#include "ui/screens/lobby/UIAccount.h"
 #include "ui/screens/lobby/replies/TimeBasedReplies.h"
 #include "ui/framework/widgets/reward/RewardSlotHooks.h"
 #include "ui/framework/widgets/reward/UIMatchReward_Item.h"
+#include "userdata/managers/progress/InfoCollecterClient.h"
 
 namespace CardPackLobbyLink {
 namespace {
+
+// The hero-story event of an opened winner pack.
+constexpr int32_t kStoryOpenWinnerPack = 9;
 
 bool Shown(const engine::Component* c) { return c != nullptr && c->gameObject()->activeInHierarchy(); }
 
@@ -87,6 +92,16 @@ void LinkSlots() {
   };
   slots.winner_refresh_slots = [] { OnWinner([](UIWinnerCardpack& s) { s.RefreshInfo(); }); };
   slots.winner_touch_cardpack = [](UIMatchReward_Item& item) { OnWinner([&item](UIWinnerCardpack& s) { s.OnBtnTouchCardpack(item); }); };
+  // While a slot's pack is bought and revealed the account bar keeps the
+  // counts it showed; the castle's stats are remembered for a level-up.
+  slots.account_lock_update = [](bool locked) {
+    if (UIAccount* bar = UIAccount::instance()) bar->LockUpdate(locked);
+  };
+  slots.prepare_upgrade_info = [] { LobbyHooks::Run("UIUpgradeComplete.PrepareUpgradeInfo"); };
+  // An opened winner pack moves the hero stories' pack missions and sends
+  // the player-icon missions it completed.
+  slots.story_reward_check = [] { InfoCollecterClient::instance().CheckConfirmStoryReward(kStoryOpenWinnerPack, 1, 0); };
+  slots.send_complete_mission = [] { InfoCollecterClient::instance().SendCompleteMission(); };
   // After the last key landed in the reveal, the timer runs again.
   CardPackHooks::Get().winner_pack_after_keys = [] {
     OnWinner([](UIWinnerCardpack& s) {
@@ -119,6 +134,10 @@ void UninstallWinnerPack() {
   slots.winner_start_fly_key = {};
   slots.winner_refresh_slots = {};
   slots.winner_touch_cardpack = {};
+  slots.account_lock_update = {};
+  slots.prepare_upgrade_info = {};
+  slots.story_reward_check = {};
+  slots.send_complete_mission = {};
   PlatformUi::current().winner_cardpack_send_reduce_key = {};
 }
 

@@ -31,6 +31,7 @@
 #include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/lobby/UIMenuPage.h"
 #include "ui/screens/lobby/UIMenu_Button.h"
+#include "ui/screens/quests/detail/UIQuestInfoDetail_2.h"
 #include "ui/screens/lobby/badges/UIMenu_Button_Shop.h"
 #include "ui/screens/shop/level/UIShopLevel.h"
 #include "ui/screens/shop/page/UICashShop.h"
@@ -170,6 +171,11 @@ void LinkLobbyScreens(CardPackHooks& hooks) {
   };
   hooks.achievement_badge = [](int32_t count) {
     if (UIMenu_Button_Achievement* badge = UIMenu_Button_Achievement::instance()) badge->RefreshCompleteState(count);
+  };
+  // A pack won from a quest is labelled with the quest detail's league.
+  hooks.quest_league_text = [] {
+    const UIQuestInfoDetail_2* detail = UIQuestInfoDetail_2::instance();
+    return detail != nullptr && detail->txt_league_name != nullptr ? detail->txt_league_name->text() : std::string();
   };
   hooks.battle_delay_active_skin = [](float delay, bool active) {
     UIMainBattle* page = UIMainBattle::instance();

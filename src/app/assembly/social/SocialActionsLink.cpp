@@ -11,6 +11,7 @@
 #include "ui/screens/lobby/UIAccount.h"
 #include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/match/friends/UIFriendshipMatch_Request.h"
+#include "ui/screens/match/result/UIMatchOver.h"
 #include "ui/screens/replay/ReplayBrowserHooks.h"
 #include "ui/screens/social/SocialHooks.h"
 #include "ui/screens/social/chat/UISocial_GuildPage.h"
@@ -38,6 +39,10 @@ void LinkLobby(SocialHooks& hooks) {
   };
   hooks.guild_page_grey = [](bool grey) {
     if (UISocial_GuildPage* page = UISocial_GuildPage::instance()) page->SetGrayScale(grey);
+  };
+  // The own guild's header row drawn again after its settings were saved.
+  hooks.guild_page_refresh = [] {
+    if (UISocial_GuildPage* page = UISocial_GuildPage::instance()) page->RefreshMyGuild();
   };
   hooks.friendship_status = [] {
     if (!UserDataManager::is_instance_created()) return 0;
@@ -77,8 +82,12 @@ void LinkProfiles(SocialHooks& hooks) {
   hooks.open_other_profile = profile_opening::OpenOther;
 }
 
-// A match shared in the chat plays the way the battle log's replays go.
+// A match shared in the chat plays the way the battle log's replays go; a
+// stored match's replay takes the result screen away first.
 void LinkReplay(SocialHooks& hooks) {
+  hooks.hide_match_over = [] {
+    if (UIMatchOver* over = UIMatchOver::instance(); Shown(over)) over->Hide();
+  };
   hooks.start_replay = [](const std::shared_ptr<UserMatchLog4>& record) {
     const ReplayBrowserHooks& replays = ReplayBrowserHooks::Get();
     if (replays.hide_castle) replays.hide_castle();
@@ -161,6 +170,8 @@ void Uninstall() {
   hooks.account_grey = nullptr;
   hooks.menu_grey = nullptr;
   hooks.guild_page_grey = nullptr;
+  hooks.guild_page_refresh = nullptr;
+  hooks.hide_match_over = nullptr;
   hooks.friendship_status = nullptr;
   hooks.open_guildship_request = nullptr;
   hooks.support_response_push = nullptr;
