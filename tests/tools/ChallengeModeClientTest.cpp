@@ -386,6 +386,30 @@ TEST_F(ChallengeModeClientTest, TheDraftPicksTheHeroThenSixCardsAndStartsTheMatc
             UIChallengeModeInfo::Selection_Completed);
 }
 
+// A drafted hero comes back in the slot in the skin the player dressed it in.
+TEST_F(ChallengeModeClientTest, ARestoredHeroPickShowsItsEquippedSkin) {
+  EnterHub();
+  UIChallengeModeInfo* info = OpenChallenge();
+  info->OnBtnMatchStart();
+  UISelectCardDeck* draft = UISelectCardDeck::instance();
+  FramesUntil([&] { return draft->gameObject()->activeSelf() && draft->cur_step() == 1; }, 300);
+  draft->OnBtnClose();
+  Frames(20);
+  // The run's hero is one with a second skin, which it wears.
+  constexpr int32_t kHero = 1000;
+  constexpr int32_t kWinterSkin = 2;
+  const json picks = {{"c", {"slot_id", "selected_actor_id", "given_actors_id"}},
+                      {"r", {{0, kHero, SampleChallenge::Packed({kHero})}}}};
+  const json worn = {{"c", {"slot_id", "target_actor", "skin_id"}}, {"r", {{1, kHero, kWinterSkin}}}};
+  Sync({{"/challengemode", {{"/slot", {{"", picks}}}}}, {"/skin", {{"/skin_slot", {{"", worn}}}}}});
+  info->OnBtnMatchStart();
+  FramesUntil([&] { return draft->gameObject()->activeSelf(); }, 200);
+  ASSERT_EQ(draft->cur_step(), 1);
+  ASSERT_EQ(draft->GetSelectedDeck()[0]->id, kHero);
+  EXPECT_EQ(draft->selected_cards[0]->sprite(), "icon_hero_dereze_winter");
+  EXPECT_NE(RefActor::GetActor(kHero, false)->icon, "icon_hero_dereze_winter") << "not the hero's own icon";
+}
+
 TEST_F(ChallengeModeClientTest, ASeasonChangeReportedByAPickRestartsTheDraftAfterThePopup) {
   EnterHub();
   UIChallengeModeInfo* info = OpenChallenge();

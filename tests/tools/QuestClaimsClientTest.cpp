@@ -37,6 +37,9 @@
 #include "ui/screens/lobby/badges/ProgressBadges.h"
 #include "ui/screens/lobby/badges/UIMenu_Button_Shop.h"
 #include "ui/screens/lobby/sidemenu/UISideMenu.h"
+#include "ui/screens/lobby/battle/UIMainBattle.h"
+#include "ui/screens/lobby/battle/UIMainBattle_QuestInfo.h"
+#include "ui/framework/widgets/buttons/QButton.h"
 #include "ui/screens/quests/QuestHooks.h"
 #include "ui/screens/quests/attendance/UIEventReward2.h"
 #include "ui/screens/quests/attendance/UIEventReward_Item.h"
@@ -171,6 +174,8 @@ TEST_F(QuestClaimsClientTest, AUnitQuestsPackOpensTheRevealWhichTheFlyingPackSta
   UIOpenCardPack* reveal = UIOpenCardPack::instance();
   ASSERT_LT(FramesUntil([&] { return reveal->shown(); }, 600), 600);
   EXPECT_FALSE(reveal->tr_page[0]->activeSelf()) << "its first page waits for the pack";
+  ASSERT_FALSE(detail->txt_league_name->text().empty());
+  EXPECT_EQ(reveal->txt_league->text(), detail->txt_league_name->text()) << "the pack is labelled with the quest's league";
   ASSERT_LT(FramesUntil([&] { return reveal->img_package->gameObject()->activeSelf(); }, 600), 600) << "the pack arrived";
   FramesUntil([] { return !UIScreenLock::IsShown(); }, 900);
   EXPECT_FALSE(UIScreenLock::IsShown());
@@ -254,6 +259,30 @@ TEST_F(QuestClaimsClientTest, ClosingTheDailyPopupLetsTheShopsPackageBadgeBack) 
   EXPECT_FALSE(shop->btn_package_noti->activeSelf());
   daily->OnBtnClose();
   EXPECT_TRUE(shop->btn_package_noti->activeSelf());
+}
+
+// The battle page's quest bubble leads to the daily quests, over the page;
+// closing them gives the page back.
+TEST_F(QuestClaimsClientTest, TheDailyQuestsOpenedFromTheBattlePageGiveItBackWhenClosed) {
+  Enter();
+  UIMainBattle* page = UIMainBattle::instance();
+  ASSERT_TRUE(page->gameObject()->activeSelf());
+  UIMainBattle_QuestInfo* quests = page->mainbattle_questInfo;
+  ASSERT_NE(quests, nullptr);
+  Driver().Tap(*quests->btn_quest->gameObject());
+  Frames(5);
+  ASSERT_TRUE(quests->tr_detail_root->activeSelf());
+  for (engine::Button* b : quests->tr_detail_root->GetComponentsInChildren<engine::Button>()) {
+    if (b->gameObject()->name() == "ToDaily") Driver().Tap(*b->gameObject());
+  }
+  Frames(40);
+  UIDailyQuest* daily = UIDailyQuest::instance();
+  ASSERT_TRUE(daily->gameObject()->activeSelf());
+  EXPECT_FALSE(page->gameObject()->activeSelf()) << "the page steps aside";
+  daily->OnBtnClose();
+  Frames(40);
+  EXPECT_FALSE(daily->gameObject()->activeSelf());
+  EXPECT_TRUE(page->gameObject()->activeSelf());
 }
 
 TEST_F(QuestClaimsClientTest, TheAttendanceBannerWaitsForTheRevealAndASeasonChange) {

@@ -4,12 +4,14 @@
 // the server keeps it, and the popup then counts down to the next free
 // renewal.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/text/Text.h"
+#include "platform/VideoAds.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/widgets/Button.h"
 #include "tools/LobbyFixture.h"
@@ -119,6 +121,48 @@ TEST_F(QuestRenewalClientTest, TheVideosConsentQuestionClosesOnEachAnswerAndTheB
   FramesUntil([] { return !PopupShown(); }, 60);
   UIQuestInfoDetail_2::instance()->OnClose();
   FramesUntil([] { return !UIQuestInfoDetail_2::instance()->gameObject()->activeSelf(); }, 120);
+}
+
+// Watched to its end, the replacement's video replaces the quest: the
+// popup sends the replacement paid by the video, and the server keeps it.
+TEST_F(QuestRenewalClientTest, AWatchedVideoReplacesTheQuest) {
+  server->answers().SetQuestSamples(true);
+  EnterLobby(30);
+  player.reset();
+  const std::string placement = "rewardedVideo_Quest_Replace";
+  platform::VideoAds::FireReady(placement);
+  const std::shared_ptr<UserQuest> quest = Quest(1);
+  ASSERT_NE(quest, nullptr);
+  const int32_t before = quest->ref_id;
+  UIQuestInfoDetail_2::instance()->Show(quest);
+  Frames(20);
+  UIQuestInfoDetail_2::instance()->OnBtnChange();
+  FramesUntil(PopupShown, 60);
+  Frames(40);
+  ASSERT_TRUE(Popup().btn_replace_ad->interactable());
+  Driver().Tap(Driver().Centre(*Popup().btn_replace_ad->gameObject()));
+  // The ads' consent question, answered Yes, comes first.
+  UIPopupGDPR_TargetAD* consent = UIPopupGDPR_TargetAD::instance();
+  FramesUntil([consent] { return consent->gameObject()->activeSelf(); }, 60);
+  Frames(40);
+  for (engine::Button* b : consent->gameObject()->GetComponentsInChildren<engine::Button>()) {
+    if (b->gameObject()->name() == "Yes") Driver().Tap(Driver().Centre(*b->gameObject()));
+  }
+  const auto shown = [&] {
+    const auto& calls = platform::VideoAds::calls();
+    return std::find(calls.begin(), calls.end(), "show " + placement) != calls.end();
+  };
+  FramesUntil(shown, 120);
+  ASSERT_TRUE(shown());
+  platform::VideoAds::FireFinish(placement, platform::ShowResult::Finished);
+  FramesUntil([&] { return Quest(1) != nullptr && Quest(1)->ref_id != before; }, 600, true);
+  const std::shared_ptr<UserQuest> renewed = Quest(1);
+  ASSERT_NE(renewed, nullptr);
+  EXPECT_NE(renewed->ref_id, before);
+  EXPECT_EQ(ServerRefId(1), renewed->ref_id) << "the server keeps the renewed quest";
+  ASSERT_NE(UserDataManager::instance().quest_renew(), nullptr);
+  EXPECT_EQ(UserDataManager::instance().quest_renew()->free_count, 1) << "the free renewal is kept";
+  platform::VideoAds::Reset();
 }
 
 }  // namespace

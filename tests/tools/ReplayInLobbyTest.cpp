@@ -39,6 +39,15 @@
 #include "ui/screens/history/UIBattleLog.h"
 #include "ui/screens/history/UIBattleLog_Item.h"
 #include "ui/screens/replay/ReplayBrowserHooks.h"
+#include "tools/ResultAnswers.h"
+#include "userdata/battlelog/UserMatchLogReplay.h"
+#include "userdata/match/MatchEndSecondAckMember.h"
+#include "ui/castle/Castle.h"
+#include "ui/screens/lobby/UIMenuPage.h"
+#include "ui/framework/popup/UIPopupRoot.h"
+#include "ui/screens/match/result/UIMatchOver.h"
+#include "ui/screens/social/mail/BattleLogSamples.h"
+#include "ui/screens/social/mail/UIMail_BattleLog_Item.h"
 
 namespace clienttest {
 namespace {
@@ -176,6 +185,58 @@ TEST_F(ReplayInLobbyTest, ABattleLogsRankedWinReplaysAndATeamMatchSaysItDidNotLo
   const std::string shown = StringManager::FindUIString("ERROR_LOAD_REPLAY");
   EXPECT_NE(shown, "ERROR_LOAD_REPLAY") << "the sample strings hold the text";
   EXPECT_NE(UIInform::instance()->Find(shown), nullptr);
+}
+
+// A stored match's replay from a mail's battle row, pressed over the result:
+// the result goes, the castle steps aside while the replay plays, and both
+// the lobby and its castle are back after it.
+TEST_F(ReplayInLobbyTest, AStoredMatchsReplayTakesTheResultAndTheCastleAwayUntilTheLobbyIsBack) {
+  EnterLobby(10);
+  player.reset();
+  // On the castle page, where the castle shows.
+  UIMenu::instance()->OnBtnMenu(UIMenuPage::kCastle);
+  Frames(30);
+  std::shared_ptr<UserMatchLog4> started;
+  ReplayBrowserHooks::Get().start_replay = [&started](const std::shared_ptr<UserMatchLog4>& e) { started = e; };
+  // The sample match as a mail's row keeps it: both members' end entries.
+  std::shared_ptr<MatchLog> played = SampleLog();
+  ASSERT_NE(played, nullptr);
+  TcpMapPacket second(0);
+  second.put("array_member", std::vector<MatchEndSecondAckMember>(2));
+  played->second_result = second;
+  const MatchLog_Player* own = played->getTeamMainMember(0);
+  ASSERT_NE(own, nullptr);
+  auto record = std::make_shared<UserMatchLog4>();
+  record->user_id = own->client_id;
+  record->match_id = played->match_id;
+  record->replay_data = UserMatchLogReplay::Create(own->client_id, played->match_id, played);
+  engine::GameObject* root = UIPopupRoot::instance()->gameObject()->transform().parent()->gameObject();
+  UIMail_BattleLog_Item* row = SocialSamples::BuildBattleLogRow(*root, 980);
+  ASSERT_TRUE(row->Setup(record, true, true));
+  UIMatchOver* result = UIMatchOver::instance();
+  result->ApplyEndResult(result_answers::FirstAck(1, 0), false);
+  Frames(5);
+  ASSERT_TRUE(result->gameObject()->activeSelf());
+  Castle* castle = Castle::instance();
+  ASSERT_NE(castle, nullptr);
+  ASSERT_TRUE(castle->gameObject()->activeSelf());
+  row->transform().SetAsLastSibling();
+  for (engine::Button* b : row->gameObject()->GetComponentsInChildren<engine::Button>()) {
+    if (b->gameObject()->name() == "Replay") Driver().Tap(*b->gameObject());
+  }
+  ReplayBrowserHooks::Get().start_replay = nullptr;
+  ASSERT_EQ(started, record);
+  EXPECT_FALSE(result->gameObject()->activeSelf());
+  EXPECT_FALSE(castle->gameObject()->activeSelf()) << "no castle under the replay";
+  row->gameObject()->SetActive(false);
+  ClientReplay::BackToLobby();
+  Frames(30);
+  EXPECT_TRUE(castle->gameObject()->activeSelf());
+  EXPECT_TRUE(Showing("lobby"));
+  // Back on another page the castle is covered as before the replay.
+  UIMenu::instance()->OnBtnMenu(UIMenuPage::kBattle);
+  Frames(30);
+  EXPECT_TRUE(castle->BlurredBGActive());
 }
 
 TEST_F(ReplayInLobbyTest, ARefusedReplaySaysWhyOnScreen) {

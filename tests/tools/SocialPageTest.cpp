@@ -33,7 +33,10 @@
 #include "ui/screens/social/UISocial.h"
 #include "ui/screens/social/guild/GuildScreenKit.h"
 #include "ui/screens/social/guild/UIFindGuild.h"
+#include "ui/screens/social/guild/UIGuild_FlagChange.h"
+#include "ui/screens/social/guild/UIGuild_Info.h"
 #include "ui/screens/social/guild/UIGuild_Setting.h"
+#include "ui/screens/social/guild/UISocial_Guild_Item.h"
 #include "ui/screens/match/friends/UIFriendshipMatch_Request.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/LoopScrollRect.h"
@@ -455,6 +458,73 @@ TEST_F(ClientTest, AGuildsFounderOpensAGuildRoomsRequestFromItsChat) {
   EXPECT_EQ(request->MatchType(), UIFriendshipMatch_Request::kGuildshipCasual);
   for (int i = 0; i < 40; ++i) Frame();
   Driver().Screenshot("client_guildship_request");
+}
+
+// The founder changes the guild's emblem in its settings: once saved, the
+// chat page's own-guild row above the talk shows the new emblem.
+TEST_F(ClientTest, SavedGuildSettingsRedrawTheChatPagesOwnGuildRow) {
+  Start();
+  FramesUntil([&] { return Showing("lobby"); }, 900);
+  player.reset();
+  const int32_t price = GuildScreenKit::ConfigInt("common_foundation_payment_amount");
+  SampleWallet::SetGold(server->answers(), SamplePlayer::kSeedUserId, price);
+  UserDataManager::instance().game_data()->gold = price;
+  Driver().Tap(Driver().Centre(SocialTab()));
+  FramesUntil([&] { return UIFindGuild::instance()->list_guild_ranker().size() == 2; }, 400, true);
+  Driver().Tap("Tabs/Tab0");
+  UIGuild_Setting* setting = UIGuild_Setting::instance();
+  FramesUntil([&] { return setting->gameObject()->activeInHierarchy(); }, 100);
+  for (int i = 0; i < 40; ++i) Frame();
+  Driver().Type("NameRow/Name", "Night Foxes");
+  Driver().Tap("NameRow/Check");
+  FramesUntil([&] { return Requests(MessageID::Guild_Create_CheckName) == 1; }, 400, true);
+  for (int i = 0; i < 20; ++i) Frame();
+  Driver().Tap(*setting->btn_confirm->gameObject());
+  TapPopupButton(StringManager::FindUIString("GUILD_CREATE_BUTTON"));
+  FramesUntil([&] { return GuildScreenKit::MyGuildId() != 0; }, 400, true);
+  UISocial_GuildPage* page = UISocial_GuildPage::instance();
+  UISocial_Guild_Item* row = page->my_guild;
+  FramesUntil([&] { return row->gameObject()->activeInHierarchy(); }, 400, true);
+  const std::string founded = row->icon_flag_symbol->sprite();
+
+  // The row opens the guild's info, whose settings open the emblem chooser.
+  for (int i = 0; i < 40; ++i) Frame();
+  Driver().Tap(*row->gameObject());
+  UIGuild_Info* info = UIGuild_Info::instance();
+  FramesUntil([&] { return info->gameObject()->activeInHierarchy(); }, 400, true);
+  for (int i = 0; i < 40; ++i) Frame();
+  Driver().Tap(*info->tr_btn_option);
+  FramesUntil([&] { return setting->gameObject()->activeInHierarchy(); }, 100);
+  for (int i = 0; i < 40; ++i) Frame();
+  Driver().Tap("Emblem/Change");
+  UIGuild_FlagChange* chooser = UIGuild_FlagChange::instance();
+  FramesUntil([&] { return chooser->gameObject()->activeInHierarchy(); }, 100);
+  for (int i = 0; i < 40; ++i) Frame();
+  UIGuild_FlageItem* other = nullptr;
+  for (UIGuild_FlageItem* item : chooser->list_flag_symbol()) {
+    if (item->icon_item->sprite() != founded) other = item;
+  }
+  ASSERT_NE(other, nullptr) << "the guild images offer a second symbol";
+  const std::string chosen = other->icon_item->sprite();
+  Driver().Tap(*other->gameObject());
+  for (engine::Button* b : chooser->gameObject()->GetComponentsInChildren<engine::Button>()) {
+    if (b->gameObject()->name() == "Confirm") Driver().Tap(*b->gameObject());
+  }
+  FramesUntil([&] { return !chooser->gameObject()->activeInHierarchy(); }, 100);
+  for (int i = 0; i < 20; ++i) Frame();
+  const int saves = Requests(MessageID::Guild_Set_Desc_N_Setting);
+  Driver().Tap(*setting->btn_confirm->gameObject());
+  FramesUntil([&] { return Requests(MessageID::Guild_Set_Desc_N_Setting) == saves + 1; }, 400, true);
+  FramesUntil([&] { return row->icon_flag_symbol->sprite() == chosen; }, 400, true);
+  // The info screen shows the saved guild, the settings closed behind it;
+  // closed in turn, it gives back the chat page with the redrawn row.
+  FramesUntil([&] { return !setting->gameObject()->activeInHierarchy(); }, 200);
+  EXPECT_FALSE(setting->gameObject()->activeInHierarchy());
+  info->OnBtnClose();
+  FramesUntil([&] { return row->gameObject()->activeInHierarchy(); }, 200);
+  EXPECT_EQ(row->icon_flag_symbol->sprite(), chosen);
+  for (int i = 0; i < 40; ++i) Frame();
+  Driver().Screenshot("client_guild_row_after_settings");
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "ui/screens/cardpacks/tooltip/UICardPackInfo.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/LobbyReply.h"
+#include "ui/screens/lobby/UIAccount.h"
 #include "ui/screens/lobby/battle/MainBattle_UserInfo.h"
 #include "ui/framework/widgets/reward/UIWinnerCardPack_KeyItem.h"
 #include "ui/framework/widgets/reward/UIMatchReward_Item.h"
@@ -247,6 +248,28 @@ TEST_F(WinnerCardPackTest, ASlotIconOpensThePackTooltipAndTheNextTouchClosesIt) 
   Driver().Tap(Driver().Centre(*icon));
   Frames(3);
   EXPECT_FALSE(info->gameObject()->activeSelf());
+}
+
+// A free slot opened from the screen: while its pack is bought and revealed
+// the account bar holds the counts it showed, and the opening completes a
+// player-icon mission that stands at its target.
+TEST_F(WinnerCardPackTest, AnOpenedSlotHoldsTheAccountBarAndCompletesAReachedIconMission) {
+  Enter();
+  Sync(3, 5, 60 * kMinute, Slots());
+  const json icons = Node({"mission_id", "count", "complete"}, {{2, 25, false}});
+  LobbyReply::ApplySyncData(
+      *ReplyJson::Pack({{"sync_data", {{"/user", {{"/honor", {{"/player", {{"/icon", {{"/mission", icons}}}}}}}}}}}}), "test");
+  Open();
+  const int icon_claims = Requests(MessageID::Honor_Icon_MissionComplete);
+  UIAccount* bar = UIAccount::instance();
+  ASSERT_FALSE(bar->IsLockUpdate());
+  Driver().Tap(Driver().Centre(*screen->reward_slot[1]->btn_open->gameObject()));
+  EXPECT_TRUE(bar->IsLockUpdate()) << "held from the request on";
+  FramesUntil([] { return !UIMatchReward_Item::send_req; }, 600, true);
+  EXPECT_TRUE(bar->IsLockUpdate()) << "still held under the reveal";
+  EXPECT_TRUE(UIOpenCardPack::instance()->gameObject()->activeSelf());
+  FramesUntil([&] { return Requests(MessageID::Honor_Icon_MissionComplete) == icon_claims + 1; }, 300, true);
+  EXPECT_EQ(Requests(MessageID::Honor_Icon_MissionComplete), icon_claims + 1);
 }
 
 // The back key hides the screen, but not while a tutorial step remains.

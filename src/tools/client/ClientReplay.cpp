@@ -90,8 +90,10 @@ void ClientReplay::ShowStoredRefusal(const std::string& reason) {
 }
 
 void ClientReplay::BackToLobby() {
-  if (UIMain* lobby = UIMain::instance()) lobby->Show();
+  // As after a match: the castle first, then the lobby, whose page covers
+  // the castle again where it should.
   LobbyHooks::Run("Castle.Show");
+  if (UIMain* lobby = UIMain::instance()) lobby->Show();
 }
 
 ClientReplay::~ClientReplay() {
