@@ -21,7 +21,9 @@
 #include "tools/sample_server/answers/player/SampleAccountBinds.h"
 #include "tools/sample_server/answers/player/SampleSettings.h"
 #include "tools/sample_server/answers/social/SampleMail.h"
+#include "userdata/RewardRecords.h"
 #include "userdata/account/UserGameData.h"
+#include "userdata/sync/ClientSyncData.h"
 #include "tools/sample_server/SampleAnswers.h"
 #include "tools/sample_server/net/SampleGameServer.h"
 
@@ -503,6 +505,56 @@ TEST_F(SampleTwoPlayersTest, ACardOneGivesReachesTheOthersRequest) {
   EXPECT_EQ(Givers(*poll), (std::vector<int64_t>{bo.user_id}));
   EXPECT_EQ(Copies(*poll, 101), 4) << "the seed's 3 and Bo's copy";
   EXPECT_TRUE(Givers(*Call(bo, MessageID::Guild_Chat_Recv, {{"slot_id", MsgPackValue(int32_t{0})}})).empty());
+}
+
+// A donation costs the donor the copy it gives and pays the donor the
+// reward of the card's rarity (card 101, rarity 1: 10 gold), kept over a
+// login; a donor with no copy left is refused, and the request, the cards
+// and the wallet stay as they were.
+TEST_F(SampleTwoPlayersTest, AGivenCopyLeavesTheDonorsCardsAndPaysItsRaritysReward) {
+  answers.SetChatter(0);
+  for (const Client* player : {&ann, &bo}) {
+    ASSERT_TRUE(Call(*player, MessageID::Guild_Join_Req, {{"guild_id", MsgPackValue(int32_t{301})}})->succeeded());
+  }
+  const auto asked = Call(ann, MessageID::Guild_CardSupport_Request, {{"ref_id", MsgPackValue(int32_t{101})}});
+  const auto seq = static_cast<int32_t>(Cell(Table(*asked, "/guild/cardsupport/request"), "request_sequence").get<int64_t>());
+  const std::vector<Field> give = {{"target_user_id", MsgPackValue(ann.user_id)}, {"seq", MsgPackValue(seq)}};
+  const auto gold = [](const MsgPackMessage& reply) { return std::stoll(Cell(Table(reply, "/user/game"), "gold").get<std::string>()); };
+  // Bo's login, whose session the calls after use.
+  const auto login = [&] {
+    std::shared_ptr<MsgPackMessage> reply = answers.Call(Request(MessageID::Login, nullptr, {{"uuid", MsgPackValue(bo.uuid)}}));
+    bo.session = static_cast<int32_t>(reply->getLong(NetConst::Message_SessionID));
+    return reply;
+  };
+  const int64_t copies = Copies(*login(), 101);
+  const int64_t wallet = gold(*login());
+  ASSERT_EQ(copies, 3) << "the seed's copies";
+
+  const auto given = Call(bo, MessageID::Guild_CardSupport_Response, give);
+  ASSERT_TRUE(given->succeeded()) << given->error_message().value_or("");
+  EXPECT_EQ(Copies(*given, 101), copies - 1);
+  EXPECT_EQ(gold(*given), wallet + 10);
+  const auto reward = ClientSyncData::GetSyncDataSingle<ExchangeResult>(NetConst::Message_CommonOutput, *given);
+  ASSERT_NE(reward, nullptr);
+  ASSERT_NE(reward->reward_data_set, nullptr);
+  EXPECT_EQ(reward->reward_data_set->reward_gold, 10) << "the fly-in's reward";
+  EXPECT_EQ(Copies(*login(), 101), copies - 1) << "kept";
+  EXPECT_EQ(gold(*login()), wallet + 10);
+
+  // Bo gives the two copies left; a fourth gift finds none.
+  for (int i = 0; i < 2; ++i) ASSERT_TRUE(Call(bo, MessageID::Guild_CardSupport_Response, give)->succeeded());
+  const auto refused = Call(bo, MessageID::Guild_CardSupport_Response, give);
+  EXPECT_EQ(refused->error_code(), 18);
+  EXPECT_EQ(Copies(*login(), 101), 0);
+  EXPECT_EQ(gold(*login()), wallet + 30);
+  const auto poll = Call(ann, MessageID::Guild_Chat_Recv, {{"slot_id", MsgPackValue(int32_t{0})}});
+  const auto request = Table(*poll, "/guild/cardsupport/request");
+  ASSERT_FALSE(request.is_null());
+  for (size_t row = 0; row < request.at("r").size(); ++row) {
+    if (Cell(request, "user_id", row) == ann.user_id) {
+      EXPECT_EQ(Cell(request, "response_card_amount", row), 3);
+    }
+  }
 }
 
 // Bo asks to join Ann's guild, which examines its members: Ann's chat

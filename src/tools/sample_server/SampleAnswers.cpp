@@ -31,6 +31,7 @@
 #include "tools/sample_server/answers/social/SampleFriends.h"
 #include "tools/sample_server/answers/quests/SampleChallenge.h"
 #include "tools/sample_server/answers/quests/SampleStory.h"
+#include "tools/sample_server/answers/guild/SampleDonationRewards.h"
 #include "tools/sample_server/answers/guild/SampleGuilds.h"
 #include "tools/sample_server/answers/social/SampleMail.h"
 #include "tools/sample_server/answers/social/SampleNotices.h"
@@ -174,6 +175,7 @@ SampleAnswers::SampleAnswers(std::filesystem::path data_folder)
   UserRecordTypes::Register();
   if (!std::filesystem::is_directory(sample_)) throw std::runtime_error("sample server: no folder " + sample_.string());
   guilds_ = std::make_unique<SampleGuilds>(sample_ / "guilds.json");
+  donations_ = std::make_unique<SampleDonationRewards>(data_);
   profiles_ = std::make_unique<SampleProfiles>(sample_ / "profiles.json");
   friends_ = std::make_unique<SampleFriends>(sample_ / "friends.json");
   replays_ = std::make_unique<SampleReplays>(SampleReplays::ReadRevision(data_), SampleReplays::ReadStoredLog(sample_));
@@ -884,6 +886,12 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& reque
       return ReplyJson::Refusal(NetConst::ErrorCode::INVALID_REFERENCES, "the founding's price is of no wallet");
     }
     return guilds_->Found(request, founding_payment_amount_, player.cards->game_table());
+  }
+  // A donation gives one of the donor's copies and pays the donor its reward.
+  if (id == MessageID::Guild_CardSupport_Response) {
+    return guilds_->Donate(request, [this, &player](int32_t card, nlohmann::ordered_json& reply) {
+      return donations_->Pay(card, *player.cards, reply);
+    });
   }
   if (std::shared_ptr<MsgPackMessage> guild = guilds_->Answer(id, request)) {
     return GuildRoomMatch(id, request, player, std::move(guild));

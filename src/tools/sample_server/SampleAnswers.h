@@ -45,6 +45,7 @@
 class MsgPackMessage;
 class SampleStore;
 class SampleGuilds;
+class SampleDonationRewards;
 class SampleProfiles;
 class SampleReplays;
 class SampleBattleLog;
@@ -325,6 +326,7 @@ class SampleAnswers {
   int64_t next_user_id_ = 0;
   // The world's: the guild calls' answers, with what they remember.
   std::unique_ptr<SampleGuilds> guilds_;
+  std::unique_ptr<SampleDonationRewards> donations_;
   // A guild's founding price (RefGuildConfig): its wallet and amount.
   int32_t founding_payment_type_ = 0;
   int64_t founding_payment_amount_ = 0;

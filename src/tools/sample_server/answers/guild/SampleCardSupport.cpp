@@ -70,7 +70,9 @@ std::shared_ptr<MsgPackMessage> SampleGuilds::SupportRequest(const MsgPackMessag
   return ReplyJson::Pack(Reply(std::move(sync)));
 }
 
-std::shared_ptr<MsgPackMessage> SampleGuilds::SupportResponse(const MsgPackMessage& request) {
+std::shared_ptr<MsgPackMessage> SampleGuilds::SupportResponse(const MsgPackMessage& request) { return Donate(request, {}); }
+
+std::shared_ptr<MsgPackMessage> SampleGuilds::Donate(const MsgPackMessage& request, const DonationPayment& pay) {
   json* guild = FindMutable(Me().guild);
   if (guild == nullptr) return ReplyJson::Refusal(kGuildClosed, "not in a guild");
   json& table = Requests(*guild);
@@ -80,20 +82,24 @@ std::shared_ptr<MsgPackMessage> SampleGuilds::SupportResponse(const MsgPackMessa
   for (json& row : table.at("r")) {
     if (row.at(user) != target || row.at(seq) != sequence) continue;
     if (row.at(given).get<int64_t>() >= row.at(asked).get<int64_t>()) return ReplyJson::Refusal(18, "request served");
+    const auto card = row.at(Column(table, "request_card_ref_id")).get<int32_t>();
+    // The donor pays first: a donor who cannot give changes nothing.
+    json reply = json::object();
+    if (pay) {
+      if (std::optional<std::string> refused = pay(card, reply)) return ReplyJson::Refusal(18, *refused);
+    }
     row.at(given) = row.at(given).get<int64_t>() + 1;
     ++Me().support_given_today;
     // A player of this server receives the copy.
-    if (members_.count(target) > 0) {
-      Give(target, row.at(Column(table, "request_card_ref_id")).get<int32_t>(), player_id_, player_name_, Now());
-    }
-    json sync;
+    if (members_.count(target) > 0) Give(target, card, player_id_, player_name_, Now());
+    json& sync = reply["sync_data"];
     sync["/guild"]["/cardsupport"]["/request"][""] = {{"c", kRequestColumns}, {"r", json::array({row})}};
     sync["/user"]["/guild"]["/cardsupport"] = UserSupport();
     json mine = {{"c", {"slot_id", "request_user_id", "request_sequence", "response_card_amount"}}};
     const int64_t mine_given = ++Me().support_given_by_slot[row.at(0).get<int64_t>()];
     mine["r"] = json::array({json::array({row.at(0), target, sequence, mine_given})});
     sync["/user"]["/guild"]["/cardsupport"]["/response"][""] = mine;
-    return ReplyJson::Pack(Reply(std::move(sync)));
+    return ReplyJson::Pack(reply);
   }
   return ReplyJson::Refusal(18, "no such request");
 }

@@ -87,6 +87,14 @@ class SampleGuilds {
   std::shared_ptr<MsgPackMessage> ShareResult(const MsgPackMessage& request, nlohmann::ordered_json entry);
   // The stored replays' revision, which a shared result carries.
   void SetReplayRevision(int32_t revision) { replay_revision_ = revision; }
+  // What a donation costs the donor and pays it: the copy of `card` taken
+  // from the donor's cards and the donor's reward, written into `reply`
+  // (its "sync_data" and "common_output"); the refusal's text when the
+  // donor cannot give, and then nothing may have changed.
+  using DonationPayment = std::function<std::optional<std::string>(int32_t card, nlohmann::ordered_json& reply)>;
+  // The player gives one copy to a member's card-support request, paid by
+  // `pay` (empty: nothing is taken or paid); refused, nothing changes.
+  std::shared_ptr<MsgPackMessage> Donate(const MsgPackMessage& request, const DonationPayment& pay);
   // The clock the chat reads (Unix milliseconds); the system's by default.
   void SetClock(std::function<int64_t()> now) { clock_ = std::move(now); }
 

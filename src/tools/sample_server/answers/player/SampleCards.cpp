@@ -101,6 +101,24 @@ json SampleCards::AddCopies(int32_t ref_id, int64_t count) {
   return row;
 }
 
+std::optional<json> SampleCards::TakeCopy(int32_t ref_id) {
+  const size_t c_ref = Column(cards_, "ref_id");
+  const size_t c_count = Column(cards_, "count");
+  for (json& row : cards_.at("r")) {
+    if (row[c_ref].get<int32_t>() != ref_id) continue;
+    const int64_t held = Number(row[c_count]);
+    if (held < 1) return std::nullopt;
+    row[c_count] = held - 1;
+    return row;
+  }
+  return std::nullopt;
+}
+
+int32_t SampleCards::RarityOf(int32_t ref_id) const {
+  const auto it = rarity_.find(ref_id);
+  return it != rarity_.end() ? it->second : 0;
+}
+
 std::shared_ptr<MsgPackMessage> SampleCards::LevelUp(const MsgPackMessage& request) {
   const auto ref_id = static_cast<int32_t>(request.getLong("card_ref_id"));
   const size_t c_ref = Column(cards_, "ref_id");

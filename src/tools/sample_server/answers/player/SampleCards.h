@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -31,6 +32,11 @@ class SampleCards {
   // `count` copies of card `ref_id` given to the player (a guild mate's
   // support): the card's row after, a new card's at level 1.
   nlohmann::ordered_json AddCopies(int32_t ref_id, int64_t count);
+  // One copy of card `ref_id` taken from the player's (a donation to a
+  // guild mate): the card's row after; none when the player holds no copy.
+  std::optional<nlohmann::ordered_json> TakeCopy(int32_t ref_id);
+  // The card's rarity by its reference row; 0 for a card of none.
+  int32_t RarityOf(int32_t ref_id) const;
   // The cards, the game row and the essence as a stored state, and back;
   // a malformed state throws and changes nothing.
   nlohmann::ordered_json State() const;
