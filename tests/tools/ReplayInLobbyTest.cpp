@@ -188,16 +188,12 @@ TEST_F(ReplayInLobbyTest, ABattleLogsRankedWinReplaysAndATeamMatchSaysItDidNotLo
 }
 
 // A stored match's replay from a mail's battle row, pressed over the result:
-// the result goes, the castle steps aside while the replay plays, and both
-// the lobby and its castle are back after it.
+// the result goes, the castle steps aside while the replay plays, and the
+// lobby is back after it with its castle as its page had it: in the open on
+// the castle page, under its blurred snapshot on the battle page.
 TEST_F(ReplayInLobbyTest, AStoredMatchsReplayTakesTheResultAndTheCastleAwayUntilTheLobbyIsBack) {
   EnterLobby(10);
   player.reset();
-  // On the castle page, where the castle shows.
-  UIMenu::instance()->OnBtnMenu(UIMenuPage::kCastle);
-  Frames(30);
-  std::shared_ptr<UserMatchLog4> started;
-  ReplayBrowserHooks::Get().start_replay = [&started](const std::shared_ptr<UserMatchLog4>& e) { started = e; };
   // The sample match as a mail's row keeps it: both members' end entries.
   std::shared_ptr<MatchLog> played = SampleLog();
   ASSERT_NE(played, nullptr);
@@ -214,29 +210,36 @@ TEST_F(ReplayInLobbyTest, AStoredMatchsReplayTakesTheResultAndTheCastleAwayUntil
   UIMail_BattleLog_Item* row = SocialSamples::BuildBattleLogRow(*root, 980);
   ASSERT_TRUE(row->Setup(record, true, true));
   UIMatchOver* result = UIMatchOver::instance();
-  result->ApplyEndResult(result_answers::FirstAck(1, 0), false);
-  Frames(5);
-  ASSERT_TRUE(result->gameObject()->activeSelf());
   Castle* castle = Castle::instance();
   ASSERT_NE(castle, nullptr);
-  ASSERT_TRUE(castle->gameObject()->activeSelf());
-  row->transform().SetAsLastSibling();
-  for (engine::Button* b : row->gameObject()->GetComponentsInChildren<engine::Button>()) {
-    if (b->gameObject()->name() == "Replay") Driver().Tap(*b->gameObject());
+  for (const int page : {UIMenuPage::kCastle, UIMenuPage::kBattle}) {
+    SCOPED_TRACE(page);
+    UIMenu::instance()->OnBtnMenu(page);
+    Frames(30);
+    const bool shown = castle->gameObject()->activeSelf(), covered = castle->BlurredBGActive();
+    EXPECT_EQ(shown, page == UIMenuPage::kCastle);
+    result->ApplyEndResult(result_answers::FirstAck(1, 0), false);
+    Frames(5);
+    ASSERT_TRUE(result->gameObject()->activeSelf());
+    std::shared_ptr<UserMatchLog4> started;
+    ReplayBrowserHooks::Get().start_replay = [&started](const std::shared_ptr<UserMatchLog4>& e) { started = e; };
+    row->gameObject()->SetActive(true);
+    row->transform().SetAsLastSibling();
+    for (engine::Button* b : row->gameObject()->GetComponentsInChildren<engine::Button>()) {
+      if (b->gameObject()->name() == "Replay") Driver().Tap(*b->gameObject());
+    }
+    ReplayBrowserHooks::Get().start_replay = nullptr;
+    ASSERT_EQ(started, record);
+    EXPECT_FALSE(result->gameObject()->activeSelf());
+    EXPECT_FALSE(castle->gameObject()->activeSelf()) << "no castle under the replay";
+    EXPECT_FALSE(castle->BlurredBGActive());
+    row->gameObject()->SetActive(false);
+    ClientReplay::BackToLobby();
+    Frames(30);
+    EXPECT_TRUE(Showing("lobby"));
+    EXPECT_EQ(castle->gameObject()->activeSelf(), shown);
+    EXPECT_EQ(castle->BlurredBGActive(), covered);
   }
-  ReplayBrowserHooks::Get().start_replay = nullptr;
-  ASSERT_EQ(started, record);
-  EXPECT_FALSE(result->gameObject()->activeSelf());
-  EXPECT_FALSE(castle->gameObject()->activeSelf()) << "no castle under the replay";
-  row->gameObject()->SetActive(false);
-  ClientReplay::BackToLobby();
-  Frames(30);
-  EXPECT_TRUE(castle->gameObject()->activeSelf());
-  EXPECT_TRUE(Showing("lobby"));
-  // Back on another page the castle is covered as before the replay.
-  UIMenu::instance()->OnBtnMenu(UIMenuPage::kBattle);
-  Frames(30);
-  EXPECT_TRUE(castle->BlurredBGActive());
 }
 
 TEST_F(ReplayInLobbyTest, ARefusedReplaySaysWhyOnScreen) {

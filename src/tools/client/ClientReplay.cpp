@@ -15,6 +15,7 @@
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/UIMain.h"
+#include "ui/screens/lobby/UIMenuPage.h"
 #include "ui/screens/match/result/UIMatchOver.h"
 #include "ui/screens/match/result/UIMatchOver_Replay.h"
 
@@ -90,9 +91,15 @@ void ClientReplay::ShowStoredRefusal(const std::string& reason) {
 }
 
 void ClientReplay::BackToLobby() {
-  // As after a match: the castle first, then the lobby, whose page covers
-  // the castle again where it should.
-  LobbyHooks::Run("Castle.Show");
+  // The castle comes back as the lobby's page has it: in the open on the
+  // castle page, under its blurred snapshot on any other, as a page change
+  // leaves it.
+  const UIMenuPage* page = UIMenuPage::instance();
+  if (page == nullptr || page->GetCurPage() == UIMenuPage::kCastle) {
+    LobbyHooks::Run("Castle.Show");
+  } else {
+    LobbyHooks::Run("Castle.ShowBlurredBG");
+  }
   if (UIMain* lobby = UIMain::instance()) lobby->Show();
 }
 
