@@ -43,6 +43,9 @@ TEST(SampleMatchOutcomeTest, TheReportsDecideOnlyWhereTheyAgreeOrConfirmThemselv
   late.in_time = false;
   smo::Claim unreadable;
   unreadable.readable = false;
+  smo::Claim best_zero = Claim(kOneWins), best_one = Claim(kOneWins);
+  best_zero.best = {{0, 0}};
+  best_one.best = {{0, 1}};
   smo::Seen surrender_by_two;
   surrender_by_two.surrendered_team = 1;
   smo::Seen surrender_by_one;
@@ -62,6 +65,7 @@ TEST(SampleMatchOutcomeTest, TheReportsDecideOnlyWhereTheyAgreeOrConfirmThemselv
       {"another frame", kPair, {{1, Claim(kOneWins, 2, 300)}, {2, Claim(kOneWins, 2, 301)}}, {}, kDraw, 4, true},
       {"other scores", kPair, {{1, Claim(kOneWins, 2, 300, {400, 200})}, {2, Claim(kOneWins, 2, 300, {400, 201})}}, {},
        kDraw, 4, true},
+      {"another best player", kPair, {{1, best_zero}, {2, best_one}}, {}, kDraw, 4, true},
       {"another end reason", kPair, {{1, Claim(kOneWins, 2)}, {2, Claim(kOneWins, 6)}}, {}, kDraw, 4, true},
       {"both teams win", kPair, {{1, Claim({{1, 1}, {2, 1}})}, {2, Claim({{1, 1}, {2, 1}})}}, {}, kDraw, 4, true},
       {"a draw for one only", kPair, {{1, Claim({{1, -1}, {2, 0}})}, {2, Claim({{1, -1}, {2, 0}})}}, {}, kDraw, 4, true},
@@ -108,11 +112,13 @@ TEST(SampleMatchOutcomeTest, AnEndRequestReadsAsAClaimAndTheOutcomeAsTheFirstAns
   end.put("end_reason", 2);
   end.put("member_scores", std::vector<int32_t>{500, 100});
   end.put("result_members", kOneWins);
+  end.put("team_1_mvp_member_id", 1);
   const smo::Claim c = smo::Read(end);
   EXPECT_TRUE(c.readable);
   EXPECT_EQ(c.results, kOneWins);
   EXPECT_EQ(c.frame, 120);
   EXPECT_EQ(c.scores, (std::vector<int32_t>{500, 100}));
+  EXPECT_EQ(c.best, (std::map<int32_t, int32_t>{{1, 1}}));
   TcpMapPacket no_results(14);
   no_results.put("end_reason", 2);
   EXPECT_FALSE(smo::Read(no_results).readable);
@@ -123,6 +129,7 @@ TEST(SampleMatchOutcomeTest, AnEndRequestReadsAsAClaimAndTheOutcomeAsTheFirstAns
 
   const smo::Outcome o = smo::Decide(kPair, {{1, c}, {2, c}}, {});
   EXPECT_EQ(o.frame, 120);
+  EXPECT_EQ(o.best, c.best);
   EXPECT_EQ(o.ResultOf(2), 0);
   EXPECT_FALSE(o.ResultOf(0)) << "a computer has no result of its own";
   const TcpMapPacket first = smo::FirstAnswer(o);

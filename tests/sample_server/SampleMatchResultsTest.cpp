@@ -106,6 +106,91 @@ TEST(SampleMatchResultsTest, AResultMovesTheStandingByItsTypeAndOutcome) {
   EXPECT_EQ(GoldOf(game), 2500);
 }
 
+// What raises a win's gold, from a league-3 win of 19: the research
+// skill's multiplier, each running buff's share (named in the reward set),
+// a team's best player's gold; a loss is raised by none of them.
+TEST(SampleMatchResultsTest, AWinsGoldIsRaisedByTheSkillTheBuffsAndTheBestPlayer) {
+  struct Case {
+    const char* what;
+    int32_t type, result;
+    double rate;
+    std::vector<int32_t> buffs;
+    bool best;
+    int64_t gold, best_gold;
+    std::vector<std::pair<int32_t, int64_t>> by_buff;
+  };
+  const Case cases[] = {
+      {"no raise", 1, 1, 1.0, {}, false, 19, 0, {}},
+      {"the win-gold skill", 1, 1, 1.5, {}, false, 28, 0, {}},
+      {"the membership, ranked", 1, 1, 1.0, {1}, false, 28, 0, {{1, 9}}},
+      {"two buffs, casual", 2, 1, 1.0, {1, 3}, false, 32, 0, {{1, 4}, {3, 9}}},
+      {"a buff without a match bonus", 2, 1, 1.0, {2}, false, 19, 0, {}},
+      {"the team's best player", 12, 1, 1.0, {}, true, 29, 10, {}},
+      {"a best player outside a team match", 1, 1, 1.0, {}, true, 19, 0, {}},
+      {"a loss", 1, 0, 1.5, {1}, true, 2, 0, {}},
+      {"a team loss's best player", 12, 0, 1.0, {}, true, 2, 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SampleMatchResults results(PROJECT_DATA_DIR);
+    json game = Wallet();
+    SampleMatchResults::Played played{5001, c.type, c.result, kHero, kNoon};
+    played.win_gold_rate = c.rate;
+    played.buffs = c.buffs;
+    played.best_player = c.best;
+    const auto g = results.Apply(played, LeagueAt(320, 3), game);
+    ASSERT_TRUE(g.has_value());
+    EXPECT_EQ(g->gold, c.gold);
+    EXPECT_EQ(GoldOf(game), 2500 + c.gold);
+    EXPECT_EQ(g->best_player_gold, c.best_gold);
+    EXPECT_EQ(g->bonus_by_buff, c.by_buff);
+  }
+}
+
+// A run of ranked results: the third win in a row adds the streak bonus;
+// reaching a best league that grants guards gives one, which the next
+// loss uses up instead of its points; each win charges the key's refill
+// up to the day's four charges.
+TEST(SampleMatchResultsTest, StreaksGuardsAndKeyChargesFollowTheRunOfResults) {
+  SampleMatchResults results(PROJECT_DATA_DIR);
+  json game = Wallet();
+  const json league = {{"c", {"cur_point", "cur_league_ref_id", "total_season_max_league_ref_id"}}, {"r", {{1000, 6, 6}}}};
+  struct Step {
+    int32_t result;
+    int32_t delta, streak_bonus, guard_saved, guards_after, point_after;
+    int64_t key_charged, day_charged;
+  };
+  // League 6 has a base of 26, league 7 (from 1100) 27 and one guard for
+  // reaching it.
+  constexpr int64_t kHour = 3'600'000;
+  const Step steps[] = {
+      {1, 26, 0, 0, 0, 1026, kHour, kHour},         {1, 26, 0, 0, 0, 1052, kHour, 2 * kHour},
+      {1, 31, 5, 0, 0, 1083, kHour, 3 * kHour},     {1, 31, 5, 0, 1, 1114, kHour, 4 * kHour},
+      {0, 0, 0, 27, 0, 1114, 0, 4 * kHour},         {0, -27, 0, 0, 0, 1087, 0, 4 * kHour},
+      {1, 26, 0, 0, 0, 1113, 0, 4 * kHour},
+  };
+  int64_t match = 0;
+  for (const Step& step : steps) {
+    ++match;
+    SCOPED_TRACE(match);
+    const auto g = results.Apply({match, 1, step.result, kHero, kNoon + match}, league, game);
+    ASSERT_TRUE(g.has_value());
+    EXPECT_EQ(g->point_delta, step.delta);
+    EXPECT_EQ(g->streak_bonus, step.streak_bonus);
+    EXPECT_EQ(g->penalty_guard_saved, step.guard_saved);
+    EXPECT_EQ(g->point, step.point_after);
+    EXPECT_EQ(SyncCell(g->sync, {"/coin"}, "penalty_guard"), step.guards_after);
+    EXPECT_EQ(g->key_charged_ms, step.key_charged);
+    EXPECT_EQ(SyncCell(g->sync, {"/match", "/reward", "/key"}, "daily_charged_tick"), step.day_charged);
+  }
+  // The next day charges again; the guards and the day's charge are kept
+  // over a restart.
+  SampleMatchResults restarted(PROJECT_DATA_DIR);
+  restarted.Restore(results.State());
+  EXPECT_EQ(restarted.Apply({50, 1, 1, kHero, kNoon + 60}, league, game)->key_charged_ms, 0);
+  EXPECT_EQ(restarted.Apply({51, 1, 1, kHero, kNoon + kDay}, league, game)->key_charged_ms, 3'600'000);
+}
+
 TEST(SampleMatchResultsTest, TheDaysGoldIsCappedAndTheNextDayPaysAgain) {
   SampleMatchResults results(PROJECT_DATA_DIR);
   json game = Wallet();
@@ -171,6 +256,18 @@ TEST(SampleMatchResultsTest, TheEndEntryCarriesThePointsTheGoldAndTheSync) {
   const std::shared_ptr<ExchangeResult> exchange = entry.ExchangeResultRecord();
   ASSERT_TRUE(exchange && exchange->reward_data_set);
   EXPECT_EQ(exchange->reward_data_set->reward_gold, 19);
+  EXPECT_EQ(entry.GetMatchResultInteger("streak_bonus_cp"), 0);
+  // The bonuses the result screen splits off the gold.
+  SampleMatchResults::Played team{10, 12, 1, kHero, kNoon};
+  team.buffs = {1};
+  team.best_player = true;
+  const MatchEndSecondAckMember raised = SampleMatchResults::EndEntry(*results.Apply(team, LeagueAt(320, 3), game));
+  EXPECT_EQ(raised.GetMatchResultInteger("mvp_bonus_gold"), 10);
+  const auto raised_set = raised.ExchangeResultRecord()->reward_data_set;
+  ASSERT_TRUE(raised_set && raised_set->array_bonus_by_buff.size() == 1u);
+  EXPECT_EQ(raised_set->array_bonus_by_buff[0]->buff_id, 1);
+  EXPECT_EQ(raised_set->array_bonus_by_buff[0]->bonus_amount, 5);
+  EXPECT_EQ(raised_set->reward_gold, 19 + 5 + 10);
   ASSERT_TRUE(entry.sync_data.has_value());
   const auto league = SyncData::GetSyncData(&*entry.sync_data, "/user/league");
   ASSERT_TRUE(league.has_value());
@@ -248,6 +345,14 @@ TEST_F(SampleMatchResultsServerTest, AMembersEndIsAppliedOnceSavedAndKeptOverARe
   auto answers = Run(store);
   EXPECT_EQ(Standing(*answers), std::make_tuple(2521, 320, 2));
   EXPECT_FALSE(answers->SettleMatchEnd({8001, 1, kSeedPlayer, 1, kHero})) << "still applied after the restart";
+  // The ranked win moved the ranked-wins trophy line (the seed's 3 wins).
+  const auto login = samplecall::Call(*answers, MessageID::Login);
+  const auto trophies = Table(*login, "/user/trophy");
+  bool found = false;
+  for (const auto& row : trophies.at("r")) {
+    if (row.at(0) == 3 && row.at(1) == 0) found = row.at(2) == 4;
+  }
+  EXPECT_TRUE(found) << trophies.dump();
 }
 
 // A player's own report of a battle claiming a ranked win: its battle log

@@ -476,7 +476,9 @@ std::optional<MatchEndSecondAckMember> SampleAnswers::SettleMatchEnd(const Sampl
   const std::map<std::string, std::string> before = SnapshotLocked();
   std::optional<SampleMatchResults::Granted> granted;
   try {
-    granted = ApplyResult(*player, {settled.match_id, settled.match_type, settled.result, settled.hero, NowMs()});
+    SampleMatchResults::Played played{settled.match_id, settled.match_type, settled.result, settled.hero, NowMs()};
+    played.best_player = settled.best_player;
+    granted = ApplyResult(*player, played);
   } catch (const std::exception&) {
     RestoreLocked(before);
     return std::nullopt;
@@ -486,12 +488,19 @@ std::optional<MatchEndSecondAckMember> SampleAnswers::SettleMatchEnd(const Sampl
 }
 
 std::optional<SampleMatchResults::Granted> SampleAnswers::ApplyResult(SamplePlayer& player,
-                                                                      const SampleMatchResults::Played& played) {
+                                                                      SampleMatchResults::Played played) {
   if (showcase_.hero_edges) {
     const nlohmann::ordered_json edges = SampleShowcase::HeroEdges(player.cards->card_table());
     for (const auto& row : edges.at("r")) player.results->HoldEdge(row[0].get<int32_t>(), row[1].get<int32_t>());
   }
-  return player.results->Apply(played, SeedLeague(), player.cards->game_table());
+  played.win_gold_rate = player.skills->Rate(SampleSkills::kWinGold);
+  played.buffs = player.shop->RunningBuffs(played.now_ms);
+  std::optional<SampleMatchResults::Granted> granted = player.results->Apply(played, SeedLeague(), player.cards->game_table());
+  // A ranked win moves the ranked-wins trophy line.
+  if (granted && played.match_type == 1 && played.result == 1) {
+    granted->sync["/trophy"][""] = player.trophies->Count(SampleTrophies::kRankedWins, 0, 1);
+  }
+  return granted;
 }
 
 nlohmann::ordered_json SampleAnswers::SeedLeague() const {

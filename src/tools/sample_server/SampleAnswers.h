@@ -234,8 +234,10 @@ class SampleAnswers {
   // The league table a login gives before the player's first ranked
   // result: the sample's, or a rookie's.
   nlohmann::ordered_json SeedLeague() const;
-  // A player's result of a match applied once; none when nothing was.
-  std::optional<SampleMatchResults::Granted> ApplyResult(SamplePlayer& player, const SampleMatchResults::Played& played);
+  // A player's result of a match applied once, with what else of the
+  // player's raises it (its research skill, its running buffs) and the
+  // trophy a ranked win moves; none when nothing was applied.
+  std::optional<SampleMatchResults::Granted> ApplyResult(SamplePlayer& player, SampleMatchResults::Played played);
   std::map<std::string, std::string> SnapshotLocked() const;
   void RestoreLocked(const std::map<std::string, std::string>& parts);
   void ApplyLocked(const std::map<std::string, nlohmann::ordered_json>& parts);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 
 #include "net/tcp/TcpMessageID.h"
 
@@ -44,20 +45,23 @@ std::string IllFormed(const std::vector<Seat>& seats, const Claim& claim) {
 }
 
 bool Same(const Claim& a, const Claim& b) {
-  return a.results == b.results && a.end_reason == b.end_reason && a.frame == b.frame && a.scores == b.scores;
+  return a.results == b.results && a.end_reason == b.end_reason && a.frame == b.frame && a.scores == b.scores &&
+         a.best == b.best;
 }
 
-Outcome FromClaim(const Claim& claim) { return Outcome{claim.results, claim.end_reason, claim.frame, false, {}}; }
+Outcome FromClaim(const Claim& claim) {
+  return Outcome{claim.results, claim.end_reason, claim.frame, claim.best, false, {}};
+}
 
 Outcome Disputed(const std::vector<Seat>& seats, std::string why) {
-  Outcome o{{}, kResultMismatch, std::nullopt, true, std::move(why)};
+  Outcome o{{}, kResultMismatch, std::nullopt, {}, true, std::move(why)};
   for (const Seat& s : seats) o.results.push_back({s.client_id, -1});
   return o;
 }
 
 // The surrendering team lost, every other won.
 Outcome Surrendered(const std::vector<Seat>& seats, int32_t team) {
-  Outcome o{{}, kSurrender, std::nullopt, false, {}};
+  Outcome o{{}, kSurrender, std::nullopt, {}, false, {}};
   for (const Seat& s : seats) o.results.push_back({s.client_id, s.team == team ? 0 : 1});
   return o;
 }
@@ -93,6 +97,10 @@ Claim Read(const TcpMapPacket& end) {
     c.end_reason = end.get<int32_t>("end_reason");
     if (end.contains("frame")) c.frame = end.get<int32_t>("frame");
     if (end.contains("member_scores")) c.scores = end.get<std::vector<int32_t>>("member_scores");
+    for (int32_t team : {0, 1}) {
+      const std::string key = "team_" + std::to_string(team) + "_mvp_member_id";
+      if (end.contains(key)) c.best[team] = end.get<int32_t>(key);
+    }
   } catch (const std::exception&) {
     c.readable = false;
   }

@@ -9,8 +9,8 @@
 // -1, one result per team (every member -1 for a draw, or one team 1 and
 // the other 0), and a frame the server's clock had reached when it came.
 //
-// - Every player reported and all agree (results, end reason, frame and
-//   the teams' scores): that is the outcome.
+// - Every player reported and all agree (results, end reason, frame, the
+//   teams' scores and best players): that is the outcome.
 // - Reports that disagree, or one that is ill formed: the match is
 //   disputed, as a desynchronised match is: every member draws, with end
 //   reason 4 (a result mismatch).
@@ -50,6 +50,9 @@ struct Claim {
   int32_t end_reason = 0;
   std::optional<int32_t> frame;
   std::vector<int32_t> scores;
+  // Each team's best player's member id, by team (a team match's draw or
+  // town-hall end names them).
+  std::map<int32_t, int32_t> best;
   // Its frame was one the clock had reached when the request came.
   bool in_time = true;
   // It read at all (its results and end reason).
@@ -69,6 +72,8 @@ struct Outcome {
   int32_t end_reason = 0;
   // The frame the players' reports agree the match ended on.
   std::optional<int32_t> frame;
+  // Each team's best player, by team, as the reports agreed.
+  std::map<int32_t, int32_t> best;
   bool disputed = false;
   // Why a match was disputed, for the server's log.
   std::string why;

@@ -426,7 +426,10 @@ void SampleMatchRoom::Decide(bool forced) {
     const std::optional<int32_t> result = outcome_->ResultOf(p.member.client_id);
     if (p.computer() || !result || !settle_) continue;
     const int32_t hero = p.member.array_deck.empty() ? 0 : p.member.array_deck.front().ref_id;
-    settled_[p.member.client_id] = settle_(SampleMatchServer::Settled{id_, match_type_, p.member.client_id, *result, hero});
+    const auto best = outcome_->best.find(p.member.user_data.team_type);
+    const bool best_player = best != outcome_->best.end() && best->second == p.member.user_data.member_id;
+    settled_[p.member.client_id] =
+        settle_(SampleMatchServer::Settled{id_, match_type_, p.member.client_id, *result, hero, best_player});
   }
   for (Place& p : places_) {
     if (!p.computer() && p.ended) SendEndAnswers(p);

@@ -103,13 +103,16 @@ class SampleMatchServer {
   // none. Called on the server's thread.
   using Vouch = std::function<std::optional<Ticket>(int32_t client_id, int32_t session_id, int32_t hero)>;
   // A member's end as the game server settles it: its match, its client,
-  // its result (1 won, 0 lost, -1 a draw) and the hero it played.
+  // its result (1 won, 0 lost, -1 a draw), the hero it played and whether
+  // it was its team's best player.
   struct Settled {
     int64_t match_id = 0;
     int32_t match_type = 0;
     int32_t client_id = 0;
     int32_t result = 0;
     int32_t hero = 0;
+    // Its team's best player, as the players' ends agreed (a team match).
+    bool best_player = false;
   };
   // The game server's word on a member's end: the member's entry of the
   // second end answer with what the result gave it (applied once), or none

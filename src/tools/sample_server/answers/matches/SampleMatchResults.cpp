@@ -70,7 +70,7 @@ SampleMatchResults::SampleMatchResults(const std::filesystem::path& data_folder)
     leagues_.push_back({Int(leagues, row, "id"), Int(leagues, row, "cutline_point"),
                         Int(leagues, row, "point_base"), Int(leagues, row, "victory_reward_type"),
                         Int(leagues, row, "victory_reward_value"), Int(leagues, row, "lose_reward_type"),
-                        Int(leagues, row, "lose_reward_value")});
+                        Int(leagues, row, "lose_reward_value"), Int(leagues, row, "on_max_league_change_penalty_guard")});
   }
   if (leagues_.empty()) throw std::runtime_error("sample server: the reference data has no league");
   std::stable_sort(leagues_.begin(), leagues_.end(), [](const League& a, const League& b) { return a.cutline < b.cutline; });
@@ -83,16 +83,30 @@ SampleMatchResults::SampleMatchResults(const std::filesystem::path& data_folder)
   card_pack_max_ = ConfigValue(config, "reward_card_pack_point_max");
   card_pack_win_ranked_ = ConfigValue(config, "reward_card_pack_point_win_ranked");
   card_pack_win_casual_ = ConfigValue(config, "reward_card_pack_point_win_casual");
+  key_charge_ms_ = ConfigValue(config, "match_reward_unpack_key_charge_tick");
+  key_charge_limit_ = ConfigValue(config, "match_reward_unpack_key_charge_limit");
+  most_guards_ = ConfigValue(config, "penalty_guard_max_possession_count");
+  const json bonuses = SampleTables::Read(refdata / "RefBuff_MatchRewardBonus.json");
+  for (const json& row : bonuses.at("r")) {
+    std::map<int32_t, double>& by_type = buff_bonus_[Int(bonuses, row, "id")];
+    by_type[kRanked] = row.at(Col(bonuses, "ranked_gold_bonus_win")).get<double>();
+    by_type[kCasual] = row.at(Col(bonuses, "casual_gold_bonus_win")).get<double>();
+    by_type[kTeam] = row.at(Col(bonuses, "team3v3_gold_bonus_win")).get<double>();
+  }
   const json edges = SampleTables::Read(refdata / "RefHonorHeroEdge.json");
   for (const json& row : edges.at("r")) edges_.emplace_back(Int(edges, row, "level"), Int(edges, row, "win_count"));
   std::stable_sort(edges_.begin(), edges_.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
   const json settings = SampleTables::Read(data_folder / "sample_server" / "match_results.json");
   daily_gold_limit_ = settings.at("daily_gold_limit").get<int64_t>();
+  streak_bonus_from_ = settings.at("streak_bonus_from").get<int32_t>();
+  streak_bonus_point_ = settings.at("streak_bonus_point").get<int32_t>();
+  best_player_gold_ = settings.at("best_player_gold").get<int64_t>();
   // The seed's card-pack points and league points, from the login.
   const json login = SampleTables::Read(data_folder / "sample_server" / "login.json");
   const json& user = login.at("sync_data").at("/user");
   if (user.contains("/coin") && user.at("/coin").contains("")) {
     card_pack_point_ = static_cast<int32_t>(Cell(user.at("/coin").at(""), "card_pack_point", 0));
+    penalty_guards_ = static_cast<int32_t>(Cell(user.at("/coin").at(""), "penalty_guard", 0));
   }
   seed_point_ = static_cast<int32_t>(Cell(user.at("/league").at(""), "cur_point", 0));
   seed_league_ = static_cast<int32_t>(Cell(user.at("/league").at(""), "cur_league_ref_id", LeagueOf(seed_point_)->id));
@@ -186,6 +200,73 @@ int64_t SampleMatchResults::PayGold(int64_t amount, int64_t now_ms) {
   return paid;
 }
 
+// A ranked result's points: the league's base for a win (and the streak's
+// bonus), none for a draw, the base taken for a loss unless a penalty guard
+// takes the loss instead.
+int32_t SampleMatchResults::RankedDelta(bool won, bool draw, int32_t point, const League& in, Granted& g) {
+  if (won) {
+    streak_ += 1;
+    g.streak_bonus = streak_bonus_from_ > 0 && streak_ >= streak_bonus_from_ ? streak_bonus_point_ : 0;
+    return in.point_base + g.streak_bonus;
+  }
+  streak_ = 0;
+  const int32_t loss = draw ? 0 : std::min(point, in.point_base);
+  if (loss > 0 && penalty_guards_ > 0) {
+    --penalty_guards_;
+    g.penalty_guard_saved = loss;
+    return 0;
+  }
+  return -loss;
+}
+
+// A best league of all seasons reached for the first time grants its
+// guards, up to the most a player may hold (guards held past it are kept).
+void SampleMatchResults::GrantGuards(const json& before) {
+  const int64_t was = Cell(before, "total_season_max_league_ref_id", 0);
+  const int64_t now = Cell(*league_, "total_season_max_league_ref_id", 0);
+  const League* reached = now > was ? LeagueById(static_cast<int32_t>(now)) : nullptr;
+  if (reached == nullptr || reached->max_league_guards <= 0) return;
+  int32_t held = penalty_guards_ + reached->max_league_guards;
+  if (most_guards_ > 0) held = std::max(penalty_guards_, std::min(held, most_guards_));
+  penalty_guards_ = held;
+}
+
+// A win's bonuses on the gold paid: each running buff's share and the best
+// player's gold.
+void SampleMatchResults::PayWin(const Played& played, Granted& g) const {
+  if (g.gold > 0) {
+    for (int32_t buff : played.buffs) {
+      auto bonus = buff_bonus_.find(buff);
+      if (bonus == buff_bonus_.end() || bonus->second.count(played.match_type) == 0) continue;
+      const auto amount = static_cast<int64_t>(std::trunc(static_cast<double>(g.gold) * bonus->second.at(played.match_type)));
+      if (amount > 0) g.bonus_by_buff.emplace_back(buff, amount);
+    }
+  }
+  if (played.match_type == kTeam && played.best_player) g.best_player_gold = best_player_gold_;
+  for (const auto& [buff, amount] : g.bonus_by_buff) g.gold += amount;
+  g.gold += g.best_player_gold;
+}
+
+// A win charges the key's refill, up to the day's limit; the key row says
+// how much the day has charged and when its count starts again.
+void SampleMatchResults::ChargeKey(const Played& played, bool won, Granted& g) {
+  const int64_t day = played.now_ms / kDayMs;
+  if (day != key_day_) {
+    key_day_ = day;
+    key_charged_today_ = 0;
+  }
+  if (won && key_charged_today_ < key_charge_limit_ * key_charge_ms_) {
+    g.key_charged_ms = key_charge_ms_;
+    key_charged_today_ += key_charge_ms_;
+  }
+  g.sync["/match"]["/reward"]["/key"][""] = {{"c", {"daily_charged_tick", "next_reset_tick"}},
+                                             {"r", {{key_charged_today_, (day + 1) * kDayMs - played.now_ms}}}};
+}
+
+json SampleMatchResults::CoinTable() const {
+  return {{"c", {"card_pack_point", "penalty_guard"}}, {"r", {{card_pack_point_, penalty_guards_}}}};
+}
+
 std::optional<SampleMatchResults::Granted> SampleMatchResults::Apply(const Played& played, const json& league,
                                                                      json& game_table) {
   const int32_t type = played.match_type;
@@ -198,29 +279,34 @@ std::optional<SampleMatchResults::Granted> SampleMatchResults::Apply(const Playe
   const int32_t league_id = static_cast<int32_t>(Cell(held, "cur_league_ref_id", LeagueOf(g.point)->id));
   const League& in = LeagueById(league_id) != nullptr ? *LeagueById(league_id) : *LeagueOf(g.point);
   if (type == kRanked) {
-    g.point_delta = won ? in.point_base : draw ? 0 : -std::min(g.point, in.point_base);
-    streak_ = won ? streak_ + 1 : 0;
+    g.point_delta = RankedDelta(won, draw, g.point, in, g);
     league_ = Moved(held, g.point_delta, g.point);
+    GrantGuards(held);
     g.sync["/league"][""] = *league_;
   }
   g.streak = type == kRanked ? streak_ : 0;
-  // Gold: the victory reward or the loss's, within what the day has left.
+  // Gold: the victory reward (raised by the research skill) or the loss's,
+  // within what the day has left, then a win's bonuses.
   const int32_t reward_type = won ? in.victory_type : in.lose_type;
   const int32_t reward_value = won ? in.victory_value : in.lose_value;
   if (reward_type == SampleRewards::kGold || reward_type == kGoldByLeague) {
-    g.gold = PayGold(RewardAmount(reward_type, in.id, reward_value), played.now_ms);
+    int64_t amount = RewardAmount(reward_type, in.id, reward_value);
+    if (won) amount = static_cast<int64_t>(std::trunc(static_cast<double>(amount) * played.win_gold_rate));
+    g.gold = PayGold(amount, played.now_ms);
   }
+  if (won) PayWin(played, g);
   json& game = game_table.at("r").at(0);
   const size_t gold = Col(game_table, "gold");
   game.at(gold) = std::to_string(Whole(game.at(gold)) + g.gold);
   g.sync["/game"][""] = game_table;
+  ChargeKey(played, won, g);
   if (won) {
     g.card_pack_point_delta = type == kRanked ? card_pack_win_ranked_ : card_pack_win_casual_;
     card_pack_point_ += g.card_pack_point_delta;
     // A full gauge starts again with what lay past it.
     if (card_pack_max_ > 0 && card_pack_point_ >= card_pack_max_) card_pack_point_ %= card_pack_max_;
   }
-  g.sync["/coin"][""] = {{"c", {"card_pack_point"}}, {"r", {{card_pack_point_}}}};
+  g.sync["/coin"][""] = CoinTable();
   if (played.hero > 0) {
     HeroLog& log = heroes_[{played.hero, type}];
     if (won) ++log.wins;
@@ -257,6 +343,7 @@ void SampleMatchResults::AddToLogin(json& user) const {
   json& coin = user["/coin"][""];
   if (!coin.contains("c")) coin = {{"c", json::array()}, {"r", {json::array()}}};
   SetCell(coin, "card_pack_point", card_pack_point_);
+  SetCell(coin, "penalty_guard", penalty_guards_);
   if (!heroes_.empty()) user["/match"]["/log"]["/hero"][""] = HeroRows(0, 0);
   if (!edge_levels_.empty()) {
     std::map<int32_t, std::pair<int32_t, int32_t>> edges;
@@ -270,13 +357,15 @@ MatchEndSecondAckMember SampleMatchResults::EndEntry(const Granted& granted) {
   for (const auto& [key, value] : {std::pair<const char*, int32_t>{"point", granted.point},
                                    {"point_delta", granted.point_delta},
                                    {"streak", granted.streak},
-                                   {"streak_bonus_cp", 0},
+                                   {"streak_bonus_cp", granted.streak_bonus},
                                    {"card_pack_point_delta", granted.card_pack_point_delta},
-                                   {"penalty_guard_cp", 0},
-                                   {"mvp_bonus_gold", 0}}) {
+                                   {"penalty_guard_cp", granted.penalty_guard_saved},
+                                   {"mvp_bonus_gold", static_cast<int32_t>(granted.best_player_gold)}}) {
     entry.match_result.emplace(key, MsgPackValue(value));
   }
-  const json rewards = {{"c", {"reward_gold", "reward_cash"}}, {"r", {{granted.gold, 0}}}};
+  json bonuses = {{"c", {"buff_id", "bonus_amount"}}, {"r", json::array()}};
+  for (const auto& [buff, amount] : granted.bonus_by_buff) bonuses["r"].push_back({buff, amount});
+  const json rewards = {{"c", {"reward_gold", "reward_cash", "array_bonus_by_buff"}}, {"r", {{granted.gold, 0, bonuses}}}};
   entry.SetExchangeResultText(json{{"c", {"reward_data_set"}}, {"r", {{rewards}}}}.dump());
   entry.sync_data = *ReplyJson::SyncTree({{"/user", granted.sync}});
   return entry;
@@ -289,9 +378,17 @@ json SampleMatchResults::State() const {
   for (const auto& [hero, level] : edge_levels_) edges.push_back({hero, level});
   json applied = json::array();
   for (int64_t id : applied_) applied.push_back(id);
-  return {{"league", league_.value_or(json())}, {"streak", streak_},      {"card_pack_point", card_pack_point_},
-          {"gold_day", gold_day_},              {"gold_today", gold_today_}, {"heroes", heroes},
-          {"edges", edges},                     {"applied", applied}};
+  return {{"league", league_.value_or(json())},
+          {"streak", streak_},
+          {"card_pack_point", card_pack_point_},
+          {"gold_day", gold_day_},
+          {"gold_today", gold_today_},
+          {"heroes", heroes},
+          {"edges", edges},
+          {"applied", applied},
+          {"penalty_guards", penalty_guards_},
+          {"key_day", key_day_},
+          {"key_charged_today", key_charged_today_}};
 }
 
 void SampleMatchResults::Restore(const json& state) {
@@ -309,11 +406,18 @@ void SampleMatchResults::Restore(const json& state) {
   const auto card_pack_point = state.at("card_pack_point").get<int32_t>();
   const auto gold_day = state.at("gold_day").get<int64_t>();
   const auto gold_today = state.at("gold_today").get<int64_t>();
+  // Kept since the guards and the key charge came; an older state has none.
+  const auto guards = state.value("penalty_guards", penalty_guards_);
+  const auto key_day = state.value("key_day", int64_t{0});
+  const auto key_charged = state.value("key_charged_today", int64_t{0});
   league_ = std::move(league);
   streak_ = streak;
   card_pack_point_ = card_pack_point;
   gold_day_ = gold_day;
   gold_today_ = gold_today;
+  penalty_guards_ = guards;
+  key_day_ = key_day;
+  key_charged_today_ = key_charged;
   heroes_ = std::move(heroes);
   edge_levels_ = std::move(edges);
   applied_ = std::move(applied);

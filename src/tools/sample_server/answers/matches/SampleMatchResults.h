@@ -13,6 +13,18 @@
 // table. The gold a day's matches pay is capped (data/sample_server/
 // match_results.json): past the cap a match pays none.
 //
+// What raises a win: a ranked win from the third in a row on adds the
+// streak bonus points of match_results.json; the research skill of win
+// gold multiplies the victory gold; each running buff with a match-reward
+// bonus (the monthly membership's) adds its share of the gold paid, named
+// in the reward set; a team match's best player of its team gets the
+// best-player gold of match_results.json; and each win charges the unpack
+// key's refill by the common configuration's charge, up to its daily
+// limit. A ranked loss while the player holds a penalty guard uses one and
+// takes no points (the points it saved are named in the entry); a ranked
+// result that lifts the best league of all seasons grants that league's
+// penalty guards, up to the most a player may hold.
+//
 // Ranked (1), casual (2) and team (12) matches give a result; other types
 // (tutorial, challenge, practice) have flows of their own and give nothing
 // here. A match is applied once per player: its id is remembered, and a
@@ -40,6 +52,12 @@ class SampleMatchResults {
     int32_t hero = 0;
     // When the match ended (Unix milliseconds): the day its gold counts in.
     int64_t now_ms = 0;
+    // The research skill's multiplier of a win's gold (1: none learned).
+    double win_gold_rate = 1.0;
+    // The player's buffs running at the end.
+    std::vector<int32_t> buffs = {};
+    // The player was its team's best player, as the players' ends agreed.
+    bool best_player = false;
   };
   // What one result granted, and the changed rows as a "/user" sync tree.
   struct Granted {
@@ -47,7 +65,17 @@ class SampleMatchResults {
     int32_t point_delta = 0;
     int32_t streak = 0;
     int32_t card_pack_point_delta = 0;
+    // The points of `point_delta` the streak added, and those a penalty
+    // guard saved.
+    int32_t streak_bonus = 0;
+    int32_t penalty_guard_saved = 0;
+    // Every gold paid, and the parts of it that are bonuses: by buff, and
+    // the best player's.
     int64_t gold = 0;
+    std::vector<std::pair<int32_t, int64_t>> bonus_by_buff;
+    int64_t best_player_gold = 0;
+    // The key refill time (ms) the win charged.
+    int64_t key_charged_ms = 0;
     nlohmann::ordered_json sync;
   };
   // Matches whose ids a player's state keeps, newest last.
@@ -97,6 +125,7 @@ class SampleMatchResults {
     int32_t victory_value = 0;
     int32_t lose_type = 0;
     int32_t lose_value = 0;
+    int32_t max_league_guards = 0;
   };
   struct HeroLog {
     int32_t wins = 0;
@@ -112,6 +141,11 @@ class SampleMatchResults {
   // The league table after a ranked result of `delta` points.
   nlohmann::ordered_json Moved(const nlohmann::ordered_json& league, int32_t delta, int32_t& point) const;
   int64_t PayGold(int64_t amount, int64_t now_ms);
+  void PayWin(const Played& played, Granted& g) const;
+  void ChargeKey(const Played& played, bool won, Granted& g);
+  int32_t RankedDelta(bool won, bool draw, int32_t point, const League& in, Granted& g);
+  void GrantGuards(const nlohmann::ordered_json& before);
+  nlohmann::ordered_json CoinTable() const;
   nlohmann::ordered_json HeroRows(int32_t hero, int32_t match_type) const;
   nlohmann::ordered_json EdgeRows(const std::map<int32_t, std::pair<int32_t, int32_t>>& edges) const;
 
@@ -123,6 +157,13 @@ class SampleMatchResults {
   int32_t card_pack_win_casual_ = 0;
   std::vector<std::pair<int32_t, int32_t>> edges_;  // (level, wins), fewest wins first
   int64_t daily_gold_limit_ = 0;
+  int32_t streak_bonus_from_ = 0;
+  int32_t streak_bonus_point_ = 0;
+  int64_t best_player_gold_ = 0;
+  std::map<int32_t, std::map<int32_t, double>> buff_bonus_;  // buff -> match type -> share of the gold
+  int64_t key_charge_ms_ = 0;
+  int64_t key_charge_limit_ = 0;
+  int32_t most_guards_ = 0;  // 0: no limit
 
   int32_t seed_point_ = 0;
   int32_t seed_league_ = 0;
@@ -133,6 +174,9 @@ class SampleMatchResults {
   int32_t card_pack_point_ = 0;
   int64_t gold_day_ = 0;
   int64_t gold_today_ = 0;
+  int32_t penalty_guards_ = 0;
+  int64_t key_day_ = 0;
+  int64_t key_charged_today_ = 0;
   std::map<std::pair<int32_t, int32_t>, HeroLog> heroes_;  // (hero, match type)
   std::map<int32_t, int32_t> edge_levels_;                 // hero -> edge level
   std::deque<int64_t> applied_;

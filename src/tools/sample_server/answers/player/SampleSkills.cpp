@@ -32,7 +32,8 @@ SampleSkills::SampleSkills(const std::filesystem::path& data_folder, json& game_
   const json levels = SampleTables::Read(refdata / "RefSkillLevel.json");
   for (const json& row : levels.at("r")) {
     levels_[{row.at(Col(levels, "id")).get<int32_t>(), row.at(Col(levels, "level")).get<int32_t>()}] = {
-        Whole(row.at(Col(levels, "league_point"))), Whole(row.at(Col(levels, "skill_point")))};
+        Whole(row.at(Col(levels, "league_point"))), Whole(row.at(Col(levels, "skill_point"))),
+        row.at(Col(levels, "value")).get<double>()};
   }
   const json config = SampleTables::Read(refdata / "RefSkillConfig.json");
   for (const json& row : config.at("r")) {
@@ -47,6 +48,17 @@ std::shared_ptr<MsgPackMessage> SampleSkills::Answer(int32_t message_id, const M
   if (message_id == MessageID::Upgrade_Skill) return Upgrade(request);
   if (message_id == MessageID::Reset_Skill) return Reset();
   return nullptr;
+}
+
+double SampleSkills::Rate(int32_t skill) const {
+  auto held = std::find_if(learned_.begin(), learned_.end(), [&](const Learned& l) { return l.ref_id == skill; });
+  double value = 0;
+  for (int32_t level = 1; held != learned_.end() && level <= held->level; ++level) {
+    auto row = levels_.find({skill, level});
+    if (row == levels_.end() || results_.league_point() < row->second.league_point) break;
+    value = row->second.value;
+  }
+  return 1.0 + value;
 }
 
 std::shared_ptr<MsgPackMessage> SampleSkills::Upgrade(const MsgPackMessage& request) {

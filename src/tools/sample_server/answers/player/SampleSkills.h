@@ -30,6 +30,11 @@ class SampleSkills {
                const SampleMatchResults& results);
   // The reply to a skill call; none for any other message id.
   std::shared_ptr<MsgPackMessage> Answer(int32_t message_id, const MsgPackMessage& request);
+  // The multiplier a skill's level in force gives (1 when none is): the
+  // learned level as far as the league points reach every level's
+  // requirement up to it.
+  double Rate(int32_t skill) const;
+  static constexpr int32_t kWinGold = 2;
   // The learned skills and the skill points, into the login's tables.
   void AddToLogin(nlohmann::ordered_json& user) const;
   nlohmann::ordered_json State() const;
@@ -39,6 +44,7 @@ class SampleSkills {
   struct Level {
     int64_t league_point = 0;
     int64_t skill_point = 0;
+    double value = 0;
   };
   struct Learned {
     int32_t slot = 0;

@@ -153,6 +153,25 @@ std::shared_ptr<MsgPackMessage> SampleTrophies::OthersIcons(const MsgPackMessage
   return reply;
 }
 
+json SampleTrophies::Count(int32_t type, int32_t ref_id, int32_t by) {
+  const json& columns = trophies_.at("c");
+  const size_t t = Col(trophies_, "trophy_type");
+  const size_t r = Col(trophies_, "ref_id");
+  const size_t count = Col(trophies_, "count");
+  json& rows = trophies_.at("r");
+  auto row = std::find_if(rows.begin(), rows.end(), [&](const json& at) {
+    return at[t].get<int64_t>() == type && at[r].get<int64_t>() == ref_id;
+  });
+  if (row == rows.end()) {
+    json fresh = json::array();
+    for (const json& name : columns) fresh.push_back(name == "trophy_type" ? type : name == "ref_id" ? ref_id : 0);
+    rows.push_back(fresh);
+    row = std::prev(rows.end());
+  }
+  (*row)[count] = (*row)[count].get<int64_t>() + by;
+  return {{"c", columns}, {"r", json::array({*row})}};
+}
+
 std::shared_ptr<MsgPackMessage> SampleTrophies::ClaimTrophy(const MsgPackMessage& request) {
   const int64_t type = request.getLong("trophy_type");
   const int64_t ref_id = request.getLong("ref_id");

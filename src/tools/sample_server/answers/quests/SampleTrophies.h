@@ -29,6 +29,10 @@ class SampleTrophies {
   explicit SampleTrophies(const std::filesystem::path& data_folder);
   // The reply to a trophy or mission claim; none for any other message id.
   std::shared_ptr<MsgPackMessage> Answer(int32_t message_id, const MsgPackMessage& request);
+  // The line of (`type`, `ref_id`) moved `by` further (the line started
+  // when the player had none): its row as a "/user/trophy" table.
+  nlohmann::ordered_json Count(int32_t type, int32_t ref_id, int32_t by);
+  static constexpr int32_t kRankedWins = 3;
   // The trophy and mission tables into the login's "/user" node.
   void AddToLogin(nlohmann::ordered_json& user) const;
   // The two tables as the store keeps them ({"trophies", "missions"}), and

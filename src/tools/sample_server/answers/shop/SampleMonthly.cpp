@@ -154,3 +154,11 @@ void SampleMonthly::Restore(const json& state) {
   buffs_ = std::move(buffs);
   waiting_ = std::move(waiting);
 }
+
+std::vector<int32_t> SampleMonthly::RunningBuffs(int64_t now_ms) const {
+  std::vector<int32_t> running;
+  for (const auto& [id, ends] : buffs_) {
+    if (ends > now_ms) running.push_back(id);
+  }
+  return running;
+}

@@ -32,6 +32,8 @@ class SampleMonthly {
   // sync's "/user" node, as they stand at `now_ms`; rows of a board table
   // already there are kept.
   void AddToSync(nlohmann::ordered_json& user, int64_t now_ms) const;
+  // The buffs running at `now_ms`.
+  std::vector<int32_t> RunningBuffs(int64_t now_ms) const;
   // One day's step of a board, due for the mailbox.
   struct Day {
     int32_t attend_id = 0;

@@ -66,6 +66,8 @@ class SampleShop {
   int32_t shop_level() const { return level_; }
   // The monthly packages' steps due at `now_ms`, taken (for the mailbox).
   std::vector<SampleMonthly::Day> TakeDueMonthlyDays(int64_t now_ms) { return monthly_.TakeDueDays(now_ms); }
+  // The monthly packages' buffs running at `now_ms`.
+  std::vector<int32_t> RunningBuffs(int64_t now_ms) const { return monthly_.RunningBuffs(now_ms); }
   // What the shop keeps, and back; a malformed state throws and changes
   // nothing.
   nlohmann::ordered_json State() const;
