@@ -1,6 +1,8 @@
 // Every string key the battle's screens and the match entry's screens name
-// in their code reads as text in the client, once its server's tables are
-// loaded: a key missing from both string sources shows as an empty label.
+// in their code, and the match's own notices (a teammate running away, a
+// tier reached, a refused skill), reads as text in the client, once its
+// server's tables are loaded: a key missing from both string sources shows
+// as an empty label or an empty notice box.
 
 #include <filesystem>
 #include <fstream>
@@ -35,7 +37,7 @@ TEST_F(ClientTest, TheBattleAndMatchScreensKeysAllReadAsText) {
   Start();
   FramesUntil([&] { return Showing("lobby"); }, 900);
   const std::filesystem::path src = std::filesystem::path(PROJECT_DATA_DIR) / ".." / "src";
-  for (const char* folder : {"ui/battle", "ui/screens/match"}) {
+  for (const char* folder : {"ui/battle", "ui/screens/match", "match"}) {
     const std::set<std::string> keys = LiteralKeys(src / folder);
     EXPECT_GT(keys.size(), 20u) << folder;
     std::string missing;

@@ -1,6 +1,8 @@
 // The town-hall tier: the upgrade input, its application in the granted
 // frame, and the bonuses of the new tier once the hall has finished.
 
+#include <string>
+
 #include "actors/BaseActor.h"
 #include "actors/buildings/TownHall.h"
 #include "engine/log/Log.h"
@@ -112,7 +114,8 @@ void MatchBrain::OnTownHallUpgraded(BaseActor* town_hall, int32_t target_tier) {
   MatchManager* m = MatchManager::instance();
   if (isPlayerBrain() && m != nullptr && m->match_type() != Const::MatchType_ChallengeMode &&
       m->match_type() != Const::MatchType_SingleMode) {
-    MatchPresentation::current().ShowNotice("NOTI_UPGRADE_TITLE");
+    // The notice names the tier reached.
+    MatchPresentation::current().Noti(0, -1, "NOTI_UPGRADE_TITLE", std::to_string(_tier));
   }
 }
 

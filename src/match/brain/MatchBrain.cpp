@@ -1,5 +1,7 @@
 #include "match/brain/MatchBrain.h"
 
+#include <string>
+
 #include "actors/BaseActor.h"
 #include "engine/log/Log.h"
 #include "foundation/FrameTime.h"
@@ -486,7 +488,10 @@ bool MatchBrain::CheckEscape(int32_t current_frame) const {
   if (escape_check_frame < idle) return true;
   MatchManager* m = Session();
   if (m != nullptr && isPlayerBrain() && escape_check_frame - idle == m->runaway_warning_frame()) {
-    MatchPresentation::current().ShowNotice("TEAM_MODE_TEAM_MEMBER_RUNAWAY_WARNING");
+    // It tells how many seconds are left to play something.
+    namespace T = Const::MatchConfig_Team3v3;
+    const auto seconds = static_cast<int32_t>(RefMatchConfig::GetValue(T::runaway_warning_time));
+    MatchPresentation::current().Noti(1, -1, "TEAM_MODE_TEAM_MEMBER_RUNAWAY_WARNING", std::to_string(seconds));
   }
   return false;
 }
@@ -502,7 +507,9 @@ IntFloat MatchBrain::RefreshEscapeValue(bool escape, bool take) {
       taken = mana() - fix();
       if (taken > 0.0f) ConsumeMana(Const::ManaConsumeType_Team_Escape, static_cast<int32_t>(taken));
     }
-    if (!is_escape && isMyTeam()) MatchPresentation::current().ShowNotice("TEAM_MODE_TEAM_MEMBER_RUNAWAY");
+    if (!is_escape && isMyTeam()) {
+      MatchPresentation::current().Noti(1, -1, "TEAM_MODE_TEAM_MEMBER_RUNAWAY", _user_data.name);
+    }
   } else if (is_escape) {
     if (mana() < fix()) AddMana(IntFloat(fix() - mana()), ManaGainType::Normal);
     if (isMyTeam()) MatchPresentation::current().ShowNotice("TEAM_MODE_TEAM_MEMBER_COMEBACK");

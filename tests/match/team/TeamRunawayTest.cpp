@@ -7,7 +7,12 @@
 
 #include <optional>
 #include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include "match/services/MatchPresentation.h"
 #include "match/team/TeamMatchFixture.h"
 
 namespace team_test {
@@ -151,6 +156,50 @@ TEST_F(TeamRunawayTest, BothTeamsEveryStepTheSameFromEitherSide) {
   const auto from_team1 = run(3);
   ASSERT_EQ(from_team0.size(), from_team1.size());
   for (size_t f = 0; f < from_team0.size(); ++f) ASSERT_EQ(from_team0[f], from_team1[f]) << "frame " << f + 1;
+}
+
+}  // namespace
+}  // namespace team_test
+
+namespace team_test {
+namespace {
+
+// The notices the local player's screen is asked for, as key and filling.
+class HeardNotices : public MatchPresentation {
+ public:
+  void Noti(int32_t type, int32_t icon, std::string_view title, std::string_view text) override {
+    (void)type, (void)icon;
+    heard.emplace_back(std::string(title), std::string(text));
+  }
+  void ShowNotice(std::string_view text) override { heard.emplace_back(std::string(text), ""); }
+  std::vector<std::pair<std::string, std::string>> heard;
+};
+
+// The local team hears of a teammate's running away by its name and of its
+// return; the idle player is warned with the seconds it has left. The other
+// team's runaway tells the local team nothing.
+TEST_F(TeamRunawayTest, TheLocalTeamHearsOfARunawayByNameAndOfItsReturn) {
+  // Idle for more than 20 frames is a runaway, warned 10 frames before.
+  ConfigValue idle_time("3v3.runaway_time_tier1", 2.0f);
+  ConfigValue warning("3v3.runaway.warning_time", 1.0f);
+  HeardNotices notices;
+  MatchPresentation::Install(&notices);
+  ASSERT_TRUE(Start());
+  for (int i = 0; i < 22; ++i) StepKeeping({0, 4, 5});
+  ASSERT_TRUE(brain(0).is_escape && brain(4).is_escape && brain(5).is_escape);
+  StepKeeping({5}, {});
+  MatchPresentation::Install(nullptr);
+  using Heard = std::vector<std::pair<std::string, std::string>>;
+  const Heard expected = {{"TEAM_MODE_TEAM_MEMBER_RUNAWAY_WARNING", "1"},
+                          {"TEAM_MODE_TEAM_MEMBER_RUNAWAY", brain(0).user_data().name},
+                          {"TEAM_MODE_TEAM_MEMBER_RUNAWAY", brain(4).user_data().name},
+                          {"TEAM_MODE_TEAM_MEMBER_COMEBACK", ""},
+                          {"TEAM_MODE_TEAM_MEMBER_COMEBACK", ""}};
+  Heard runaway;
+  for (const auto& notice : notices.heard) {
+    if (notice.first.starts_with("TEAM_MODE_")) runaway.push_back(notice);
+  }
+  EXPECT_EQ(runaway, expected);
 }
 
 }  // namespace
