@@ -88,7 +88,8 @@ void SampleTrophies::Restore(const json& state) {
   if (!state.is_object() || !state.contains("trophies") || !state.contains("missions")) {
     throw std::runtime_error("sample server: the trophies part lacks its tables");
   }
-  const json& trophies = CheckedRows(state.at("trophies"), "the trophies", {"trophy_type", "ref_id", "trophy_count"}, nullptr);
+  const json& trophies =
+      CheckedRows(state.at("trophies"), "the trophies", {"trophy_type", "ref_id", "count", "trophy_count"}, nullptr);
   const json& missions = CheckedRows(state.at("missions"), "the icon missions", {"mission_id"}, "complete");
   trophies_ = trophies;
   missions_ = missions;
