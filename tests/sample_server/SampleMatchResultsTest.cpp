@@ -386,6 +386,25 @@ TEST_F(SampleMatchResultsServerTest, AReportedBattleGrantsNothing) {
   EXPECT_TRUE(answers.SettleMatchEnd({8101, 1, kSeedPlayer, 0, kHero})) << "the match is still the match server's to settle";
 }
 
+// The promotion's seed: the points one below the next league's cut line,
+// the hero one ranked win short of its first edge; the win brings both.
+TEST_F(SampleMatchResultsServerTest, APromotionsRankedWinLiftsThePlayerALeagueAndEarnsItsHerosFirstEdge) {
+  SampleStore store(folder / "store.sqlite", false);
+  SampleAnswers answers(PROJECT_DATA_DIR);
+  answers.SetPromotion(true);
+  answers.AttachStore(&store);
+  const auto before = samplecall::Call(answers, MessageID::Login);
+  EXPECT_EQ(Cell(Table(*before, "/user/league"), "cur_point"), 399) << "the cut line of league 4 is 400";
+  EXPECT_EQ(Cell(Table(*before, "/user/league"), "cur_league_ref_id"), 3);
+  EXPECT_EQ(Cell(Table(*before, "/user/match/log/hero"), "wins"), 9);
+  const auto entry = answers.SettleMatchEnd({8301, 1, kSeedPlayer, 1, kHero});
+  ASSERT_TRUE(entry.has_value());
+  EXPECT_EQ(entry->point(), 422);
+  const auto after = samplecall::Call(answers, MessageID::Login);
+  EXPECT_EQ(Cell(Table(*after, "/user/league"), "cur_league_ref_id"), 4);
+  EXPECT_EQ(Cell(Table(*after, "/user/honor/hero/edge"), "level"), 1);
+}
+
 TEST_F(SampleMatchResultsServerTest, AFailedSaveLeavesTheResultAbsent) {
   SampleStore store(folder / "store.sqlite", false);
   auto answers = Run(store);

@@ -509,7 +509,16 @@ nlohmann::ordered_json SampleAnswers::SeedLeague() const {
     return {{"c", {"cur_season_year", "cur_season_seq", "cur_point", "cur_league_ref_id", "cur_league_group_id"}},
             {"r", {{2026, 1, 0, 1, 1}}}};
   }
-  return nlohmann::ordered_json::parse(Text(sample_ / "login.json")).at("sync_data").at("/user").at("/league").at("");
+  nlohmann::ordered_json league =
+      nlohmann::ordered_json::parse(Text(sample_ / "login.json")).at("sync_data").at("/user").at("/league").at("");
+  if (promotion_) {
+    nlohmann::ordered_json& row = league.at("r").at(0);
+    const size_t point = SampleTables::Col(league, "cur_point");
+    const auto in = row.at(SampleTables::Col(league, "cur_league_ref_id")).get<int32_t>();
+    row.at(point) = accounts_.at(SamplePlayer::kSeedUserId)
+                        .player->results->PointsOneWinBelowNextLeague(in, row.at(point).get<int32_t>());
+  }
+  return league;
 }
 
 std::optional<std::vector<uint8_t>> SampleAnswers::ReplayOf(int64_t match_id) const {
@@ -527,6 +536,17 @@ void SampleAnswers::SetTutorialQuestsDone(bool done) {
 void SampleAnswers::SetRookiePlayer(bool rookie) {
   std::lock_guard hold(mutex_);
   rookie_player_ = rookie;
+}
+
+void SampleAnswers::SetPromotion(bool on) {
+  std::lock_guard hold(mutex_);
+  promotion_ = on;
+  if (!on) return;
+  for (auto& [id, account] : accounts_) {
+    const nlohmann::ordered_json& game = account.player->cards->game_table();
+    const auto hero = game.at("r").at(0).at(SampleTables::Col(game, "hero")).get<int32_t>();
+    account.player->results->SeedOneWinShortOfAnEdge(hero);
+  }
 }
 
 void SampleAnswers::SetSeasonEnd(bool ended) {

@@ -77,6 +77,10 @@ class SampleAnswers {
   // The sample player still in the rookie league group, at the first
   // regular league's cut-line: the battle page offers the move up.
   void SetRookiePlayer(bool rookie);
+  // The sample player's next ranked win is a promotion: its points one
+  // below the next league's cut line, its hero one ranked win short of its
+  // first edge (the rank-up and the edge's ceremony follow the win).
+  void SetPromotion(bool on);
   // The league and challenge seasons end a few seconds after the login:
   // their refreshes bring the new seasons and the finished seasons'
   // snapshots (a drop from league 6; a challenge deck), so the lobby plays
@@ -299,6 +303,7 @@ class SampleAnswers {
   std::string store_key_;
   bool tutorial_quests_done_ = false;
   bool rookie_player_ = false;
+  bool promotion_ = false;
   bool new_player_ = false;
   bool team_match_open_ = false;
   bool players_in_guild_ = false;

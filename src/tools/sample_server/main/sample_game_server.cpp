@@ -4,7 +4,7 @@
 //
 //   sample_game_server --data DIR [--bundles DIR] [--port N] [--ca-out FILE] [--store-key FILE] [--consent gdpr|korean|none]
 //                      [--db FILE] [--reset] [--chatter SECONDS] [--quiet]
-//                      [--notices] [--rookie] [--season-end] [--new-player]
+//                      [--notices] [--rookie] [--promotion] [--season-end] [--new-player]
 //                      [--challenge] [--practice] [--story] [--team-open] [--guild] [--gm] [--tower-slot]
 //                      [--match-server] [--match-port N] [--computer-wait SECONDS]
 //                      [--hero-edges] [--xmas] [--shop-offers]
@@ -21,6 +21,11 @@
 // every SECONDS (20 by default); --quiet: they stay silent.
 // --rookie: the sample player is still in the rookie league group, at the
 // cut-line of the first regular league (the battle page offers the move up).
+// --promotion: the sample player's next ranked win lifts it into the next
+// league (its points one below that league's cut line) and earns its hero's
+// first edge (one win short of it); a lone player's computer on the match
+// server holds only its hero, which comes on and fights, and no cards, so
+// the player's opening wins. With --match-server, which settles the win.
 // --season-end: the league and challenge seasons end seconds after the
 // login, and the lobby presents both.
 // --new-player: the sample player has not played the tutorial: the lobby
@@ -122,6 +127,7 @@ struct Options {
   bool old_account = false;
   bool test_phase = false;
   bool rookie = false;
+  bool promotion = false;
   bool season_end = false;
   // The sample player has quests, castle quests and a login-reward chain.
   bool quests = false;
@@ -205,6 +211,8 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
       o.notices = true;
     } else if (a == "--rookie") {
       o.rookie = true;
+    } else if (a == "--promotion") {
+      o.promotion = true;
     } else if (a == "--season-end") {
       o.season_end = true;
     } else if (a == "--quests") {
@@ -263,6 +271,7 @@ int main(int argc, char** argv) {
     if (!options.bundles.empty()) server.answers().ServeBundles(options.bundles);
     if (!options.store_key.empty()) server.answers().SetStoreKey(ReadText(options.store_key));
     server.answers().SetRookiePlayer(options.rookie);
+    server.answers().SetPromotion(options.promotion);
     server.answers().SetSeasonEnd(options.season_end);
     server.answers().SetQuestSamples(options.quests);
     server.answers().SetNewPlayer(options.new_player);
@@ -288,6 +297,7 @@ int main(int argc, char** argv) {
     SampleMatchServer::Options match_options;
     match_options.port = options.match_port;
     match_options.computer_wait_seconds = options.computer_wait;
+    match_options.computer_hero_only = options.promotion;
     // An ended match goes into its players' battle logs, with its replay.
     SampleMatchServer match_server(match_options,
                                    [&server](const SampleMatchServer::Report& r) { server.answers().RecordOnlineMatch(r); });

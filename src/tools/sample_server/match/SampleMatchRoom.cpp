@@ -42,14 +42,16 @@ void SampleMatchRoom::Seat(MatchStartMember member, int32_t session_id, LinkRef 
   places_.push_back(std::move(p));
 }
 
-void SampleMatchRoom::SeatComputer(int32_t team, int32_t role, const BattleAIConfig& ai) {
+void SampleMatchRoom::SeatComputer(int32_t team, int32_t role, const BattleAIConfig& ai, bool with_cards) {
   MatchStartMember m;
   m.client_id = 0;
   m.user_data.name = "Computer";
   m.user_data.team_type = team;
   m.user_data.role_type = role;
   m.array_deck.push_back({kComputerHero, 1, 0});
-  for (int32_t card : kComputerCards) m.array_deck.push_back({card, 1, 0});
+  if (with_cards) {
+    for (int32_t card : kComputerCards) m.array_deck.push_back({card, 1, 0});
+  }
   m.bot_id = 1;
   m.bot_difficulty = 1;
   m.ai_config = ai;

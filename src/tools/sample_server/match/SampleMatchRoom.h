@@ -85,7 +85,9 @@ class SampleMatchRoom {
   // playing from the files `ai` names; none: its bot's build order).
   // Players are seated before computers.
   void Seat(MatchStartMember member, int32_t session_id, LinkRef link);
-  void SeatComputer(int32_t team = 0, int32_t role = 0, const BattleAIConfig& ai = {});
+  // A computer without its cards holds only its hero: its build order
+  // waits on its first step all match (see kComputerCards).
+  void SeatComputer(int32_t team = 0, int32_t role = 0, const BattleAIConfig& ai = {}, bool with_cards = true);
 
   int64_t id() const { return id_; }
   // The frame granted last, or reported last against the computer.

@@ -278,7 +278,7 @@ struct SampleMatchServer::Impl {
     const Ticket& first = players.front().ticket;
     auto room = std::make_unique<SampleMatchRoom>(NewMatchId(), first.match_type, first.map_id);
     for (const Waiting& w : players) room->Seat(w.ticket.member, w.ticket.session_id, std::weak_ptr<SampleMatchRoom::Link>(w.conn));
-    if (with_computer) room->SeatComputer();
+    if (with_computer) room->SeatComputer(0, 0, {}, !options.computer_hero_only);
     Count([with_computer](Counts& c) {
       ++c.matches;
       if (with_computer) ++c.computer_matches;

@@ -66,6 +66,9 @@ class SampleMatchServer {
     int grant_ms = 100;
     // How long a lone player waits before the computer takes the seat.
     double computer_wait_seconds = 10.0;
+    // A lone player's computer holds only its hero, no cards: the hero
+    // comes on and fights, nothing else, and the player's opening wins.
+    bool computer_hero_only = false;
     // A member silent this long is dropped.
     double silence_seconds = 30.0;
     // A ticket not used this long is forgotten.

@@ -164,6 +164,20 @@ void SampleMatchResults::HoldEdge(int32_t hero, int32_t level) {
   edge_levels_[hero] = level;
 }
 
+int32_t SampleMatchResults::PointsOneWinBelowNextLeague(int32_t league_id, int32_t points) const {
+  const League* in = LeagueById(league_id);
+  const auto next = in == nullptr ? leagues_.end()
+                                  : std::find_if(leagues_.begin(), leagues_.end(),
+                                                 [in](const League& l) { return l.cutline > in->cutline; });
+  return next == leagues_.end() ? points : next->cutline - 1;
+}
+
+void SampleMatchResults::SeedOneWinShortOfAnEdge(int32_t hero) {
+  if (edges_.empty()) return;
+  HeroLog& log = heroes_[{hero, kRanked}];
+  log.wins = std::max(log.wins, edges_.front().second - 1);
+}
+
 bool SampleMatchResults::Applied(int64_t match_id) const {
   return std::find(applied_.begin(), applied_.end(), match_id) != applied_.end();
 }

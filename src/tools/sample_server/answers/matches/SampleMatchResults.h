@@ -108,6 +108,12 @@ class SampleMatchResults {
   // the coin row, the hero records and edges.
   void AddToLogin(nlohmann::ordered_json& user) const;
 
+  // A player one ranked win short of a promotion: its points one below the
+  // cut line of the league after `league_id` (or its own points in the
+  // last league), and `hero` one ranked win short of its first edge.
+  int32_t PointsOneWinBelowNextLeague(int32_t league_id, int32_t points) const;
+  void SeedOneWinShortOfAnEdge(int32_t hero);
+
   // The member's entry of the second end answer: the values the result
   // screen reads, the gold as the exchange's reward set, the sync tree.
   static MatchEndSecondAckMember EndEntry(const Granted& granted);
