@@ -178,6 +178,9 @@ def stats():
     }
     for name, content in skills.items():
         pic(f"skill_{name}", 72, 72, f'<rect x="3" y="3" width="58" height="58" rx="12" fill="#2a3448" {stroke(3)}/>{content}', f"{name}'s skill.")
+    # The castle's return order, drawn as the battle's return button's arrow.
+    pic("skill_return", 180, 180, f'<rect x="3" y="3" width="58" height="58" rx="12" fill="#2a3448" {stroke(3)}/>'
+        + sign("M18 26 H40 A12 12 0 0 1 40 50 H26 M26 14 L14 26 L26 38", "#ffffff", 6), "The return order: a unit sent back for part of its mana.")
     edges = ("#b08050", "#c0c8d0", "#f0b73a", "#6fa4f5", "#c850e0")
     for n, color in enumerate(edges, 1):
         pic(f"hero_edge_{n:02d}", 90, 90, f'<circle cx="32" cy="32" r="26" fill="none" stroke="{INK}" stroke-width="11"/>'
@@ -221,8 +224,10 @@ def maps():
     pic("icon_world_map", 110, 110, f'<rect x="6" y="10" width="52" height="44" rx="3" fill="#f2e6c8" {stroke(3)}/>'
         f'<path d="M22 10 V54 M42 10 V54" stroke="#c8b890" stroke-width="2"/><path d="M14 44 C24 30 34 40 48 20" fill="none" stroke="#c0392b" stroke-width="3" stroke-dasharray="4 3"/>'
         + sign("M46 16 L52 22 M52 16 L46 22", "#c0392b", 2), "The world map.")
-    pic("search_ship_Normal_0", 40, 40, f'<ellipse cx="32" cy="22" rx="22" ry="12" fill="#d8c8a0" {stroke(3)}/><path d="M14 36 H50 L44 56 H20 Z" fill="{WOOD}" {stroke(3)}/>',
-        "The search's little ship.")
+    # The search's ship bobs through its four frames.
+    for frame, lift in enumerate((0, -2, 0, 2)):
+        pic(f"search_ship_Normal_{frame}", 40, 40, f'<g transform="translate(0 {lift})"><ellipse cx="32" cy="22" rx="22" ry="12" fill="#d8c8a0" {stroke(3)}/>'
+            f'<path d="M14 36 H50 L44 56 H20 Z" fill="{WOOD}" {stroke(3)}/></g>', f"The search's little ship, frame {frame} of its bobbing.")
     pic("hero_random_picture", 180, 200, f'<rect width="64" height="64" rx="6" fill="#c4553a"/>'
         + sign("M24 22 C24 12 42 12 42 22 C42 30 32 30 32 38 M32 50 V51", "#ffe07a", 7), "A hero not yet chosen.", "0 0 64 64")
     pic("event_treasure_default_front", 140, 140, f'<g transform="translate(8 8) scale(0.75)">'

@@ -18,8 +18,8 @@
 #include "ui/battle/carddeck/UICardDeck.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
 #include "ui/screens/cardpacks/UICardPack_Item.h"
-#include "ui/screens/collection/result/UIUpgradeComplete.h"
 #include "ui/screens/collection/heroes/UIHeroWinComplete.h"
+#include "ui/screens/collection/result/UIUpgradeComplete.h"
 #include "ui/screens/cardpacks/UIOpenCardPack.h"
 #include "ui/screens/match/result/UIMatchOver.h"
 #include "ui/screens/match/search/UISearchOpponent.h"
@@ -32,6 +32,7 @@
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/popup/UIPopup_Button.h"
 #include "ui/screens/startup/UIStartup.h"
+#include "ui/screens/stats/rankup/UIRankUp.h"
 #include "ui/screens/stats/season/UISeasonEnd.h"
 #include "ui/screens/stats/season/UISeasonEndChallenge.h"
 #include "userdata/UserDataManager.h"
@@ -40,6 +41,9 @@ namespace {
 
 // Frames between two taps: long enough for an opening popup to take input.
 constexpr int kTapPause = 30;
+// Frames a player reads a presentation that waits for its tap (a rank-up,
+// a hero's new edge) before tapping on.
+constexpr int kReadFrames = 90;
 
 bool Active(const engine::GameObject* o) { return o != nullptr && o->activeInHierarchy(); }
 
@@ -131,9 +135,22 @@ bool ClientPlayer::hero_edge_pending() const {
   return battle_ && ceremony != nullptr && (ceremony->is_product() || Active(ceremony->gameObject()));
 }
 
-bool ClientPlayer::TapHeroEdge() {
-  const UIHeroWinComplete* ceremony = UIHeroWinComplete::instance();
-  return ceremony != nullptr && Active(ceremony->gameObject()) && Tap(ceremony->tr_btn_confirm);
+// The lobby's presentations after a won battle: the rank-up's screen once
+// it takes a tap, the hero edge ceremony's confirm once it shows.
+bool ClientPlayer::TapPresentation() {
+  engine::GameObject* target = TappableScreen(UIRankUp::instance());
+  const UIHeroWinComplete* edge = UIHeroWinComplete::instance();
+  if (target == nullptr && edge != nullptr && Active(edge->gameObject()) && Active(edge->tr_btn_confirm)) {
+    target = edge->tr_btn_confirm;
+  }
+  if (target == nullptr) {
+    read_frames_ = 0;
+    return false;
+  }
+  if (++read_frames_ < kReadFrames) return true;
+  read_frames_ = 0;
+  Tap(target);
+  return true;
 }
 
 bool ClientPlayer::TapSeasonEnd() {
@@ -327,7 +344,7 @@ void ClientPlayer::Step() {
   }
   // The season-end presentations are watched and tapped through first.
   if (TapSeasonEnd() || SeasonEndPending()) return;
-  if (TapHeroEdge() || hero_edge_pending()) return;
+  if (TapPresentation() || hero_edge_pending()) return;
   UIMainBattle* page = UIMainBattle::instance();
   MainBattle_BattleButton* panel = page != nullptr ? page->mainbattle_battlebutton : nullptr;
   // Back in the lobby, with the start open again, for the next battle;

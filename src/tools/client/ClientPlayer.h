@@ -66,7 +66,7 @@ class ClientPlayer {
   bool AnswerPopup();
   bool AnswerConsent();
   bool TapSeasonEnd();
-  bool TapHeroEdge();
+  bool TapPresentation();
   bool TapTutorialHighlight();
   bool TapCardPackReveal();
   bool TapBattleHighlight();
@@ -78,6 +78,8 @@ class ClientPlayer {
   bool battle_;
   bool touching_ = false;
   int cooldown_ = 0;
+  // Frames the presentation waiting for a tap has been read.
+  int read_frames_ = 0;
   int failure_popups_ = 0;
   std::string last_failure_;
   int battles_ = 0;

@@ -911,8 +911,11 @@ void Run::TourStep(engine::Engine& engine) {
   }
   if (TourPass()) {
     // A tutorial led on in the lobby is followed to its end (its battles
-    // too, as the player plays them).
-    if (match_played_ || SearchShown() || LobbyHooks::Ask("UITutorial_TEST.IsRemainTutorialStep") != 0) {
+    // too, as the player plays them), and a won battle's presentations
+    // (the rank-up, a hero's new edge) to theirs.
+    if (match_played_ || SearchShown() || LobbyHooks::Ask("UITutorial_TEST.IsRemainTutorialStep") != 0 ||
+        LobbyHooks::Shown("UIRankUp") || LobbyHooks::Ask("UIRankUp.rankup_product") != 0 ||
+        LobbyHooks::Ask("UIHeroWinComplete.is_product") != 0) {
       tour_from_ = session_->frame() + kTourPassEndFrames;
     }
     if (session_->frame() >= tour_from_) tour_phase_ = 5;
