@@ -67,8 +67,9 @@ void SkillBlock(UICardInfo& info, engine::GameObject* panel, float y) {
   info.tr_hero_skill = Rect("Skill", panel, {0, y}, {kWidth - 40, 130});
   Box("Back", info.tr_hero_skill, {0, 0}, {kWidth - 40, 130}, kBox);
   info.img_skill_icon = Box("Icon", info.tr_hero_skill, {-kWidth / 2 + 90, 0}, {100, 100}, {0.5f, 0.75f, 0.9f, 1.0f});
-  info.txt_skill_name = LeftLabel("Name", info.tr_hero_skill, {-80, 30}, {620, 44}, 30);
-  info.txt_skill_desc = LeftLabel("Desc", info.tr_hero_skill, {-80, -25}, {620, 70}, 22);
+  // The texts between the icon and the "?" button, clear of both.
+  info.txt_skill_name = LeftLabel("Name", info.tr_hero_skill, {5, 30}, {690, 44}, 30);
+  info.txt_skill_desc = LeftLabel("Desc", info.tr_hero_skill, {5, -25}, {690, 70}, 22);
   info.btn_showSkilltooltip = Tap("SkillInfo", info.tr_hero_skill, {kWidth / 2 - 80, 0}, {80, 80},
                                   [&info] { info.OnBtnShowActorToolTip(); }, "?");
   info.tr_actor_skill_tooltip = Hidden(Rect("SkillTooltip", panel, {0, y - 200}, {kWidth - 120, 260}));

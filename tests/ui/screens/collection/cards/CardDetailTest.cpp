@@ -16,6 +16,7 @@
 #include "net/http/MessageID.h"
 #include "platform/Attribution.h"
 #include "refdata/IconData.h"
+#include "refdata/constants/ConstCodes.h"
 #include "refdata/constants/ConstKeys.h"
 #include "ui/screens/collection/CollectionLook.h"
 #include "ui/screens/collection/cards/CardViewsFixture.h"
@@ -210,6 +211,21 @@ TEST_F(CardDetailTest, ACounterSlotOpensItsCardAtLevelOneAndCloseIsIgnoredInTheT
   CardViewHooks::Get().tutorial_remains = nullptr;
   Detail().OnClose();
   EXPECT_FALSE(Detail().gameObject()->activeSelf());
+}
+
+// Every hero of the sample data names its skill and says what it does:
+// the skill block draws the game texts of kinds 7 and 9 by the hero's id.
+TEST_F(CardDetailTest, EachHerosSkillBlockNamesItsSkillAndSaysWhatItDoes) {
+  for (int32_t hero = Const::ActorID_Hero_Dereze; hero <= Const::ActorID_Hero_Rora; ++hero) {
+    SCOPED_TRACE(testing::Message() << "hero " << hero);
+    std::shared_ptr<CardItem> card = Card(hero);
+    if (card == nullptr) card = std::make_shared<CardItem>(hero, 1);
+    Detail().Show(card, UICardInfo::ShowType::Common);
+    EXPECT_TRUE(Detail().tr_hero_skill->activeSelf());
+    EXPECT_FALSE(Detail().txt_skill_name->text().empty());
+    EXPECT_FALSE(Detail().txt_skill_desc->text().empty());
+    Detail().OnClose();
+  }
 }
 
 TEST_F(CardDetailTest, ScreenshotOfAnOwnedHeroInLevelUpModeWithGainsAndAShortPurse) {
