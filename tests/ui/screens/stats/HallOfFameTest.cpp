@@ -42,6 +42,9 @@ TEST_F(HallOfFameTest, OneOverviewASeasonEmptySeasonsLeftOutAndALanguageChangeRe
   EXPECT_EQ(Overviews(), 1u);
   ASSERT_EQ(Page().seasons().size(), 2u) << "the empty season has no block";
   EXPECT_EQ(Page().seasons()[0]->txt_season->text(), UiFormat("LEAGUE_SEASON_INFO", {"2025", "3"}));
+  // The sample's title names the year and the season's number: two
+  // seasons of one year read apart.
+  EXPECT_NE(Page().seasons()[0]->txt_season->text(), Page().seasons()[1]->txt_season->text());
   EXPECT_EQ(ShownRows(*Page().seasons()[0]), 5);
   EXPECT_EQ(ShownRows(*Page().seasons()[1]), 3);
   EXPECT_FALSE(Page().txt_remain_season_time->gameObject()->activeSelf());
