@@ -3,6 +3,7 @@
 // guild mate's profile with the actions of the viewer's role, the failures
 // that close it, and the player quick menu of the friend list.
 
+#include <filesystem>
 #include <string>
 
 #include "engine/scene/GameObject.h"
@@ -27,6 +28,8 @@
 #include "ui/framework/widgets/input/UITouchManager.h"
 #include "refdata/league/RefLeague.h"
 #include "ui/screens/collection/castle/UICastleInfo.h"
+#include "ui/screens/collection/castle/UICastleInfo_Item.h"
+#include "ui/screens/collection/castle/UISkillStatSlot.h"
 #include "ui/screens/collection/detail/UICardInfo.h"
 #include "ui/screens/match/friends/UIFriendshipMatch_Request.h"
 #include "ui/screens/social/SocialHooks.h"
@@ -152,6 +155,17 @@ TEST_F(ProfileTest, TheAccountBarOpensTheOwnProfileWithItsHeroesAndStatistics) {
   FramesUntil([&] { return Showing("castle_info"); }, 100);
   Frames(40);
   EXPECT_EQ(UICastleInfo::instance()->castle_level(), 4);
+  // The town hall's return order draws its own picture, a source of the
+  // sample's art, as the scan beside it does.
+  {
+    const UICastleInfo& info = *UICastleInfo::instance();
+    ASSERT_FALSE(info.list_item().empty());
+    const auto* hall = info.list_item().front()->GetComponent<UICastleInfo_Item>();
+    ASSERT_TRUE(hall != nullptr && !hall->skill_slots().empty());
+    const std::string& icon = hall->skill_slots()[0]->icon_skill->sprite();
+    ASSERT_FALSE(icon.empty()) << "the return order's icon names no sprite";
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(PROJECT_DATA_DIR) / "art/src/lobby" / (icon + ".svg"))) << icon;
+  }
   Driver().Screenshot("client_castle_info");
   Driver().Tap("CastleInfo/Panel/Close");
   FramesUntil([&] { return !Showing("castle_info"); }, 100);

@@ -159,6 +159,8 @@ Others_IconsData_Manager* BuildIcons(engine::Engine& engine) {
   }
   icons->sprite_log_global = std::make_shared<IconSprite>(IconSprite{"logo_global"});
   icons->sprite_select_random = std::make_shared<IconSprite>(IconSprite{"icon_card_hero_random"});
+  // The castle info's return order.
+  icons->sprite_skill = std::make_shared<IconSprite>(IconSprite{"skill_return"});
   // The story strip's first icon, the world map's.
   icons->sprite_icon_world_map = std::make_shared<IconSprite>(IconSprite{"icon_world_map"});
   // The castle at tiers 1 to 3 in its basic look and in the sample skin.
