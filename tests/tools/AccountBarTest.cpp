@@ -24,6 +24,7 @@
 #include "refdata/strings/StringManager.h"
 #include "tools/LobbyFixture.h"
 #include "ui/framework/widgets/count/NumberCount.h"
+#include "ui/framework/widgets/reward/RewardRootHooks.h"
 #include "tools/client/ceil/CeilTest.h"
 #include "ui/framework/anim/AccountLayer.h"
 #include "ui/framework/anim/UIScreenLock.h"
@@ -118,6 +119,22 @@ TEST_F(AccountBarTest, GoldArrivesStepByStepAndASecondFreezeEndsTheRun) {
   EXPECT_EQ(Bar().gold->text(), "1,400");
   Frames(80);
   EXPECT_FALSE(Bar().IsLockUpdate());
+}
+
+// A reward's icons fly onto the counter they add to; the bar's landing
+// point goes there, and the experience gauge beside the name stays put.
+TEST_F(AccountBarTest, IconsFlyOntoTheirCounterAndTheExperienceGaugeStaysBesideTheName) {
+  EnterLobby(420);
+  player.reset();
+  const engine::Transform& gauge = *Bar().exp_gauge->transform().parent();
+  const Vector3f gauge_at = gauge.position();
+  for (const auto& [type, icon] : {std::pair{10, Bar().icon_gold}, std::pair{30, Bar().icon_ruby}}) {
+    SCOPED_TRACE(testing::Message() << "reward type " << type);
+    const RewardRootHooks::Target target = RewardRootHooks::Get().account_target(type);
+    ASSERT_NE(target.dest, nullptr);
+    EXPECT_EQ(target.dest->position(), icon->transform().position());
+    EXPECT_EQ(gauge.position(), gauge_at);
+  }
 }
 
 TEST_F(AccountBarTest, GoldPastTheRangeOfAnIntCountsUpFromWhereItStood) {

@@ -112,7 +112,9 @@ UIAccount* BuildAccountBar(engine::GameObject& parent, Vector2f screen) {
   bar->exp_gauge->set_color({0.35f, 0.7f, 1.0f, 1.0f});
   bar->txt_exp = Label("Exp", gauge, {0, 0}, {226, 28}, 20);
   bar->ps_obtain_exp = Picture("ExpGain", gauge, {105, 0}, {40, 40}, "effect_exp")->gameObject();
-  bar->tr_icon_target = &gauge->transform();
+  // The landing point of icons flying into the bar: an empty point of its
+  // own, which each flight moves onto its counter's icon.
+  bar->tr_icon_target = &Rect("IconTarget", o, {left + 335, -28}, {10, 10})->transform();
   // Gold and rubies on the top row, keys below.
   engine::GameObject* gold_frame = nullptr;
   bar->gold = Currency(bar, "Gold", o, {20, 27}, "icon_gold", &bar->icon_gold, 0, &gold_frame);
