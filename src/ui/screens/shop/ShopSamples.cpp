@@ -71,8 +71,9 @@ UICashShop_Item* BuildRow(const std::string& name, engine::GameObject* parent, b
     row->txt_amount_before = Label("AmountBefore", o, {-210, -25}, {200, 50}, 28);
     row->txt_amount_x2 = Label("AmountX2", o, {-20, -25}, {200, 50}, 34);
     row->tr_ruby_icon = &WidgetSamples::Panel("RubyIcon", o, {-290, -25}, {36, 36}, {1, 0.3f, 0.4f, 1})->transform();
-    row->img_ribbon = WidgetSamples::Panel("Ribbon", o, {-400, 58}, {140, 40}, kRibbon);
-    row->txt_first_bonus = Label("FirstBonus", row->img_ribbon->gameObject(), {0, 0}, {140, 40}, 24);
+    // Wide enough for "x2 first time" on one line.
+    row->img_ribbon = WidgetSamples::Panel("Ribbon", o, {-370, 58}, {200, 40}, kRibbon);
+    row->txt_first_bonus = Label("FirstBonus", row->img_ribbon->gameObject(), {0, 0}, {200, 40}, 24);
   }
   QButton* buy = Button("Buy", o, {340, 0}, {220, 100}, kButton, [row] { row->OnBtnBuy(); });
   row->btn_buy = buy;

@@ -23,7 +23,8 @@ using WidgetSamples::Label;
 using WidgetSamples::Panel;
 using WidgetSamples::Rect;
 
-constexpr engine::Color kBack{0.10f, 0.09f, 0.16f, 0.96f};
+// Opaque: the intro covers the lobby whole, a notice left open there too.
+constexpr engine::Color kBack{0.10f, 0.09f, 0.16f, 1.0f};
 constexpr engine::Color kCard{0.20f, 0.18f, 0.30f, 0.92f};
 constexpr engine::Color kFrame{0.78f, 0.62f, 0.30f, 1.0f};
 constexpr engine::Color kIcon{1, 1, 1, 1};
