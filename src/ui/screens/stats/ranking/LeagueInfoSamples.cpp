@@ -111,8 +111,9 @@ UIRankingPage_LeagueInfoItem2* LeagueItem(const std::string& name, engine::GameO
     item->season_reward.root = item->root_seasonReward;
     item->season_reward.icon_pack = item->icon_season_reward;
   }
-  // What the league grants: a touch opens the league reward tooltip.
-  engine::Image* growth = Panel("Growth", p, {-left - 330, top - 110}, {64, 64}, {0.35f, 0.7f, 0.5f, 1});
+  // What the league grants: a touch opens the league reward tooltip. It
+  // stands on the name's row, clear of the reset line under the cut line.
+  engine::Image* growth = Panel("Growth", p, {left + 650, top - 50}, {64, 64}, {0.35f, 0.7f, 0.5f, 1});
   Label("GrowthMark", growth->gameObject(), {0, 0}, {60, 40}, 30, "+");
   item->growth_view_btn.icon_reward_btn = growth;
   engine::GameObject* maps = Rect("Maps", p, {0, -top + 200}, {width - 40, 130});
