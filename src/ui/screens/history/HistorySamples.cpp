@@ -76,16 +76,18 @@ UIBattleLog_Item_Player* Player(const std::string& name, engine::GameObject* par
   p->icon_guild_back = Panel(name + "GuildBack", o, {150, 18}, {30, 30}, {1, 1, 1, 0.5f});
   p->icon_guild_symbol = Panel(name + "GuildSymbol", o, {150, 18}, {22, 22}, {0.9f, 0.9f, 0.9f, 1});
   p->txt_guild_name = Left(Label(name + "GuildName", o, {60, -15}, {320, 26}, 18, ""));
-  p->card_root = Rect(name + "Cards", o, {20, -50}, {400, 60});
+  // The deck under the guild's name and right of the hero's level, clear
+  // of both.
+  p->card_root = Rect(name + "Cards", o, {35, -52}, {320, 46});
   auto* row = p->card_root->AddComponent<engine::HorizontalLayoutGroup>();
-  row->spacing = 10;
+  row->spacing = 6;
   row->childForceExpandWidth = false;
   row->childAlignment = engine::TextAnchor::MiddleCenter;
   // The card widget the deck's cards are cached copies of.
-  engine::GameObject* card = Rect(name + "CardSource", o, {0, 0}, {56, 56});
+  engine::GameObject* card = Rect(name + "CardSource", o, {0, 0}, {46, 46});
   p->card_source = card->AddComponent<UICard>();
-  p->card_source->icon = Panel(name + "CardIcon", card, {0, 0}, {56, 56}, kSlot);
-  p->card_source->txt_level = Label(name + "CardLevel", card, {0, -22}, {56, 18}, 14, "");
+  p->card_source->icon = Panel(name + "CardIcon", card, {0, 0}, {46, 46}, kSlot);
+  p->card_source->txt_level = Label(name + "CardLevel", card, {0, -17}, {46, 18}, 14, "");
   card->SetActive(false);
   // The player's picture, which opens the player's profile.
   engine::GameObject* profile = Tap("Profile", o, {-175, 30}, {80, 80}, "")->gameObject();
