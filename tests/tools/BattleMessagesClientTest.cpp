@@ -129,6 +129,39 @@ TEST_F(BattleMessagesClientTest, TheBattleTellsOfTheOpponentGoneAndBack) {
   EXPECT_NE(Shown(e, StringManager::FormatUIString("BATTLE_NET_ERROR_SOMEONE_DISCONNECTED", {"Mate 2"})), nullptr);
 }
 
+// The match's own notices on the battle: the remaining-time ones wear the
+// clock, the mana boosts their type's icon, and neither shows an empty line.
+TEST_F(BattleMessagesClientTest, TheTimeAndManaNoticesWearTheirIconsWithoutAnEmptyLine) {
+  EnterLobby(10);
+  auto match = StartBattle();
+  engine::Engine& e = match->match().engine();
+  screen_test::ScreenDriver ui(e, HeadlessMatch::kStepSeconds);
+  struct Case {
+    int32_t type;
+    int32_t icon;
+    const char* title;
+    const char* key;  // the notice's key: a two-line notice is keyed by its empty line
+    const char* icon_sprite;
+  };
+  for (const Case& c : {Case{1, 2, "NOTI_LAST1_TITLE", "", "icon_inform_clock"},
+                        Case{0, -1, "NOTI_MANA1_TITLE", "NOTI_MANA1_TITLE", "icon_inform_info"}}) {
+    SCOPED_TRACE(c.title);
+    MatchPresentation::current().Noti(c.type, c.icon, c.title, "");
+    ui.Step(3);
+    const std::string key = *c.key != 0 ? StringManager::FindUIString(c.key) : std::string();
+    const UIInform_Item* item = Shown(e, key);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->internal_text->text(), StringManager::FindUIString(c.title));
+    EXPECT_EQ(item->text->text(), "") << "the title drawn once";
+    EXPECT_TRUE(item->type_icon->gameObject()->activeSelf());
+    EXPECT_EQ(item->type_icon->sprite(), c.icon_sprite);
+    EXPECT_FALSE(item->tr_desc1->gameObject()->activeSelf()) << "no empty line under the title";
+    ui.Step(10);
+    ui.Screenshot(std::string("battle_notice_") + c.title, 1.0f);
+    ui.Step(40);
+  }
+}
+
 // While the capture runs the battle's status bar shows its recording
 // indicator; once it stops and the overlay is gone the indicator goes. The
 // capture began in the lobby, and the battle's engine alone steps.

@@ -94,6 +94,10 @@ void UIMatchPresentation::Noti(int32_t type, int32_t icon, std::string_view titl
   if (inform == nullptr) return;
   if (title.empty()) {
     inform->Single(type, StringManager::FindUIString(text));
+  } else if (text.empty() && icon >= 0) {
+    // The remaining-time notices: the two-line notice, whose main icon is
+    // the match's (the clock) and whose empty line stays hidden.
+    inform->Noti(type, icon, StringManager::FindUIString(title), std::string());
   } else if (text.empty()) {
     inform->Noti(type, icon, StringManager::FindUIString(title));
   } else {

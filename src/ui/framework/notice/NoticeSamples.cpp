@@ -100,6 +100,9 @@ UIInform* BuildNoticeLayer(engine::GameObject& ui_root) {
   layer->source_single2 = Template("Single2", o, 380, 0, false);
   layer->source_multi = Template("Multi", o, 200, 2, false);
   layer->source_noti = Template("Noti", o, 620, 1, true);
+  // Its line shows only when a notice fills it: a one-line notice leaves
+  // no empty row under its title.
+  layer->source_noti->tr_desc1->gameObject()->SetActive(false);
   layer->source_count = Template("Count", o, 0, 0, false);
   layer->source_sudden_death = Template("SuddenDeath", o, 0, 0, false);
   layer->source_sudden_death->internal_text = Label("Inner", layer->source_sudden_death->gameObject(), {0, -60}, {600, 40}, 24);

@@ -138,11 +138,20 @@ void UIInform_Item::Setup(const std::string& sprite_type, const std::string* spr
     type_icon->gameObject()->SetActive(sprite_inform != nullptr);
     if (sprite_inform != nullptr) type_icon->set_sprite(*sprite_inform);
   }
-  if (text != nullptr) {
-    text->set_text(title);
-    text->set_color(color);
+  if (is_inform_noti && internal_text != nullptr) {
+    // A template that lays its text out in the inner text shows the title
+    // there alone, fitted as a one-line notice's: both would draw it twice.
+    if (text != nullptr) text->set_text({});
+    internal_text->set_text(title);
+    internal_text->set_color(color);
+    FitInformText(title);
+  } else {
+    if (text != nullptr) {
+      text->set_text(title);
+      text->set_color(color);
+    }
+    if (internal_text != nullptr) internal_text->set_text(title);
   }
-  if (internal_text != nullptr) internal_text->set_text(title);
   ShowLine(tr_desc1, text2, internal_text2, type_icon2, sprite_type, desc1);
   ShowLine(tr_desc2, text3, internal_text3, type_icon3, sprite_type, desc2);
   if (_text_key != kCountKey) _text_key = desc1;
