@@ -609,10 +609,17 @@ TEST_F(PersonTutorialTest, ANewPlayerPlaysTheTutorialsBattleToItsEndByMouse) {
   const std::string line = EndLine(0);
   std::cout << line << "\n";
   // The result's OK, then the lobby's steps followed where they point,
-  // until none has come for a while.
+  // until none has come for a while: a short while once the tutorial has
+  // led into the collection, a long one before (on a loaded machine the
+  // winner pack's reveal and the next step can take far more than 20 s).
+  const auto in_collection = [](const std::string& name) { return name.rfind("tutorial.5.", 0) == 0; };
+  const auto quiet_limit = [&] {
+    const bool collection = std::any_of(followed_.begin(), followed_.end(), in_collection);
+    return std::chrono::seconds(collection ? 20 : 90);
+  };
   Clock::time_point quiet = Clock::now();
   const Clock::time_point lobby_end = Clock::now() + std::chrono::seconds(300);
-  while (Clock::now() < lobby_end && Clock::now() - quiet < std::chrono::seconds(20) && !Poll(client_)) {
+  while (Clock::now() < lobby_end && Clock::now() - quiet < quiet_limit() && !Poll(client_)) {
     if (AnswerStartUp()) continue;
     if (const std::optional<Point> ok = Find(kResultOk)) {
       Click(*ok);
@@ -651,7 +658,6 @@ TEST_F(PersonTutorialTest, ANewPlayerPlaysTheTutorialsBattleToItsEndByMouse) {
   EXPECT_TRUE(Find(kBattleButton).has_value()) << "back in the lobby, its battle button shown:\n"
                                                << ReadAll(dir_ / "layout.txt");
   // The lobby's part led on from the winner pack to the collection.
-  const auto in_collection = [](const std::string& name) { return name.rfind("tutorial.5.", 0) == 0; };
   EXPECT_TRUE(std::any_of(followed_.begin(), followed_.end(), in_collection))
       << "the tutorial led on into the collection";
   EXPECT_NE(Out().find("screen: card_detail"), std::string::npos) << Out();
