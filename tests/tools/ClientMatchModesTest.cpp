@@ -39,6 +39,8 @@
 #include "ui/screens/match/search/UISearchOpponent.h"
 #include "tools/sample_server/net/ReplyJson.h"
 #include "ui/screens/lobby/LobbyReply.h"
+#include "ui/screens/lobby/battle/MainBattle_BattleButton.h"
+#include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "ui/screens/match/result/UIMatchOver.h"
 #include "engine/ui/text/Text.h"
 #include "refdata/strings/StringManager.h"
@@ -244,6 +246,25 @@ TEST_F(ClientMatchModesTest, ABotTrainingStartPlaysTheChosenMapHeroBotAndDifficu
   EXPECT_EQ(session.training_ai_bot_id(), chosen->bot);
   EXPECT_EQ(session.training_ai_difficulty(), 2);
   EXPECT_EQ(match.match().computer().deck_list().front().ref_id, chosen->hero) << "the computer's hero";
+}
+
+// The lobby's battle without a match server: the intro's record carries
+// the player's standing, as a match server's does (its points and league
+// badge, its castle's level).
+TEST_F(ClientMatchModesTest, TheLobbysOfflineBattleShowsThePlayersLeaguePointsAndCastleOnTheIntro) {
+  EnterLobby(10);
+  player.reset();
+  UseOfflineStart();
+  Driver().Tap(*UIMainBattle::instance()->mainbattle_battlebutton->btn_start->gameObject());
+  Started();
+  const std::optional<TcpMapPacket> record = SearchHooks::StartRecord();
+  ASSERT_TRUE(record.has_value());
+  const auto members = record->get<std::vector<MatchStartMember>>("array_member");
+  ASSERT_EQ(members.size(), 2u);
+  // The sample login's: 320 points in league 3, castle level 4.
+  EXPECT_EQ(members[0].user_data.point, 320);
+  EXPECT_EQ(members[0].user_data.league_id, 3);
+  EXPECT_EQ(members[0].user_data.castle_level, 4);
 }
 
 TEST_F(ClientMatchModesTest, InAWindowThePlayersSideIsTheOwnDeckWithoutScriptedInputs) {

@@ -14,6 +14,7 @@
 #include "ui/screens/match/search/SearchHooks.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/UserGameData.h"
+#include "userdata/league/LeagueData.h"
 #include "userdata/match/MatchStartMember.h"
 
 namespace {
@@ -171,15 +172,25 @@ void OfflineStart::Found() {
   step_ = MatchStarter::Step_MatchedNotify;
   listener_->OnChangeStep(step_);
   const auto& game = UserDataManager::instance().game_data();
+  MatchStartMember me = Player(game != nullptr ? game->user_id : 1, 0, game != nullptr ? game->hero : 1000,
+                               game != nullptr ? game->name : "player", CountryCodeData(game != nullptr ? game->user_cc : ""));
+  // The player's standing as a match server's record carries it: the
+  // intro's points and league badge, the castle's level, the icon.
+  if (game != nullptr) {
+    me.user_data.castle_level = game->castle_level;
+    me.player_icon = game->player_icon;
+  }
+  if (const auto& league = UserDataManager::instance().league(); league != nullptr) {
+    me.user_data.league_id = league->cur_league_ref_id;
+    me.user_data.point = league->cur_point;
+  }
   TcpMapPacket start(0);
   start.put("result", 1);
   start.put("map_id", request_.map_id);
   start.put("array_member",
             std::vector<MatchStartMember>{
-                Player(game != nullptr ? game->user_id : 1, 0, game != nullptr ? game->hero : 1000,
-                       game != nullptr ? game->name : "player", CountryCodeData(game != nullptr ? game->user_cc : "")),
-                Player(kComputer, 1, request_.computer_hero > 0 ? request_.computer_hero : kComputerHero,
-                       request_.opponent_name, opponent_cc_)});
+                me, Player(kComputer, 1, request_.computer_hero > 0 ? request_.computer_hero : kComputerHero,
+                           request_.opponent_name, opponent_cc_)});
   start_ = std::move(start);
   step_ = MatchStarter::Step_MatchStarted;
   listener_->OnChangeStep(step_);
