@@ -25,6 +25,7 @@
 #include "userdata/match/MatchRecordTypes.h"
 #include "userdata/RewardRecords.h"
 #include "userdata/sync/BinaryData.h"
+#include "userdata/sync/ClientSyncData.h"
 
 namespace {
 
@@ -223,6 +224,44 @@ TEST(SampleMatchResultsTest, AMatchIsAppliedOnceAlsoAfterTheStateIsRestored) {
   EXPECT_EQ(restarted.LeagueTable(json()).at("r").at(0).at(2), 366) << "a malformed state changes nothing";
 }
 
+// The seed's gauge is full (10 of 10); ranked wins add 2 a win.
+TEST(SampleMatchResultsTest, AFullGaugeFillsTheFirstEmptySlotAndWaitsFullWhileNoneIsEmpty) {
+  SampleMatchResults results(PROJECT_DATA_DIR);
+  json game = Wallet();
+  int64_t id = 500;
+  // The slot a ranked win filled (0: none), its card-pack gain.
+  const auto win = [&] {
+    const auto g = results.Apply({++id, 1, 1, kHero, kNoon}, LeagueAt(320, 3), game);
+    return std::make_pair(g->slot_row ? g->slot_row->at(0).get<int32_t>() : 0, g->card_pack_point_delta);
+  };
+  using Won = std::pair<int32_t, int32_t>;
+  EXPECT_EQ(win(), Won(1, 2));
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(win(), Won(i == 3 ? 2 : 0, 2)) << i;
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(win(), Won(i == 4 ? 3 : 0, 2)) << i;
+  // Every slot full: the gauge fills to 10 and stays.
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(win(), Won(0, 2)) << i;
+  EXPECT_EQ(win(), Won(0, 0));
+  EXPECT_EQ(results.State().at("card_pack_point"), 10);
+  // The middle slot opened: the next win fills it, not a later one.
+  ASSERT_TRUE(results.OpenSlot(2));
+  EXPECT_FALSE(results.OpenSlot(2)) << "opened once";
+  EXPECT_EQ(win(), Won(2, 2));
+  EXPECT_EQ(results.State().at("card_pack_point"), 2);
+  json user;
+  results.AddToLogin(user);
+  const json& rows = user.at("/match").at("/reward").at("/slot").at("").at("r");
+  ASSERT_EQ(rows.size(), 3u);
+  for (const json& row : rows) EXPECT_EQ(row.at(3), 1) << row.dump();
+  // A restart keeps the packs; a slot out of the three is refused.
+  SampleMatchResults restarted(PROJECT_DATA_DIR);
+  restarted.Restore(results.State());
+  EXPECT_EQ(restarted.SlotTable(), results.SlotTable());
+  json bad = results.State();
+  bad["slots"].push_back({4, 3, 1, 1});
+  EXPECT_THROW(restarted.Restore(bad), std::exception);
+  EXPECT_EQ(restarted.SlotTable(), results.SlotTable());
+}
+
 TEST(SampleMatchResultsTest, TheTenthRankedWinWithAHeroEarnsItsFirstEdge) {
   SampleMatchResults results(PROJECT_DATA_DIR);
   json game = Wallet();
@@ -257,6 +296,12 @@ TEST(SampleMatchResultsTest, TheEndEntryCarriesThePointsTheGoldAndTheSync) {
   ASSERT_TRUE(exchange && exchange->reward_data_set);
   EXPECT_EQ(exchange->reward_data_set->reward_gold, 19);
   EXPECT_EQ(entry.GetMatchResultInteger("streak_bonus_cp"), 0);
+  // The seed's full gauge put the league's winner pack in the first slot.
+  ASSERT_EQ(exchange->reward_data_set->array_match_reward_slot.size(), 1u);
+  const auto& slot = *exchange->reward_data_set->array_match_reward_slot[0];
+  EXPECT_EQ(std::vector<int32_t>({slot.slot_id, slot.league_ref_id, slot.reward_type, slot.reward_ref_id, slot.payment_type,
+                                  slot.payment_value}),
+            std::vector<int32_t>({1, 3, 91, 1, 70, 1}));
   // The bonuses the result screen splits off the gold.
   SampleMatchResults::Played team{10, 12, 1, kHero, kNoon};
   team.buffs = {1};
@@ -403,6 +448,35 @@ TEST_F(SampleMatchResultsServerTest, APromotionsRankedWinLiftsThePlayerALeagueAn
   const auto after = samplecall::Call(answers, MessageID::Login);
   EXPECT_EQ(Cell(Table(*after, "/user/league"), "cur_league_ref_id"), 4);
   EXPECT_EQ(Cell(Table(*after, "/user/honor/hero/edge"), "level"), 1);
+}
+
+// The seed's full gauge: a ranked win puts the winner pack in slot 1, the
+// login shows it after a restart, and opening it answers with that pack
+// and empties the slot for good.
+TEST_F(SampleMatchResultsServerTest, AWonPackWaitsInItsSlotOverARestartAndOpensOnce) {
+  const std::filesystem::path file = folder / "store.sqlite";
+  {
+    SampleStore store(file, false);
+    auto answers = Run(store);
+    ASSERT_TRUE(answers->SettleMatchEnd({8401, 1, kSeedPlayer, 1, kHero}));
+  }
+  SampleStore store(file, false);
+  auto answers = Run(store);
+  const auto login = samplecall::Call(*answers, MessageID::Login);
+  const json slots = Table(*login, "/user/match/reward/slot");
+  ASSERT_EQ(slots.at("r").size(), 3u);
+  EXPECT_EQ(Cell(slots, "reward_ref_id"), 1);
+  EXPECT_EQ(Cell(slots, "league_ref_id"), 3);
+  const auto opened = samplecall::Call(*answers, MessageID::Match_Reward_Get, "slot_id", int32_t{1});
+  ASSERT_TRUE(opened->succeeded());
+  EXPECT_EQ(Cell(Table(*opened, "/user/match/reward/slot"), "reward_ref_id"), 0);
+  const auto reward = ClientSyncData::GetSyncDataSingle<ExchangeResult>(NetConst::Message_CommonOutput, *opened);
+  ASSERT_TRUE(reward && reward->reward_data_set);
+  ASSERT_EQ(reward->reward_data_set->array_card_pack_unpack_result.size(), 1u);
+  EXPECT_EQ(reward->reward_data_set->array_card_pack_unpack_result[0]->card_pack_ref_id, 1);
+  const auto again = samplecall::Call(*answers, MessageID::Login);
+  const json left = Table(*again, "/user/match/reward/slot");
+  for (size_t row = 0; !left.is_null() && row < left.at("r").size(); ++row) EXPECT_EQ(Cell(left, "reward_ref_id", row), 0);
 }
 
 TEST_F(SampleMatchResultsServerTest, AFailedSaveLeavesTheResultAbsent) {

@@ -412,6 +412,28 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::GuildRoomMatch(int32_t id, const 
   return answer;
 }
 
+// The pack a reward slot of the player holds leaves it, and the reply
+// carries the pack's cards (the gacha sample's first pack, named as the
+// slot's) and the emptied slot. Keys are not counted: a held pack opens
+// whatever the player holds. A slot the server holds no pack in (the
+// tutorial's pack of the login, or one a test synced itself) opens the
+// sample's packs and is emptied all the same.
+std::shared_ptr<MsgPackMessage> SampleAnswers::OpenRewardSlot(const MsgPackMessage& request, SamplePlayer& player) const {
+  nlohmann::ordered_json reply = nlohmann::ordered_json::parse(Text(sample_ / "card_pack_gacha.json"));
+  const auto slot = static_cast<int32_t>(request.getLong("slot_id"));
+  nlohmann::ordered_json empty = {{"c", {"slot_id", "reward_type", "reward_ref_id", "payment_type", "payment_value"}},
+                                  {"r", {{slot, 0, 0, 0, 0}}}};
+  if (std::optional<SampleMatchResults::RewardSlot> opened = player.results->OpenSlot(slot)) {
+    nlohmann::ordered_json& packs = reply["common_output"]["r"][0][0]["r"][0][0];
+    nlohmann::ordered_json& first = packs["r"][0];
+    first[0] = opened->pack;
+    packs["r"] = nlohmann::ordered_json::array({first});
+    empty = player.results->SlotTable(slot);
+  }
+  reply["sync_data"] = {{"/user", {{"/match", {{"/reward", {{"/slot", {{"", empty}}}}}}}}}};
+  return ReplyJson::Pack(reply);
+}
+
 std::shared_ptr<MsgPackMessage> SampleAnswers::CreateWaitingRoom(const MsgPackMessage& request,
                                                                  const SamplePlayer& player) {
   const auto type = static_cast<int32_t>(request.getLong("match_type"));
@@ -496,9 +518,11 @@ std::optional<SampleMatchResults::Granted> SampleAnswers::ApplyResult(SamplePlay
   played.win_gold_rate = player.skills->Rate(SampleSkills::kWinGold);
   played.buffs = player.shop->RunningBuffs(played.now_ms);
   std::optional<SampleMatchResults::Granted> granted = player.results->Apply(played, SeedLeague(), player.cards->game_table());
-  // A ranked win moves the ranked-wins trophy line.
-  if (granted && played.match_type == 1 && played.result == 1) {
-    granted->sync["/trophy"][""] = player.trophies->Count(SampleTrophies::kRankedWins, 0, 1);
+  // A ranked result moves the trophy lines of ranked wins and of the league.
+  if (granted) {
+    const nlohmann::ordered_json moved =
+        player.trophies->CountResult(played.match_type, played.result, played.hero, granted->point);
+    if (!moved.at("r").empty()) granted->sync["/trophy"][""] = moved;
   }
   return granted;
 }
@@ -985,20 +1009,8 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& reque
         return ReplyJson::Pack(reply);
       }
       return ReplyJson::Pack(nlohmann::ordered_json::parse(R"({"sync_data":{}})"));
-    // A won pack opened: the slot asked for is emptied, the pack holds what
-    // the gacha sample holds.
-    case MessageID::Match_Reward_Get: {
-      nlohmann::ordered_json reply = nlohmann::ordered_json::parse(Text(sample_ / "card_pack_gacha.json"));
-      const int64_t slot = request.getLong("slot_id");
-      reply["sync_data"] = {{"/user",
-                             {{"/match",
-                               {{"/reward",
-                                 {{"/slot",
-                                   {{"",
-                                     {{"c", {"slot_id", "reward_type", "reward_ref_id", "payment_type", "payment_value"}},
-                                      {"r", {{slot, 0, 0, 0, 0}}}}}}}}}}}}}};
-      return ReplyJson::Pack(reply);
-    }
+    case MessageID::Match_Reward_Get:
+      return OpenRewardSlot(request, player);
     // A key bought with rubies and the refill shortened after a video.
     case MessageID::UnpackKey_GetNow:
       return ReplyJson::Pack(nlohmann::ordered_json::parse(Text(sample_ / "winner_pack.json"))["unpack_key"]);

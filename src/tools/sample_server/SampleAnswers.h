@@ -240,7 +240,7 @@ class SampleAnswers {
   nlohmann::ordered_json SeedLeague() const;
   // A player's result of a match applied once, with what else of the
   // player's raises it (its research skill, its running buffs) and the
-  // trophy a ranked win moves; none when nothing was applied.
+  // trophies a ranked result moves; none when nothing was applied.
   std::optional<SampleMatchResults::Granted> ApplyResult(SamplePlayer& player, SampleMatchResults::Played played);
   std::map<std::string, std::string> SnapshotLocked() const;
   void RestoreLocked(const std::map<std::string, std::string>& parts);
@@ -251,6 +251,8 @@ class SampleAnswers {
   // The search's reply; for an online match type with a match server, the
   // player's ticket left there and the server named.
   std::shared_ptr<MsgPackMessage> MatchRequest(const MsgPackMessage& request, const SamplePlayer& player);
+  // A won pack opened: a pack the player's reward slot holds leaves it.
+  std::shared_ptr<MsgPackMessage> OpenRewardSlot(const MsgPackMessage& request, SamplePlayer& player) const;
   // A private room: created on the match server with its code, joined by
   // its code, cancelled by its host; without a match server the sample's
   // stand-in answers.

@@ -25,6 +25,13 @@ constexpr int32_t kDraw = -1;
 constexpr int32_t kScaledKinds[] = {11, 31, 94, 121};
 constexpr int32_t kGoldByLeague = 11;
 constexpr int64_t kDayMs = 86'400'000;
+constexpr int32_t kRewardUnpackCardPack = 91;
+constexpr int32_t kPaymentUnpackKey = 70;
+
+json SlotColumns() {
+  return {"slot_id", "league_ref_id", "reward_type", "reward_ref_id", "reward_value", "payment_type", "payment_ref_id",
+          "payment_value"};
+}
 
 int32_t Int(const json& table, const json& row, const char* column) {
   return static_cast<int32_t>(Whole(row.at(Col(table, column))));
@@ -101,6 +108,8 @@ SampleMatchResults::SampleMatchResults(const std::filesystem::path& data_folder)
   streak_bonus_from_ = settings.at("streak_bonus_from").get<int32_t>();
   streak_bonus_point_ = settings.at("streak_bonus_point").get<int32_t>();
   best_player_gold_ = settings.at("best_player_gold").get<int64_t>();
+  winner_pack_ = settings.at("winner_pack").get<int32_t>();
+  winner_pack_keys_ = settings.at("winner_pack_keys").get<int32_t>();
   // The seed's card-pack points and league points, from the login.
   const json login = SampleTables::Read(data_folder / "sample_server" / "login.json");
   const json& user = login.at("sync_data").at("/user");
@@ -277,6 +286,51 @@ void SampleMatchResults::ChargeKey(const Played& played, bool won, Granted& g) {
                                              {"r", {{key_charged_today_, (day + 1) * kDayMs - played.now_ms}}}};
 }
 
+// A win's card-pack points; a full gauge puts the winner pack in the first
+// empty reward slot and starts again with what lay past it. With no slot
+// empty the gauge fills to full and waits there for one.
+void SampleMatchResults::FillCardPack(bool won, int32_t type, int32_t league, Granted& g) {
+  if (!won) return;
+  int32_t gain = type == kRanked ? card_pack_win_ranked_ : card_pack_win_casual_;
+  const bool slots_full = slots_.size() >= static_cast<size_t>(kRewardSlots);
+  if (card_pack_max_ > 0 && slots_full) gain = std::clamp(card_pack_max_ - card_pack_point_, 0, gain);
+  g.card_pack_point_delta = gain;
+  card_pack_point_ += gain;
+  if (card_pack_max_ <= 0 || card_pack_point_ < card_pack_max_ || slots_full) return;
+  card_pack_point_ %= card_pack_max_;
+  int32_t empty = 1;
+  for (const RewardSlot& held : slots_) {
+    if (held.slot_id == empty) ++empty;
+  }
+  slots_.push_back({empty, league, winner_pack_, winner_pack_keys_});
+  std::sort(slots_.begin(), slots_.end(), [](const RewardSlot& a, const RewardSlot& b) { return a.slot_id < b.slot_id; });
+  const json table = SlotTable(empty);
+  g.slot_row = table.at("r").at(0);
+  g.sync["/match"]["/reward"]["/slot"][""] = table;
+}
+
+std::optional<SampleMatchResults::RewardSlot> SampleMatchResults::OpenSlot(int32_t slot_id) {
+  auto held = std::find_if(slots_.begin(), slots_.end(), [slot_id](const RewardSlot& s) { return s.slot_id == slot_id; });
+  if (held == slots_.end()) return std::nullopt;
+  const RewardSlot opened = *held;
+  slots_.erase(held);
+  return opened;
+}
+
+json SampleMatchResults::SlotTable(std::optional<int32_t> only) const {
+  json rows = json::array();
+  for (int32_t id = 1; id <= kRewardSlots; ++id) {
+    if (only && *only != id) continue;
+    auto held = std::find_if(slots_.begin(), slots_.end(), [id](const RewardSlot& s) { return s.slot_id == id; });
+    if (held == slots_.end()) {
+      rows.push_back({id, 0, 0, 0, 0, 0, 0, 0});
+    } else {
+      rows.push_back({id, held->league, kRewardUnpackCardPack, held->pack, 1, kPaymentUnpackKey, 0, held->keys});
+    }
+  }
+  return {{"c", SlotColumns()}, {"r", rows}};
+}
+
 json SampleMatchResults::CoinTable() const {
   return {{"c", {"card_pack_point", "penalty_guard"}}, {"r", {{card_pack_point_, penalty_guards_}}}};
 }
@@ -314,12 +368,7 @@ std::optional<SampleMatchResults::Granted> SampleMatchResults::Apply(const Playe
   game.at(gold) = std::to_string(Whole(game.at(gold)) + g.gold);
   g.sync["/game"][""] = game_table;
   ChargeKey(played, won, g);
-  if (won) {
-    g.card_pack_point_delta = type == kRanked ? card_pack_win_ranked_ : card_pack_win_casual_;
-    card_pack_point_ += g.card_pack_point_delta;
-    // A full gauge starts again with what lay past it.
-    if (card_pack_max_ > 0 && card_pack_point_ >= card_pack_max_) card_pack_point_ %= card_pack_max_;
-  }
+  FillCardPack(won, type, type == kRanked ? LeagueOf(g.point)->id : in.id, g);
   g.sync["/coin"][""] = CoinTable();
   if (played.hero > 0) {
     HeroLog& log = heroes_[{played.hero, type}];
@@ -364,6 +413,7 @@ void SampleMatchResults::AddToLogin(json& user) const {
     for (const auto& [hero, level] : edge_levels_) edges[hero] = {level, level};
     user["/honor"]["/hero"]["/edge"][""] = EdgeRows(edges);
   }
+  if (!slots_.empty()) user["/match"]["/reward"]["/slot"][""] = SlotTable();
 }
 
 MatchEndSecondAckMember SampleMatchResults::EndEntry(const Granted& granted) {
@@ -379,7 +429,10 @@ MatchEndSecondAckMember SampleMatchResults::EndEntry(const Granted& granted) {
   }
   json bonuses = {{"c", {"buff_id", "bonus_amount"}}, {"r", json::array()}};
   for (const auto& [buff, amount] : granted.bonus_by_buff) bonuses["r"].push_back({buff, amount});
-  const json rewards = {{"c", {"reward_gold", "reward_cash", "array_bonus_by_buff"}}, {"r", {{granted.gold, 0, bonuses}}}};
+  json slots = {{"c", SlotColumns()}, {"r", json::array()}};
+  if (granted.slot_row) slots["r"].push_back(*granted.slot_row);
+  const json rewards = {{"c", {"reward_gold", "reward_cash", "array_bonus_by_buff", "array_match_reward_slot"}},
+                        {"r", {{granted.gold, 0, bonuses, slots}}}};
   entry.SetExchangeResultText(json{{"c", {"reward_data_set"}}, {"r", {{rewards}}}}.dump());
   entry.sync_data = *ReplyJson::SyncTree({{"/user", granted.sync}});
   return entry;
@@ -392,7 +445,10 @@ json SampleMatchResults::State() const {
   for (const auto& [hero, level] : edge_levels_) edges.push_back({hero, level});
   json applied = json::array();
   for (int64_t id : applied_) applied.push_back(id);
-  return {{"league", league_.value_or(json())},
+  json slots = json::array();
+  for (const RewardSlot& held : slots_) slots.push_back({held.slot_id, held.league, held.pack, held.keys});
+  return {{"slots", slots},
+          {"league", league_.value_or(json())},
           {"streak", streak_},
           {"card_pack_point", card_pack_point_},
           {"gold_day", gold_day_},
@@ -424,6 +480,14 @@ void SampleMatchResults::Restore(const json& state) {
   const auto guards = state.value("penalty_guards", penalty_guards_);
   const auto key_day = state.value("key_day", int64_t{0});
   const auto key_charged = state.value("key_charged_today", int64_t{0});
+  std::vector<RewardSlot> slots;
+  for (const json& row : state.value("slots", json::array())) {
+    const RewardSlot held{row.at(0).get<int32_t>(), row.at(1).get<int32_t>(), row.at(2).get<int32_t>(), row.at(3).get<int32_t>()};
+    const bool taken = std::any_of(slots.begin(), slots.end(), [&](const RewardSlot& s) { return s.slot_id == held.slot_id; });
+    if (held.slot_id < 1 || held.slot_id > kRewardSlots || taken) throw std::runtime_error("sample server: a malformed reward slot");
+    slots.push_back(held);
+  }
+  std::sort(slots.begin(), slots.end(), [](const RewardSlot& a, const RewardSlot& b) { return a.slot_id < b.slot_id; });
   league_ = std::move(league);
   streak_ = streak;
   card_pack_point_ = card_pack_point;
@@ -435,4 +499,5 @@ void SampleMatchResults::Restore(const json& state) {
   heroes_ = std::move(heroes);
   edge_levels_ = std::move(edges);
   applied_ = std::move(applied);
+  slots_ = std::move(slots);
 }

@@ -8,10 +8,14 @@
 // league is then the one whose cut line the points reach; a win pays the
 // league's victory reward (gold scaled by the league's growth ratio), a
 // loss or a draw its loss reward; ranked and casual wins (and team wins, at
-// the casual rate) add card-pack points, and a full gauge starts again from
-// what lies past it; a hero's ranked wins earn the edges of the hero-edge
-// table. The gold a day's matches pay is capped (data/sample_server/
-// match_results.json): past the cap a match pays none.
+// the casual rate) add card-pack points, and a full gauge puts the winner
+// pack (match_results.json's pack, in the player's league, at its key
+// price) into the first empty of the three reward slots and starts again
+// from what lies past it; while every slot holds a pack the gauge fills up
+// to full and stays there. Opening a held pack empties its slot. A hero's
+// ranked wins earn the edges of the hero-edge table. The gold a day's
+// matches pay is capped (data/sample_server/match_results.json): past the
+// cap a match pays none.
 //
 // What raises a win: a ranked win from the third in a row on adds the
 // streak bonus points of match_results.json; the research skill of win
@@ -76,8 +80,18 @@ class SampleMatchResults {
     int64_t best_player_gold = 0;
     // The key refill time (ms) the win charged.
     int64_t key_charged_ms = 0;
+    // The reward slot a full gauge filled.
+    std::optional<nlohmann::ordered_json> slot_row;
     nlohmann::ordered_json sync;
   };
+  // A winner pack held in a reward slot.
+  struct RewardSlot {
+    int32_t slot_id = 0;
+    int32_t league = 0;
+    int32_t pack = 0;
+    int32_t keys = 0;
+  };
+  static constexpr int32_t kRewardSlots = 3;
   // Matches whose ids a player's state keeps, newest last.
   static constexpr size_t kRememberedMatches = 200;
 
@@ -113,6 +127,13 @@ class SampleMatchResults {
   // last league), and `hero` one ranked win short of its first edge.
   int32_t PointsOneWinBelowNextLeague(int32_t league_id, int32_t points) const;
   void SeedOneWinShortOfAnEdge(int32_t hero);
+
+  // The pack held in `slot_id`, taken out of it (the slot is empty after);
+  // none when the slot holds none.
+  std::optional<RewardSlot> OpenSlot(int32_t slot_id);
+  // The reward slots' table: the three slots' rows, empty ones included,
+  // or the one of `only`.
+  nlohmann::ordered_json SlotTable(std::optional<int32_t> only = std::nullopt) const;
 
   // The member's entry of the second end answer: the values the result
   // screen reads, the gold as the exchange's reward set, the sync tree.
@@ -151,6 +172,7 @@ class SampleMatchResults {
   void ChargeKey(const Played& played, bool won, Granted& g);
   int32_t RankedDelta(bool won, bool draw, int32_t point, const League& in, Granted& g);
   void GrantGuards(const nlohmann::ordered_json& before);
+  void FillCardPack(bool won, int32_t type, int32_t league, Granted& g);
   nlohmann::ordered_json CoinTable() const;
   nlohmann::ordered_json HeroRows(int32_t hero, int32_t match_type) const;
   nlohmann::ordered_json EdgeRows(const std::map<int32_t, std::pair<int32_t, int32_t>>& edges) const;
@@ -170,6 +192,8 @@ class SampleMatchResults {
   int64_t key_charge_ms_ = 0;
   int64_t key_charge_limit_ = 0;
   int32_t most_guards_ = 0;  // 0: no limit
+  int32_t winner_pack_ = 0;
+  int32_t winner_pack_keys_ = 0;
 
   int32_t seed_point_ = 0;
   int32_t seed_league_ = 0;
@@ -186,4 +210,5 @@ class SampleMatchResults {
   std::map<std::pair<int32_t, int32_t>, HeroLog> heroes_;  // (hero, match type)
   std::map<int32_t, int32_t> edge_levels_;                 // hero -> edge level
   std::deque<int64_t> applied_;
+  std::vector<RewardSlot> slots_;  // held packs, by slot id
 };

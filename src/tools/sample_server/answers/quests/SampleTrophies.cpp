@@ -57,6 +57,13 @@ SampleTrophies::SampleTrophies(const std::filesystem::path& data_folder) {
   std::ifstream in(data_folder / "sample_server" / "login.json");
   if (!in) throw std::runtime_error("sample server: cannot read login.json");
   const json login = json::parse(in);
+  const std::filesystem::path reference = data_folder / "refdata" / "RefTrophy.json";
+  if (std::filesystem::exists(reference)) {
+    const json lines = SampleTables::Read(reference);
+    for (const json& row : lines.at("r")) {
+      reference_lines_.emplace(row.at(Col(lines, "trophy_type")).get<int32_t>(), row.at(Col(lines, "trophy_ref_id")).get<int32_t>());
+    }
+  }
   const json& user = login.at("sync_data").at("/user");
   const json* trophies = Find(user, {"/trophy", ""});
   trophies_ = trophies != nullptr ? *trophies : json{{"c", {"trophy_type", "ref_id", "count", "trophy_count"}}, {"r", json::array()}};
@@ -154,23 +161,52 @@ std::shared_ptr<MsgPackMessage> SampleTrophies::OthersIcons(const MsgPackMessage
   return reply;
 }
 
-json SampleTrophies::Count(int32_t type, int32_t ref_id, int32_t by) {
-  const json& columns = trophies_.at("c");
+json* SampleTrophies::Line(int32_t type, int32_t ref_id, bool start) {
   const size_t t = Col(trophies_, "trophy_type");
   const size_t r = Col(trophies_, "ref_id");
-  const size_t count = Col(trophies_, "count");
   json& rows = trophies_.at("r");
   auto row = std::find_if(rows.begin(), rows.end(), [&](const json& at) {
     return at[t].get<int64_t>() == type && at[r].get<int64_t>() == ref_id;
   });
-  if (row == rows.end()) {
-    json fresh = json::array();
-    for (const json& name : columns) fresh.push_back(name == "trophy_type" ? type : name == "ref_id" ? ref_id : 0);
-    rows.push_back(fresh);
-    row = std::prev(rows.end());
+  if (row != rows.end()) return &*row;
+  if (!start) return nullptr;
+  json fresh = json::array();
+  for (const json& name : trophies_.at("c")) fresh.push_back(name == "trophy_type" ? type : name == "ref_id" ? ref_id : 0);
+  rows.push_back(fresh);
+  return &rows.back();
+}
+
+bool SampleTrophies::Known(int32_t type, int32_t ref_id) const { return reference_lines_.count({type, ref_id}) > 0; }
+
+json SampleTrophies::Count(int32_t type, int32_t ref_id, int32_t by) {
+  json& row = *Line(type, ref_id, true);
+  const size_t count = Col(trophies_, "count");
+  row[count] = row[count].get<int64_t>() + by;
+  return {{"c", trophies_.at("c")}, {"r", json::array({row})}};
+}
+
+json SampleTrophies::CountResult(int32_t match_type, int32_t result, int32_t hero, int32_t league_point) {
+  constexpr int32_t kRankedMatch = 1;
+  constexpr int32_t kWon = 1;
+  json moved = {{"c", trophies_.at("c")}, {"r", json::array()}};
+  if (match_type != kRankedMatch) return moved;
+  const size_t count = Col(trophies_, "count");
+  const auto add = [&](const json& row) { moved["r"].push_back(row); };
+  if (result == kWon) {
+    add(Count(kRankedWins, 0, 1).at("r").at(0));
+    if (hero > 0 && (Known(kRankedWins, hero) || Line(kRankedWins, hero, false) != nullptr)) {
+      add(Count(kRankedWins, hero, 1).at("r").at(0));
+    }
   }
-  (*row)[count] = (*row)[count].get<int64_t>() + by;
-  return {{"c", columns}, {"r", json::array({*row})}};
+  json* league = Line(kLeague, 0, false);
+  if (league == nullptr && league_point > 0 && Known(kLeague, 0)) league = Line(kLeague, 0, true);
+  if (league != nullptr) {
+    if ((*league)[count].get<int64_t>() < league_point) {
+      (*league)[count] = league_point;
+      add(*league);
+    }
+  }
+  return moved;
 }
 
 std::shared_ptr<MsgPackMessage> SampleTrophies::ClaimTrophy(const MsgPackMessage& request) {

@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <set>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -32,7 +34,15 @@ class SampleTrophies {
   // The line of (`type`, `ref_id`) moved `by` further (the line started
   // when the player had none): its row as a "/user/trophy" table.
   nlohmann::ordered_json Count(int32_t type, int32_t ref_id, int32_t by);
+  static constexpr int32_t kLeague = 2;
   static constexpr int32_t kRankedWins = 3;
+  // The lines a match result moves, as one "/user/trophy" table of the
+  // moved rows (none: no rows): a ranked win counts in the ranked-wins line
+  // of all heroes and in the line of the hero played, a ranked result lifts
+  // the league line to the league points reached. A line moves when the
+  // player holds it or the reference data has it (all heroes' ranked wins
+  // always); other types count nothing here.
+  nlohmann::ordered_json CountResult(int32_t match_type, int32_t result, int32_t hero, int32_t league_point);
   // The trophy and mission tables into the login's "/user" node.
   void AddToLogin(nlohmann::ordered_json& user) const;
   // The two tables as the store keeps them ({"trophies", "missions"}), and
@@ -48,6 +58,12 @@ class SampleTrophies {
   std::shared_ptr<MsgPackMessage> ChangeIcon(const MsgPackMessage& request);
   std::shared_ptr<MsgPackMessage> OthersIcons(const MsgPackMessage& request) const;
 
+  // The row of the line (`type`, `ref_id`), started when `start` and the
+  // player has none; null otherwise.
+  nlohmann::ordered_json* Line(int32_t type, int32_t ref_id, bool start);
+  bool Known(int32_t type, int32_t ref_id) const;
+
+  std::set<std::pair<int32_t, int32_t>> reference_lines_;
   nlohmann::ordered_json trophies_;
   nlohmann::ordered_json missions_;
   nlohmann::ordered_json owned_icons_ = nlohmann::ordered_json::array();
