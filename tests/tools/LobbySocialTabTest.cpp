@@ -7,6 +7,7 @@
 #include "engine/ui/text/Text.h"
 #include "net/client/HttpClient.h"
 #include "net/http/MessageID.h"
+#include "platform/PushService.h"
 #include "social/SocialData.h"
 #include "social/guild/GuildDataManager.h"
 #include "tools/LobbyFixture.h"
@@ -117,6 +118,26 @@ TEST_F(LobbySocialTabTest, AFailedPollAppliesNothingAndIsScheduledAgain) {
   EXPECT_EQ(social->_last_chat_slot_id, 0);
   EXPECT_FALSE(social->_call_receive_chat);
   EXPECT_GT(Due(), 1.0f);
+}
+
+// A friendship invitation reaches the assembled client as a push: the tab
+// asks for the proposal and shows its button; a push of another type asks
+// nothing.
+TEST_F(LobbySocialTabTest, APushedInvitationAsksForTheProposalAndShowsItsButton) {
+  Enter();
+  server->answers().SetOverride(MessageID::Friend_QueryFriendshipMatch, [](const MsgPackMessage&) {
+    return ReplyJson::Pack(
+        json{{"sync_data", {{"/user", {{"/friendshipmatch", Table({"user_id", "status"}, json::array({{7001, 2}}))}}}}}});
+  });
+  ASSERT_TRUE(platform::PushService::registered()) << "the client listens for pushes";
+  for (const char* type : {"2", "1"}) {
+    platform::PushMessage push;
+    push.data = {{"type", type}, {"request_msg", "one more?"}};
+    platform::PushService::DeliverMessage(push);
+    Frames(5);
+  }
+  EXPECT_EQ(Requests(MessageID::Friend_QueryFriendshipMatch).size(), 1u);
+  EXPECT_TRUE(social->btn_friendship_match->activeSelf()) << "an invitation waits";
 }
 
 TEST_F(LobbySocialTabTest, AFriendshipQueryAskedWhileOneIsInFlightOrOfflineWaitsItsTurn) {

@@ -4,6 +4,7 @@
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "foundation/util/Util.h"
 #include "ui/screens/lobby/UIMenu.h"
+#include "app/platform/FirebaseControl.h"
 #include "ui/screens/lobby/badges/UIMenu_Button_Social.h"
 #include "ui/screens/social/SocialHooks.h"
 #include "ui/screens/social/UISocial.h"
@@ -45,6 +46,10 @@ void LinkSocialTab() {
       [] {
         if (UISocial* social = UISocial::instance()) social->Show();
       });
+  // A pushed friendship invitation asks the social tab for the proposal.
+  FirebaseControl::update_friendship_match = [] {
+    if (UIMenu_Button_Social* tab = UIMenu_Button_Social::instance()) tab->UpdateFriendshipMatch();
+  };
   LobbyHooks::SetAction("UISocial.check_n_Show_FriendshipMatchConfirm", [] {
     if (UISocial* social = UISocial::instance()) social->check_n_Show_FriendshipMatchConfirm();
   });
@@ -292,6 +297,7 @@ void Install() {
 }
 
 void Uninstall() {
+  FirebaseControl::update_friendship_match = nullptr;
   SocialHooks& hooks = SocialHooks::Get();
   hooks.lobby_page = nullptr;
   hooks.menu_select = nullptr;
