@@ -18,8 +18,10 @@
 #include "net/http/MessageID.h"
 #include "net/http/MsgPackMessage.h"
 #include "refdata/constants/GameConstMatch.h"
+#include "social/friends/FriendRecords.h"
 #include "sample_server/MatchMemberSocket.h"
 #include "tools/sample_server/SampleAnswers.h"
+#include "tools/sample_server/answers/social/SamplePushes.h"
 #include "tools/sample_server/match/SampleMatchServer.h"
 #include "userdata/match/MatchRecordTypes.h"
 #include "userdata/account/AccountRecords.h"
@@ -60,10 +62,11 @@ class SampleMatchRoomsTest : public ::testing::Test {
     answers_.AttachMatchServer(nullptr);
     server_->Stop();
   }
-  Player LogIn(const std::string& device) {
+  Player LogIn(const std::string& device, const std::string& social_id = "") {
     MsgPackMessage login;
     login.put(NetConst::Message_ID, MsgPackValue(int32_t{MessageID::Login}));
     login.put("uuid", MsgPackValue(device));
+    if (!social_id.empty()) login.put("fb_id", MsgPackValue(social_id));
     const std::shared_ptr<MsgPackMessage> reply = answers_.Call(login);
     EXPECT_TRUE(reply != nullptr && reply->succeeded());
     return {static_cast<int32_t>(reply->getLong("client_id")),
@@ -218,6 +221,41 @@ TEST_F(SampleMatchRoomsTest, AFriendsInvitationSeatsBothPlayersAndStartsTheirMat
   ASSERT_EQ(members.size(), 2u);
   EXPECT_EQ(members[0].client_id, sender.user_id);
   EXPECT_EQ(members[1].client_id, invited.user_id);
+}
+
+// The invitation is pushed to the invited player's device, by the token it
+// registered (which its friends' shard data carries), once; a token not
+// the invited player's gets nothing.
+TEST_F(SampleMatchRoomsTest, AnInvitationIsPushedOnceToTheTokenTheInvitedPlayersDeviceRegistered) {
+  const std::string token(32, 'a'), other(32, 'b');
+  const Player sender = LogIn("sender", "social-sender"), invited = LogIn("invited", "social-invited");
+  ASSERT_TRUE(Call(MessageID::Firebase_RegisterToken, invited, {{"firebase_token", MsgPackValue(token)}})->succeeded());
+  auto friends = std::make_shared<MsgPackArray>();
+  friends->items.push_back(MsgPackValue(std::string("social-invited")));
+  const auto shards = Call(MessageID::Friend_QueryShard, sender, {{"friends", MsgPackValue(friends)}});
+  const MsgPackValue* list = shards->get("friend_shard_datas");
+  ASSERT_TRUE(list != nullptr && list->AsArray() != nullptr && list->AsArray()->items.size() == 1);
+  const auto shard = list->AsArray()->items[0].AsRecord<FriendShardData>();
+  ASSERT_NE(shard, nullptr);
+  EXPECT_EQ(shard->firebase_token, token);
+  const auto invite = [&](const std::string& to, const std::string& data) {
+    return Call(MessageID::Friend_InviteFriendshipMatch, sender,
+                {{"friend_user_id", MsgPackValue(invited.user_id)}, {"map_id", MsgPackValue(int32_t{1})},
+                 {"friend_firebase_token", MsgPackValue(to)}, {"noti_title", MsgPackValue(std::string("Match?"))},
+                 {"noti_message", MsgPackValue(std::string("sender asks"))}, {"noti_data", MsgPackValue(data)}});
+  };
+  ASSERT_TRUE(invite(other, R"({"type":1})")->succeeded());
+  EXPECT_TRUE(answers_.TakePushes(other).empty()) << "not the invited player's device";
+  EXPECT_TRUE(answers_.TakePushes(token).empty());
+  ASSERT_TRUE(invite(token, R"({"type":1,"select_hero":1008,"request_msg":"hi"})")->succeeded());
+  const nlohmann::ordered_json pushed = answers_.TakePushes(token);
+  ASSERT_EQ(pushed.size(), 1u) << pushed.dump();
+  EXPECT_EQ(pushed[0]["title"], "Match?");
+  EXPECT_EQ(pushed[0]["body"], "sender asks");
+  EXPECT_EQ(pushed[0]["data"], nlohmann::ordered_json::parse(R"([["type","1"],["select_hero","1008"],["request_msg","hi"]])"));
+  EXPECT_TRUE(answers_.TakePushes(token).empty()) << "taken once";
+  // Data that is no JSON object pushes no data pairs.
+  for (const char* data : {"", "not json", "[1,2]", "7"}) EXPECT_TRUE(SamplePushes::DataOf(data).empty()) << data;
 }
 
 TEST_F(SampleMatchRoomsTest, AnInvitationRefusedTellsItsSenderAndOneCalledOffIsGone) {

@@ -361,6 +361,7 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::FriendshipMatch(int32_t id, const
     friendly_->Invite(invited, {match, player.user_id(), player.name(), hero, map, TextField(request, "request_msg")},
                       replaced);
     for (int64_t gone : replaced) match_server_->CancelPrivateMatch(gone);
+    PushInvitation(request, invited);
     return ReplyJson::Pack({{"match_id", match}, {"server_id", 1}, {"server_addr", addr}, {"server_port", port}});
   }
   // Refused by the invited player, or called off by its sender.
@@ -371,6 +372,17 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::FriendshipMatch(int32_t id, const
                                       refused ? EndReason::user_deny_friendship_match : EndReason::wait_enter_timeout);
   }
   return ReplyJson::Pack({{"sync_data", nlohmann::ordered_json::object()}});
+}
+
+// The push of the proposal, to the invited player's device: only to the
+// token that device registered, so that no sender addresses another
+// device's pushes.
+void SampleAnswers::PushInvitation(const MsgPackMessage& request, int64_t invited) {
+  const std::string token = TextField(request, "friend_firebase_token");
+  auto account = accounts_.find(invited);
+  if (token.empty() || account == accounts_.end() || account->second.push_token != token) return;
+  pushes_.Send(token, {TextField(request, "noti_title"), TextField(request, "noti_message"),
+                       SamplePushes::DataOf(TextField(request, "noti_data"))});
 }
 
 std::shared_ptr<MsgPackMessage> SampleAnswers::GuildRoomMatch(int32_t id, const MsgPackMessage& request,
@@ -864,7 +876,7 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Friends(int32_t message_id, const
     if (account.social_id.empty()) continue;
     const SamplePlayer& player = *account.player;
     known.push_back({account.social_id, id, player.name(), player.castle_level(), player.results->league_point(),
-                     guilds_->GuildNameOf(id)});
+                     guilds_->GuildNameOf(id), account.push_token});
   }
   return friends_->Answer(message_id, request, known);
 }
@@ -990,6 +1002,11 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& reque
     case MessageID::PrivateMatch_JoinRoom:
     case MessageID::PrivateMatch_CancelRoom:
       return PrivateRoom(static_cast<int32_t>(request.getLong(NetConst::Message_ID)), request, player);
+    case MessageID::Firebase_RegisterToken:
+      for (auto& [id, account] : accounts_) {
+        if (account.player.get() == &player) account.push_token = TextField(request, "firebase_token");
+      }
+      return ReplyJson::Pack(nlohmann::ordered_json::object());
     case MessageID::Friend_InviteFriendshipMatch:
     case MessageID::Friend_QueryFriendshipMatch:
     case MessageID::Friend_DenyFriendshipMatch:
@@ -1127,6 +1144,7 @@ SampleAnswers::Account& SampleAnswers::LogIn(const MsgPackMessage& request) {
     }
   }
   if (const std::string social = TextField(request, "fb_id"); !social.empty()) found->social_id = social;
+  if (const std::string token = TextField(request, "firebase_token"); !token.empty()) found->push_token = token;
   if (const std::string pid = TextField(request, "pid"); !pid.empty()) {
     found->pid = pid;
     found->pid_type = static_cast<int32_t>(request.getLong("pid_type"));
@@ -1307,7 +1325,7 @@ void SampleAnswers::RestoreAccounts(const nlohmann::ordered_json& state) {
   next_user_id_ = std::max(next, SamplePlayer::kSeedUserId + 1);
   for (auto& [id, account] : accounts_) {
     if (account.player) continue;
-    const Account kept = {account.uuid, account.social_id, account.session, nullptr, account.pid_type, account.pid};
+    const Account kept = {account.uuid, account.social_id, account.session, nullptr, account.pid_type, account.pid, {}};
     AddAccount(id);
     accounts_[id].uuid = kept.uuid;
     accounts_[id].social_id = kept.social_id;

@@ -39,6 +39,7 @@
 #include "tools/sample_server/match/SampleMatchServer.h"
 #include "tools/sample_server/answers/matches/SampleFriendlyMatches.h"
 #include "tools/sample_server/answers/matches/SamplePrivateRooms.h"
+#include "tools/sample_server/answers/social/SamplePushes.h"
 #include "tools/sample_server/answers/SampleShowcase.h"
 #include "tools/sample_server/store/SampleStore.h"
 
@@ -157,6 +158,9 @@ class SampleAnswers {
   // server. Without one, every search is answered for the client's own
   // play against the computer.
   void AttachMatchServer(SampleMatchServer* server);
+  // Any thread: the pushes sent to this registration token since the last
+  // fetch, as game_client's stand-in for the push service fetches them.
+  nlohmann::ordered_json TakePushes(const std::string& token) { return pushes_.Take(token); }
 
   // A match the match server played and ended: kept in each of its
   // players' battle logs with the match's log as its replay, each player's
@@ -211,6 +215,9 @@ class SampleAnswers {
     std::unique_ptr<SamplePlayer> player;
     int32_t pid_type = 0;
     std::string pid;
+    // The device's push registration token (its login's or registered
+    // since): where the player's pushes go; never logged.
+    std::string push_token;
   };
 
   std::shared_ptr<MsgPackMessage> Built(const MsgPackMessage& request, SamplePlayer& player);
@@ -223,6 +230,8 @@ class SampleAnswers {
   // The account of the login's device, made when new, with a new session.
   Account& LogIn(const MsgPackMessage& request);
   Account& AddAccount(int64_t user_id, const std::string& name = "");
+  // The push of a friendship proposal to the invited player's device.
+  void PushInvitation(const MsgPackMessage& request, int64_t invited);
   Account* AccountOf(const SamplePlayer& player);
   // The platform account the request names, bound to the caller's
   // account, or the conflict with the account that holds it, or the
@@ -353,4 +362,5 @@ class SampleAnswers {
   SampleMatchServer* match_server_ = nullptr;
   std::unique_ptr<SamplePrivateRooms> private_rooms_ = std::make_unique<SamplePrivateRooms>();
   std::unique_ptr<SampleFriendlyMatches> friendly_ = std::make_unique<SampleFriendlyMatches>();
+  SamplePushes pushes_;
 };

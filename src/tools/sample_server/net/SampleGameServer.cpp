@@ -101,6 +101,10 @@ void SampleGameServer::Routes() {
     std::vector<uint8_t> out = reply->Write();
     res.set_content(std::string(out.begin(), out.end()), "application/octet-stream");
   });
+  // The stand-in push service: a device fetches the pushes of its token.
+  server_->Get(R"(/push/([0-9a-f]{32,64}))", [this](const httplib::Request& req, httplib::Response& res) {
+    res.set_content(answers_.TakePushes(req.matches[1]).dump(), "application/json");
+  });
   auto get = [this](const httplib::Request& req, httplib::Response& res) {
     std::string path = req.path.substr(1);
     std::optional<SampleAnswers::File> file = answers_.Get(path, Params(req));

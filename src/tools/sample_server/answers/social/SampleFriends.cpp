@@ -72,7 +72,7 @@ std::shared_ptr<MsgPackMessage> SampleFriends::Answer(int32_t message_id, const 
   for (const Known& known : accounts) {
     Player& player = players.emplace_back();
     const auto id = static_cast<int32_t>(known.user_id);
-    player.shard = FriendShardData{known.social_id, id, kRegion, kShard, ""};
+    player.shard = FriendShardData{known.social_id, id, kRegion, kShard, known.push_token};
     player.game.user_id = id;
     player.game.castle_level = known.castle_level;
     player.game.point = known.point;

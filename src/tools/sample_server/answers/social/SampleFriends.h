@@ -30,6 +30,9 @@ class SampleFriends {
     int32_t castle_level = 0;
     int32_t point = 0;
     std::string guild_name;
+    // The device's push registration token, which the friend's
+    // invitations are pushed to.
+    std::string push_token;
   };
   static constexpr const char* kRegion = "local";
   static constexpr int32_t kShard = 1;
