@@ -54,7 +54,8 @@ class TwoClientMatch : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::SetLogHandler([](engine::LogLevel, std::string_view) {});
-    dir_ = fs::temp_directory_path() / ("two_client_match_" + std::to_string(::getpid()));
+    dir_ = fs::temp_directory_path() / ("two_client_match_" + std::to_string(::getpid()) + "_" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_);
     SampleMatchServer::Options o;
     o.computer_wait_seconds = 3600.0;
@@ -80,7 +81,8 @@ class TwoClientMatch : public ::testing::Test {
   }
   // A client on the profile NAME, its hash log NAME.hashes; `run` tells
   // the outputs of the same profile's runs apart.
-  HostProcess& StartClient(const std::string& name, bool surrenders, int run = 1, bool team = false) {
+  HostProcess& StartClient(const std::string& name, bool surrenders, int run = 1, bool team = false,
+                           const std::vector<std::string>& more = {}) {
     const fs::path script = dir_ / (name + ".txt");
     const int32_t surrender = team ? kTeamSurrenderFrame : kSurrenderFrame;
     std::ofstream(script) << kPlays << (surrenders ? std::to_string(surrender) + " surrender\n" : "");
@@ -90,6 +92,7 @@ class TwoClientMatch : public ::testing::Test {
                                      "--matches", "1", "--check-replay", "--script", script.string(), "--hash-log",
                                      (dir_ / (stem + ".hashes")).string(), "--log-file", (dir_ / (stem + ".log")).string()};
     if (team) args.push_back("--team");
+    args.insert(args.end(), more.begin(), more.end());
     HostProcess c = StartProcess(GAME_CLIENT_PATH, dir_ / (stem + ".out"), args);
     c.hashes = dir_ / (stem + ".hashes");
     clients_.push_back(c);
@@ -180,6 +183,42 @@ TEST_F(TwoClientMatch, AClientKilledInTheMatchStartsAgainAndCatchesUpToTheSameSt
   // The surrender came from the second run, past the frame of the kill.
   EXPECT_GT(hashes.size(), kKillFrame);
   EXPECT_EQ(hashes, FrameHashes(again.hashes));
+}
+
+// Friends on the stand-in social network: B waits in its lobby; A asks it
+// from its friend list by taps; the invitation reaches B only as a push
+// (the sample's stand-in push service), whose friendship-match button B
+// taps and accepts. They play the friendly match on the match server until
+// B gives up, and agree on every frame.
+TEST_F(TwoClientMatch, AFriendInvitedByTapsGetsThePushAcceptsAndBothPlayTheFriendlyMatch) {
+  clients_.reserve(2);
+  HostProcess& b = StartClient("b", true, 1, false, {"--social", "social-b", "--friendship", "accept"});
+  const auto deadline = Clock::now() + std::chrono::seconds(360);
+  // A finds B on its friend list only once B has logged in.
+  while (Count(ReadAll(b.out), "screen: lobby") == 0) {
+    ASSERT_FALSE(PollHost(b)) << ReadAll(b.out);
+    ASSERT_LT(Clock::now(), deadline) << ReadAll(b.out);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  HostProcess& a = StartClient("a", false, 1, false,
+                               {"--social", "social-a", "--social-friend", "social-b", "--friendship", "invite"});
+  ASSERT_TRUE(Wait(a, deadline) && Wait(b, deadline)) << ReadAll(a.out) << ReadAll(b.out);
+  for (const HostProcess* c : {&a, &b}) {
+    const std::string out = ReadAll(c->out);
+    ASSERT_EQ(*c->status, 0) << out;
+    EXPECT_EQ(Count(out, "replay check: every frame's state equals the match's"), 1) << out;
+    EXPECT_EQ(Count(out, "the match server sent no end answers"), 0) << out;
+  }
+  EXPECT_EQ(Count(ReadAll(a.out), "battle: end: Victory"), 1) << ReadAll(a.out);
+  EXPECT_EQ(Count(ReadAll(b.out), "battle: end: Defeat"), 1) << ReadAll(b.out);
+  // B learnt of it from the push, not from a search.
+  EXPECT_EQ(Count(ReadAll(dir_ / "b.1.log"), "Received a new message"), 1);
+  EXPECT_EQ(OnlyReport().match_type, 5);
+  EXPECT_EQ(match_->counts().private_matches, 1);
+  EXPECT_EQ(match_->counts().logins, 0) << "neither searched";
+  const std::vector<uint64_t> hashes = FrameHashes(a.hashes);
+  EXPECT_GE(hashes.size(), static_cast<size_t>(kSurrenderFrame));
+  EXPECT_EQ(hashes, FrameHashes(b.hashes));
 }
 
 // Both quick-start; the computers wait for the second to search, so the

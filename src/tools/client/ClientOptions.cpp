@@ -55,6 +55,9 @@ std::string ClientOptions::Usage() {
          "  --window              show the client in a window at real speed, the mouse as touch\n"
          "  --play                tap battle and the result's OK too (a headless run always answers\n"
          "                        the consent panels, agreeing to all; in a window --play does)\n"
+         "  --friendship invite|accept  with --play, each battle is a friendship match: invite asks\n"
+         "                        the friend list's first friend from the social page; accept\n"
+         "                        waits in the lobby for an invitation and accepts it\n"
          "  --team                with --play, each battle is a 3v3 from the team choice's Quick\n"
          "                        start instead of the ranked search\n"
          "  --screenshot NAME:FILE  a PNG when the named screen first shows: startup, terms, gdpr,\n"
@@ -135,7 +138,7 @@ bool ClientOptions::Parse(const std::vector<std::string>& args, ClientOptions& o
                                                      "--language", "--max-frames", "--screenshot", "--show",
                                                      "--replay", "--monkey", "--log-file", "--layout",
                                                      "--social", "--social-friend", "--store-key", "--game-services",
-                                                     "--store-answer", "--hash-log", "--script", "--matches"};
+                                                     "--store-answer", "--hash-log", "--script", "--matches", "--friendship"};
     if (std::find(kValued.begin(), kValued.end(), a) == kValued.end()) {
       error = "unknown option " + a;
       return false;
@@ -196,6 +199,12 @@ bool ClientOptions::Parse(const std::vector<std::string>& args, ClientOptions& o
         return false;
       }
       o.store_pays = value == "pay";
+    } else if (a == "--friendship") {
+      if (value != "invite" && value != "accept") {
+        error = "--friendship is invite or accept";
+        return false;
+      }
+      o.friendship = value;
     } else if (a == "--social") {
       o.social_id = value;
     } else if (a == "--social-friend") {

@@ -54,6 +54,10 @@ struct ClientOptions {
   // With --play, each battle is a team match the 3v3 choice's Quick start
   // searches for, not the ranked search.
   bool team = false;
+  // With --play, each battle is a friendship match: "invite" asks the
+  // first friend of the friend list, "accept" waits for an invitation and
+  // accepts it; empty: neither.
+  std::string friendship;
   // With --play, the battles a headless run plays before it ends.
   int matches = 2;
   // The player's side gives the first tutorial battle up through the

@@ -351,6 +351,12 @@ void ClientPlayer::Step() {
   // while the tutorial leads, only through its highlight.
   const UITutorial_TEST* tutorial = UITutorial_TEST::instance();
   if (tutorial != nullptr && tutorial->IsRemainTutorialStep()) return;
+  if (friendship_ && battles_ < battle_limit_) {
+    bool last = false;
+    engine::GameObject* next = client_friendship::NextTap(*friendship_, last);
+    if (next != nullptr && Tap(next) && last) ++battles_;
+    return;
+  }
   if (team_ && battles_ < battle_limit_ && TapTeamQuickStart(panel)) return;
   if (!team_ && battles_ < battle_limit_ && panel != nullptr && Active(panel->gameObject()) &&
       panel->btn_start != nullptr && panel->btn_start->interactable() && !LobbyCovered()) {

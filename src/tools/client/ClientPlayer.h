@@ -14,6 +14,7 @@
 #include <string>
 
 #include "foundation/maths/FloatVector.h"
+#include "tools/client/ClientFriendshipTaps.h"
 
 class MainBattle_BattleButton;
 
@@ -38,6 +39,12 @@ class ClientPlayer {
   // Each battle is a 3v3: the lobby's 3v3 button, then the choice's Quick
   // start, in place of the battle button.
   void set_team(bool on) { team_ = on; }
+  // Each battle is a friendship match, asked for or accepted by taps
+  // (ClientFriendshipTaps.h), in place of the battle button.
+  void set_friendship(std::optional<client_friendship::Role> role) { friendship_ = role; }
+  // Before its friendship match the player waits on the other player, whose
+  // taps and pushes run on the wall clock: a headless run paces its frames.
+  bool waits_for_a_friend() const { return friendship_.has_value() && battles_ < battle_limit_; }
   bool result_confirmed() const { return result_confirmed_; }
   // The result's tutorial retry, when it offers one, is taken (once) in
   // place of its OK.
@@ -84,6 +91,7 @@ class ClientPlayer {
   std::string last_failure_;
   int battles_ = 0;
   int battle_limit_ = 1;
+  std::optional<client_friendship::Role> friendship_;
   bool result_confirmed_ = false;
   bool tutorial_retry_ = false;
   bool team_ = false;

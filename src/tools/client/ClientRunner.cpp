@@ -51,6 +51,7 @@
 #include "tools/client/LayoutDump.h"
 #include "tools/client/ClientSession.h"
 #include "tools/client/OfflineStart.h"
+#include "tools/client/ClientPush.h"
 #include "ui/screens/history/HistoryHooks.h"
 #include "ui/screens/stats/statistics/UIBattleStatistics.h"
 #include "ui/screens/lobby/LobbyHooks.h"
@@ -232,6 +233,7 @@ class Run {
   void PictureAgain(engine::Engine& engine, const std::vector<std::string>& shown);
   std::set<size_t> taken_;
   std::unique_ptr<OfflineStart> start_;
+  std::unique_ptr<ClientPush> push_;
   // The lockstep's link to the match server, over the client's match-server
   // client, made for the first online battle.
   mutable std::unique_ptr<TcpMatchServerLink> online_link_;
@@ -962,6 +964,8 @@ int Run::Go() {
     setup.language = o_.language;
     setup.wait_for_network = !o_.window;
     session_ = std::make_unique<ClientSession>(setup);
+    // The sample server stands in for the push service too.
+    if (!o_.server.empty()) push_ = std::make_unique<ClientPush>(o_.server, o_.ca_file);
     if (!o_.hash_log.empty()) {
       hash_log_ = std::make_unique<FrameHashLog>(o_.hash_log);
       if (!hash_log_->ok()) {
@@ -992,6 +996,9 @@ int Run::Go() {
     }
     if (player_ != nullptr) player_->set_battle_limit(o_.matches);
     if (player_ != nullptr) player_->set_team(o_.team);
+    if (player_ != nullptr && !o_.friendship.empty()) {
+      player_->set_friendship(o_.friendship == "invite" ? client_friendship::Role::Invite : client_friendship::Role::Accept);
+    }
     if (player_ != nullptr) player_->set_tutorial_retry(o_.tutorial_surrender);
     // The search screen starts the match against the computer that the
     // server names; the intro hands over to the battle.
@@ -1020,6 +1027,7 @@ int Run::Go() {
         Pace(last, ClientSession::kFrameSeconds);
       }
       session_->Frame(delta);
+      if (push_ != nullptr) push_->Step();
       if (window_ != nullptr) ClientStore::AskInWindow(*window_);
       if (tour_ != nullptr) TourStep(engine);
       if (player_ != nullptr && TourLetsPlayerTap()) player_->Step();
@@ -1047,7 +1055,7 @@ int Run::Go() {
         window_->Show(engine);
         if (session_->frame() % kLayoutEvery == 0) DumpLayout(engine);
         Pace(last, ClientSession::kFrameSeconds);
-      } else if (player_ != nullptr && player_->season_end_pending()) {
+      } else if (player_ != nullptr && (player_->season_end_pending() || player_->waits_for_a_friend())) {
         Pace(last, ClientSession::kFrameSeconds);
       }
       if (player_ != nullptr && player_->failure_popups() >= kFailureLimit && !o_.window) {
