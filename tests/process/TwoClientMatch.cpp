@@ -193,7 +193,8 @@ TEST_F(TwoClientMatch, AClientKilledInTheMatchStartsAgainAndCatchesUpToTheSameSt
 TEST_F(TwoClientMatch, AFriendInvitedByTapsGetsThePushAcceptsAndBothPlayTheFriendlyMatch) {
   clients_.reserve(2);
   HostProcess& b = StartClient("b", true, 1, false, {"--social", "social-b", "--friendship", "accept"});
-  const auto deadline = Clock::now() + std::chrono::seconds(360);
+  // About 50 s alone, three times that on a loaded machine.
+  const auto deadline = Clock::now() + std::chrono::seconds(480);
   // A finds B on its friend list only once B has logged in.
   while (Count(ReadAll(b.out), "screen: lobby") == 0) {
     ASSERT_FALSE(PollHost(b)) << ReadAll(b.out);
