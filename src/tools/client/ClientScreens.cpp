@@ -15,6 +15,9 @@
 #include "ui/screens/collection/castle/UICastleInfo.h"
 #include "ui/screens/collection/research/UIMatchCardPackInfo.h"
 #include "ui/screens/collection/research/UIUserSkillTree.h"
+#include "ui/screens/match/friends/UIFriendshipMatch_Confirm.h"
+#include "ui/screens/match/friends/UIFriendshipMatch_Request.h"
+#include "ui/screens/match/friends/UIFriendshipMatch_Waiting.h"
 #include "ui/screens/match/rooms/UIPrivateMatch.h"
 #include "ui/screens/match/rooms/UIPrivateMatch_Create.h"
 #include "ui/screens/match/rooms/UIPrivateMatch_Join.h"
@@ -97,6 +100,11 @@ std::vector<std::string> ClientScreens::Shown() {
   room(UIPrivateMatch_Create::instance(), "private_room");
   room(UIPrivateMatch_Join::instance(), "private_code");
   room(UIPrivateMatch_Waiting::instance(), "private_waiting");
+  // The friendship match's request, its wait for the friend and the
+  // invited player's answer screen.
+  room(UIFriendshipMatch_Request::instance(), "friendship_request");
+  room(UIFriendshipMatch_Waiting::instance(), "friendship_waiting");
+  room(UIFriendshipMatch_Confirm::instance(), "friendship_confirm");
   if (UIWardrobe* wardrobe = UIWardrobe::instance(); wardrobe != nullptr && Active(wardrobe->gameObject())) {
     shown.push_back("wardrobe");
   }
