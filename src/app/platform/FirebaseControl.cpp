@@ -93,6 +93,13 @@ void FirebaseControl::OnDestroy() {
   if (_instance == this) _instance = nullptr;
 }
 
+// Dropped without its destroy callback, it still takes its handlers back:
+// a handler left behind would call into a control that is gone.
 FirebaseControl::~FirebaseControl() {
+  try {
+    Unregister();
+  } catch (const std::exception& error) {
+    engine::LogError("push service : {0}", error.what());
+  }
   if (_instance == this) _instance = nullptr;
 }

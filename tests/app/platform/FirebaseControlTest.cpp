@@ -51,6 +51,20 @@ TEST_F(FirebaseControlTest, ListensUnlessTransferredWithoutConsent) {
   }
 }
 
+// An engine that ends drops its components without their destroy callback:
+// the control's handlers go with it, so a later token or push calls into
+// nothing that is gone.
+TEST_F(FirebaseControlTest, AControlDroppedAtItsEnginesEndLeavesNoHandlerBehind) {
+  PushService::Reset();
+  {
+    engine::Engine other;
+    FirebaseControl::InitSingleton(*other.CreateGameObject("root"))->InitializeFirebase();
+    ASSERT_TRUE(PushService::registered());
+  }
+  EXPECT_FALSE(PushService::registered());
+  EXPECT_EQ(FirebaseControl::instance(), nullptr);
+}
+
 TEST_F(FirebaseControlTest, TokenFromAnotherThreadIsStoredOnceAndNeverLogged) {
   engine::LogCapture log;
   RootHttpHost host;
