@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/ui/text/Outline.h"
 #include "engine/scene/GameObject.h"
 #include "engine/rendering/Material.h"
 #include "engine/ui/widgets/Button.h"
@@ -18,6 +17,7 @@
 #include "ui/framework/back/BackButtonHandler.h"
 #include "ui/framework/consent/UIPopupGDPR_TargetAD.h"
 #include "ui/framework/text/QText.h"
+#include "ui/framework/widgets/WidgetSamples.h"
 
 namespace ConsentSamples {
 namespace {
@@ -42,7 +42,7 @@ QText* AnswerButton(const std::string& name, engine::GameObject* panel, Vector2f
   o->AddComponent<engine::Image>()->set_sprite(face);
   o->AddComponent<engine::Button>()->AddListener(std::move(answer));
   QText* label = Label("Label", o, {0, 0}, {240, 60});
-  label->gameObject()->AddComponent<engine::Outline>()->effectColor = {0, 0, 0, 1};
+  WidgetSamples::Outlined(label);
   return label;
 }
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/ui/text/Outline.h"
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/widgets/Button.h"
@@ -24,6 +23,7 @@
 #include "ui/framework/popup/UIPopup.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/popup/UIPopup_Button.h"
+#include "ui/framework/widgets/WidgetSamples.h"
 
 namespace PopupSamples {
 
@@ -63,7 +63,7 @@ UIPopup_Button* ButtonTemplate(const std::string& name, engine::GameObject* pare
   b->button_image = o->GetComponent<engine::Image>();
   b->button_text = Label("Label", o, {0, extras == Extras::None ? 0.0f : 12.0f}, {size.x - 20, 50}, 36);
   // White words on each face's colour.
-  b->button_text->gameObject()->AddComponent<engine::Outline>()->effectColor = {0, 0, 0, 1};
+  WidgetSamples::Outlined(b->button_text);
   if (extras == Extras::None) return b;
   b->txt_ruby = Label("Ruby", o, {0, -25}, {size.x - 20, 30}, 26);
   if (extras == Extras::Ruby) return b;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/ui/text/Outline.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/graphics/Image.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/text/Text.h"
 #include "ui/framework/back/BackButtonHandler.h"
 #include "ui/framework/popup/UIPopupReplaceQuest.h"
+#include "ui/framework/widgets/WidgetSamples.h"
 
 namespace ReplaceQuestSamples {
 
@@ -37,7 +37,7 @@ engine::Button* FaceButton(const std::string& name, engine::GameObject* parent, 
   o->AddComponent<engine::Image>()->set_sprite("button_face_confirm");
   Rect("Icon", o, {-120, 0}, {60, 60})->AddComponent<engine::Image>()->set_sprite(icon);
   label = Label("Label", o, {30, 0}, {240, 60});
-  label->gameObject()->AddComponent<engine::Outline>()->effectColor = {0, 0, 0, 1};
+  WidgetSamples::Outlined(label);
   return o->AddComponent<engine::Button>();
 }
 

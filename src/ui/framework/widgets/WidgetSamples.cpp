@@ -15,6 +15,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Slider.h"
+#include "engine/ui/text/Outline.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "engine/ui/widgets/ToggleGroup.h"
@@ -81,6 +82,13 @@ engine::Text* Label(const std::string& name, engine::GameObject* parent, Vector2
   label->set_alignment(engine::TextAnchor::MiddleCenter);
   label->set_text(text);
   return label;
+}
+
+engine::Text* Outlined(engine::Text* text) {
+  auto* outline = text->gameObject()->GetComponent<engine::Outline>();
+  if (outline == nullptr) outline = text->gameObject()->AddComponent<engine::Outline>();
+  outline->effectColor = {0, 0, 0, 1};
+  return text;
 }
 
 engine::Toggle* BuildToggle(engine::GameObject* parent, const std::string& name, Vector2f at, const std::string& label) {

@@ -43,6 +43,10 @@ engine::Image* Panel(const std::string& name, engine::GameObject* parent, Vector
                      engine::Color color);
 engine::Text* Label(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size, int px,
                     const std::string& text);
+// The one outline a text takes where it lies on a ground of a colour of its
+// own (a button's face, a tab, a gauge, a picture): opaque black, as wide as
+// the drawing makes every outline. Returns the text.
+engine::Text* Outlined(engine::Text* text);
 
 engine::Toggle* BuildToggle(engine::GameObject* parent, const std::string& name, Vector2f at, const std::string& label);
 // Toggles side by side under one group that keeps one on.

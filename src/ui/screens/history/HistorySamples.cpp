@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "engine/ui/text/Outline.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
@@ -210,7 +209,7 @@ UIBattleLog* BuildLog(engine::GameObject& ui_root) {
                                                        [log, i] { log->OnTap(i); }, "", kButton);
     log->txt_root_title.push_back(Label(N("TabTitle", static_cast<size_t>(i)), tab->gameObject(), {0, 0}, {280, 60}, 30,
                                         i == 0 ? "Battle log" : "Top replays"));
-    log->txt_root_title.back()->gameObject()->AddComponent<engine::Outline>()->effectColor = {0, 0, 0, 1};
+    WidgetSamples::Outlined(log->txt_root_title.back());
   }
   PopupSamples::BuildTapButton("Close", log->tr_top_root, {size.x / 2 - 60, 0}, {80, 70}, [log] { log->OnClose(); }, "X",
                                kButton);

@@ -12,7 +12,6 @@
 #include "engine/ui/RaycastTarget.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
-#include "engine/ui/text/Outline.h"
 #include "engine/ui/text/RichText.h"
 #include "engine/ui/text/Text.h"
 #include "ui/framework/widgets/count/NumberCount.h"
@@ -101,7 +100,7 @@ UIAccount* BuildAccountBar(engine::GameObject& parent, Vector2f screen) {
   engine::GameObject* castle = TapArea("CastleLevel", o, {left + 165, 0}, {90, 90}, "level_back",
                                        [bar] { bar->OnBtnProfile(); });
   bar->level = Label("Level", castle, {0, 0}, {90, 60}, 34);
-  bar->level->gameObject()->AddComponent<engine::Outline>()->effectColor = {0, 0, 0, 1};
+  WidgetSamples::Outlined(bar->level);
   bar->tr_skill_new_noti = Picture("SkillNew", castle, {36, 36}, {26, 26}, "badge_new")->gameObject();
   bar->account_name = Label("Name", o, {left + 335, 24}, {230, 44}, 30);
   // The experience gauge with the layer that shows the fill being reached.
@@ -223,9 +222,9 @@ UIMenu* BuildMenu(engine::GameObject& parent, Vector2f screen) {
     button->icon = Picture("Icon", tab, {0, 25}, {110, 110}, kIcons[static_cast<size_t>(i)]);
     // The tab's sign in its icon: a deselected tab hides its name.
     engine::Text* sign = Label("Sign", button->icon->gameObject(), {0, 0}, {110, 110}, 72, kSigns[static_cast<size_t>(i)]);
-    sign->gameObject()->AddComponent<engine::Outline>()->effectColor = {0, 0, 0, 1};
+    WidgetSamples::Outlined(sign);
     button->txt_name = Label<engine::RichText>("Name", tab, {0, -65}, {width - 20, 50}, 32, kNames[static_cast<size_t>(i)]);
-    button->txt_name->gameObject()->AddComponent<engine::Outline>()->effectColor = {0, 0, 0, 1};
+    WidgetSamples::Outlined(button->txt_name);
     menu->btns_menu_bottom[static_cast<size_t>(i)] = button;
   }
   engine::GameObject* battle_tab = menu->btns_menu_bottom[3]->gameObject();

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/ui/text/Outline.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RaycastTarget.h"
 #include "engine/ui/RectMask2D.h"
@@ -35,6 +34,7 @@
 #include "ui/screens/social/support/SupportSamples.h"
 #include "ui/screens/social/match/MatchSamples.h"
 #include "ui/screens/social/mail/MailDetailSamples.h"
+#include "ui/framework/widgets/WidgetSamples.h"
 
 namespace SocialSamples {
 namespace {
@@ -160,7 +160,7 @@ void BuildSocial(engine::GameObject& ui_root, Screens& out) {
     social->btn_tabs.push_back(tab);
     social->btn_title.push_back(Label("Title", tab->gameObject(), {0, 0}, {240, 90}, 30, names[i]));
     // Its name reads on the tab's colour, chosen or not.
-    social->btn_title.back()->gameObject()->AddComponent<engine::Outline>()->effectColor = {0, 0, 0, 1};
+    WidgetSamples::Outlined(social->btn_title.back());
   }
   // Index 2 has no role: its tab stays hidden.
   social->btn_tabs[2]->gameObject()->SetActive(false);

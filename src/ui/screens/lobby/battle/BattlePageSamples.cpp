@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 
-#include "engine/ui/text/Outline.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/PlayableDirector.h"
 #include "engine/scene/GameObject.h"
@@ -125,7 +124,7 @@ MainBattle_BattleButton* BuildBattleButton(engine::GameObject* page, float botto
                            [panel] { panel->OnBtnStart1v1Battle(); });
   panel->btn_start = start;
   panel->txt_1v1_battle = Label("Text", start->gameObject(), {0, 0}, {480, 120}, 60);
-  panel->txt_1v1_battle->gameObject()->AddComponent<engine::Outline>()->effectColor = {0, 0, 0, 1};
+  WidgetSamples::Outlined(panel->txt_1v1_battle);
   QButton* team = TapArea("Team", root, {380, 20}, {240, 150}, "button_face_team",
                           [panel] { panel->OnBtnTeamMatch(); });
   panel->btn_3v3_battle = team;

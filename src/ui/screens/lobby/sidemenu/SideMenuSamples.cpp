@@ -10,7 +10,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "ui/framework/widgets/QWebImage.h"
-#include "engine/ui/text/Outline.h"
 #include "engine/ui/text/Text.h"
 #include "ui/framework/anim/ShowAnimation.h"
 #include "ui/framework/widgets/WidgetSamples.h"
@@ -79,7 +78,7 @@ Slot MakeSlot(const std::string& name, engine::GameObject* bar, Vector2f at, flo
   s.button->AddComponent<QButton>()->AddListener(std::move(action));
   if (const std::string caption = CaptionOf(name); !caption.empty()) {
     engine::Text* label = WidgetSamples::Label("Caption", s.button, {0, -kButton / 2 + 18}, {kButton + 10, 32}, 24, caption);
-    label->gameObject()->AddComponent<engine::Outline>()->effectColor = {0, 0, 0, 1};
+    WidgetSamples::Outlined(label);
   }
   s.badge = Picture("Badge", s.button, {45, 45}, {36, 36}, "badge_new");
   s.badge->SetActive(false);

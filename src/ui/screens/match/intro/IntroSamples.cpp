@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/ui/text/Outline.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -95,7 +94,7 @@ UIMatchStart* Build(engine::GameObject& ui_root) {
   intro->league_icon_sword_l = Panel("SwordL", badge, {-130, 0}, {120, 120}, kIcon);
   intro->league_icon_sword_r = Panel("SwordR", badge, {130, 0}, {120, 120}, kIcon);
   intro->league_icon = Panel("League", badge, {0, 0}, {150, 150}, kIcon);
-  Label("Vs", badge, {0, 0}, {300, 120}, 80, "VS")->gameObject()->AddComponent<engine::Outline>()->effectColor = {0, 0, 0, 1};
+  WidgetSamples::Outlined(Label("Vs", badge, {0, 0}, {300, 120}, 80, "VS"));
   intro->stage_name = Label("StageName", badge, {0, 720}, {900, 70}, 44, "");
   for (int i = 0; i < 6; ++i) {
     intro->icon_single_mode_enermy.push_back(
@@ -107,10 +106,7 @@ UIMatchStart* Build(engine::GameObject& ui_root) {
     intro->player_team.push_back(TeamRow(intro->tr_team_match_pivot, i, -260));
     intro->opponent_team.push_back(TeamRow(intro->tr_team_match_pivot, i, 260));
   }
-  Label("Vs", intro->tr_team_match_pivot, {0, 560}, {300, 120}, 80, "VS")
-      ->gameObject()
-      ->AddComponent<engine::Outline>()
-      ->effectColor = {0, 0, 0, 1};
+  WidgetSamples::Outlined(Label("Vs", intro->tr_team_match_pivot, {0, 560}, {300, 120}, 80, "VS"));
   intro->tr_team_match_pivot->SetActive(false);
   o->SetSiblingIndex(place);
   return intro;
