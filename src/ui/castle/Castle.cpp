@@ -262,7 +262,8 @@ bool Castle::Spawn(CastleMember& member) {
   // The badge names the template it stands for (a new skin shows).
   const std::string& look = data->gameObject()->name();
   // Wider than the badge: the name at the least letter a reader reads.
-  WidgetSamples::Label("Look", badge->gameObject(), {0, 0}, {kBadgeSize * 3, 30}, 12, look.substr(look.rfind('/') + 1));
+  WidgetSamples::Outlined(
+      WidgetSamples::Label("Look", badge->gameObject(), {0, 0}, {kBadgeSize * 3, 30}, 12, look.substr(look.rfind('/') + 1)));
   member.actor = badge->gameObject();
   _badges.push_back({member.id, badge->gameObject(), actor});
   // Quest bubbles ride on the badge: it is drawn where the actor stands,

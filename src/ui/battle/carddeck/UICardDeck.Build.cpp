@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/ui/text/Outline.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -66,7 +65,7 @@ void AddWaitMarks(UICardDeck_Item& item, engine::GameObject* face) {
   item.gauge_cooltime->target = cool->AddComponent<engine::Image>();
   cool->SetActive(false);
   engine::GameObject* remain = Rect("RemainTime", face, {0, 8}, {80, 40})->gameObject();
-  item.txt_remain_time = remain->AddComponent<engine::Text>();
+  item.txt_remain_time = WidgetSamples::Outlined(remain->AddComponent<engine::Text>());
   item.txt_remain_time->set_fontSize(34);
   item.txt_remain_time->set_alignment(engine::TextAnchor::MiddleCenter);
   remain->SetActive(false);
@@ -88,21 +87,22 @@ engine::GameObject* Effect(const std::string& name, engine::GameObject* parent, 
 }
 
 // A card slot's population marker, level and challenge count; the unlock
-// and arrival effects; a deck slot's price badge for a random card.
+// and arrival effects; a deck slot's price badge for a random card. The
+// texts lie on the card's picture: outlined.
 void AddCardMarks(UICardDeck_Item& item, engine::GameObject* face, engine::GameObject* content, bool deck_slot) {
   // The level over the population, each across the card: a slot is too
   // narrow for both side by side at the least letter a reader reads.
   item.tr_population = Rect("Population", content, {0, 15}, {30, 22}, "population_marker")->gameObject();
-  item.txt_population = Label("Count", item.tr_population, {0, 0}, {60, 28}, 15);
+  item.txt_population = WidgetSamples::Outlined(Label("Count", item.tr_population, {0, 0}, {60, 28}, 15));
   item.tr_population->SetActive(false);
   engine::GameObject* level = Rect("Level", content, {0, 43}, {40, 22})->gameObject();
-  item.txt_level = Label("Text", level, {0, 0}, {72, 28}, 14);
+  item.txt_level = WidgetSamples::Outlined(Label("Text", level, {0, 0}, {72, 28}, 14));
   level->SetActive(false);
-  item.txt_arrangement_count = Label("Arrangement", content, {0, -20}, {70, 22}, 14);
+  item.txt_arrangement_count = WidgetSamples::Outlined(Label("Arrangement", content, {0, -20}, {70, 22}, 14));
   item.txt_arrangement_count->gameObject()->SetActive(false);
   item.eff_unlock = Effect("UnlockEffect", face, "card_unlock_effect");
   item.eff_add = Effect("AddEffect", face, "card_add_effect");
-  item.txt_amount_in_deck = Label("Amount", content, {22, -20}, {34, 22}, 16);
+  item.txt_amount_in_deck = WidgetSamples::Outlined(Label("Amount", content, {22, -20}, {34, 22}, 16));
   item.txt_amount_in_deck->gameObject()->SetActive(false);
   item.eff_change = Effect("ChangeEffect", face, "card_change_effect");
   if (!deck_slot) return;
@@ -152,7 +152,7 @@ UICardDeck_Item* MakeItem(UICardDeck& deck, engine::GameObject* parent, int inde
   item->txt_cost = Rect("Cost", content, {0, -42}, {80, 24})->gameObject()->AddComponent<engine::Text>();
   item->txt_cost->set_fontSize(20);
   item->txt_cost->set_alignment(engine::TextAnchor::MiddleCenter);
-  item->txt_cost->gameObject()->AddComponent<engine::Outline>()->effectColor = {0, 0, 0, 1};
+  WidgetSamples::Outlined(item->txt_cost);
   const bool card_slot = index < kDeckSlots + 2 || index == kDefaultSpell;
   if (card_slot) AddWaitMarks(*item, content);
   if (card_slot) AddCardMarks(*item, face->gameObject(), content, index < kDeckSlots || index == kDefaultSpell);
@@ -200,8 +200,8 @@ UICardDeck_Upgrade* MakeUpgrade(engine::GameObject* parent) {
   upgrade->gauge_mana = Gauge("ManaGauge", face->gameObject(), {120, 90}, {0.5f, 0.6f, 1.0f, 0.6f});
   upgrade->gauge_upgrade_time = Gauge("UpgradeGauge", face->gameObject(), {120, 90}, {1.0f, 0.8f, 0.3f, 0.6f});
   upgrade->txt_cost = Label("Cost", face->gameObject(), {0, 0}, {110, 40}, 28);
-  upgrade->txt_cost->gameObject()->AddComponent<engine::Outline>()->effectColor = {0, 0, 0, 1};
-  upgrade->txt_upgrade_remain_time = Label("RemainTime", face->gameObject(), {0, -30}, {110, 28}, 22);
+  WidgetSamples::Outlined(upgrade->txt_cost);
+  upgrade->txt_upgrade_remain_time = WidgetSamples::Outlined(Label("RemainTime", face->gameObject(), {0, -30}, {110, 28}, 22));
   upgrade->txt_upgrade_remain_time->gameObject()->SetActive(false);
   upgrade->button = face->gameObject()->AddComponent<engine::Button>();
   upgrade->button->AddListener([upgrade] { upgrade->OnClick(); });
@@ -226,7 +226,7 @@ UICardDeck_Return* MakeReturn(engine::GameObject* parent) {
   ret->gauge_cancel->gameObject()->SetActive(true);
   ret->tr_cost = Rect("Cost", face->gameObject(), {0, -30}, {110, 28})->gameObject();
   ret->txt_cost = Label("Text", ret->tr_cost, {0, 0}, {110, 28}, 22);
-  ret->txt_remain_time = Label("RemainTime", face->gameObject(), {0, 8}, {80, 40}, 30);
+  ret->txt_remain_time = WidgetSamples::Outlined(Label("RemainTime", face->gameObject(), {0, 8}, {80, 40}, 30));
   ret->txt_remain_time->gameObject()->SetActive(false);
   face->gameObject()->AddComponent<engine::Button>()->AddListener([ret] { ret->OnClick(); });
   return ret;

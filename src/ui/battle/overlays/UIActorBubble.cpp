@@ -48,7 +48,8 @@ UIActorBubbleRoot* UIActorBubbleRoot::Build(engine::GameObject& parent) {
   bubble->image_icon_big = bubble->root_big->GetComponent<engine::Image>();
   bubble->image_actor_soldier = WidgetSamples::Panel("Soldier", bubble->root_big, {-180, 0}, {40, 40}, {1, 1, 1, 1});
   bubble->image_actor_goblinmarket = WidgetSamples::Panel("Goblin", bubble->root_big, {-180, 0}, {40, 40}, {1, 1, 1, 1});
-  bubble->txt_name = WidgetSamples::Label("Name", bubble->root_big, {25, 18}, {360, 32}, 14, "");
+  // Its name's light colours read on the board by their outline.
+  bubble->txt_name = WidgetSamples::Outlined(WidgetSamples::Label("Name", bubble->root_big, {25, 18}, {360, 32}, 14, ""));
   bubble->txt_desc = WidgetSamples::Label("Desc", bubble->root_big, {25, -18}, {360, 32}, 10, "");
   bubble->txt_desc->set_color({0.1f, 0.1f, 0.15f, 1});
   bubble->root_small = WidgetSamples::Panel("Small", item, {0, 10}, {40, 40}, {1, 1, 0.95f, 0.95f})->gameObject();

@@ -60,9 +60,10 @@ T* Slot(const std::string& name, engine::GameObject* parent, Vector2f at, float 
   item->image_icon = Panel("Icon", o, {0, 0}, {side, side}, kSlot);
   item->gauge_mana = Gauge("ManaGauge", o, {0, 0}, {side, side}, kMana);
   item->gauge_cooltime = Gauge("CoolGauge", o, {0, 0}, {side, side}, {0, 0, 0, 0.5f});
-  item->txt_unlock_remain_time = Label("Remain", o, {0, 0}, {side, side / 2}, 26, "");
+  // The slot's texts lie on its picture and gauges: outlined.
+  item->txt_unlock_remain_time = WidgetSamples::Outlined(Label("Remain", o, {0, 0}, {side, side / 2}, 26, ""));
   item->txt_unlock_remain_time->gameObject()->SetActive(false);
-  item->txt_level = Label("Level", o, {0, -side / 2 + 10}, {side, 20}, 14, "");
+  item->txt_level = WidgetSamples::Outlined(Label("Level", o, {0, -side / 2 + 10}, {side, 20}, 14, ""));
   item->icon_random = Panel("Random", o, {side / 2 - 8, side / 2 - 8}, {16, 16}, kRandom);
   item->icon_random->gameObject()->SetActive(false);
   return item;
@@ -84,7 +85,7 @@ UIReplay_PlayerDeck_Item_Hero* HeroSlot(engine::GameObject* parent, Vector2f at,
   hero->ui_hero_edge->icon_hero_edge = Panel("EdgeIcon", edge, {0, -side / 2 + 6}, {side, 12}, kEdge);
   hero->ui_hero_edge->icon_hero_edge->gameObject()->SetActive(false);
   hero->ui_hero_edge->ani_hero_edge = edge->AddComponent<engine::Animator>();
-  hero->revive_time = Label("Revive", o, {0, 0}, {side, side / 2}, 28, "");
+  hero->revive_time = WidgetSamples::Outlined(Label("Revive", o, {0, 0}, {side, side / 2}, 28, ""));
   hero->revive_time->gameObject()->SetActive(false);
   return hero;
 }

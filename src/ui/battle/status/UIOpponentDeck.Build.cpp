@@ -39,7 +39,9 @@ UIOpponentDeck* UIOpponentDeck::Build(engine::GameObject& parent, Vector2f at) {
   name->set_alignment(engine::TextAnchor::MiddleLeft);
   view->txt_opponent_name = name;
   view->hero_icon = Picture("Hero", root, {-240, -10}, {70, 70}, "hero_random");
+  // The levels and seconds lie on the cards' pictures: outlined.
   auto* hero_level = WidgetSamples::Rect("HeroLevel", root, {-240, -38}, {70, 14})->AddComponent<engine::Text>();
+  WidgetSamples::Outlined(hero_level);
   hero_level->set_fontSize(11);
   hero_level->set_alignment(engine::TextAnchor::MiddleCenter);
   view->hero_level = hero_level;
@@ -71,6 +73,7 @@ UIOpponentDeck* UIOpponentDeck::Build(engine::GameObject& parent, Vector2f at) {
     effect->SetActive(false);
     view->slot_parts[at_slot] = part;
     auto* level = WidgetSamples::Rect("Level", slot->gameObject(), {0, -26}, {52, 14})->AddComponent<engine::Text>();
+    WidgetSamples::Outlined(level);
     level->set_fontSize(11);
     level->set_alignment(engine::TextAnchor::MiddleCenter);
     view->slot_levels[at_slot] = level;
@@ -79,6 +82,7 @@ UIOpponentDeck* UIOpponentDeck::Build(engine::GameObject& parent, Vector2f at) {
     cover->set_fillAmount(0.0f);
     view->slot_cooltime[at_slot] = cover;
     auto* seconds = WidgetSamples::Rect("UnlockSec", slot->gameObject(), {0, 4}, {52, 24})->AddComponent<engine::Text>();
+    WidgetSamples::Outlined(seconds);
     seconds->set_fontSize(18);
     seconds->set_alignment(engine::TextAnchor::MiddleCenter);
     view->slot_unlock_sec[at_slot] = seconds;

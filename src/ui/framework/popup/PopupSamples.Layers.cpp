@@ -53,7 +53,8 @@ engine::Button* BuildTapButton(const std::string& name, engine::GameObject* pare
   o->AddComponent<engine::Image>()->set_color(color);
   auto* button = o->AddComponent<engine::Button>();
   if (action) button->AddListener(std::move(action));
-  if (!text.empty()) WidgetSamples::Label("Label", o, {0, 0}, {size.x - 10, size.y - 6}, 28, text);
+  // Its words read on its face whatever the face's colour.
+  if (!text.empty()) WidgetSamples::Outlined(WidgetSamples::Label("Label", o, {0, 0}, {size.x - 10, size.y - 6}, 28, text));
   return button;
 }
 

@@ -38,7 +38,7 @@ int FirstOverlayIndex(engine::GameObject& ui_root);
 engine::GameObject* BuildBlurredLayer(const std::string& name, engine::GameObject& ui_root, Vector2f panel_size,
                                       engine::Color panel_color, UIBlurredBackground** background);
 // A plain button centred at `at` in its parent, acting on release, with its
-// text when one is given.
+// text, outlined, when one is given.
 engine::Button* BuildTapButton(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size,
                                std::function<void()> action, const std::string& text, engine::Color color);
 // A full-screen rectangle at the screen's centre: the interface root.

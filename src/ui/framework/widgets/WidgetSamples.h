@@ -38,6 +38,11 @@ class SampleListRow : public engine::Component {
 
 namespace WidgetSamples {
 
+// A sale badge's ground: light enough for the dark words of a global sale,
+// dark enough for white words, with or without the outline the badge turns
+// on for a regional sale.
+inline constexpr engine::Color kSaleBadge{0.92f, 0.36f, 0.32f, 1.0f};
+
 engine::GameObject* Rect(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size);
 engine::Image* Panel(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size,
                      engine::Color color);

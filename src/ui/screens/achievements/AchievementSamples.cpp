@@ -67,7 +67,8 @@ UIAchievement_Item* TrophyRow(engine::GameObject* parent) {
   engine::GameObject* gauge = Rect("Gauge", o, {-120, -35}, {420, 26});
   Panel("GaugeBack", gauge, {0, 0}, {420, 22}, {0.1f, 0.1f, 0.12f, 1});
   row->img_gauge = Panel("GaugeFill", gauge, {0, 0}, {420, 22}, kGauge);
-  row->txt_progress = Label("Progress", gauge, {0, 0}, {300, 26}, 24, "");
+  // Over the gauge's fill and the claim button's face: outlined.
+  row->txt_progress = WidgetSamples::Outlined(Label("Progress", gauge, {0, 0}, {300, 26}, 24, ""));
   row->tr_reward_base = Rect("RewardBase", o, {260, 0}, {150, 110});
   row->img_reward_base = Panel("RewardBack", row->tr_reward_base, {0, 0}, {150, 44.5f}, {0.12f, 0.12f, 0.16f, 1});
   row->img_reward_icon = Panel("RewardIcon", row->tr_reward_base, {-40, 0}, {44, 44}, kClaim);
@@ -75,7 +76,7 @@ UIAchievement_Item* TrophyRow(engine::GameObject* parent) {
   row->btn_go = PopupSamples::BuildTapButton("Go", o, {405, 0}, {90, 80}, [row] { row->OnBtnGo(); }, "Go", kButton);
   row->btn_get_reward = PopupSamples::BuildTapButton("Claim", o, {260, 0}, {190, 100}, [row] { row->OnBtnGetReward(); }, "", kClaim);
   row->img_reward_icon2 = Panel("RewardIcon2", row->btn_get_reward->gameObject(), {-50, 0}, {44, 44}, {0.95f, 0.85f, 0.35f, 1});
-  row->txt_reward_count2 = Label("RewardCount2", row->btn_get_reward->gameObject(), {30, 0}, {110, 40}, 26, "");
+  row->txt_reward_count2 = WidgetSamples::Outlined(Label("RewardCount2", row->btn_get_reward->gameObject(), {30, 0}, {110, 40}, 26, ""));
   row->tr_complete = Hidden(Label("Complete", o, {120, 45}, {160, 30}, 24, "Reached!")->gameObject());
   row->tr_check = Hidden(Panel("Check", o, {390, 0}, {50, 50}, kDone)->gameObject());
   row->animator = o->AddComponent<engine::Animator>();
@@ -95,7 +96,7 @@ UIAchievement_Item_Icon* IconRow(engine::GameObject* parent, bool bonus) {
   row->tr_gauge = Rect("Gauge", o, {-120, -35}, {420, 26});
   Panel("GaugeBack", row->tr_gauge, {0, 0}, {420, 22}, {0.1f, 0.1f, 0.12f, 1});
   row->img_gauge = Panel("GaugeFill", row->tr_gauge, {0, 0}, {420, 22}, kGauge);
-  row->txt_count = Label("Count", row->tr_gauge, {0, 0}, {300, 26}, 24, "");
+  row->txt_count = WidgetSamples::Outlined(Label("Count", row->tr_gauge, {0, 0}, {300, 26}, 24, ""));
   row->tr_complete = Hidden(Label("Owned", o, {-120, -35}, {420, 26}, 24, "Owned")->gameObject());
   row->tr_check = Hidden(Panel("Check", o, {-360, 40}, {36, 36}, kDone)->gameObject());
   row->tr_noti = Hidden(Panel("Noti", o, {-440, 50}, {20, 20}, {0.9f, 0.2f, 0.2f, 1})->gameObject());

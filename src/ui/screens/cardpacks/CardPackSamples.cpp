@@ -187,9 +187,9 @@ void BuildPurchasePage(UIOpenCardPack& screen, engine::GameObject* root, Vector2
   screen.icon_cost2 = Panel("PackCost", page, {300, 640}, {40, 40}, {0.9f, 0.2f, 0.3f, 1});
   screen.txt_price = Label("PackPrice", page, {370, 640}, {100, 40}, 26, "");
   // The sale badge by the pack's name: one label for the event variant.
-  engine::GameObject* badge = Panel("SaleBadge", page, {-330, 640}, {120, 48}, {0.85f, 0.2f, 0.25f, 1})->gameObject();
+  engine::GameObject* badge = Panel("SaleBadge", page, {-330, 640}, {120, 48}, WidgetSamples::kSaleBadge)->gameObject();
   screen.event_badge = badge->AddComponent<UISaleItem>();
-  screen.event_badge->txt_event = Label("SaleText", badge, {0, 0}, {120, 48}, 26, "");
+  screen.event_badge->txt_event = WidgetSamples::Outlined(Label("SaleText", badge, {0, 0}, {120, 48}, 26, ""));
   badge->SetActive(false);
   BuildFixedBoard(screen, page);
   BuildLuckyBoard(screen, page);

@@ -40,7 +40,7 @@ UICommandButton* Press(const std::string& name, engine::GameObject* parent, Vect
   o->AddComponent<engine::Image>()->set_color(color);
   auto* button = o->AddComponent<UICommandButton>();
   if (action) button->OnDown.SetListener(std::move(action));
-  if (!text.empty()) Label("Label", o, {0, 0}, {size.x - 6, size.y - 6}, 26, text);
+  if (!text.empty()) WidgetSamples::Outlined(Label("Label", o, {0, 0}, {size.x - 6, size.y - 6}, 26, text));
   return button;
 }
 

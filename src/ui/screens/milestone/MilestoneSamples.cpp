@@ -5,7 +5,6 @@
 #include <numbers>
 #include <string>
 
-#include "engine/ui/text/Outline.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -108,7 +107,7 @@ MilestoneRewardItem* Node(engine::GameObject* parent, int k) {
   }
   node->txt_amount = Label("Amount", reward, {0, -35}, {110, 30}, 22, "");
   // Over the reward's picture, whatever its colours.
-  node->txt_amount->gameObject()->AddComponent<engine::Outline>()->effectColor = {0, 0, 0, 1};
+  WidgetSamples::Outlined(node->txt_amount);
   node->tr_complete = Hidden(Panel("Complete", pivot, {35, 35}, {36, 36}, kDone)->gameObject());
   node->txt_milestone_league_point = Label("PointText", o, {-110, 0}, {90, 30}, 22, "");
   node->txt_milestone_league_point->set_color({1, 1, 1, 1});
@@ -251,7 +250,7 @@ static MilestonePopupItem* PopupItem(engine::GameObject* row, UIMilestonePopup* 
   item->tr_effect_outline = Hidden(Panel("ItemOutline", o, {0, 0}, {276, 436}, kGlow)->gameObject());
   item->tr_card_root = Hidden(Rect("CardRoot", o, {0, 40}, {200, 260}));
   Panel("CardFace", item->tr_card_root, {0, 0}, {180, 240}, {0.6f, 0.5f, 0.8f, 1});
-  item->txt_card_count = Label("CardCount", item->tr_card_root, {0, -110}, {180, 36}, 26, "");
+  item->txt_card_count = WidgetSamples::Outlined(Label("CardCount", item->tr_card_root, {0, -110}, {180, 36}, 26, ""));
   item->tr_others_root = Rect("OthersRoot", o, {0, 40}, {200, 260});
   engine::GameObject* picture = Rect("PictureParent", item->tr_others_root, {0, 20}, {160, 160});
   item->img_reward = Panel("Picture", picture, {0, 0}, {150, 150}, kIcon);

@@ -43,6 +43,8 @@ constexpr engine::Color kIcon{0.55f, 0.6f, 0.75f, 1.0f};
 constexpr engine::Color kGauge{0.3f, 0.75f, 0.4f, 1.0f};
 constexpr engine::Color kDone{0.2f, 0.8f, 0.3f, 1.0f};
 constexpr engine::Color kEffect{1.0f, 0.9f, 0.4f, 0.5f};
+constexpr engine::Color kPlate{0.93f, 0.91f, 0.84f, 1.0f};
+constexpr engine::Color kInk{0.1f, 0.1f, 0.12f, 1.0f};
 
 engine::Text* Left(engine::Text* text) {
   text->set_alignment(engine::TextAnchor::MiddleLeft);
@@ -63,13 +65,14 @@ UIDailyQuest_NewItem* CastleRow(engine::GameObject* parent) {
   row->tr_gauge = Rect("Gauge", o, {-130, -25}, {420, 30});
   Panel("GaugeBack", row->tr_gauge, {0, 0}, {420, 24}, {0.1f, 0.1f, 0.12f, 1});
   row->img_gauge = Panel("GaugeFill", row->tr_gauge, {0, 0}, {420, 24}, kGauge);
-  row->txt_progress = Label("Progress", row->tr_gauge, {0, 0}, {200, 28}, 20, "");
+  // Over the gauge's fill and the quest button's face: outlined.
+  row->txt_progress = WidgetSamples::Outlined(Label("Progress", row->tr_gauge, {0, 0}, {200, 28}, 20, ""));
   row->tr_complete = Shown(Label("Complete", o, {-130, -25}, {420, 30}, 22, "Done")->gameObject(), false);
   row->tr_check = Shown(Panel("Check", o, {390, 40}, {40, 40}, kDone)->gameObject(), false);
   row->btn_quest = PopupSamples::BuildTapButton("Quest", o, {290, 0}, {220, 90}, [row] { row->OnBtnQuest(); }, "", kButton);
   row->img_button_base = row->btn_quest->gameObject()->GetComponent<engine::Image>();
   row->img_reward_icon = Panel("RewardIcon", row->btn_quest->gameObject(), {-60, 0}, {50, 50}, kClaim);
-  row->txt_reward_amount = Label("RewardAmount", row->btn_quest->gameObject(), {40, 0}, {120, 40}, 26, "");
+  row->txt_reward_amount = WidgetSamples::Outlined(Label("RewardAmount", row->btn_quest->gameObject(), {40, 0}, {120, 40}, 26, ""));
   row->tr_effect = Shown(Panel("Effect", o, {290, 0}, {240, 110}, kEffect)->gameObject(), false);
   row->animator = o->AddComponent<engine::Animator>();
   return row;
@@ -146,7 +149,11 @@ UIQuestInfoDetail_2* BuildDetail(engine::GameObject& ui_root) {
   d->tr_unit_portrait = Rect("UnitPortrait", panel, {-220, top - 330}, {300, 360});
   d->img_unit_icon = Panel("UnitIcon", d->tr_unit_portrait, {0, 0}, {220, 220}, kIcon);
   d->txt_desc = Left(Label("Desc", panel, {160, top - 240}, {480, 120}, 24, ""));
+  // The count's own colour is a dark green: it stands on a light plate, the
+  // goal after it in dark ink.
+  Panel("ProgressBack", panel, {160, top - 340}, {160, 50}, kPlate);
   d->txt_progress = Label("Progress", panel, {160, top - 340}, {480, 50}, 30, "");
+  d->txt_progress->set_color(kInk);
   d->img_check = Panel("Check", panel, {360, top - 340}, {50, 50}, kDone);
   d->txt_unit_desc = Left(Label("UnitDesc", panel, {160, top - 430}, {480, 90}, 22, ""));
   // The hero layout's buttons stand on the right: its description is narrower.

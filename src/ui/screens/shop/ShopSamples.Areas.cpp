@@ -158,9 +158,9 @@ void BuildDailyCards(UICashShop& shop, engine::GameObject* content) {
   shop.rt_goblin_shop_title_root = title->GetComponent<engine::RectTransform>();
   WidgetSamples::Label("Caption", title, {-80, 0}, {300, 40}, 26, "Daily cards");
   shop.txt_special_offers_remain_time = WidgetSamples::Label("RemainTime", title, {300, 0}, {360, 40}, 24, "");
-  engine::GameObject* badge = WidgetSamples::Panel("SaleBadge", title, {-400, 0}, {150, 40}, {0.85f, 0.25f, 0.25f, 1})->gameObject();
+  engine::GameObject* badge = WidgetSamples::Panel("SaleBadge", title, {-400, 0}, {150, 40}, WidgetSamples::kSaleBadge)->gameObject();
   shop.special_offers_sale = badge->AddComponent<UISaleItem>();
-  shop.special_offers_sale->txt_sale = WidgetSamples::Label("Text", badge, {0, 0}, {150, 40}, 22, "");
+  shop.special_offers_sale->txt_sale = WidgetSamples::Outlined(WidgetSamples::Label("Text", badge, {0, 0}, {150, 40}, 22, ""));
   shop.tr_goblin_shop_new = WidgetSamples::Label("New", title, {100, 0}, {80, 36}, 22, "NEW")->gameObject();
 
   engine::GameObject* basic = WidgetSamples::Rect("Portraits", column, {0, 0}, {kWidth, 200});

@@ -11,7 +11,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RawImage.h"
-#include "engine/ui/text/Outline.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "ui/framework/anim/PopupAnimation.h"
@@ -26,6 +25,7 @@
 #include "ui/screens/startup/UISelectServer_Item.h"
 #include "ui/screens/startup/UIStartup.h"
 #include "ui/screens/startup/UIStartup_DateItem.h"
+#include "ui/framework/widgets/WidgetSamples.h"
 
 namespace StartupSamples {
 namespace {
@@ -63,7 +63,7 @@ B* Tap(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2
   o->AddComponent<engine::Image>()->set_sprite(sprite);
   B* button = o->template AddComponent<B>();
   button->AddListener(std::move(action));
-  if (!text.empty()) Label("Label", o, {0, 0}, {size.x - 20, size.y - 10}, 34, text);
+  if (!text.empty()) WidgetSamples::Outlined(Label("Label", o, {0, 0}, {size.x - 20, size.y - 10}, 34, text));
   return button;
 }
 
@@ -74,7 +74,7 @@ engine::GameObject* CheckBox(const std::string& name, engine::GameObject* parent
   engine::GameObject* mark = Picture("Mark", box->gameObject(), {0, 0}, {54, 54}, "check_mark")->gameObject();
   // The tick itself, so a ticked box reads as ticked whatever the box's art.
   auto* tick = Label("Tick", mark, {0, 0}, {54, 54}, 50, "\u2713");
-  tick->gameObject()->AddComponent<engine::Outline>()->effectColor = {0, 0, 0, 1};
+  WidgetSamples::Outlined(tick);
   return mark;
 }
 

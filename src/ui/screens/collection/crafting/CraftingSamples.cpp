@@ -99,8 +99,8 @@ UISelectCardBuy* Build(engine::GameObject& ui_root) {
     engine::Button* b = PopupSamples::BuildTapButton("Buy" + std::to_string(i), popup->tr_buy_root, {-180.0f + 360.0f * static_cast<float>(i), 0},
                                                      {320, 120}, [popup, i] { popup->OnBtnBuy(i); }, "", kBuy);
     popup->tr_btn_buy.push_back(b->gameObject());
-    popup->txt_btn_title.push_back(Label("BuyTitle", b->gameObject(), {0, 25}, {300, 40}, 24, ""));
-    popup->txt_buy_price.push_back(Label("BuyPrice", b->gameObject(), {20, -25}, {200, 40}, 26, ""));
+    popup->txt_btn_title.push_back(WidgetSamples::Outlined(Label("BuyTitle", b->gameObject(), {0, 25}, {300, 40}, 24, "")));
+    popup->txt_buy_price.push_back(WidgetSamples::Outlined(Label("BuyPrice", b->gameObject(), {20, -25}, {200, 40}, 26, "")));
     popup->icon_payment.push_back(Panel("Payment", b->gameObject(), {-90, -25}, {36, 36}, {0.95f, 0.8f, 0.2f, 1}));
   }
   popup->tr_making_root = Rect("MakingRoot", panel, {0, -200}, {800, 300});

@@ -15,6 +15,7 @@
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/ScrollRect.h"
+#include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/framework/widgets/card/UICardHeroEdge.h"
 #include "ui/framework/widgets/panels/UIArcodianEffect.h"
 #include "ui/screens/collection/CollectionSampleParts.h"
@@ -134,11 +135,12 @@ void Tabs(UIDeck& deck, engine::GameObject* panel, float top) {
     const float x = -375.0f + 250.0f * static_cast<float>(filter - 1);
     engine::Button* tab = Tap(std::string("Tab") + std::to_string(filter), panel, {x, top}, {230, 80},
                               [&deck, filter] { deck.OnTab(filter); });
-    deck.tab.tab_texts[static_cast<size_t>(filter)] = Label("Label", tab->gameObject(), {0, 0}, {220, 70}, 30, names[filter]);
+    deck.tab.tab_texts[static_cast<size_t>(filter)] =
+        WidgetSamples::Outlined(Label("Label", tab->gameObject(), {0, 0}, {220, 70}, 30, names[filter]));
     UIDeck::TabNoties& noties = deck.tab_noties[static_cast<size_t>(filter)];
     noties.new_noty = Hidden(Box("New", tab->gameObject(), {100, 30}, {30, 30}, kMark, "badge_new")->gameObject());
     noties.count_noty = Hidden(Box("Count", tab->gameObject(), {-100, 30}, {40, 40}, {0.3f, 0.85f, 0.35f, 1.0f})->gameObject());
-    noties.count_noty_value = Label("Value", noties.count_noty, {0, 0}, {40, 36}, 22);
+    noties.count_noty_value = WidgetSamples::Outlined(Label("Value", noties.count_noty, {0, 0}, {40, 36}, 22));
   }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/LoopScrollRect.h"
 #include "ui/framework/anim/UIBlurredBackground.h"
+#include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/framework/widgets/buttons/UICommandButton.h"
 #include "ui/screens/collection/CollectionSampleParts.h"
 #include "ui/screens/collection/CollectionSamples.h"
@@ -150,9 +151,9 @@ void BuildTop(engine::GameObject* panel, UIUserSkillTree* screen, Vector2f size)
   Tap("Close", panel, {size.x / 2 - 60, top - 60}, {90, 80}, [screen] { screen->OnBtnClose(); }, "X");
   screen->btn_reset = Tap("Reset", panel, {size.x / 2 - 170, top - 150}, {260, 80}, [screen] { screen->OnBtnReset(); });
   engine::GameObject* reset = screen->btn_reset->gameObject();
-  Label("Title", reset, {-50, 0}, {140, 60}, 28, "Reset");
+  WidgetSamples::Outlined(Label("Title", reset, {-50, 0}, {140, 60}, 28, "Reset"));
   screen->icon_reset_payment = Box("PayIcon", reset, {40, 0}, {40, 40}, {1.0f, 0.8f, 0.2f, 1.0f});
-  screen->txt_reset_payment_amount = Label("Amount", reset, {95, 0}, {100, 50}, 26);
+  screen->txt_reset_payment_amount = WidgetSamples::Outlined(Label("Amount", reset, {95, 0}, {100, 50}, 26));
   screen->tr_effect_outline = Hidden(Box("UpgradeFlash", panel, {0, 0}, size, {1, 1, 1, 0.08f})->gameObject());
   screen->tr_tooltip = Rect("Tooltip", panel, {0, 0}, {520, 140});
   screen->tr_tooltip->AddComponent<engine::Image>()->set_color({0.05f, 0.05f, 0.08f, 0.95f});

@@ -15,6 +15,7 @@
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/LoopScrollRect.h"
+#include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/framework/widgets/card/UISaleItem.h"
 #include "ui/screens/collection/CollectionSampleParts.h"
 #include "ui/screens/collection/wardrobe/UICastleSkin_Desc.h"
@@ -57,9 +58,9 @@ UICastleSkin_Desc* Desc(engine::GameObject* cell, float width) {
   engine::GameObject* b = desc->btn_confirm->gameObject();
   desc->tr_btn_root[UICastleSkin_Desc::kPriceButton] = Rect("Price", b, {0, 0}, {260, 80});
   desc->icon_payment = Box("Currency", desc->tr_btn_root[0], {-80, 0}, {48, 48}, {0.95f, 0.8f, 0.2f, 1.0f});
-  desc->txt_price = Label("Amount", desc->tr_btn_root[0], {25, 0}, {160, 70}, 32);
+  desc->txt_price = WidgetSamples::Outlined(Label("Amount", desc->tr_btn_root[0], {25, 0}, {160, 70}, 32));
   desc->tr_btn_root[UICastleSkin_Desc::kTextButton] = Rect("Text", b, {0, 0}, {260, 80});
-  desc->txt_wearing = Label("State", desc->tr_btn_root[1], {15, 0}, {220, 70}, 28);
+  desc->txt_wearing = WidgetSamples::Outlined(Label("State", desc->tr_btn_root[1], {15, 0}, {220, 70}, 28));
   desc->tr_check = Box("Check", desc->tr_btn_root[1], {-105, 0}, {40, 40}, {0.3f, 0.85f, 0.4f, 1.0f}, "icon_check")->gameObject();
   desc->sale_item = Badge(o, {width / 2 - 60, -45});
   desc->txt_sale_remain_time = Label("SaleLeft", o, {-width / 4, -100}, {360, 40}, 24);

@@ -19,6 +19,7 @@
 #include "engine/ui/widgets/ScrollRect.h"
 #include "ui/framework/preview/HeroSkin_Pivot.h"
 #include "ui/framework/preview/PreviewSamples.h"
+#include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/framework/widgets/card/UISaleItem.h"
 #include "ui/screens/collection/CollectionSampleParts.h"
 #include "ui/screens/collection/wardrobe/UIHeroSkin_HeroItem.h"
@@ -131,9 +132,9 @@ void Button(UIHeroSkin_Select* tab, engine::GameObject* o, Vector2f at) {
   engine::GameObject* b = tab->btn_confirm->gameObject();
   tab->tr_btn_root[UIHeroSkin_Select::kPriceButton] = Rect("Price", b, {0, 0}, {360, 100});
   tab->icon_payment = Box("Currency", tab->tr_btn_root[0], {-110, 0}, {56, 56}, {0.95f, 0.8f, 0.2f, 1.0f});
-  tab->txt_price = Label("Amount", tab->tr_btn_root[0], {30, 0}, {220, 80}, 36);
+  tab->txt_price = WidgetSamples::Outlined(Label("Amount", tab->tr_btn_root[0], {30, 0}, {220, 80}, 36));
   tab->tr_btn_root[UIHeroSkin_Select::kTextButton] = Rect("Text", b, {0, 0}, {360, 100});
-  tab->txt_wearing = Label("State", tab->tr_btn_root[1], {20, 0}, {300, 80}, 32);
+  tab->txt_wearing = WidgetSamples::Outlined(Label("State", tab->tr_btn_root[1], {20, 0}, {300, 80}, 32));
   tab->tr_check = Box("Check", tab->tr_btn_root[1], {-140, 0}, {44, 44}, {0.3f, 0.85f, 0.4f, 1.0f}, "icon_check")->gameObject();
   tab->skin_sale_item = SaleBadge(o, {at.x + 170, at.y + 50});
   tab->txt_discount_remain_time = Label("SaleLeft", o, {at.x, at.y - 70}, {400, 40}, 24);

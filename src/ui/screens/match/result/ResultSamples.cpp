@@ -100,7 +100,7 @@ UIMatchOver* Build(engine::GameObject& ui_root) {
   r->tr_reward_card_pivot = Rect("CardPack", o, {0, -190}, {700, 90});
   Panel("Back", r->tr_reward_card_pivot, {0, 0}, {600, 40}, {0.2f, 0.2f, 0.25f, 1});
   r->gauge_piece_front = Panel("Fill", r->tr_reward_card_pivot, {0, 0}, {600, 40}, {0.85f, 0.55f, 0.95f, 1});
-  r->txt_piece_count = Label("Count", r->tr_reward_card_pivot, {0, 0}, {300, 44}, 32, "");
+  r->txt_piece_count = WidgetSamples::Outlined(Label("Count", r->tr_reward_card_pivot, {0, 0}, {300, 44}, 32, ""));
   r->txt_piece_percent = Label("Percent", r->tr_reward_card_pivot, {380, 0}, {150, 44}, 32, "");
   r->pick_check_object = r->gauge_piece_front->gameObject();
   r->pick_check_object->AddComponent<engine::RaycastTarget>();

@@ -53,7 +53,7 @@ engine::Button* Tap(const std::string& name, engine::GameObject* parent, Vector2
   o->AddComponent<engine::Image>()->set_color(color);
   auto* button = o->AddComponent<engine::Button>();
   button->AddListener(std::move(action));
-  if (!text.empty()) Label("Label", o, {0, 0}, {size.x - 10, size.y - 6}, 30, text);
+  if (!text.empty()) WidgetSamples::Outlined(Label("Label", o, {0, 0}, {size.x - 10, size.y - 6}, 30, text));
   return button;
 }
 

@@ -42,7 +42,7 @@ engine::Button* Tap(const std::string& name, engine::GameObject* parent, Vector2
   o->AddComponent<engine::Image>()->set_color(color);
   auto* button = o->AddComponent<engine::Button>();
   button->AddListener(std::move(action));
-  if (!text.empty()) Label("Label", o, {0, 0}, {size.x - 10, size.y - 6}, 40, text);
+  if (!text.empty()) WidgetSamples::Outlined(Label("Label", o, {0, 0}, {size.x - 10, size.y - 6}, 40, text));
   return button;
 }
 
@@ -115,13 +115,14 @@ void BuildHeader(UISearchOpponent& s, engine::GameObject* root, Vector2f screen)
 void BuildBottom(UISearchOpponent& s, engine::GameObject* root, Vector2f screen) {
   const float bottom = -screen.y / 2;
   s.root_bottom_ui = Rect("Bottom", root, {0, bottom + 330}, {screen.x, 600});
-  s.txt_searching = Label("Step", s.root_bottom_ui, {0, 210}, {1000, 80}, 46, "");
+  // Over the scene's sky: outlined.
+  s.txt_searching = WidgetSamples::Outlined(Label("Step", s.root_bottom_ui, {0, 210}, {1000, 80}, 46, ""));
   // The step line slides in from the left each time the bottom area shows.
   s.animation_searching = s.txt_searching->gameObject()->AddComponent<ShowAnimation>();
   s.animation_searching->start_local_pos = {-screen.x, 210};
   s.animation_searching->end_local_pos = {0, 210};
-  s.txt_estimated = Label("Estimated", s.root_bottom_ui, {0, 110}, {1000, 70}, 40, "");
-  s.txt_elapsed = Label("Elapsed", s.root_bottom_ui, {0, 40}, {1000, 70}, 40, "");
+  s.txt_estimated = WidgetSamples::Outlined(Label("Estimated", s.root_bottom_ui, {0, 110}, {1000, 70}, 40, ""));
+  s.txt_elapsed = WidgetSamples::Outlined(Label("Elapsed", s.root_bottom_ui, {0, 40}, {1000, 70}, 40, ""));
   UISearchOpponent* screen_ptr = &s;
   s.btn_cancel = Tap("Cancel", s.root_bottom_ui, {0, -130}, {420, 130}, [screen_ptr] { screen_ptr->OnCancel(); },
                      "Cancel", kCancel);

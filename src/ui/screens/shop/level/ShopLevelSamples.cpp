@@ -63,7 +63,7 @@ UIShopLevel* BuildShopLevel(engine::GameObject& ui_root) {
   level->txt_sale = Label("Sale", panel, {0, 220}, {700, 50}, 30);
   Panel("GaugeBack", panel, {0, 150}, {600, 36}, kGaugeBack);
   level->img_exp_guage = Panel("Gauge", panel, {0, 150}, {600, 36}, kGauge);
-  level->txt_exp = Label("Exp", panel, {0, 150}, {600, 36}, 26);
+  level->txt_exp = WidgetSamples::Outlined(Label("Exp", panel, {0, 150}, {600, 36}, 26));
   level->txt_sale_gauge = Label("NextSale", panel, {0, 90}, {700, 50}, 28);
   BuildBenefits(*level, panel);
   panel->parent()->SetActive(false);

@@ -27,7 +27,6 @@ constexpr engine::Color kSlot{0.30f, 0.22f, 0.40f, 1};
 constexpr engine::Color kCell{0.20f, 0.16f, 0.30f, 1};
 constexpr engine::Color kIcon{0.90f, 0.75f, 0.30f, 1};
 constexpr engine::Color kButton{0.20f, 0.55f, 0.30f, 1};
-constexpr engine::Color kBadge{0.85f, 0.25f, 0.25f, 1};
 constexpr engine::Color kShield{0.05f, 0.05f, 0.08f, 0.75f};
 constexpr engine::Color kReward{0.35f, 0.30f, 0.50f, 1};
 
@@ -53,9 +52,9 @@ engine::GameObject* Row(const std::string& name, engine::GameObject* parent, Vec
 }
 
 UISaleItem* Badge(engine::GameObject* parent, Vector2f at) {
-  engine::GameObject* o = Panel("SaleBadge", parent, at, {120, 44}, kBadge)->gameObject();
+  engine::GameObject* o = Panel("SaleBadge", parent, at, {120, 44}, WidgetSamples::kSaleBadge)->gameObject();
   auto* badge = o->AddComponent<UISaleItem>();
-  badge->txt_sale = Label("SaleText", o, {0, 0}, {120, 44}, 24);
+  badge->txt_sale = WidgetSamples::Outlined(Label("SaleText", o, {0, 0}, {120, 44}, 24));
   badge->txt_bonus[0] = badge->txt_sale;  // one label for every variant
   badge->txt_worth[0] = badge->txt_sale;
   o->SetActive(false);

@@ -47,7 +47,7 @@ QButton* Button(const std::string& name, engine::GameObject* parent, Vector2f at
   image->gameObject()->AddComponent<engine::RaycastTarget>();
   auto* button = image->gameObject()->AddComponent<QButton>();
   button->AddListener(std::move(action));
-  if (!text.empty()) Label("Text", image->gameObject(), {0, 0}, size, 30, text);
+  if (!text.empty()) WidgetSamples::Outlined(Label("Text", image->gameObject(), {0, 0}, size, 30, text));
   return button;
 }
 
@@ -61,9 +61,9 @@ engine::GameObject* Row(const std::string& name, engine::GameObject* parent, Vec
 }
 
 UISaleItem* Badge(engine::GameObject* parent, Vector2f at) {
-  engine::GameObject* o = Panel("SaleBadge", parent, at, {150, 60}, {0.85f, 0.25f, 0.25f, 1})->gameObject();
+  engine::GameObject* o = Panel("SaleBadge", parent, at, {150, 60}, WidgetSamples::kSaleBadge)->gameObject();
   auto* badge = o->AddComponent<UISaleItem>();
-  engine::Text* text = Label("Text", o, {0, 0}, {150, 60}, 26);
+  engine::Text* text = WidgetSamples::Outlined(Label("Text", o, {0, 0}, {150, 60}, 26));
   badge->txt_sale = text;
   badge->txt_bonus[0] = text;
   badge->txt_worth[0] = text;
@@ -170,7 +170,7 @@ UICashShopMultipackBuy* BuildPackageDetail(engine::GameObject& ui_root) {
   popup->txt_sell_end_time = Label("SellEndTime", panel, {0, -150}, {900, 50}, 28);
   popup->txt_sell_info_desc = Label("LimitLine", panel, {0, -210}, {900, 50}, 28);
   popup->btn_buy = Button("Buy", panel, {160, -360}, {320, 120}, [popup] { popup->OnBtnBuy(); }, "");
-  popup->txt_price = Label("Price", popup->btn_buy->gameObject(), {0, 0}, {320, 120}, 36);
+  popup->txt_price = WidgetSamples::Outlined(Label("Price", popup->btn_buy->gameObject(), {0, 0}, {320, 120}, 36));
   popup->btn_close = Button("Close", panel, {-200, -360}, {240, 120}, [popup] { popup->OnBtnClose(); }, "Close");
   engine::GameObject* carrier = Rect("Carrier", root, {0, 0}, {1, 1});
   popup->shop_item = carrier->AddComponent<UICashShop_Item>();
@@ -210,7 +210,7 @@ UIMonthlyAmount* BuildMonthlyAmount(engine::GameObject& ui_root) {
   popup->txt_buff_league_degrade_desc = Label("Desc", popup->tr_buff_prevent_league_degrade, {0, -25}, {880, 45}, 26);
   popup->txt_buy_desc = Label("BuyDesc", panel, {0, -260}, {900, 50}, 26);
   popup->btn_buy = Button("Buy", panel, {160, -420}, {320, 120}, [popup] { popup->OnBtnBuy(); }, "");
-  popup->txt_buy_price = Label("Price", popup->btn_buy->gameObject(), {0, 0}, {320, 120}, 34);
+  popup->txt_buy_price = WidgetSamples::Outlined(Label("Price", popup->btn_buy->gameObject(), {0, 0}, {320, 120}, 34));
   popup->btn_close = Button("Close", panel, {-200, -420}, {240, 120}, [popup] { popup->OnBtnClose(); }, "Close");
   engine::GameObject* carrier = Rect("Carrier", root, {0, 0}, {1, 1});
   popup->shop_item = carrier->AddComponent<UICashShop_Item>();

@@ -48,7 +48,7 @@ engine::Button* Tap(const std::string& name, engine::GameObject* parent, Vector2
   o->AddComponent<engine::Image>()->set_color(kButton);
   auto* button = o->AddComponent<engine::Button>();
   button->AddListener(std::move(action));
-  if (!text.empty()) Label("Label", o, {0, 0}, {size.x - 10, size.y - 6}, 28, text);
+  if (!text.empty()) WidgetSamples::Outlined(Label("Label", o, {0, 0}, {size.x - 10, size.y - 6}, 28, text));
   return button;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/ScrollRect.h"
 #include "ui/framework/popup/PopupSamples.h"
+#include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/framework/widgets/card/UICardHeroEdge.h"
 #include "ui/screens/social/guild/GuildSampleParts.h"
 #include "ui/screens/social/profile/UIChallengeProfile.h"
@@ -96,7 +97,7 @@ void Header(UIProfile& p, engine::GameObject* panel) {
   p.txt_user_grade = Label("Name", p.tr_root_grade, {30, 0}, {150, 50}, 24);
   engine::GameObject* exp = Box("Exp", panel, {-60, 555}, {440, 36}, kRow)->gameObject();
   p.gauge_exp = Box("Gauge", exp, {0, 0}, {436, 32}, {0.35f, 0.75f, 0.4f, 1});
-  p.txt_exp = Label("Text", exp, {0, 0}, {436, 32}, 22);
+  p.txt_exp = WidgetSamples::Outlined(Label("Text", exp, {0, 0}, {436, 32}, 22));
 }
 
 void Leagues(UIProfile& p, engine::GameObject* panel) {

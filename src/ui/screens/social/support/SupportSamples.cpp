@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/ui/text/Outline.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -20,6 +19,7 @@
 #include "ui/screens/social/support/UIGuild_SupportResponse.h"
 #include "ui/screens/social/support/UIGuild_Support_CardRow.h"
 #include "ui/screens/social/support/UISocial_ChatItem_Supprot.h"
+#include "ui/framework/widgets/WidgetSamples.h"
 
 namespace SocialSamples {
 namespace {
@@ -56,7 +56,7 @@ engine::GameObject* SupportCell(engine::GameObject* parent, float width) {
   Box("GaugeBack", o, {left + 390, 0}, {520, 40}, kGaugeBack);
   cell->img_gauge = Box("Gauge", o, {left + 390, 0}, {520, 40}, kGauge);
   cell->tr_effect_gauge = Box("GaugeGlow", o, {left + 390, 0}, {540, 56}, kGlow)->gameObject();
-  cell->txt_gauge_count = Label("GaugeCount", o, {left + 390, 0}, {520, 40}, 26);
+  cell->txt_gauge_count = WidgetSamples::Outlined(Label("GaugeCount", o, {left + 390, 0}, {520, 40}, 26));
   cell->txt_my_response_count = Label("Mine", o, {left + 390, -50}, {200, 36}, 22);
   cell->btn_support = Tap("Donate", o, {width / 2 - 110, -30}, {180, 90}, [] {}, "Donate");
   cell->txt_reward_amount = Label("Reward", o, {width / 2 - 110, 40}, {180, 36}, 26);
@@ -122,7 +122,7 @@ void Tabs(UIGuild_Support& screen, engine::GameObject* panel) {
     const float x = -360.0f + 180.0f * static_cast<float>(i);
     engine::Button* tab = Tap("Tab" + std::to_string(i + 1), panel, {x, 560}, {170, 90}, [&screen, i] { screen.OnTap(i + 1); });
     screen.txt_tap.push_back(Label("Title", tab->gameObject(), {0, 0}, {160, 80}, 28, titles[i]));
-    screen.txt_tap.back()->gameObject()->AddComponent<engine::Outline>()->effectColor = {0, 0, 0, 1};
+    WidgetSamples::Outlined(screen.txt_tap.back());
     engine::Image* cover = Box("Closed", tab->gameObject(), {0, 0}, {170, 90}, {0.0f, 0.0f, 0.0f, 0.6f});
     cover->gameObject()->SetActive(false);
     screen.array_tap_inactive.push_back(cover->gameObject());

@@ -60,7 +60,7 @@ UIRankingPage_LeagueInfoItem2* ItemFrame(const std::string& name, engine::GameOb
   item->txt_league = Left(Label("LeagueName", p, {left + 400, top - 50}, {400, 44}, 32, ""));
   item->myleague_info = Rect("MyLeague", p, {-left - 130, top - 40}, {220, 50});
   item->myleague_image = Panel("LabelBack", item->myleague_info, {0, 0}, {220, 50}, {0.25f, 0.75f, 0.35f, 1});
-  item->myleague_desc = Label("LabelText", item->myleague_info, {0, 0}, {210, 44}, 22, "");
+  item->myleague_desc = WidgetSamples::Outlined(Label("LabelText", item->myleague_info, {0, 0}, {210, 44}, 22, ""));
   item->tr_icon_effect = {Panel("Effect0", p, {left + 100, top - 100}, {150, 20}, {1, 1, 1, 0.5f})->gameObject(),
                           Panel("Effect1", p, {left + 100, top - 170}, {150, 10}, {1, 1, 1, 0.5f})->gameObject(),
                           Panel("Effect2", p, {left + 100, top - 30}, {150, 10}, {0.6f, 0.3f, 1, 0.5f})->gameObject(),
@@ -114,7 +114,7 @@ UIRankingPage_LeagueInfoItem2* LeagueItem(const std::string& name, engine::GameO
   // What the league grants: a touch opens the league reward tooltip. It
   // stands on the name's row, clear of the reset line under the cut line.
   engine::Image* growth = Panel("Growth", p, {left + 650, top - 50}, {64, 64}, {0.35f, 0.7f, 0.5f, 1});
-  Label("GrowthMark", growth->gameObject(), {0, 0}, {60, 40}, 30, "+");
+  WidgetSamples::Outlined(Label("GrowthMark", growth->gameObject(), {0, 0}, {60, 40}, 30, "+"));
   item->growth_view_btn.icon_reward_btn = growth;
   engine::GameObject* maps = Rect("Maps", p, {0, -top + 200}, {width - 40, 130});
   auto* row = maps->AddComponent<engine::HorizontalLayoutGroup>();
