@@ -39,8 +39,10 @@ UIOpponentDeck* UIOpponentDeck::Build(engine::GameObject& parent, Vector2f at) {
   name->set_alignment(engine::TextAnchor::MiddleLeft);
   view->txt_opponent_name = name;
   view->hero_icon = Picture("Hero", root, {-240, -10}, {70, 70}, "hero_random");
-  // The levels and seconds lie on the cards' pictures: outlined.
-  auto* hero_level = WidgetSamples::Rect("HeroLevel", root, {-240, -38}, {70, 14})->AddComponent<engine::Text>();
+  // The levels and seconds lie on the cards' pictures: outlined. A level's
+  // rectangle holds its letters at the least size a reader reads, and the
+  // hero's ends above its gauge.
+  auto* hero_level = WidgetSamples::Rect("HeroLevel", root, {-240, -30}, {70, 30})->AddComponent<engine::Text>();
   WidgetSamples::Outlined(hero_level);
   hero_level->set_fontSize(11);
   hero_level->set_alignment(engine::TextAnchor::MiddleCenter);
@@ -72,7 +74,7 @@ UIOpponentDeck* UIOpponentDeck::Build(engine::GameObject& parent, Vector2f at) {
     part->effect = effect->AddComponent<engine::ParticleSystem>();
     effect->SetActive(false);
     view->slot_parts[at_slot] = part;
-    auto* level = WidgetSamples::Rect("Level", slot->gameObject(), {0, -26}, {52, 14})->AddComponent<engine::Text>();
+    auto* level = WidgetSamples::Rect("Level", slot->gameObject(), {0, -17}, {52, 30})->AddComponent<engine::Text>();
     WidgetSamples::Outlined(level);
     level->set_fontSize(11);
     level->set_alignment(engine::TextAnchor::MiddleCenter);
