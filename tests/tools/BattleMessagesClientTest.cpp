@@ -162,6 +162,49 @@ TEST_F(BattleMessagesClientTest, TheTimeAndManaNoticesWearTheirIconsWithoutAnEmp
   }
 }
 
+// The match's other notices on the battle: the barracks limit shows the
+// match's own sentence, the tier reached the several-line notice under its
+// town hall, and a teammate's running away and return the information
+// colours, which read on the notice's ground.
+TEST_F(BattleMessagesClientTest, TheBarracksTierAndTeammateNoticesShowTheirTexts) {
+  EnterLobby(10);
+  auto match = StartBattle();
+  engine::Engine& e = match->match().engine();
+  screen_test::ScreenDriver ui(e, HeadlessMatch::kStepSeconds);
+  MatchPresentation& show = MatchPresentation::current();
+  const UIInform& inform = *UIInform::instance();
+
+  const std::string barracks = "더이상 병영을 지을 수 없습니다.";
+  show.ShowNotice(barracks);
+  ui.Step(3);
+  const UIInform_Item* limit = Shown(e, barracks);
+  ASSERT_NE(limit, nullptr);
+  EXPECT_EQ(limit->text->text(), barracks);
+  ui.Step(40);
+
+  show.Multi(0, UIInform::Inform_TownHall3, "NOTI_UPGRADE_TITLE", "3");
+  ui.Step(3);
+  const UIInform_Item* tier = Shown(e, "");
+  ASSERT_NE(tier, nullptr);
+  EXPECT_EQ(tier->text->text(), StringManager::FormatUIString("NOTI_UPGRADE_TITLE", {"3"}));
+  EXPECT_EQ(tier->type_icon->sprite(), "icon_inform_townhall3");
+  ui.Step(10);
+  ui.Screenshot("battle_notice_tier", 1.0f);
+  ui.Step(40);
+
+  show.Noti(0, -1, "TEAM_MODE_TEAM_MEMBER_RUNAWAY", "Mate 2");
+  show.Noti(0, -1, {}, "TEAM_MODE_TEAM_MEMBER_COMEBACK");
+  ui.Step(3);
+  const UIInform_Item* gone = Shown(e, StringManager::FormatUIString("TEAM_MODE_TEAM_MEMBER_RUNAWAY", {"Mate 2"}));
+  const UIInform_Item* back = Shown(e, StringManager::FindUIString("TEAM_MODE_TEAM_MEMBER_COMEBACK"));
+  ASSERT_NE(gone, nullptr);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(gone->text->color(), inform.info_color_title);
+  EXPECT_EQ(back->text->color(), inform.info_color_title);
+  ui.Step(10);
+  ui.Screenshot("battle_notice_teammate", 1.0f);
+}
+
 // While the capture runs the battle's status bar shows its recording
 // indicator; once it stops and the overlay is gone the indicator goes. The
 // capture began in the lobby, and the battle's engine alone steps.

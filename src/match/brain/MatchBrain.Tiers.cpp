@@ -114,8 +114,9 @@ void MatchBrain::OnTownHallUpgraded(BaseActor* town_hall, int32_t target_tier) {
   MatchManager* m = MatchManager::instance();
   if (isPlayerBrain() && m != nullptr && m->match_type() != Const::MatchType_ChallengeMode &&
       m->match_type() != Const::MatchType_SingleMode) {
-    // The notice names the tier reached.
-    MatchPresentation::current().Noti(0, -1, "NOTI_UPGRADE_TITLE", std::to_string(_tier));
+    // The notice names the tier reached, under the town hall of tier 2 or
+    // of a later one.
+    MatchPresentation::current().Multi(0, _tier != 2 ? 1 : 0, "NOTI_UPGRADE_TITLE", std::to_string(_tier));
   }
 }
 

@@ -507,12 +507,13 @@ IntFloat MatchBrain::RefreshEscapeValue(bool escape, bool take) {
       taken = mana() - fix();
       if (taken > 0.0f) ConsumeMana(Const::ManaConsumeType_Team_Escape, static_cast<int32_t>(taken));
     }
+    // News of a teammate, not a refusal: the information colours.
     if (!is_escape && isMyTeam()) {
-      MatchPresentation::current().Noti(1, -1, "TEAM_MODE_TEAM_MEMBER_RUNAWAY", _user_data.name);
+      MatchPresentation::current().Noti(0, -1, "TEAM_MODE_TEAM_MEMBER_RUNAWAY", _user_data.name);
     }
   } else if (is_escape) {
     if (mana() < fix()) AddMana(IntFloat(fix() - mana()), ManaGainType::Normal);
-    if (isMyTeam()) MatchPresentation::current().ShowNotice("TEAM_MODE_TEAM_MEMBER_COMEBACK");
+    if (isMyTeam()) MatchPresentation::current().Noti(0, -1, {}, "TEAM_MODE_TEAM_MEMBER_COMEBACK");
   }
   is_escape = escape;
   return IntFloat(taken);

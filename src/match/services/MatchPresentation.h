@@ -53,6 +53,11 @@ class MatchPresentation {
   virtual void Noti(int32_t type, int32_t icon, std::string_view title, std::string_view text) {
     (void)type, (void)icon, (void)title, (void)text;
   }
+  // A notice of several lines: the title a UI string code filled with
+  // `arg`; icon 0 or 1 the town hall of tier 2 or of a later tier.
+  virtual void Multi(int32_t type, int32_t icon, std::string_view title, std::string_view arg) {
+    (void)type, (void)icon, (void)title, (void)arg;
+  }
   // A UI sound by its id.
   virtual void PlayUISound(int32_t sound_id) { (void)sound_id; }
   // The local player cast the spell of a deck slot (the random spell shows its next one).

@@ -1,9 +1,11 @@
 #include "ui/framework/UIMatchServices.h"
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <utility>
 
+#include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MainControl.h"
 #include "match/services/MatchTutorialScreen.h"
@@ -85,24 +87,60 @@ void UIMatchPresentation::PlayUISound(int32_t sound_id) {
   if (SoundControl* sound = SoundControl::instance()) sound->PlayUISound(sound_id, 1);
 }
 
+namespace {
+
+// A string key: upper-case words joined by underscores.
+bool IsStringKey(std::string_view code) {
+  if (code.empty()) return false;
+  for (const char ch : code) {
+    if (!((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_')) return false;
+  }
+  return true;
+}
+
+// What a match notice shows for its code: the key's text, or a sentence the
+// match names as it stands (it has no key). A key no string source holds
+// shows nothing, and is logged the first time only: a notice may repeat
+// every frame.
+std::string NoticeText(std::string_view code) {
+  if (!IsStringKey(code)) return std::string(code);
+  std::string text = StringManager::FindUIString(code);
+  if (text.empty()) {
+    static std::set<std::string, std::less<>> logged;
+    if (logged.insert(std::string(code)).second) engine::LogWarning("notice without text : {0}", code);
+  }
+  return text;
+}
+
+}  // namespace
+
 void UIMatchPresentation::ShowNotice(std::string_view text) {
-  if (UIInform* inform = UIInform::instance()) inform->Single(UIInform::Type_Warn, StringManager::FindUIString(text));
+  UIInform* inform = UIInform::instance();
+  const std::string shown = NoticeText(text);
+  if (inform != nullptr && !shown.empty()) inform->Single(UIInform::Type_Warn, shown);
 }
 
 void UIMatchPresentation::Noti(int32_t type, int32_t icon, std::string_view title, std::string_view text) {
   UIInform* inform = UIInform::instance();
-  if (inform == nullptr) return;
+  // A notice whose text resolved to nothing would be an empty box.
+  if (inform == nullptr || NoticeText(title.empty() ? text : title).empty()) return;
   if (title.empty()) {
-    inform->Single(type, StringManager::FindUIString(text));
+    inform->Single(type, NoticeText(text));
   } else if (text.empty() && icon >= 0) {
     // The remaining-time notices: the two-line notice, whose main icon is
     // the match's (the clock) and whose empty line stays hidden.
-    inform->Noti(type, icon, StringManager::FindUIString(title), std::string());
+    inform->Noti(type, icon, NoticeText(title), std::string());
   } else if (text.empty()) {
-    inform->Noti(type, icon, StringManager::FindUIString(title));
+    inform->Noti(type, icon, NoticeText(title));
   } else {
-    inform->Single(type, StringManager::FormatUIString(title, {std::string(text)}));
+    inform->Single(type, StringManager::Format(NoticeText(title), {std::string(text)}));
   }
+}
+
+void UIMatchPresentation::Multi(int32_t type, int32_t icon, std::string_view title, std::string_view arg) {
+  UIInform* inform = UIInform::instance();
+  if (inform == nullptr || NoticeText(title).empty()) return;
+  inform->Multi(type, icon, StringManager::Format(NoticeText(title), {std::string(arg)}), std::string(), std::string());
 }
 
 void UIMatchPresentation::OnDropUseCardItem(int32_t slot_index) { BattleHand::current().OnDropUseCardItem(slot_index); }

@@ -62,6 +62,7 @@ class UIMatchPresentation : public MatchPresentation {
   // boosts, the time left) as the one-line notice, a title code with a text
   // (a team member's name) as the title's line filled with the text.
   void Noti(int32_t type, int32_t icon, std::string_view title, std::string_view text) override;
+  void Multi(int32_t type, int32_t icon, std::string_view title, std::string_view arg) override;
   // To the card hand.
   void OnDropUseCardItem(int32_t slot_index) override;
   void StartAttentionEffect(int32_t type) override;

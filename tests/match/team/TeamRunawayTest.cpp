@@ -193,11 +193,11 @@ TEST_F(TeamRunawayTest, TheLocalTeamHearsOfARunawayByNameAndOfItsReturn) {
   const Heard expected = {{"TEAM_MODE_TEAM_MEMBER_RUNAWAY_WARNING", "1"},
                           {"TEAM_MODE_TEAM_MEMBER_RUNAWAY", brain(0).user_data().name},
                           {"TEAM_MODE_TEAM_MEMBER_RUNAWAY", brain(4).user_data().name},
-                          {"TEAM_MODE_TEAM_MEMBER_COMEBACK", ""},
-                          {"TEAM_MODE_TEAM_MEMBER_COMEBACK", ""}};
+                          {"", "TEAM_MODE_TEAM_MEMBER_COMEBACK"},
+                          {"", "TEAM_MODE_TEAM_MEMBER_COMEBACK"}};
   Heard runaway;
   for (const auto& notice : notices.heard) {
-    if (notice.first.starts_with("TEAM_MODE_")) runaway.push_back(notice);
+    if (notice.first.starts_with("TEAM_MODE_") || notice.second.starts_with("TEAM_MODE_")) runaway.push_back(notice);
   }
   EXPECT_EQ(runaway, expected);
 }

@@ -3,10 +3,12 @@
 // match start.
 
 #include "engine/animation/Animator.h"
+#include "engine/log/Log.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "net/http/MsgPackMessage.h"
 #include "net/constants/NetConst.h"
+#include "ui/framework/UIMatchServices.h"
 #include "ui/framework/widgets/layout/QContentSizeFitter.h"
 #include "ui/prompts/PromptFixture.h"
 #include "userdata/ClientRecordTypes.h"
@@ -168,6 +170,42 @@ TEST_F(PromptTest, AMalformedErrorReplyShowsAnEmptyWarningInsteadOfFailing) {
   odd->put(NetConst::Message_ErrorParams, MsgPackValue("not a record"));
   EXPECT_NO_THROW(inform->SingleErrorMsg(odd));
   EXPECT_NE(inform->Find(""), nullptr);
+}
+
+// The match names its notices by string key, and one by a sentence of its
+// own: a key shows its text, the sentence itself, and a key no string
+// source holds no notice at all, no empty box (told in the log once,
+// however often it comes).
+TEST_F(PromptTest, TheMatchsNoticesShowTheirKeysTextsOrTheirOwnSentence) {
+  UseUIStrings({{"ALARM_TEST_KNOWN", "Known text"}, {"NOTI_TEST_TIER", "Tier {0}"}});
+  UIMatchPresentation match;
+  engine::LogCapture log;
+  match.ShowNotice("ALARM_TEST_KNOWN");
+  EXPECT_NE(inform->Find("Known text"), nullptr);
+  const std::string sentence = "No more barracks can be built.";
+  match.ShowNotice(sentence);
+  EXPECT_NE(inform->Find(sentence), nullptr);
+  const size_t shown = Notices().size();
+  for (int i = 0; i < 3; ++i) {
+    match.ShowNotice("ALARM_TEST_MISSING");
+    match.Noti(UIInform::Type_Info, -1, "ALARM_TEST_MISSING", {});
+    match.Multi(UIInform::Type_Info, UIInform::Inform_TownHall2, "ALARM_TEST_MISSING", "2");
+  }
+  EXPECT_EQ(Notices().size(), shown);
+  int logged = 0;
+  for (const std::string& line : log.texts(LogLevel::kWarning)) {
+    logged += line.find("ALARM_TEST_MISSING") != std::string::npos ? 1 : 0;
+  }
+  EXPECT_EQ(logged, 1);
+  // The tier notice: the several-line form, its title filled in, under the
+  // town hall of the tier, its empty lines hidden.
+  match.Multi(UIInform::Type_Info, UIInform::Inform_TownHall3, "NOTI_TEST_TIER", "3");
+  ASSERT_EQ(Notices().size(), shown + 1);
+  const UIInform_Item* tier = Notices().back();
+  EXPECT_EQ(tier->text->text(), "Tier 3");
+  EXPECT_EQ(tier->type_icon->sprite(), "icon_inform_townhall3");
+  EXPECT_FALSE(tier->tr_desc1->gameObject()->activeSelf());
+  EXPECT_FALSE(tier->tr_desc2->gameObject()->activeSelf());
 }
 
 }  // namespace
