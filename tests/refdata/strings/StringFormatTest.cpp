@@ -7,6 +7,7 @@
 #include "foundation/util/Util.h"
 #include "refdata/actors/RefActorLevelConfig.h"
 #include "refdata/RefTablesFixture.h"
+#include "refdata/strings/PlayerName.h"
 #include "refdata/strings/StringManager.h"
 
 namespace {
@@ -98,6 +99,10 @@ TEST_F(StringFormatTest, RewardNamesLabelsAndOperators) {
   EXPECT_FALSE(StringManager::CheckGM("G"));
   EXPECT_FALSE(StringManager::CheckGM(""));
   EXPECT_FALSE(StringManager::CheckGM("Gx"));
+  // A '#'-led name is a text code; with no text of that code it reads as the code.
+  EXPECT_EQ(ShownPlayerName("#NO_SUCH_NAME"), "NO_SUCH_NAME");
+  EXPECT_EQ(ShownPlayerName("player #2"), "player #2");
+  EXPECT_EQ(ShownPlayerName(""), "");
   EXPECT_EQ(StringManager::GetStoryMissionCondition(1, 3, 5), "Play 5 matches");
   EXPECT_EQ(StringManager::GetStoryMissionCondition(1, 4, 5), "Play {0} matches");
 }

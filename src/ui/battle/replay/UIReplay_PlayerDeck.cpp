@@ -16,6 +16,7 @@
 #include "refdata/constants/ConstKeys.h"
 #include "refdata/honor/RefHonorPlayerIcon.h"
 #include "refdata/match/RefMatchConfig.h"
+#include "refdata/strings/PlayerName.h"
 #include "ui/battle/replay/ReplayTerritory.h"
 #include "ui/battle/replay/ReplayTexts.h"
 #include "match/log/MatchLog_Player.h"
@@ -88,7 +89,7 @@ void UIReplay_PlayerDeck::Setup(const MatchBrain* player) {
   if (item_hero != nullptr) item_hero->Setup(player->hero());
   if (item_hero_skill != nullptr) item_hero_skill->Setup(player->hero());
   if (item_return != nullptr) item_return->Setup(player->hero());
-  if (text_user_name != nullptr) text_user_name->set_text(player->user_data().name);
+  if (text_user_name != nullptr) text_user_name->set_text(ShownPlayerName(player->user_data().name));
   SetProfileIcon(icon_profile, player->player_icon());
   if (status != nullptr) status->Setup(player);
   DriveMemberWidgets();

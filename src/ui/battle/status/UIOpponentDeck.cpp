@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/honor/RefHonorPlayerIcon.h"
+#include "refdata/strings/PlayerName.h"
 #include "refdata/strings/StringManager.h"
 #include "userdata/LocalPref.h"
 
@@ -218,9 +219,9 @@ void UIOpponentDeck::RefreshOpponentName() {
   const BattleUserData& user = brain_->user_data();
   if (ShowsLevels(match_type_)) {
     txt_opponent_name->set_text("<size=12><color=#f3c264>Lv." + std::to_string(user.castle_level) + "</color></size> " +
-                                EscapeTags(user.name));
+                                EscapeTags(ShownPlayerName(user.name)));
   } else {
-    txt_opponent_name->set_text(user.name);
+    txt_opponent_name->set_text(ShownPlayerName(user.name));
   }
 }
 

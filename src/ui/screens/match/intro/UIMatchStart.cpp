@@ -16,6 +16,7 @@
 #include "refdata/honor/RefHonorPlayerIcon.h"
 #include "refdata/league/RefLeague.h"
 #include "refdata/strings/RefCountryName.h"
+#include "refdata/strings/PlayerName.h"
 #include "refdata/strings/StringManager.h"
 #include "ui/framework/preview/HeroSkin_Pivot.h"
 #include "ui/framework/widgets/QWebImage.h"
@@ -326,7 +327,7 @@ void UIMatchStart::SetupOpponentName(int32_t match_type, const MatchStartMember&
     return;
   }
   if (match_type != kSingle) {
-    SetText(opponent.name, them.user_data.name);
+    SetText(opponent.name, ShownPlayerName(them.user_data.name));
     return;
   }
   SetText(opponent.name, "");

@@ -8,6 +8,7 @@
 #include "refdata/account/RefGMAccount.h"
 #include "refdata/guild/RefGuildImage.h"
 #include "refdata/honor/RefHonorPlayerIcon.h"
+#include "refdata/strings/PlayerName.h"
 #include "refdata/strings/StringManager.h"
 #include "ui/framework/widgets/card/UICardHeroEdge.h"
 #include "ui/screens/match/team/UIWaitingRoom_Slot.h"
@@ -47,7 +48,7 @@ std::string UIMatchStart_UserItem::PlayerIconOf(int32_t player_icon) {
 }
 
 void UIMatchStart_UserItem::UpdateUserItem(const MatchStartMember& member, bool is_opponent) {
-  if (txt_user_name != nullptr) txt_user_name->set_text(member.user_data.name);
+  if (txt_user_name != nullptr) txt_user_name->set_text(ShownPlayerName(member.user_data.name));
   if (img_player_icon != nullptr) img_player_icon->set_sprite(PlayerIconOf(member.player_icon));
   // The opponent's random choice stays a secret until the battle.
   int32_t edge = member.random_hero_edge;

@@ -4,6 +4,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "match/online/TeamRoomScreens.h"
+#include "refdata/strings/PlayerName.h"
 #include "ui/screens/match/intro/UIMatchStart_UserItem.h"
 #include "ui/screens/match/team/UIWaitingRoom_Slot.h"
 #include "userdata/match/MatchStartMember.h"
@@ -34,7 +35,7 @@ void UISearchOpponent_UserItem::UpdateRematchUser(const MatchStartMember* member
     return;
   }
   gameObject()->SetActive(true);
-  if (txt_user_name != nullptr) txt_user_name->set_text(member->user_data.name);
+  if (txt_user_name != nullptr) txt_user_name->set_text(ShownPlayerName(member->user_data.name));
   const BattleCardItem* hero = member->array_deck.empty() ? nullptr : &member->array_deck.front();
   SetSprite(img_hero_icon, UIWaitingRoom_Slot::GetHeroIcon(hero != nullptr ? hero->ref_id : 0,
                                                            hero != nullptr ? hero->skin_id : 0));

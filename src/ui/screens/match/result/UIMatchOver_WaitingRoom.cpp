@@ -9,6 +9,7 @@
 #include "engine/ui/text/Text.h"
 #include "match/log/MatchLog.h"
 #include "match/online/TeamRoomScreens.h"
+#include "refdata/strings/PlayerName.h"
 #include "refdata/strings/StringManager.h"
 #include "ui/framework/widgets/card/UICardHeroEdge.h"
 #include "ui/screens/match/intro/UIMatchStart_UserItem.h"
@@ -85,13 +86,13 @@ void UIMatchOver_UserItem::SetHero(const BattleCardItem* hero, int32_t edge, boo
 
 void UIMatchOver_UserItem::Setup(const MatchStartMember& member, bool best_player) {
   _match_start_member = member;
-  SetCommon(member.client_id, member.user_data.name, member.player_icon, best_player);
+  SetCommon(member.client_id, ShownPlayerName(member.user_data.name), member.player_icon, best_player);
   SetHero(member.array_deck.empty() ? nullptr : &member.array_deck.front(), member.hero_edge, true);
   _member_client_id = member.client_id;
 }
 
 void UIMatchOver_UserItem::SetupReplay(const nlohmann::json& member, const MatchLog_Player* log, bool best_player) {
-  SetCommon(JsonInt(member, "user_id", 0), JsonText(member, "user_name"), JsonInt(member, "player_icon", 0), best_player);
+  SetCommon(JsonInt(member, "user_id", 0), ShownPlayerName(JsonText(member, "user_name")), JsonInt(member, "player_icon", 0), best_player);
   const BattleCardItem* hero =
       log != nullptr && log->deck_list.has_value() && !log->deck_list->empty() ? &log->deck_list->front() : nullptr;
   // A replayed row without a deck keeps its icon shown, on the empty hero.
