@@ -25,6 +25,10 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "ui/battle/overlays/UIWaveCountdown.h"
+#include "ui/battle/status/UIMatchStatus.h"
+#include "engine/draw/DrawContext.h"
+#include "engine/ui/text/FontFace.h"
+#include "tools/readability/ReadabilityCheck.h"
 #include "match/modes/single/MatchManager_Single.h"
 #include "match/session/MatchManager.h"
 #include "net/constants/NetConst.h"
@@ -387,6 +391,47 @@ TEST_F(ClientMatchModesTest, TheChallengeHallCountsDownToEachWaveAndFlashesAsItS
     screen_test::ScreenDriver(m.engine(), HeadlessMatch::kStepSeconds).Screenshot("challenge_wave_sent", 1.0f);
     for (int i = 0; i < 20 && view->wave_frame() == first_wave; ++i) m.Step();
     EXPECT_GT(view->wave_frame(), first_wave) << "the next wave's countdown";
+  }
+  ModeScreens::Install(client_screens);
+}
+
+// The challenge's bar: the computer player, named by a text code, shows the
+// text, never the code; the elapsed time takes the timer's box, the one
+// clock of the bar, and no word of the bar runs into another's.
+TEST_F(ClientMatchModesTest, TheChallengeBarNamesTheComputerByItsTextAndShowsOneClock) {
+  EnterLobby(10);
+  ModeScreens* client_screens = &ModeScreens::current();
+  Drafted draft({{1001, 1, 0}, {100, 1, 0}, {102, 1, 0}, {104, 1, 0}});
+  ModeScreens::Install(&draft);
+  ClientMatch::Request request;
+  request.started_match_type = Const::MatchType_ChallengeMode;
+  {
+    ClientMatch match(PROJECT_DATA_DIR, request);
+    ASSERT_TRUE(match.BuildScreen());
+    HeadlessMatch& m = match.match();
+    for (int i = 0; i < 40; ++i) m.Step();
+    UIMatchStatus* bar = UIMatchStatus::instance();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->opponent_name, nullptr);
+    const std::string name = bar->opponent_name->text();
+    EXPECT_EQ(name.find('#'), std::string::npos) << name;
+    EXPECT_NE(name.find("Challenge AI"), std::string::npos) << name;
+
+    ASSERT_TRUE(bar->base_challenge_time->activeInHierarchy());
+    EXPECT_FALSE(bar->txt_challenge_time->text().empty());
+    EXPECT_EQ(bar->base_challenge_time->transform().parent(), &bar->root_timer->transform())
+        << "the elapsed time sits in the timer's box";
+    EXPECT_EQ(bar->txt_remain_time->text(), "");
+    const engine::DrawOptions draw;
+    std::string error;
+    const std::shared_ptr<engine::FontFace> font = engine::LoadFont(draw.font_file, error, draw.fallback_font_files);
+    ASSERT_NE(font, nullptr) << error;
+    for (const readability::Finding& f : readability::Check(m.engine(), *font, "challenge")) {
+      if (f.path.find("MatchStatus") != std::string::npos) {
+        EXPECT_NE(f.rule, "overlap") << readability::Line(f);
+      }
+    }
+    screen_test::ScreenDriver(m.engine(), HeadlessMatch::kStepSeconds).Screenshot("challenge_status_bar", 1.0f);
   }
   ModeScreens::Install(client_screens);
 }

@@ -69,7 +69,8 @@ void BuildModes(UIMatchStatus& bar, engine::GameObject* top) {
   bar.gauge_wave->gameObject()->GetComponent<engine::RectTransform>()->SetSize({120, 12});
   bar.tr_wave_noti = Panel("WaveNotice", top, {0, -230}, {520, 64}, kBarColour);
   bar.txt_wave_noti = Label("Text", bar.tr_wave_noti, {0, 0}, 30, 500);
-  engine::GameObject* next = WidgetSamples::Rect("ChallengeNext", top, {-230, -80}, {140, 64});
+  // Below the ping and network labels, clear of both.
+  engine::GameObject* next = WidgetSamples::Rect("ChallengeNext", top, {-230, -160}, {140, 64});
   bar.tr_challenge_next_root = next;
   bar.challenge_next_ani = next->AddComponent<engine::Animator>();
   bar.icon_next_unit = Panel("NextUnit", next, {30, 0}, {58, 58}, {1, 1, 1, 1})->GetComponent<engine::Image>();
@@ -102,10 +103,11 @@ UIMatchStatus* UIMatchStatus::Build(engine::GameObject& canvas) {
   bar->timer_animator = timer->AddComponent<engine::Animator>();
   bar->txt_remain_time = Label("RemainTime", timer, {0, 0}, 40);
   BuildSuddenDeath(*bar, top);
-  engine::GameObject* challenge = Panel("ChallengeTime", top, {0, -80}, {240, 60}, kBarColour);
+  // A challenge has no remaining time: its elapsed time takes the timer's box.
+  engine::GameObject* challenge = Panel("ChallengeTime", timer, {0, 0}, {240, 70}, kBarColour);
   bar->base_challenge_time = challenge;
   bar->txt_challenge_time = Label("Time", challenge, {-20, 0}, 34);
-  bar->txt_challenge_time_frame = Label("Tenth", challenge, {80, 0}, 26);
+  bar->txt_challenge_time_frame = Label("Tenth", challenge, {65, 0}, 26);
   bar->btn_win = Panel("BtnWin", top, {-440, -60}, {90, 50}, kBarColour);
   Label("Text", bar->btn_win, {0, 0}, 20)->set_text("WIN");
   bar->btn_mode_win = Panel("BtnModeWin", top, {-340, -60}, {90, 50}, kBarColour);

@@ -79,6 +79,8 @@ void UIMatchStatus::PrepareBattle() {
   const bool challenge = match != nullptr && match->match_type() == kChallengeMatchType;
   next_update_challenge_time_ = challenge ? Now() + kChallengeRefreshSeconds : 0.0f;
   SetActive(base_challenge_time, challenge);
+  // Nothing of an earlier match's remaining time is left under the challenge clock.
+  if (challenge) SetText(txt_remain_time, "");
   ShowScores(false);
   const bool test_buttons = TestWinAllowed(opponent_);
   SetActive(btn_win, test_buttons);

@@ -74,7 +74,7 @@ TEST_F(MatchStatusTest, TheBarShowsTheRemainingTime) {
             match_clock::RemainTimeText(match->match().match_remain_time()));
   EXPECT_TRUE(ui->IsActive("MatchStatus/Timer"));
   EXPECT_FALSE(ui->IsActive("MatchStatus/TimerSuddenDeath"));
-  EXPECT_FALSE(ui->IsActive("MatchStatus/ChallengeTime"));
+  EXPECT_FALSE(ui->IsActive("MatchStatus/Timer/ChallengeTime"));
   EXPECT_EQ(screen.status->opponent_deck->brain(), &match->computer());
   // The computer's antenna: this client's latency (unknown offline) with jitter.
   ASSERT_NE(bar().opponent_antenna, nullptr);
