@@ -44,6 +44,14 @@ struct Box {
   bool Strays(const Box& o, float slack) const {
     return x0 < o.x0 - slack || y0 < o.y0 - slack || x1 > o.x1 + slack || y1 > o.y1 + slack;
   }
+  // Letters clipped at `o`: a side may stray by `slack`, but what is cut
+  // off their top and bottom together may not pass a tenth of their
+  // height (a small letter loses its lower half within a slack a side).
+  bool CutBy(const Box& o, float slack) const {
+    if (x0 < o.x0 - slack || x1 > o.x1 + slack) return true;
+    const float lost = std::max(0.0f, o.y0 - y0) + std::max(0.0f, y1 - o.y1);
+    return lost > std::min(slack, (y1 - y0) / 10);
+  }
 };
 
 std::string PathOf(const engine::GameObject& o) {
@@ -291,11 +299,11 @@ void Scene::LookAt(const engine::Text& text, size_t order) {
   }
   CheckWords(text, plain);
   if (!ink) return;
-  if (ink->Strays(*own, slack_)) {
+  if (ink->CutBy(*own, slack_)) {
     Add(o, "cut", fmt::format("\"{}\": past its own rectangle", plain));
-  } else if (ink->Strays(fixed, slack_)) {
+  } else if (ink->CutBy(fixed, slack_)) {
     Add(o, "cut", fmt::format("\"{}\": cut by a mask above it", plain));
-  } else if (ink->Strays(whole_, slack_)) {
+  } else if (ink->CutBy(whole_, slack_)) {
     Add(o, "cut", fmt::format("\"{}\": past the screen's edge", plain));
   }
   const Box drawn = ink->Meet(all).Meet(whole_);

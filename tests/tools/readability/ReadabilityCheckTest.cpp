@@ -157,6 +157,15 @@ TEST(ReadabilityCheckTest, EachPlantedFaultIsFoundByItsRuleOnItsObject) {
              ->set_horizontalOverflow(engine::HorizontalWrapMode::Overflow);
        },
        "Canvas/Screen/Long", "cut"},
+      // A rectangle lower than its letters cuts them: at the top and bottom
+      // a slack each, or three units of the bottom of letters 18 high.
+      {"a level cut at its top and bottom by a rectangle lower than its letters",
+       [](auto& t) { t.AddText("Level", t.screen, "Lv.9", 24, 100, 1300, 204, 1314); }, "Canvas/Screen/Level", "cut"},
+      {"a level cut at its bottom",
+       [](auto& t) {
+         t.AddText("Level", t.screen, "Lv.9", 24, 100, 1294, 204, 1314)->set_alignment(engine::TextAnchor::UpperCenter);
+       },
+       "Canvas/Screen/Level", "cut"},
       {"a text past the screen's edge",
        [](auto& t) { t.AddText("Edge", t.screen, "Castle Tier 1", 40, -120, 1300, 200, 1360); }, "Canvas/Screen/Edge",
        "cut"},

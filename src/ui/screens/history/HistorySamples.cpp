@@ -102,7 +102,7 @@ UIBattleLog_Item_Player_3v3* TeamPlayer(const std::string& name, engine::GameObj
   p->hero_edge = HeroEdge(name + "HeroEdge", o, {-185, 0}, {50, 50});
   p->img_player_icon = Panel(name + "Icon", o, {-140, 0}, {30, 30}, kSlot);
   p->txt_player_name = Left(Label(name + "Name", o, {-10, 8}, {230, 28}, 20, ""));
-  p->txt_guild_name = Left(Label(name + "Guild", o, {-10, -14}, {230, 22}, 15, ""));
+  p->txt_guild_name = Left(Label(name + "Guild", o, {-10, -13}, {230, 26}, 15, ""));
   return p;
 }
 

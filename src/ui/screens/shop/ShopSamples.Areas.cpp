@@ -67,7 +67,7 @@ void BuildLuckySpin(UICashShop& shop, engine::GameObject* content) {
   shop.tr_roullet_effect = WidgetSamples::Panel("Effect", spin, {-450, -40}, {30, 30}, kMark)->gameObject();
   shop.tr_roullet_noti = WidgetSamples::Panel("Noti", spin, {440, 40}, {30, 30}, {0.9f, 0.2f, 0.2f, 1})->gameObject();
   shop.txt_roullet_remain_time = WidgetSamples::Label("RemainTime", spin, {330, -30}, {220, 40}, 24, "");
-  shop.tr_roullet_cm = WidgetSamples::Label("Advert", spin, {330, 20}, {220, 40}, 22, "Free with an advert")->gameObject();
+  shop.tr_roullet_cm = WidgetSamples::Label("Advert", spin, {330, 20}, {220, 60}, 22, "Free with an advert")->gameObject();
   shop.tr_roullet_interval = WidgetSamples::Label("Interval", spin, {330, 20}, {220, 40}, 22, "Every 4 hours")->gameObject();
   QButton* open = Button("Open", spin, {0, 0}, {kWidth, 110}, [&shop] { shop.OnBtnLuckySpin(); });
   open->gameObject()->transform().SetAsFirstSibling();  // under the labels

@@ -50,7 +50,9 @@ UIDeck_SlotRow_Item* Slot(engine::GameObject* row) {
   slot->unit_type = Box("UnitType", o, {-88, 122}, {44, 44}, {0.85f, 0.8f, 0.6f, 1.0f});
   slot->image_tier = Box("Tier", o, {88, 122}, {44, 44}, {0.7f, 0.7f, 0.75f, 1.0f});
   slot->rarity_ribbon = Box("Ribbon", o, {0, -72}, {222, 44}, {0.45f, 0.3f, 0.2f, 1.0f});
-  slot->txt_name = Label("Name", slot->rarity_ribbon->gameObject(), {0, 0}, {216, 40}, 22);
+  // A long name takes two lines: its rectangle holds both at the least
+  // letter size, a little past the ribbon.
+  slot->txt_name = Label("Name", slot->rarity_ribbon->gameObject(), {0, 0}, {216, 52}, 22);
   slot->level = Label("Level", o, {0, -107}, {220, 30}, 22);
   slot->txt_count = Label("Count", o, {0, -135}, {220, 28}, 20);
   // The count's look for a row short of copies, and back (SetNotEnoughCard).

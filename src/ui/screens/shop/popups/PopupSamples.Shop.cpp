@@ -231,7 +231,7 @@ void BuildVipBannerParts(UICashShop_Vip_Banner& banner) {
   banner.icon_daily_reward = Panel("DailyIcon", offer, {-110, 0}, {40, 40}, kRuby);
   banner.txt_total_give_amount = Label("Total", offer, {120, 0}, {200, 60}, 26);
   // The extra-benefits line above the price, each in its own half.
-  banner.txt_add_benefit = Label("Benefit", offer, {300, 22}, {200, 40}, 24);
+  banner.txt_add_benefit = Label("Benefit", offer, {300, 22}, {200, 60}, 24);
   engine::GameObject* running = Rect("Running", o, {120, -10}, {700, 90});
   banner.arr_tr_monthly_amount_root[1] = running;
   // Names unique in the banner: a copy finds its parts by name.
