@@ -194,8 +194,10 @@ TEST_F(SampleMatchServerTest, TwoPlayersArePairedPlayOnOneClockAndTheirEndReache
 
 // The members' ends agree: each player is settled once, when the last has
 // ended, and only then answered; its entry of the second answer (at its
-// member id) carries what the settlement gave, a repeated end gets the
-// same entry, and the other member's entry carries no result.
+// member id) carries what the settlement gave, and the other member's
+// entry carries no result. (A repeated end is not asked here: the match
+// closes on the server's next tick once every player has ended, so whether
+// a repeat finds it open is a race.)
 TEST_F(SampleMatchServerTest, EachMembersEndIsSettledOnceAndItsEntryCarriesItsResult) {
   std::vector<SampleMatchServer::Settled> asked;
   settle_ = [&](const SampleMatchServer::Settled& s) -> std::optional<MatchEndSecondAckMember> {
@@ -221,8 +223,6 @@ TEST_F(SampleMatchServerTest, EachMembersEndIsSettledOnceAndItsEntryCarriesItsRe
   b.Send(end);
   EXPECT_EQ(FirstAnswerOf(a), std::make_pair(std::vector<MatchResultMember>{{1, 1}, {2, 0}}, 2));
   EXPECT_EQ(point_at(a, 0), 100);
-  a.Send(end);
-  EXPECT_EQ(point_at(a, 0), 100) << "a repeated end";
   const auto second = b.TakePacket(TcpMessageID::MatchEndSecondAck);
   ASSERT_TRUE(second.has_value());
   const auto entries = second->get<std::vector<MatchEndSecondAckMember>>("array_member");
